@@ -1,0 +1,204 @@
+#include "engine/app.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "engine/canvas_sdl.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/protected_file.h"
+#include "engine/script.h"
+#include "engine/sprites.h"
+#include "engine/text_form.h"
+#include "engine/world.h"
+
+namespace eng {
+
+namespace {
+
+const char* kHelp =
+    "Usage: pellowick [options]\n"
+    "  --phone              phone layout (640 units wide, height from the window's aspect)\n"
+    "  --headless           run with no window\n"
+    "  --frames N           stop after N frames\n"
+    "  --data-dir DIR       keep saves in DIR instead of the per-user data folder\n"
+    "  --seed N             seed the random generator\n"
+    "  --clock \"YYYY-MM-DD HH:MM\"  start the game clock at that local time\n"
+    "  --script FILE        play an input script (implies --headless)\n"
+    "  --screenshot FILE    save the last frame as PNG\n"
+    "  --dump-save FILE     print a save file as JSON and exit\n"
+    "  --version            print the version and exit\n"
+    "  --help               print this help and exit\n";
+
+bool parse_count(const char* s, long long& out) {
+  char* end = nullptr;
+  long long v = std::strtoll(s, &end, 10);
+  if (!end || *end || v < 0) return false;
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+int parse_args(int argc, char** argv, AppOptions& o) {
+  auto bad = [](const std::string& why) {
+    std::fprintf(stderr, "pellowick: %s (try --help)\n", why.c_str());
+    return 2;
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      std::fputs(kHelp, stdout);
+      return 0;
+    } else if (a == "--version") {
+      std::printf("pellowick %s\n", PELLOWICK_VERSION);
+      return 0;
+    } else if (a == "--phone") {
+      o.phone = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      long long n;
+      if (!value(v) || !parse_count(v.c_str(), n)) return bad("--frames needs a count");
+      o.frames = n;
+    } else if (a == "--data-dir") {
+      if (!value(o.data_dir) || o.data_dir.empty()) return bad("--data-dir needs a folder");
+    } else if (a == "--seed") {
+      long long n;
+      if (!value(v) || !parse_count(v.c_str(), n)) return bad("--seed needs a whole number");
+      o.seed = static_cast<uint64_t>(n);
+      o.seed_set = true;
+    } else if (a == "--clock") {
+      DateTime t;
+      if (!value(o.clock) || !DateTime::parse(o.clock, t)) return bad("--clock needs \"YYYY-MM-DD HH:MM\"");
+    } else if (a == "--script") {
+      if (!value(o.script)) return bad("--script needs a file");
+      o.headless = true;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return bad("--screenshot needs a file");
+    } else if (a == "--dump-save") {
+      if (!value(o.dump_save)) return bad("--dump-save needs a file");
+    } else {
+      return bad("unknown argument '" + a + "'");
+    }
+  }
+  return -1;
+}
+
+int run_app(int argc, char** argv, const GameHooks& game) {
+  AppOptions o;
+  int status = parse_args(argc, argv, o);
+  if (status >= 0) return status;
+
+  if (!o.dump_save.empty()) {
+    Map m;
+    switch (read_protected_map_path(o.dump_save, m)) {
+      case ReadResult::Ok:
+        std::cout << map_to_text(m) << "\n";
+        return 0;
+      case ReadResult::Missing:
+        std::fprintf(stderr, "pellowick: %s: no such save file\n", o.dump_save.c_str());
+        return 1;
+      case ReadResult::Damaged:
+        std::fprintf(stderr, "pellowick: %s: the save file is damaged or was altered\n", o.dump_save.c_str());
+        return 1;
+    }
+  }
+
+  Script script;
+  if (!o.script.empty()) {
+    std::string err;
+    if (!script.load(o.script, &err)) {
+      std::fprintf(stderr, "pellowick: %s\n", err.c_str());
+      return 2;
+    }
+  }
+
+  // The save area.
+  std::string dir = o.data_dir;
+  if (dir.empty()) {
+    if (char* pref = SDL_GetPrefPath("Pellowick", "Pellowick")) {
+      dir = pref;
+      SDL_free(pref);
+    } else {
+      std::fprintf(stderr, "pellowick: no per-user data folder (%s); use --data-dir\n", SDL_GetError());
+      return 1;
+    }
+  }
+  if (!files::set_root(dir)) {
+    std::fprintf(stderr, "pellowick: cannot use the save folder %s\n", dir.c_str());
+    return 1;
+  }
+  sprites().set_asset_dir(std::string(PELLOWICK_SOURCE_DIR) + "/assets/sprites");
+
+  World world;
+  if (o.seed_set) world.random().seed(o.seed);
+  if (!o.clock.empty()) {
+    DateTime t;
+    DateTime::parse(o.clock, t);
+    world.clock().set_fixed(t);
+  } else if (o.headless) {
+    // Headless runs step a clock of their own from the real start time.
+    world.clock().set_fixed(world.clock().now());
+  }
+
+  // The canvas: a window, an offscreen target for headless screenshots, or none.
+  std::string err;
+  SdlCanvasConfig cfg;
+  cfg.width = o.phone ? 640 : 1920;
+  cfg.height = o.phone ? 1136 : 1080;
+  cfg.window = !o.headless;
+  std::unique_ptr<Canvas> canvas = make_sdl_canvas(cfg, &err);
+  const bool sdl_canvas = canvas != nullptr;
+  if (!canvas) {
+    if (!o.headless) {
+      std::fprintf(stderr, "pellowick: cannot open the game window: %s\n(use --headless to run without one)\n",
+                   err.c_str());
+      return 1;
+    }
+    canvas = make_null_canvas();
+  }
+  o.aspect = (o.headless || !sdl_canvas) ? 16.0 / 9.0 : sdl_window_aspect(*canvas);
+  world.set_canvas(std::move(canvas));
+
+  game.start(world, o);
+
+  if (!o.script.empty()) {
+    std::string msg;
+    status = script.run(world, &msg);
+    if (status == 1 && !msg.empty()) std::fprintf(stderr, "pellowick: %s\n", msg.c_str());
+  } else {
+    long long n = 0;
+    const uint32_t frame_ms = 1000 / kFrameRate;
+    while (!world.ended() && (o.frames < 0 || n < o.frames)) {
+      uint32_t t0 = SDL_GetTicks();
+      if (!o.headless && sdl_canvas && !pump_sdl_events(world, world.canvas())) world.game_end(0);
+      world.step_frame();
+      ++n;
+      if (!o.headless) {
+        uint32_t spent = SDL_GetTicks() - t0;
+        if (spent < frame_ms) SDL_Delay(frame_ms - spent);
+      }
+    }
+    status = world.ended() ? world.exit_status() : 0;
+  }
+  if (!o.screenshot.empty()) {
+    if (!world.canvas().save_png(0, 0, 0, 0, 0, o.screenshot)) {
+      std::fprintf(stderr, "pellowick: could not save the screenshot %s\n", o.screenshot.c_str());
+      if (status == 0) status = 1;
+    }
+  }
+  if (game.finish) game.finish(world);
+  return status;
+}
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#pragma once
+// The command line and the run loop: windowed play, headless runs, input
+// scripts, screenshots and save dumps.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class World;
+
+struct AppOptions {
+  bool headless = false;
+  bool phone = false;
+  long long frames = -1;  // stop after this many frames (-1: no limit)
+  std::string data_dir;
+  bool seed_set = false;
+  uint64_t seed = 0;
+  std::string clock;       // "YYYY-MM-DD HH:MM" start of the game clock
+  std::string script;      // input script file
+  std::string screenshot;  // PNG of the last frame
+  std::string dump_save;   // save file to print as JSON
+  // Window aspect (width over height) the layout may follow; set once the canvas exists.
+  double aspect = 16.0 / 9.0;
+};
+
+// What the game gives the run loop.
+struct GameHooks {
+  // Registers rooms and systems and starts the first room.
+  std::function<void(World&, const AppOptions&)> start;
+  // Runs after the world's last frame (saves need no flush; this is for logs).
+  std::function<void(World&)> finish;
+};
+
+// Parses the command line into `out`. Returns -1 to go on, or an exit status
+// (0 after --help or --version, 2 for a bad argument, with a message printed).
+int parse_args(int argc, char** argv, AppOptions& out);
+
+// Runs the game as the command line asks; returns the process's exit status.
+int run_app(int argc, char** argv, const GameHooks& game);
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+// The SDL2 backend of the canvas: a window (desktop play) or an offscreen
+// software target (headless runs and screenshots), and the pump that turns
+// SDL's events into the world's input.
+#include <memory>
+#include <string>
+
+#include "engine/canvas.h"
+
+namespace eng {
+
+class World;
+
+struct SdlCanvasConfig {
+  bool window = true;     // false: offscreen software target
+  std::string title = "Pellowick";
+  int width = 1920;       // logical size the game draws at
+  int height = 1080;
+  int window_width = 0;   // initial window size (0: fit the display)
+  int window_height = 0;
+};
+
+// Opens the backend; null with `error` set when it can't (no display, no SDL).
+std::unique_ptr<Canvas> make_sdl_canvas(const SdlCanvasConfig& config, std::string* error);
+
+// Reads pending SDL events into the world's input queue (pointer mapped to
+// room units). Returns false when the player closed the window.
+bool pump_sdl_events(World& world, Canvas& canvas);
+
+// The window's width over its height (or the display's), for phone layouts.
+double sdl_window_aspect(Canvas& canvas);
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+#pragma once
+// The game clock: local date and time. Real by default; tests and headless
+// runs may fix it at a start time, after which it advances only when told
+// (by a 1/30 s step each frame, or a jump of minutes).
+#include <cstdint>
+#include <string>
+
+namespace eng {
+
+// A local date and time.
+struct DateTime {
+  int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  // Day of the year, 1 for January 1st.
+  int day_of_year() const;
+  // Minute of the year: 0 at January 1st 00:00.
+  int minute_of_year() const;
+  // Whole seconds since 1970 in local wall time.
+  int64_t local_seconds() const;
+  static DateTime from_local_seconds(int64_t s);
+  // This date moved by `minutes` (may be negative), across days and years.
+  DateTime add_minutes(double minutes) const;
+  std::string to_string() const;  // "YYYY-MM-DD HH:MM:SS"
+  // Parses "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS"; false on a bad text.
+  static bool parse(const std::string& text, DateTime& out);
+};
+
+class Clock {
+ public:
+  // The current local date and time.
+  DateTime now() const;
+  // Fixes the clock at a local time; from then on it moves only by advance().
+  void set_fixed(const DateTime& start);
+  bool fixed() const { return fixed_; }
+  // Moves a fixed clock on by `seconds` (no effect on the real clock but the timer).
+  void advance(double seconds);
+  // Moves the clock by whole minutes (a fixed clock jumps; the real clock gains an offset).
+  void jump_minutes(double minutes);
+  // Microseconds since the clock was made (fixed clocks count advanced time).
+  int64_t micros() const;
+
+  int minute_of_year() const { return now().minute_of_year(); }
+  int day_of_year() const { return now().day_of_year(); }
+  int year() const { return now().year; }
+  int second() const { return now().second; }
+
+ private:
+  bool fixed_ = false;
+  double fixed_seconds_ = 0;  // local seconds of a fixed clock, with fraction
+  double offset_seconds_ = 0;  // added to the real clock
+  double advanced_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+// The save area: the game's own data folder. Every name the game passes is a
+// plain relative name inside it; a name that would leave it (absolute, "..",
+// or through a symbolic link that points out) is refused.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng::files {
+
+// Sets the save area's folder (created when missing). Returns false when it can't be made.
+bool set_root(const std::string& dir);
+const std::string& root();
+
+// The full path of a name inside the save area, or none when the name is refused.
+std::optional<std::string> resolve(const std::string& name);
+
+bool exists(const std::string& name);      // a file
+bool dir_exists(const std::string& name);  // a folder
+// Deletes a file; false when it was not there or could not be removed.
+bool remove(const std::string& name);
+// Deletes a folder and everything in it, never following a link out.
+bool remove_dir(const std::string& name);
+bool make_dir(const std::string& name);
+// Renames one file to another inside the save area.
+bool rename(const std::string& from, const std::string& to);
+// Names of the entries of a folder ("" for the save area itself), sorted.
+std::vector<std::string> list(const std::string& dir = "");
+
+std::optional<std::string> read(const std::string& name);
+// Writes a whole file atomically: temporary file in the same folder, flushed, renamed over the old one.
+// On failure the old file is left as it was and `error` says why.
+bool write_atomic(const std::string& name, const std::string& data, std::string* error = nullptr,
+                  bool flush_to_disk = true);
+
+}  // namespace eng::files

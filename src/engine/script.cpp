@@ -1,0 +1,217 @@
+#include "engine/script.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/files.h"
+#include "engine/instance.h"
+#include "engine/world.h"
+
+namespace eng {
+
+namespace {
+
+bool to_number(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end && *end == '\0';
+}
+
+// Splits a line into words; a double-quoted word may hold spaces.
+std::vector<std::string> split_words(const std::string& line, bool& ok) {
+  std::vector<std::string> out;
+  ok = true;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) break;
+    std::string w;
+    if (line[i] == '"') {
+      size_t close = line.rfind('"');
+      if (close == i) {
+        ok = false;
+        return out;
+      }
+      w = line.substr(i + 1, close - i - 1);
+      i = close + 1;
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t') w += line[i++];
+    }
+    out.push_back(w);
+  }
+  return out;
+}
+
+struct Arity {
+  const char* word;
+  int min, max;
+};
+const Arity kCommands[] = {{"frames", 1, 1},     {"tap", 1, 2},  {"press", 2, 2}, {"release", 2, 2},
+                           {"key", 1, 1},        {"type", 1, 99}, {"clock", 1, 1}, {"screenshot", 1, 1},
+                           {"expect", 2, 3},     {"quit", 0, 0}, {"move", 2, 2}};
+
+}  // namespace
+
+bool Script::parse(const std::string& text, std::string* error) {
+  commands_.clear();
+  std::istringstream in(text);
+  std::string line;
+  int n = 0;
+  auto fail = [&](const std::string& why) {
+    if (error) *error = "script line " + std::to_string(n) + ": " + why;
+    return false;
+  };
+  while (std::getline(in, line)) {
+    ++n;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    line = line.substr(start);
+    bool ok = true;
+    ScriptCommand c;
+    c.line = n;
+    c.words = split_words(line, ok);
+    if (!ok) return fail("unclosed quote");
+    size_t sp = line.find_first_of(" \t");
+    if (sp != std::string::npos) c.rest = line.substr(line.find_first_not_of(" \t", sp));
+    const std::string& w = c.words[0];
+    const Arity* a = nullptr;
+    for (auto& k : kCommands)
+      if (w == k.word) a = &k;
+    if (!a) return fail("unknown command '" + w + "'");
+    int args = static_cast<int>(c.words.size()) - 1;
+    if (args < a->min || args > a->max) return fail("wrong number of arguments for '" + w + "'");
+    double num;
+    if ((w == "frames") && (!to_number(c.words[1], num) || num < 0)) return fail("frames needs a count");
+    if ((w == "press" || w == "release" || w == "move") &&
+        (!to_number(c.words[1], num) || !to_number(c.words[2], num)))
+      return fail(w + " needs X Y");
+    if (w == "tap" && args == 2) {
+      double a1, a2;
+      bool n1 = to_number(c.words[1], a1), n2 = to_number(c.words[2], a2);
+      if (n1 != n2 && n1) return fail("tap needs X Y or OBJECT [K]");
+      if (!n1 && (!n2 || a2 < 1)) return fail("tap OBJECT K needs K of 1 or more");
+    }
+    if (w == "clock" && (c.words[1].empty() || (c.words[1][0] != '+' && c.words[1][0] != '-') ||
+                         !to_number(c.words[1].substr(1), num)))
+      return fail("clock needs +MINUTES");
+    if (w == "expect") {
+      const std::string& what = c.words[1];
+      int need = (what == "count") ? 2 : 1;
+      if (what != "exists" && what != "missing" && what != "count" && what != "room" && what != "text" &&
+          what != "file" && what != "nofile")
+        return fail("unknown expectation '" + what + "'");
+      if (args - 1 != need) return fail("wrong number of arguments for 'expect " + what + "'");
+      if (what == "count" && !to_number(c.words[3], num)) return fail("expect count needs a number");
+    }
+    commands_.push_back(std::move(c));
+  }
+  return true;
+}
+
+bool Script::load(const std::string& path, std::string* error) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) {
+    if (error) *error = "cannot read script " + path;
+    return false;
+  }
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return parse(ss.str(), error);
+}
+
+int Script::run(World& world, std::string* message) {
+  auto step = [&](long long n) {
+    for (long long i = 0; i < n && !world.ended(); ++i) world.step_frame();
+    return !world.ended();
+  };
+  auto point_of = [&](const std::string& type, int k, double& x, double& y) {
+    auto list = world.by_type_name(type);
+    if (k < 1 || static_cast<size_t>(k) > list.size()) return false;
+    Instance* i = list[static_cast<size_t>(k) - 1];
+    double l, t, r, b;
+    if (i->bbox(l, t, r, b)) {
+      x = (l + r) / 2;
+      y = (t + b) / 2;
+    } else {
+      x = i->x;
+      y = i->y;
+    }
+    return true;
+  };
+  for (const ScriptCommand& c : commands_) {
+    if (world.ended()) break;
+    auto fail = [&](const std::string& why) {
+      if (message) *message = "script line " + std::to_string(c.line) + ": " + why;
+      return 1;
+    };
+    const std::string& w = c.words[0];
+    if (w == "frames") {
+      step(std::atoll(c.words[1].c_str()));
+    } else if (w == "tap") {
+      double x = 0, y = 0;
+      if (c.words.size() == 3 && to_number(c.words[1], x)) {
+        to_number(c.words[2], y);
+      } else {
+        int k = c.words.size() == 3 ? std::atoi(c.words[2].c_str()) : 1;
+        if (!point_of(c.words[1], k, x, y)) return fail("no instance " + std::to_string(k) + " of " + c.words[1]);
+      }
+      world.queue_input({InputKind::LeftPress, x, y});
+      if (!step(1)) break;
+      world.queue_input({InputKind::LeftRelease, x, y});
+      step(1);
+    } else if (w == "press" || w == "release" || w == "move") {
+      InputKind kind = w == "press" ? InputKind::LeftPress : w == "release" ? InputKind::LeftRelease : InputKind::Move;
+      world.queue_input({kind, std::atof(c.words[1].c_str()), std::atof(c.words[2].c_str())});
+      step(1);
+    } else if (w == "key") {
+      int key = key_from_name(c.words[1]);
+      if (!key) return fail("unknown key '" + c.words[1] + "'");
+      InputEvent e{InputKind::KeyPress};
+      e.key = key;
+      world.queue_input(e);
+      e.kind = InputKind::KeyRelease;
+      world.queue_input(e);
+      step(1);
+    } else if (w == "type") {
+      InputEvent e{InputKind::Text};
+      e.text = c.rest;
+      if (e.text.size() >= 2 && e.text.front() == '"' && e.text.back() == '"') e.text = e.text.substr(1, e.text.size() - 2);
+      world.queue_input(e);
+      step(1);
+    } else if (w == "clock") {
+      double m = std::atof(c.words[1].c_str() + 1);
+      world.clock().jump_minutes(c.words[1][0] == '-' ? -m : m);
+    } else if (w == "screenshot") {
+      if (!world.canvas().save_png(0, 0, 0, 0, 0, c.words[1])) return fail("could not save screenshot " + c.words[1]);
+    } else if (w == "quit") {
+      return 0;
+    } else if (w == "expect") {
+      const std::string& what = c.words[1];
+      const std::string& arg = c.words[2];
+      if (what == "exists" && world.by_type_name(arg).empty()) return fail("expected an instance of " + arg);
+      if (what == "missing" && !world.by_type_name(arg).empty()) return fail("expected no instance of " + arg);
+      if (what == "count") {
+        int want = std::atoi(c.words[3].c_str());
+        int have = static_cast<int>(world.by_type_name(arg).size());
+        if (have != want)
+          return fail("expected " + std::to_string(want) + " of " + arg + ", found " + std::to_string(have));
+      }
+      if (what == "room" && world.room() != arg) return fail("expected room " + arg + ", in " + world.room());
+      if (what == "text") {
+        bool found = false;
+        for (auto& t : world.canvas().last_frame_texts())
+          if (t.find(arg) != std::string::npos) found = true;
+        if (!found) return fail("expected the text \"" + arg + "\" in the last frame");
+      }
+      if (what == "file" && !files::exists(arg)) return fail("expected the file " + arg);
+      if (what == "nofile" && files::exists(arg)) return fail("expected no file " + arg);
+    }
+  }
+  if (world.ended()) return world.exit_status();
+  return 0;
+}
+
+}  // namespace eng

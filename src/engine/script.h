@@ -1,0 +1,33 @@
+#pragma once
+// Input scripts: one command a line, played against the world between frames.
+//   frames N | tap X Y | tap OBJECT [K] | press X Y | release X Y | key NAME |
+//   type TEXT | clock +MINUTES | screenshot FILE | expect exists OBJECT |
+//   expect missing OBJECT | expect count OBJECT N | expect room ROOM |
+//   expect text "..." | expect file NAME | expect nofile NAME | quit | # comment
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class World;
+
+struct ScriptCommand {
+  int line = 0;
+  std::vector<std::string> words;  // the command and its arguments, quotes removed
+  std::string rest;                // text after the command word (for type and text)
+};
+
+class Script {
+ public:
+  // Parses a script; false with `error` naming the line when it is malformed.
+  bool parse(const std::string& text, std::string* error);
+  bool load(const std::string& path, std::string* error);
+  // Plays the script. Returns 0 when it ran to the end or quit, 1 when an
+  // expectation failed (with `message` naming the line), or the game's own exit status when it ended.
+  int run(World& world, std::string* message);
+
+ private:
+  std::vector<ScriptCommand> commands_;
+};
+
+}  // namespace eng

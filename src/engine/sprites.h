@@ -1,0 +1,73 @@
+#pragma once
+// Sprites by name. A name resolves to a sprite (size, origin, frames, speed)
+// or to none. Lookup order: a PNG under assets/sprites/ with that name, else
+// the painter of the name's family (src/art/), else none. Size and origin are
+// known without rasterizing, so hit tests work on the null canvas.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+typedef struct _cairo cairo_t;
+
+namespace eng {
+
+struct SpriteInfo {
+  int width = 0;
+  int height = 0;
+  double xorig = 0;
+  double yorig = 0;
+  int frames = 1;
+  double speed = 1;  // image frames advanced per game frame
+};
+
+// Paints one frame of a sprite into a Cairo context sized width by height.
+using SpritePainter = std::function<void(cairo_t* cr, const std::string& name, int frame, const SpriteInfo& info)>;
+
+// A family of sprite names served by one painter (e.g. every "spr_bird_...").
+struct SpriteFamily {
+  std::string name;  // for diagnostics
+  // Describes `sprite` when it belongs to this family; false otherwise.
+  std::function<bool(const std::string& sprite, SpriteInfo& out)> describe;
+  SpritePainter paint;
+};
+
+// RGBA pixels of one frame, row-major, 4 bytes a pixel (straight alpha).
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+};
+
+class SpriteRegistry {
+ public:
+  // The sprite a name resolves to, or null for none. Cached after the first lookup.
+  const SpriteInfo* info(const std::string& name);
+  bool exists(const std::string& name) { return info(name) != nullptr; }
+  // Pixels of a frame (rasterized on first use and cached), or null.
+  const Pixels* pixels(const std::string& name, int frame);
+  // Adds a painter family; later families are asked first.
+  void add_family(SpriteFamily family);
+  // Adds or replaces a sprite with ready pixels (captures, loaded PNGs).
+  void add_sprite(const std::string& name, Pixels frame0, double xorig, double yorig);
+  // Drops a sprite added at run time.
+  void remove_sprite(const std::string& name);
+  // Drops every cached raster (they are painted again when next used).
+  void flush_pixels();
+  // Folder searched for artists' PNG files.
+  void set_asset_dir(const std::string& dir);
+  // Bumped whenever a sprite's pixels change, so renderers can re-upload.
+  uint64_t generation(const std::string& name);
+
+  static SpriteRegistry& get();
+
+ private:
+  struct Entry;
+  struct Impl;
+  Impl* impl();
+  std::shared_ptr<Impl> impl_;
+};
+
+inline SpriteRegistry& sprites() { return SpriteRegistry::get(); }
+
+}  // namespace eng

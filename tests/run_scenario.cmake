@@ -1,0 +1,16 @@
+# Runs one scenario script through the game binary in a fresh save area.
+# Scenario files may name extra arguments on a first line "# args: ...".
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
+set(extra "")
+if(first MATCHES "^# args: (.*)$")
+  separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+endif()
+execute_process(
+  COMMAND ${BIN} --headless --data-dir ${WORK} --seed 1 --clock "2026-06-01 12:00" ${extra} --script ${SCRIPT}
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "scenario ${SCRIPT} ended with status ${rc}")
+endif()
