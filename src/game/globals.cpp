@@ -1,0 +1,7 @@
+#include "game/globals.h"
+
+namespace game {
+
+Globals global;
+
+}  // namespace game
