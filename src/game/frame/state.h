@@ -1,0 +1,21 @@
+#pragma once
+// Frame and navigation state: the open screen, modal flags, the layout.
+#include <string>
+
+namespace game {
+
+struct FrameState {
+  std::string menuArea = "None";  // names the open screen
+  int menuTier = 0;               // depth of the open screen, 0 to 4
+  int gameIsPaused = 0;           // a prompt, award dialog, keyboard, pop-up or veil is open
+  int buttonsPause = 0;           // an alert box is open
+  int checkIsInputOpen = 0;       // a text input is open
+  int desktopMode = 1;            // 1 desktop layout, 0 phone layout
+  double ww = 1920;               // screen width in units
+  double hh = 1080;               // screen height in units
+  int tutorialOn = 1;             // 1 while the first-run tutorial has not ended (saved)
+  int tutorialStage = 0;          // 0 not started, 1 to 33, -1 finished or skipped (not saved)
+  std::string lastOptionFrom;     // menu area the options or the bird profile was opened from
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// The garden: feeders and seed, the visit grids, mail, whistle, garden styles.
+#include <cstdint>
+
+#include "engine/grid.h"
+#include "engine/table.h"
+
+namespace game {
+
+struct GardenState {
+  double seedTiming1 = 24, seedTiming2 = 42, seedTiming3 = 24, seedTiming4 = 36, seedSpacing1 = 30;
+  int seedFilledRight = 1, seedFilledLeft = 1;
+  int seedLevelRight = 0, seedLevelLeft = 0;
+  int seedYear = 0;
+  double rightScheduleTime = 0, rightScheduleTime_END = 0;
+  double leftScheduleTime = 0, leftScheduleTime_END = 0;
+  eng::Grid scheduleSpot1{10, 10}, scheduleSpot2{10, 10}, scheduleSpot3{10, 10}, scheduleSpot4{10, 10},
+      scheduleSpot5{10, 10};
+  eng::Grid scheduleSpotL1{10, 10}, scheduleSpotL2{10, 10}, scheduleSpotL3{10, 10}, scheduleSpotL4{10, 10},
+      scheduleSpotL5{10, 10}, scheduleSpotL6{10, 10};
+  eng::Grid birdsMail{100, 7};
+  int whistleActive = 0, whistleBirds = 0;
+  double whistleTime = 0;
+  double garToysOffsetX = 960;
+  int tempToyID = 0;
+  eng::Table gardenArea;
+  int gardenAreaHeight = 0, gardenAreaLength = 0;
+  int gardenID = 1;
+  int gardenExpand = 0;
+  // Ids of the feeder and spot instances in the garden room (0: none).
+  uint64_t foodRight = 0, foodLeft = 0;
+  uint64_t rightSpot1ID = 0, rightSpot2ID = 0, rightSpot3ID = 0, rightSpot4ID = 0, rightSpot5ID = 0;
+  uint64_t leftSpot1ID = 0, leftSpot2ID = 0, leftSpot3ID = 0, leftSpot4ID = 0, leftSpot5ID = 0, leftSpot6ID = 0;
+};
+
+}  // namespace game
