@@ -1,0 +1,77 @@
+// Input scripts: parsing errors name their line, expectations fail with status 1,
+// and scripts drive input through the real frame loop.
+#include <gtest/gtest.h>
+
+#include "engine/script.h"
+#include "engine/world.h"
+#include "support/harness.h"
+
+#include <cstdlib>
+#include <fstream>
+
+using namespace eng;
+
+TEST(Script, MalformedScriptsNameTheirLine) {
+  struct Case {
+    const char* text;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"frames 2\njump 3\n", "line 2"},       {"tap\n", "line 1"},
+      {"frames x\n", "line 1"},               {"# c\n\nexpect colour red\n", "line 3"},
+      {"expect count obj_x\n", "line 1"},     {"clock 30\n", "line 1"},
+      {"expect text \"open\n", "line 1"},     {"press 1\n", "line 1"},
+  };
+  for (const Case& c : cases) {
+    Script s;
+    std::string err;
+    EXPECT_FALSE(s.parse(c.text, &err)) << c.text;
+    EXPECT_NE(err.find(c.line), std::string::npos) << c.text << " -> " << err;
+  }
+}
+
+namespace {
+struct obj_counter : Instance {
+  OBJECT_TYPE(obj_counter, Instance)
+  int releases = 0;
+  bool hit(double, double) const override { return true; }
+  void on_left_release() override { ++releases; }
+};
+}  // namespace
+
+TEST(Script, PlaysInputAndChecksExpectations) {
+  test::Harness h;
+  RoomDef r;
+  r.name = "rm_s";
+  h.world().add_room(r);
+  h.world().start_room("rm_s");
+  auto& c = h.world().create<obj_counter>(5, 5, 0);
+  Script s;
+  std::string err;
+  ASSERT_TRUE(s.parse("tap 5 5\ntap obj_counter\nexpect count obj_counter 1\nexpect room rm_s\n", &err)) << err;
+  EXPECT_EQ(s.run(h.world(), &err), 0) << err;
+  EXPECT_EQ(c.releases, 2);
+
+  Script fail;
+  ASSERT_TRUE(fail.parse("frames 1\nexpect exists obj_missing\nframes 1\n", &err));
+  std::string msg;
+  EXPECT_EQ(fail.run(h.world(), &msg), 1);
+  EXPECT_NE(msg.find("line 2"), std::string::npos) << msg;
+}
+
+TEST(Script, BinaryExitStatuses) {
+  test::Harness h;
+  std::string dir = h.save_dir();
+  auto run = [&](const std::string& script_text, const std::string& extra = "") {
+    std::string path = dir + "/s.txt";
+    std::ofstream(path) << script_text;
+    std::string cmd = std::string(PELLOWICK_BINARY) + " --headless --data-dir " + dir + "/data " + extra +
+                      " --script " + path + " >/dev/null 2>&1";
+    int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  };
+  EXPECT_EQ(run("frames 2\nquit\n"), 0);
+  EXPECT_EQ(run("expect room rm_nowhere\n"), 1);
+  EXPECT_EQ(run("bogus\n"), 2);
+  EXPECT_EQ(run("frames 1\n", "--frames banana"), 2);
+}
