@@ -18,9 +18,11 @@
 // Anything else, or anything that does not fit these shapes, reads as none.
 #include "engine/text_form.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include <nlohmann/json.hpp>
 
 namespace eng {
@@ -95,19 +97,288 @@ bool from_hex(const std::string& hex, std::string& out) {
   return true;
 }
 
-json value_to_json(const Value& v) {
-  if (v.is_text()) {
-    const std::string& s = v.text();
-    if (valid_utf8(s)) return json(s);
-    return json{{"text_hex", to_hex(s)}};
+// ---- writing ----
+
+void append_string(std::string& out, const std::string& s) {
+  out.push_back('"');
+  for (char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out.push_back(kHex[c >> 4]);
+          out.push_back(kHex[c & 15]);
+        } else {
+          out.push_back(ch);
+        }
+    }
   }
-  double d = v.real();
-  if (std::isfinite(d)) return json(d);
+  out.push_back('"');
+}
+
+// A text as a JSON string, or hex-tagged when it is not UTF-8.
+void append_text(std::string& out, const std::string& s) {
+  if (valid_utf8(s)) {
+    append_string(out, s);
+  } else {
+    out += "{\"text_hex\":\"";
+    out += to_hex(s);
+    out += "\"}";
+  }
+}
+
+void append_value(std::string& out, const Value& v) {
+  if (v.is_text()) {
+    append_text(out, v.text());
+    return;
+  }
+  const double d = v.real();
+  if (std::isfinite(d)) {
+    // The shortest digits that read back to the same bits; always with a point
+    // or an exponent so that it reads as a real (and -0 keeps its sign).
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, d);
+    const std::string_view digits(buf, static_cast<size_t>(res.ptr - buf));
+    out += digits;
+    if (digits.find_first_of(".eE") == std::string_view::npos) out += ".0";
+    return;
+  }
   uint64_t bits;
   std::memcpy(&bits, &d, sizeof bits);
-  std::string hex(16, '0');
-  for (int i = 15; i >= 0; --i, bits >>= 4) hex[static_cast<size_t>(i)] = kHex[bits & 15];
-  return json{{"real_bits", hex}};
+  char hex[16];
+  for (int i = 15; i >= 0; --i, bits >>= 4) hex[i] = kHex[bits & 15];
+  out += "{\"real_bits\":\"";
+  out.append(hex, sizeof hex);
+  out += "\"}";
+}
+
+void append_row(std::string& out, const std::vector<Value>& row) {
+  out.push_back('[');
+  for (size_t i = 0; i < row.size(); ++i) {
+    if (i) out.push_back(',');
+    append_value(out, row[i]);
+  }
+  out.push_back(']');
+}
+
+void append_rows(std::string& out, const Table& t) {
+  out.push_back('[');
+  for (size_t r = 0; r < t.rows().size(); ++r) {
+    if (r) out.push_back(',');
+    append_row(out, t.rows()[r]);
+  }
+  out.push_back(']');
+}
+
+void append_entry(std::string& out, const MapEntry& e) {
+  if (const Table* t = std::get_if<Table>(&e))
+    append_rows(out, *t);
+  else
+    append_value(out, std::get<Value>(e));
+}
+
+// ---- reading ----
+
+// A tagged cell's value from its tag and text, or false when it is not one.
+bool tagged_value(const std::string& tag, const std::string& s, Value& out) {
+  if (tag == "real_bits") {
+    if (s.size() != 16) return false;
+    uint64_t bits = 0;
+    for (char c : s) {
+      int h = hex_digit(c);
+      if (h < 0) return false;
+      bits = bits << 4 | static_cast<uint64_t>(h);
+    }
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    out = Value(d);
+    return true;
+  }
+  if (tag == "text_hex") {
+    std::string bytes;
+    if (!from_hex(s, bytes)) return false;
+    out = Value(std::move(bytes));
+    return true;
+  }
+  return false;
+}
+
+// Reads the map and table forms straight from the parser's events, without
+// building a document first. Any event that does not fit the form stops the parse.
+class FormReader {
+ public:
+  enum class Kind { Map, Table };
+  explicit FormReader(Kind k) : kind_(k) {}
+
+  Map map;
+  Table table;
+  bool complete = false;
+
+  bool null() { return false; }
+  bool boolean(bool) { return false; }
+  bool number_integer(json::number_integer_t v) { return scalar(Value(static_cast<double>(v))); }
+  bool number_unsigned(json::number_unsigned_t v) { return scalar(Value(static_cast<double>(v))); }
+  bool number_float(json::number_float_t v, const std::string&) { return scalar(Value(v)); }
+  bool binary(json::binary_t&) { return false; }
+
+  bool string(std::string& s) {
+    if (top() == Ctx::Tag) {
+      if (tag_key_.empty() || tag_done_) return false;
+      tag_done_ = true;
+      return tagged_value(tag_key_, s, tag_value_);
+    }
+    return scalar(Value(std::move(s)));
+  }
+
+  bool start_object(std::size_t) {
+    switch (top()) {
+      case Ctx::None:
+        stack_.push_back(Ctx::Root);
+        return true;
+      case Ctx::Root:
+        if (root_key_ == "map") {
+          stack_.push_back(Ctx::Entries);
+          return true;
+        }
+        if (root_key_ == "hex_keys") {
+          stack_.push_back(Ctx::HexEntries);
+          return true;
+        }
+        return false;
+      case Ctx::Entries:
+      case Ctx::HexEntries:
+      case Ctx::Row:
+        stack_.push_back(Ctx::Tag);
+        tag_key_.clear();
+        tag_done_ = false;
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  bool key(std::string& k) {
+    switch (top()) {
+      case Ctx::Root:
+        if (kind_ == Kind::Map && k == "map" && !seen_map_) {
+          seen_map_ = true;
+        } else if (kind_ == Kind::Map && k == "hex_keys" && !seen_hex_) {
+          seen_hex_ = true;
+        } else if (kind_ == Kind::Table && k == "table" && !seen_table_) {
+          seen_table_ = true;
+        } else {
+          return false;
+        }
+        root_key_ = k;
+        return true;
+      case Ctx::Entries:
+        entry_key_ = std::move(k);
+        return true;
+      case Ctx::HexEntries:
+        return from_hex(k, entry_key_);
+      case Ctx::Tag:
+        if (!tag_key_.empty()) return false;  // a tag has one member
+        tag_key_ = k;
+        return !tag_key_.empty();
+      default:
+        return false;
+    }
+  }
+
+  bool end_object() {
+    const Ctx c = top();
+    stack_.pop_back();
+    switch (c) {
+      case Ctx::Tag:
+        if (!tag_done_) return false;
+        return scalar(std::move(tag_value_));
+      case Ctx::Entries:
+      case Ctx::HexEntries:
+        return true;
+      case Ctx::Root:
+        complete = kind_ == Kind::Map ? seen_map_ : seen_table_;
+        return complete;
+      default:
+        return false;
+    }
+  }
+
+  bool start_array(std::size_t) {
+    switch (top()) {
+      case Ctx::Root:
+        if (root_key_ != "table") return false;
+        rows_ = &table;
+        stack_.push_back(Ctx::Rows);
+        return true;
+      case Ctx::Entries:
+      case Ctx::HexEntries:
+        entry_table_.clear();
+        rows_ = &entry_table_;
+        stack_.push_back(Ctx::Rows);
+        return true;
+      case Ctx::Rows:
+        row_ = &rows_->rows().emplace_back();
+        stack_.push_back(Ctx::Row);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  bool end_array() {
+    const Ctx c = top();
+    stack_.pop_back();
+    if (c == Ctx::Row) return true;
+    if (c != Ctx::Rows) return false;
+    if (top() == Ctx::Entries || top() == Ctx::HexEntries) map.put_table(entry_key_, std::move(entry_table_));
+    return true;
+  }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+ private:
+  enum class Ctx { None, Root, Entries, HexEntries, Rows, Row, Tag };
+  Ctx top() const { return stack_.empty() ? Ctx::None : stack_.back(); }
+  Ctx under_top() const { return stack_.size() < 2 ? Ctx::None : stack_[stack_.size() - 2]; }
+
+  // A finished cell value, placed where the form says.
+  bool scalar(Value v) {
+    Ctx where = top();
+    if (where == Ctx::Tag) return false;  // only a string may stand in a tag
+    if (where == Ctx::Entries || where == Ctx::HexEntries) {
+      map.put(entry_key_, std::move(v));
+      return true;
+    }
+    if (where == Ctx::Row) {
+      row_->push_back(std::move(v));
+      return true;
+    }
+    return false;
+  }
+
+  Kind kind_;
+  std::vector<Ctx> stack_;
+  bool seen_map_ = false, seen_hex_ = false, seen_table_ = false;
+  std::string root_key_;
+  std::string entry_key_;
+  Table entry_table_;
+  Table* rows_ = nullptr;
+  std::vector<Value>* row_ = nullptr;
+  std::string tag_key_;
+  bool tag_done_ = false;
+  Value tag_value_;
+};
+
+bool read_form(const std::string& text, FormReader& reader) {
+  return json::sax_parse(text, &reader) && reader.complete;
 }
 
 bool value_from_json(const json& j, Value& out) {
@@ -128,85 +399,11 @@ bool value_from_json(const json& j, Value& out) {
       if (j.size() != 1) return false;
       auto it = j.begin();
       if (!it.value().is_string()) return false;
-      const std::string& s = it.value().get_ref<const std::string&>();
-      if (it.key() == "real_bits") {
-        if (s.size() != 16) return false;
-        uint64_t bits = 0;
-        for (char c : s) {
-          int h = hex_digit(c);
-          if (h < 0) return false;
-          bits = bits << 4 | static_cast<uint64_t>(h);
-        }
-        double d;
-        std::memcpy(&d, &bits, sizeof d);
-        out = Value(d);
-        return true;
-      }
-      if (it.key() == "text_hex") {
-        std::string bytes;
-        if (!from_hex(s, bytes)) return false;
-        out = Value(std::move(bytes));
-        return true;
-      }
-      return false;
+      return tagged_value(it.key(), it.value().get_ref<const std::string&>(), out);
     }
     default:
       return false;
   }
-}
-
-json row_to_json(const std::vector<Value>& row) {
-  json r = json::array();
-  r.get_ref<json::array_t&>().reserve(row.size());
-  for (const Value& v : row) r.push_back(value_to_json(v));
-  return r;
-}
-
-bool row_from_json(const json& j, std::vector<Value>& out) {
-  if (!j.is_array()) return false;
-  out.clear();
-  out.reserve(j.size());
-  for (const json& c : j) {
-    Value v;
-    if (!value_from_json(c, v)) return false;
-    out.push_back(std::move(v));
-  }
-  return true;
-}
-
-json table_rows_to_json(const Table& t) {
-  json rows = json::array();
-  rows.get_ref<json::array_t&>().reserve(t.rows().size());
-  for (const auto& row : t.rows()) rows.push_back(row_to_json(row));
-  return rows;
-}
-
-bool table_rows_from_json(const json& j, Table& out) {
-  if (!j.is_array()) return false;
-  auto& rows = out.rows();
-  rows.clear();
-  rows.resize(j.size());
-  for (size_t r = 0; r < j.size(); ++r)
-    if (!row_from_json(j[r], rows[r])) return false;
-  return true;
-}
-
-json entry_to_json(const MapEntry& e) {
-  if (const Table* t = std::get_if<Table>(&e)) return table_rows_to_json(*t);
-  return value_to_json(std::get<Value>(e));
-}
-
-bool entry_from_json(const json& j, MapEntry& out) {
-  if (j.is_array()) {
-    Table t;
-    if (!table_rows_from_json(j, t)) return false;
-    out = std::move(t);
-    return true;
-  }
-  Value v;
-  if (!value_from_json(j, v)) return false;
-  out = std::move(v);
-  return true;
 }
 
 // Parses without exceptions; a discarded value means the text is not JSON.
@@ -241,69 +438,60 @@ bool whole_int(const json& j, int& out) {
 }  // namespace
 
 std::string map_to_text(const Map& m) {
-  json entries = json::object();
-  json hex_keys = json::object();
+  std::string out;
+  out.reserve(256);
+  out += "{\"map\":{";
+  bool first = true;
+  bool any_hex = false;
   for (const auto& [key, entry] : m.entries()) {
-    if (valid_utf8(key))
-      entries[key] = entry_to_json(entry);
-    else
-      hex_keys[to_hex(key)] = entry_to_json(entry);
+    if (!valid_utf8(key)) {
+      any_hex = true;
+      continue;
+    }
+    if (!first) out.push_back(',');
+    first = false;
+    append_string(out, key);
+    out.push_back(':');
+    append_entry(out, entry);
   }
-  json root = json::object();
-  root["map"] = std::move(entries);
-  if (!hex_keys.empty()) root["hex_keys"] = std::move(hex_keys);
-  return root.dump();
+  out.push_back('}');
+  if (any_hex) {
+    out += ",\"hex_keys\":{";
+    first = true;
+    for (const auto& [key, entry] : m.entries()) {
+      if (valid_utf8(key)) continue;
+      if (!first) out.push_back(',');
+      first = false;
+      append_string(out, to_hex(key));
+      out.push_back(':');
+      append_entry(out, entry);
+    }
+    out.push_back('}');
+  }
+  out.push_back('}');
+  return out;
 }
 
 std::optional<Map> map_from_text(const std::string& text) {
-  auto j = parse(text);
-  if (!j) return std::nullopt;
-  const json* entries = wrapped(*j, "map", 2);
-  if (!entries || !entries->is_object()) return std::nullopt;
-  const json* hex_keys = nullptr;
-  if (j->size() == 2) {
-    auto it = j->find("hex_keys");
-    if (it == j->end() || !it->is_object()) return std::nullopt;
-    hex_keys = &*it;
-  }
-  Map m;
-  for (auto it = entries->begin(); it != entries->end(); ++it) {
-    MapEntry e;
-    if (!entry_from_json(it.value(), e)) return std::nullopt;
-    if (Table* t = std::get_if<Table>(&e))
-      m.put_table(it.key(), std::move(*t));
-    else
-      m.put(it.key(), std::move(std::get<Value>(e)));
-  }
-  if (hex_keys) {
-    for (auto it = hex_keys->begin(); it != hex_keys->end(); ++it) {
-      std::string key;
-      if (!from_hex(it.key(), key)) return std::nullopt;
-      MapEntry e;
-      if (!entry_from_json(it.value(), e)) return std::nullopt;
-      if (Table* t = std::get_if<Table>(&e))
-        m.put_table(key, std::move(*t));
-      else
-        m.put(key, std::move(std::get<Value>(e)));
-    }
-  }
-  return m;
+  FormReader reader(FormReader::Kind::Map);
+  if (!read_form(text, reader)) return std::nullopt;
+  return std::move(reader.map);
 }
 
 std::string grid_to_text(const Grid& g) {
-  json rows = json::array();
+  std::string out = "{\"grid\":{\"width\":" + std::to_string(g.width()) + ",\"height\":" + std::to_string(g.height()) +
+                    ",\"cells\":[";
   for (int y = 0; y < g.height(); ++y) {
-    json row = json::array();
-    for (int x = 0; x < g.width(); ++x) row.push_back(value_to_json(g.get(x, y)));
-    rows.push_back(std::move(row));
+    if (y) out.push_back(',');
+    out.push_back('[');
+    for (int x = 0; x < g.width(); ++x) {
+      if (x) out.push_back(',');
+      append_value(out, g.get(x, y));
+    }
+    out.push_back(']');
   }
-  json body = json::object();
-  body["width"] = g.width();
-  body["height"] = g.height();
-  body["cells"] = std::move(rows);
-  json root = json::object();
-  root["grid"] = std::move(body);
-  return root.dump();
+  out += "]}}";
+  return out;
 }
 
 std::optional<Grid> grid_from_text(const std::string& text) {
@@ -333,19 +521,16 @@ std::optional<Grid> grid_from_text(const std::string& text) {
 }
 
 std::string table_to_text(const Table& t) {
-  json root = json::object();
-  root["table"] = table_rows_to_json(t);
-  return root.dump();
+  std::string out = "{\"table\":";
+  append_rows(out, t);
+  out.push_back('}');
+  return out;
 }
 
 std::optional<Table> table_from_text(const std::string& text) {
-  auto j = parse(text);
-  if (!j) return std::nullopt;
-  const json* rows = wrapped(*j, "table");
-  if (!rows) return std::nullopt;
-  Table t;
-  if (!table_rows_from_json(*rows, t)) return std::nullopt;
-  return t;
+  FormReader reader(FormReader::Kind::Table);
+  if (!read_form(text, reader)) return std::nullopt;
+  return std::move(reader.table);
 }
 
 }  // namespace eng
