@@ -4,9 +4,17 @@
 //   bytes 0-5    magic "PWKMAP"
 //   bytes 6-7    format version, little-endian (1)
 //   bytes 8-15   length of the body in bytes, little-endian
-//   body         the map's text form
+//   body         the map, encoded as below
 //   last 32      HMAC-SHA-256 over everything before it, keyed by the protection key
 // A file whose size, magic, version or digest does not match is refused whole.
+//
+// The body is binary, so reals keep their exact bits and reading is quick:
+//   u32 entry count, then per entry: u32 key length, key bytes, one value
+//   value: u8 kind, then
+//     kind 0 (real):  8 bytes, the IEEE bits
+//     kind 1 (text):  u32 length, bytes
+//     kind 2 (table): u32 rows, then per row u32 cells, then per cell a value of kind 0 or 1
+// All numbers are little-endian. A body that does not end exactly after its last entry is refused.
 #include "engine/protected_file.h"
 
 #include <fcntl.h>
@@ -21,7 +29,6 @@
 #include <cstring>
 
 #include "engine/files.h"
-#include "engine/text_form.h"
 
 namespace eng {
 
@@ -57,15 +64,148 @@ uint64_t get_le(const std::string& s, size_t at, int bytes) {
   return v;
 }
 
+void put_u32(std::string& s, uint32_t v) { put_le(s, v, 4); }
+
+bool put_cell(std::string& s, const Value& v) {
+  if (v.is_text()) {
+    const std::string& t = v.text();
+    if (t.size() > UINT32_MAX) return false;
+    s.push_back(1);
+    put_u32(s, static_cast<uint32_t>(t.size()));
+    s += t;
+  } else {
+    double d = v.real();
+    uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    s.push_back(0);
+    put_le(s, bits, 8);
+  }
+  return true;
+}
+
+bool encode_body(const Map& m, std::string& s) {
+  if (m.size() > UINT32_MAX) return false;
+  put_u32(s, static_cast<uint32_t>(m.size()));
+  for (const auto& [key, entry] : m.entries()) {
+    if (key.size() > UINT32_MAX) return false;
+    put_u32(s, static_cast<uint32_t>(key.size()));
+    s += key;
+    if (const Table* t = std::get_if<Table>(&entry)) {
+      if (t->rows().size() > UINT32_MAX) return false;
+      s.push_back(2);
+      put_u32(s, static_cast<uint32_t>(t->rows().size()));
+      for (const auto& row : t->rows()) {
+        if (row.size() > UINT32_MAX) return false;
+        put_u32(s, static_cast<uint32_t>(row.size()));
+        for (const Value& v : row)
+          if (!put_cell(s, v)) return false;
+      }
+    } else if (!put_cell(s, std::get<Value>(entry))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Reads the body with every count checked against the bytes that remain, so a
+// forged count can neither run past the end nor ask for a huge allocation.
+class BodyReader {
+ public:
+  BodyReader(const std::string& s, size_t begin, size_t end) : s_(s), pos_(begin), end_(end) {}
+
+  bool read_map(Map& m) {
+    uint32_t entries;
+    if (!u32(entries) || entries > left() / 9) return false;
+    for (uint32_t i = 0; i < entries; ++i) {
+      std::string key;
+      if (!bytes(key)) return false;
+      uint8_t kind;
+      if (!u8(kind)) return false;
+      if (kind == 2) {
+        Table t;
+        if (!table(t)) return false;
+        m.put_table(key, std::move(t));
+      } else {
+        Value v;
+        if (!cell(kind, v)) return false;
+        m.put(key, std::move(v));
+      }
+    }
+    return pos_ == end_;
+  }
+
+ private:
+  size_t left() const { return end_ - pos_; }
+  bool u8(uint8_t& v) {
+    if (left() < 1) return false;
+    v = static_cast<uint8_t>(s_[pos_++]);
+    return true;
+  }
+  bool u32(uint32_t& v) {
+    if (left() < 4) return false;
+    v = static_cast<uint32_t>(get_le(s_, pos_, 4));
+    pos_ += 4;
+    return true;
+  }
+  bool bytes(std::string& out) {
+    uint32_t n;
+    if (!u32(n) || n > left()) return false;
+    out.assign(s_, pos_, n);
+    pos_ += n;
+    return true;
+  }
+  bool cell(uint8_t kind, Value& v) {
+    if (kind == 0) {
+      if (left() < 8) return false;
+      uint64_t bits = get_le(s_, pos_, 8);
+      pos_ += 8;
+      double d;
+      std::memcpy(&d, &bits, sizeof d);
+      v = Value(d);
+      return true;
+    }
+    if (kind == 1) {
+      std::string t;
+      if (!bytes(t)) return false;
+      v = Value(std::move(t));
+      return true;
+    }
+    return false;
+  }
+  bool table(Table& t) {
+    uint32_t rows;
+    if (!u32(rows) || rows > left() / 4) return false;
+    auto& out = t.rows();
+    out.resize(rows);
+    for (auto& row : out) {
+      uint32_t cells;
+      if (!u32(cells) || cells > left() / 5) return false;
+      row.reserve(cells);
+      for (uint32_t c = 0; c < cells; ++c) {
+        uint8_t kind;
+        Value v;
+        if (!u8(kind) || !cell(kind, v)) return false;
+        row.push_back(std::move(v));
+      }
+    }
+    return true;
+  }
+
+  const std::string& s_;
+  size_t pos_;
+  size_t end_;
+};
+
 // The sealed bytes of a map, or none when the digest could not be made.
 std::optional<std::string> seal(const Map& m) {
-  const std::string body = map_to_text(m);
   std::string out;
-  out.reserve(kHeaderSize + body.size() + kDigestSize);
+  out.reserve(4096);
   out.append(kMagic, sizeof kMagic);
   put_le(out, kVersion, 2);
-  put_le(out, body.size(), 8);
-  out += body;
+  put_le(out, 0, 8);  // the body's length, filled in below
+  if (!encode_body(m, out)) return std::nullopt;
+  const uint64_t body_len = out.size() - kHeaderSize;
+  for (int i = 0; i < 8; ++i) out[8 + static_cast<size_t>(i)] = static_cast<char>((body_len >> (8 * i)) & 0xFF);
   unsigned char mac[kDigestSize];
   if (!digest(key_store(), out.data(), out.size(), mac)) return std::nullopt;
   out.append(reinterpret_cast<const char*>(mac), kDigestSize);
@@ -82,9 +222,10 @@ ReadResult unseal(const std::string& bytes, Map& out) {
   unsigned char mac[kDigestSize];
   if (!digest(key_store(), bytes.data(), sealed_len, mac)) return ReadResult::Damaged;
   if (CRYPTO_memcmp(mac, bytes.data() + sealed_len, kDigestSize) != 0) return ReadResult::Damaged;
-  auto m = map_from_text(bytes.substr(kHeaderSize, static_cast<size_t>(body_len)));
-  if (!m) return ReadResult::Damaged;
-  out = std::move(*m);
+  Map m;
+  BodyReader reader(bytes, kHeaderSize, sealed_len);
+  if (!reader.read_map(m)) return ReadResult::Damaged;
+  out = std::move(m);
   return ReadResult::Ok;
 }
 
@@ -124,7 +265,7 @@ ReadResult read_path(const std::string& path, std::string& data) {
 bool write_protected_map(const std::string& name, const Map& m, std::string* error, bool flush_to_disk) {
   auto bytes = seal(m);
   if (!bytes) {
-    if (error) *error = "cannot seal '" + name + "'";
+    if (error) *error = "cannot encode '" + name + "' (a value is too large or the digest failed)";
     return false;
   }
   return files::write_atomic(name, *bytes, error, flush_to_disk);

@@ -3,15 +3,20 @@
 #include "engine/protected_file.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/files.h"
 #include "engine/temp_dir.h"
@@ -41,6 +46,23 @@ Map sample_map() {
   m.put_table("BirdMap", t);
   return m;
 }
+
+// A file sealed with the current key around any body, as someone who knows the key could make it.
+std::string forge(const std::string& body, uint16_t version = 1) {
+  std::string out = "PWKMAP";
+  for (int i = 0; i < 2; ++i) out.push_back(static_cast<char>(version >> (8 * i)));
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>(static_cast<uint64_t>(body.size()) >> (8 * i)));
+  out += body;
+  unsigned char mac[32];
+  unsigned int len = 0;
+  const std::string& key = protection_key();
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(out.data()),
+       out.size(), mac, &len);
+  out.append(reinterpret_cast<const char*>(mac), len);
+  return out;
+}
+
+std::string u32(uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
 
 class ProtectedFile : public ::testing::Test {
  protected:
@@ -74,6 +96,62 @@ TEST_F(ProtectedFile, RoundTripAndMissing) {
   ASSERT_TRUE(write_protected_map("bird.dat", other, nullptr, /*flush_to_disk=*/false));
   EXPECT_EQ(read_protected_map("bird.dat", out), ReadResult::Ok);
   EXPECT_EQ(out, other);
+}
+
+TEST_F(ProtectedFile, AwkwardValuesKeepTheirBits) {
+  Map m;
+  m.put("negative zero", -0.0);
+  m.put("nan", std::numeric_limits<double>::quiet_NaN());
+  m.put("denormal", std::numeric_limits<double>::denorm_min());
+  m.put(std::string("nul\0key", 7), std::string("bytes \xff\0\n\"", 11));
+  m.put("", "");
+  Table ragged;
+  ragged.set(0, 5, "x");
+  ragged.rows().resize(3);
+  m.put_table("ragged", ragged);
+  m.put_table("empty", Table{});
+  ASSERT_TRUE(write_protected_map("odd.dat", m));
+  Map out;
+  ASSERT_EQ(read_protected_map("odd.dat", out), ReadResult::Ok);
+  EXPECT_TRUE(std::signbit(out.num("negative zero")));
+  EXPECT_TRUE(std::isnan(out.num("nan")));
+  EXPECT_EQ(out.num("denormal"), std::numeric_limits<double>::denorm_min());
+  EXPECT_EQ(out.str(std::string("nul\0key", 7)), std::string("bytes \xff\0\n\"", 11));
+  EXPECT_TRUE(out.has(""));
+  ASSERT_NE(out.table("ragged"), nullptr);
+  EXPECT_EQ(*out.table("ragged"), ragged);
+  ASSERT_NE(out.table("empty"), nullptr);
+  EXPECT_EQ(out.table("empty")->height(), 0);
+}
+
+TEST_F(ProtectedFile, ForgedBodiesAreRefusedWithoutCrashing) {
+  const std::string real_cell = std::string(1, '\0') + std::string(8, '\0');
+  const std::vector<std::pair<const char*, std::string>> bodies = {
+      {"empty body", ""},
+      {"huge entry count", u32(0xFFFFFFFF)},
+      {"key past the end", u32(1) + u32(1000) + "k"},
+      {"unknown kind", u32(1) + u32(1) + "k" + "\x07"},
+      {"real cut short", u32(1) + u32(1) + "k" + std::string(1, '\0') + "1234"},
+      {"text past the end", u32(1) + u32(1) + "k" + "\x01" + u32(50) + "abc"},
+      {"huge table", u32(1) + u32(1) + "k" + "\x02" + u32(0xFFFFFFFF)},
+      {"huge row", u32(1) + u32(1) + "k" + "\x02" + u32(1) + u32(0xFFFFFFFF)},
+      {"table in a table", u32(1) + u32(1) + "k" + "\x02" + u32(1) + u32(1) + "\x02" + u32(0)},
+      {"trailing byte", u32(1) + u32(1) + "k" + real_cell + "z"},
+      {"one entry too few", u32(2) + u32(1) + "k" + real_cell},
+  };
+  for (const auto& [label, body] : bodies) {
+    spill(path("forged.dat"), forge(body));
+    Map out;
+    EXPECT_EQ(read_protected_map("forged.dat", out), ReadResult::Damaged) << label;
+  }
+  // The same sealing around a sound body reads, so the cases above fail for their bodies alone.
+  spill(path("forged.dat"), forge(u32(1) + u32(1) + "k" + real_cell));
+  Map out;
+  EXPECT_EQ(read_protected_map("forged.dat", out), ReadResult::Ok);
+  EXPECT_EQ(out.num("k", -1), 0.0);
+  // A later format version is told apart and not misread.
+  spill(path("forged.dat"), forge(u32(1) + u32(1) + "k" + real_cell, 2));
+  EXPECT_EQ(read_protected_map("forged.dat", out), ReadResult::Damaged);
 }
 
 TEST_F(ProtectedFile, AnyChangedByteIsRefused) {
@@ -121,11 +199,11 @@ TEST_F(ProtectedFile, KeyIsASettingWithAFixedDefault) {
   ASSERT_TRUE(write_protected_map("one.dat", one));
   // The default key and the format are fixed, so this file reads in every run and build.
   const std::string sealed = slurp(path("one.dat"));
-  static const unsigned char kExpectedDigestStart[] = {0x19, 0xa6, 0xbb, 0x5d, 0xc2, 0xa1, 0x9b, 0x1c};
-  ASSERT_EQ(sealed.substr(0, 8), std::string("PWKMAP\x01\x00", 8));
-  ASSERT_GT(sealed.size(), 48u);
-  for (size_t i = 0; i < sizeof kExpectedDigestStart; ++i)
-    EXPECT_EQ(static_cast<unsigned char>(sealed[sealed.size() - 32 + i]), kExpectedDigestStart[i]) << i;
+  std::string hex;
+  for (unsigned char c : sealed) hex += "0123456789abcdef"[c >> 4], hex += "0123456789abcdef"[c & 15];
+  EXPECT_EQ(hex,
+            "50574b4d41500100120000000000000001000000010000006100000000000000f03f4c"
+            "8d7dc0e0b9ae3ed4e6e8c3cabf666769fa6b62501b6f9d7fa4af4fca8cd430");
 
   set_protection_key("another key");
   Map out;
