@@ -1,23 +1,299 @@
-// Stub; replaced by the save-area implementation.
+// The save area: every name is checked to stay inside the game's folder, and
+// whole files are written atomically (temporary file, flush, rename, folder flush).
 #include "engine/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
 namespace eng::files {
+
+namespace fs = std::filesystem;
+
 namespace {
-std::string g_root = ".";
+
+// Canonical absolute path of the save area; empty until set_root succeeds.
+std::string g_root;
+
+void set_error(std::string* error, const std::string& text) {
+  if (error) *error = text;
 }
-bool set_root(const std::string& dir) {
-  g_root = dir;
+
+std::string errno_text(int e) { return std::strerror(e); }
+
+// Whether `p` (already free of symbolic links) is the root or lies under it.
+bool inside_root(const fs::path& p) {
+  const std::string s = p.lexically_normal().string();
+  if (s == g_root) return true;
+  return s.size() > g_root.size() && s.compare(0, g_root.size(), g_root) == 0 &&
+         (g_root.back() == '/' || s[g_root.size()] == '/');
+}
+
+// Checks that following `rel` (already normalised, no "..") from the root
+// never leaves the save area through a symbolic link.
+bool links_stay_inside(const fs::path& rel) {
+  fs::path current = g_root;
+  for (const fs::path& part : rel) {
+    if (part.empty() || part == ".") continue;
+    fs::path next = current / part;
+    std::error_code ec;
+    fs::file_status st = fs::symlink_status(next, ec);
+    if (ec || !fs::exists(st)) {
+      // Nothing there yet: the rest of the name is created inside `current`.
+      current = next;
+      continue;
+    }
+    if (fs::is_symlink(st)) {
+      fs::path target = fs::read_symlink(next, ec);
+      if (ec) return false;
+      if (target.is_relative()) target = current / target;
+      fs::path resolved = fs::weakly_canonical(target, ec);
+      if (ec) return false;
+      if (!inside_root(resolved)) return false;
+      current = resolved;
+    } else {
+      current = next;
+    }
+  }
   return true;
 }
+
+// The normalised relative form of a name, or none when it is refused.
+std::optional<fs::path> checked_relative(const std::string& name) {
+  if (g_root.empty() || name.empty()) return std::nullopt;
+  if (name.find('\0') != std::string::npos) return std::nullopt;
+  fs::path p(name);
+  if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return std::nullopt;
+  for (const fs::path& part : p)
+    if (part == "..") return std::nullopt;
+  fs::path rel = p.lexically_normal();
+  if (!links_stay_inside(rel)) return std::nullopt;
+  return rel;
+}
+
+// Whether a normalised relative name names the save area itself ("." or "./").
+bool is_root_name(const fs::path& rel) {
+  const std::string s = rel.string();
+  return s.empty() || s == "." || s == "./";
+}
+
+bool write_all(int fd, const std::string& data, int& err) {
+  const char* p = data.data();
+  size_t left = data.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool fsync_dir(const std::string& dir, int& err) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    err = errno;
+    return false;
+  }
+  bool ok = ::fsync(fd) == 0;
+  if (!ok) err = errno;
+  ::close(fd);
+  return ok;
+}
+
+std::atomic<unsigned> g_temp_counter{0};
+
+}  // namespace
+
+bool set_root(const std::string& dir) {
+  if (dir.empty() || dir.find('\0') != std::string::npos) return false;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(dir, ec)) return false;
+  fs::path canon = fs::canonical(dir, ec);
+  if (ec) return false;
+  g_root = canon.string();
+  return true;
+}
+
 const std::string& root() { return g_root; }
-std::optional<std::string> resolve(const std::string& name) { return g_root + "/" + name; }
-bool exists(const std::string&) { return false; }
-bool dir_exists(const std::string&) { return false; }
-bool remove(const std::string&) { return false; }
-bool remove_dir(const std::string&) { return false; }
-bool make_dir(const std::string&) { return false; }
-bool rename(const std::string&, const std::string&) { return false; }
-std::vector<std::string> list(const std::string&) { return {}; }
-std::optional<std::string> read(const std::string&) { return std::nullopt; }
-bool write_atomic(const std::string&, const std::string&, std::string*, bool) { return false; }
+
+std::optional<std::string> resolve(const std::string& name) {
+  auto rel = checked_relative(name);
+  if (!rel) return std::nullopt;
+  if (is_root_name(*rel)) return g_root;
+  return (fs::path(g_root) / *rel).string();
+}
+
+bool exists(const std::string& name) {
+  auto p = resolve(name);
+  if (!p) return false;
+  std::error_code ec;
+  return fs::is_regular_file(*p, ec);
+}
+
+bool dir_exists(const std::string& name) {
+  auto p = resolve(name);
+  if (!p) return false;
+  std::error_code ec;
+  return fs::is_directory(*p, ec);
+}
+
+bool remove(const std::string& name) {
+  auto rel = checked_relative(name);
+  if (!rel || is_root_name(*rel)) return false;
+  const std::string p = (fs::path(g_root) / *rel).string();
+  struct stat st;
+  if (::lstat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  // A link is removed as a link; its target is left alone.
+  return ::unlink(p.c_str()) == 0;
+}
+
+bool remove_dir(const std::string& name) {
+  auto rel = checked_relative(name);
+  if (!rel || is_root_name(*rel)) return false;
+  const fs::path p = fs::path(g_root) / *rel;
+  std::error_code ec;
+  fs::file_status st = fs::symlink_status(p, ec);
+  if (ec || !fs::exists(st)) return false;
+  if (fs::is_symlink(st)) {
+    // A link to a folder is removed as a link, never followed.
+    return ::unlink(p.c_str()) == 0;
+  }
+  if (!fs::is_directory(st)) return false;
+  // remove_all does not follow symbolic links: links inside are removed as links.
+  fs::remove_all(p, ec);
+  return !ec;
+}
+
+bool make_dir(const std::string& name) {
+  auto p = resolve(name);
+  if (!p) return false;
+  std::error_code ec;
+  fs::create_directories(*p, ec);
+  return fs::is_directory(*p, ec);
+}
+
+bool rename(const std::string& from, const std::string& to) {
+  auto a = checked_relative(from);
+  auto b = checked_relative(to);
+  if (!a || !b || is_root_name(*a) || is_root_name(*b)) return false;
+  const std::string pa = (fs::path(g_root) / *a).string();
+  const std::string pb = (fs::path(g_root) / *b).string();
+  return ::rename(pa.c_str(), pb.c_str()) == 0;
+}
+
+std::vector<std::string> list(const std::string& dir) {
+  std::vector<std::string> out;
+  std::optional<std::string> p = dir.empty() ? std::optional<std::string>(g_root) : resolve(dir);
+  if (!p || p->empty()) return out;
+  std::error_code ec;
+  fs::directory_iterator it(*p, ec), end;
+  for (; !ec && it != end; it.increment(ec)) out.push_back(it->path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::optional<std::string> read(const std::string& name) {
+  auto p = resolve(name);
+  if (!p) return std::nullopt;
+  int fd = ::open(p->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string data;
+  try {
+    data.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+      ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        ::close(fd);
+        return std::nullopt;
+      }
+      if (n == 0) break;
+      data.append(buf, static_cast<size_t>(n));
+    }
+  } catch (const std::bad_alloc&) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  ::close(fd);
+  return data;
+}
+
+bool write_atomic(const std::string& name, const std::string& data, std::string* error, bool flush_to_disk) {
+  if (g_root.empty()) {
+    set_error(error, "the save area is not set");
+    return false;
+  }
+  auto rel = checked_relative(name);
+  if (!rel) {
+    set_error(error, "the name '" + name + "' is not allowed in the save area");
+    return false;
+  }
+  if (is_root_name(*rel) || !rel->has_filename()) {
+    set_error(error, "the name '" + name + "' is not a file name");
+    return false;
+  }
+  const fs::path target = fs::path(g_root) / *rel;
+  const fs::path folder = target.parent_path();
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (!fs::is_directory(folder, ec)) {
+    set_error(error, "cannot make the folder of '" + name + "'" + (ec ? ": " + ec.message() : ""));
+    return false;
+  }
+
+  // The temporary file lives in the same folder so the rename stays on one file system.
+  const std::string temp = (folder / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                                      std::to_string(g_temp_counter++)))
+                               .string();
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    set_error(error, "cannot write '" + name + "': " + errno_text(errno));
+    return false;
+  }
+  int err = 0;
+  bool ok = write_all(fd, data, err);
+  if (ok && flush_to_disk && ::fsync(fd) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (::close(fd) != 0 && ok) {
+    err = errno;
+    ok = false;
+  }
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    set_error(error, "cannot write '" + name + "': " + errno_text(err));
+    return false;
+  }
+  // The rename is on disk only once the folder itself is flushed.
+  if (flush_to_disk && !fsync_dir(folder.string(), err)) {
+    set_error(error, "'" + name + "' was written but its folder could not be flushed: " + errno_text(err));
+    return false;
+  }
+  return true;
+}
+
 }  // namespace eng::files

@@ -28,8 +28,11 @@ bool rename(const std::string& from, const std::string& to);
 std::vector<std::string> list(const std::string& dir = "");
 
 std::optional<std::string> read(const std::string& name);
-// Writes a whole file atomically: temporary file in the same folder, flushed, renamed over the old one.
-// On failure the old file is left as it was and `error` says why.
+// Writes a whole file atomically: temporary file in the same folder, flushed, renamed over the old one,
+// then the folder flushed. Missing folders of the name are made. On failure false is returned, `error`
+// says why and the old file is left as it was (the one exception: when only the last flush of the
+// folder fails, the new file is already in place and `error` says so).
+// `flush_to_disk` false skips both flushes.
 bool write_atomic(const std::string& name, const std::string& data, std::string* error = nullptr,
                   bool flush_to_disk = true);
 

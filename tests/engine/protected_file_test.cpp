@@ -1,0 +1,268 @@
+// Protected map files: read back whole, refused on any damage, and never
+// left damaged by a write that is cut off.
+#include "engine/protected_file.h"
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/files.h"
+#include "engine/temp_dir.h"
+
+using namespace eng;
+using test_support::TempDir;
+
+namespace {
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+void spill(const std::string& path, const std::string& data) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << data;
+}
+
+Map sample_map() {
+  Map m;
+  m.put("global.feathers", 200.0);
+  m.put("global.emailString", "pip@example.org");
+  Table t;
+  t.set(0, 0, "template");
+  t.set(1, 3, 1800.0);
+  t.set(2, 37, "Sir \"Beaky\"\n");
+  m.put_table("BirdMap", t);
+  return m;
+}
+
+// A file sealed with the current key around any body, as someone who knows the key could make it.
+std::string forge(const std::string& body, uint16_t version = 1) {
+  std::string out = "PWKMAP";
+  for (int i = 0; i < 2; ++i) out.push_back(static_cast<char>(version >> (8 * i)));
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>(static_cast<uint64_t>(body.size()) >> (8 * i)));
+  out += body;
+  unsigned char mac[32];
+  unsigned int len = 0;
+  const std::string& key = protection_key();
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(out.data()),
+       out.size(), mac, &len);
+  out.append(reinterpret_cast<const char*>(mac), len);
+  return out;
+}
+
+std::string u32(uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
+
+class ProtectedFile : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(files::set_root(tmp / "save")); }
+  void TearDown() override { set_protection_key(default_key); }
+  std::string path(const std::string& name) const { return tmp / ("save/" + name); }
+
+  TempDir tmp;
+  std::string default_key = protection_key();
+};
+
+}  // namespace
+
+TEST_F(ProtectedFile, RoundTripAndMissing) {
+  Map out;
+  EXPECT_EQ(read_protected_map("bird.dat", out), ReadResult::Missing);
+  EXPECT_EQ(read_protected_map_path(tmp / "nowhere/bird.dat", out), ReadResult::Missing);
+
+  std::string err;
+  ASSERT_TRUE(write_protected_map("bird.dat", sample_map(), &err)) << err;
+  EXPECT_EQ(read_protected_map("bird.dat", out), ReadResult::Ok);
+  EXPECT_EQ(out, sample_map());
+
+  Map by_path;
+  EXPECT_EQ(read_protected_map_path(path("bird.dat"), by_path), ReadResult::Ok);
+  EXPECT_EQ(by_path, sample_map());
+
+  // Writing again replaces the file.
+  Map other;
+  other.put("global.tutorialOn", 0.0);
+  ASSERT_TRUE(write_protected_map("bird.dat", other, nullptr, /*flush_to_disk=*/false));
+  EXPECT_EQ(read_protected_map("bird.dat", out), ReadResult::Ok);
+  EXPECT_EQ(out, other);
+}
+
+TEST_F(ProtectedFile, AwkwardValuesKeepTheirBits) {
+  Map m;
+  m.put("negative zero", -0.0);
+  m.put("nan", std::numeric_limits<double>::quiet_NaN());
+  m.put("denormal", std::numeric_limits<double>::denorm_min());
+  m.put(std::string("nul\0key", 7), std::string("bytes \xff\0\n\"", 11));
+  m.put("", "");
+  Table ragged;
+  ragged.set(0, 5, "x");
+  ragged.rows().resize(3);
+  m.put_table("ragged", ragged);
+  m.put_table("empty", Table{});
+  ASSERT_TRUE(write_protected_map("odd.dat", m));
+  Map out;
+  ASSERT_EQ(read_protected_map("odd.dat", out), ReadResult::Ok);
+  EXPECT_TRUE(std::signbit(out.num("negative zero")));
+  EXPECT_TRUE(std::isnan(out.num("nan")));
+  EXPECT_EQ(out.num("denormal"), std::numeric_limits<double>::denorm_min());
+  EXPECT_EQ(out.str(std::string("nul\0key", 7)), std::string("bytes \xff\0\n\"", 11));
+  EXPECT_TRUE(out.has(""));
+  ASSERT_NE(out.table("ragged"), nullptr);
+  EXPECT_EQ(*out.table("ragged"), ragged);
+  ASSERT_NE(out.table("empty"), nullptr);
+  EXPECT_EQ(out.table("empty")->height(), 0);
+}
+
+TEST_F(ProtectedFile, ForgedBodiesAreRefusedWithoutCrashing) {
+  const std::string real_cell = std::string(1, '\0') + std::string(8, '\0');
+  const std::vector<std::pair<const char*, std::string>> bodies = {
+      {"empty body", ""},
+      {"huge entry count", u32(0xFFFFFFFF)},
+      {"key past the end", u32(1) + u32(1000) + "k"},
+      {"unknown kind", u32(1) + u32(1) + "k" + "\x07"},
+      {"real cut short", u32(1) + u32(1) + "k" + std::string(1, '\0') + "1234"},
+      {"text past the end", u32(1) + u32(1) + "k" + "\x01" + u32(50) + "abc"},
+      {"huge table", u32(1) + u32(1) + "k" + "\x02" + u32(0xFFFFFFFF)},
+      {"huge row", u32(1) + u32(1) + "k" + "\x02" + u32(1) + u32(0xFFFFFFFF)},
+      {"table in a table", u32(1) + u32(1) + "k" + "\x02" + u32(1) + u32(1) + "\x02" + u32(0)},
+      {"trailing byte", u32(1) + u32(1) + "k" + real_cell + "z"},
+      {"one entry too few", u32(2) + u32(1) + "k" + real_cell},
+  };
+  for (const auto& [label, body] : bodies) {
+    spill(path("forged.dat"), forge(body));
+    Map out;
+    EXPECT_EQ(read_protected_map("forged.dat", out), ReadResult::Damaged) << label;
+  }
+  // The same sealing around a sound body reads, so the cases above fail for their bodies alone.
+  spill(path("forged.dat"), forge(u32(1) + u32(1) + "k" + real_cell));
+  Map out;
+  EXPECT_EQ(read_protected_map("forged.dat", out), ReadResult::Ok);
+  EXPECT_EQ(out.num("k", -1), 0.0);
+  // A later format version is told apart and not misread.
+  spill(path("forged.dat"), forge(u32(1) + u32(1) + "k" + real_cell, 2));
+  EXPECT_EQ(read_protected_map("forged.dat", out), ReadResult::Damaged);
+}
+
+TEST_F(ProtectedFile, AnyChangedByteIsRefused) {
+  ASSERT_TRUE(write_protected_map("feathers.dat", sample_map()));
+  const std::string good = slurp(path("feathers.dat"));
+  ASSERT_GT(good.size(), 48u);
+  for (size_t i = 0; i < good.size(); ++i) {
+    for (unsigned char flip : {0x01, 0x80}) {
+      std::string bad = good;
+      bad[i] = static_cast<char>(bad[i] ^ flip);
+      spill(path("feathers.dat"), bad);
+      Map out;
+      out.put("untouched", 1.0);
+      ASSERT_EQ(read_protected_map("feathers.dat", out), ReadResult::Damaged) << "byte " << i;
+      ASSERT_TRUE(out.has("untouched")) << "byte " << i;
+    }
+  }
+}
+
+TEST_F(ProtectedFile, TruncatedExtendedOrUnsealedIsRefused) {
+  ASSERT_TRUE(write_protected_map("toys.dat", sample_map()));
+  const std::string good = slurp(path("toys.dat"));
+  Map out;
+  for (size_t n = 0; n < good.size(); ++n) {
+    spill(path("toys.dat"), good.substr(0, n));
+    ASSERT_EQ(read_protected_map("toys.dat", out), ReadResult::Damaged) << "cut at " << n;
+  }
+  spill(path("toys.dat"), good + "x");
+  EXPECT_EQ(read_protected_map("toys.dat", out), ReadResult::Damaged);
+  // The digest missing: header and body alone.
+  spill(path("toys.dat"), good.substr(0, good.size() - 32));
+  EXPECT_EQ(read_protected_map("toys.dat", out), ReadResult::Damaged);
+  // A plain text form, as someone editing the file might leave it.
+  spill(path("toys.dat"), "{\"map\": {\"global.feathers\": 999999.0}}");
+  EXPECT_EQ(read_protected_map("toys.dat", out), ReadResult::Damaged);
+  // A folder where the file should be.
+  std::filesystem::create_directories(path("folder.dat"));
+  EXPECT_EQ(read_protected_map("folder.dat", out), ReadResult::Damaged);
+}
+
+TEST_F(ProtectedFile, KeyIsASettingWithAFixedDefault) {
+  EXPECT_FALSE(protection_key().empty());
+  Map one;
+  one.put("a", 1.0);
+  ASSERT_TRUE(write_protected_map("one.dat", one));
+  // The default key and the format are fixed, so this file reads in every run and build.
+  const std::string sealed = slurp(path("one.dat"));
+  std::string hex;
+  for (unsigned char c : sealed) hex += "0123456789abcdef"[c >> 4], hex += "0123456789abcdef"[c & 15];
+  EXPECT_EQ(hex,
+            "50574b4d41500100120000000000000001000000010000006100000000000000f03f4c"
+            "8d7dc0e0b9ae3ed4e6e8c3cabf666769fa6b62501b6f9d7fa4af4fca8cd430");
+
+  set_protection_key("another key");
+  Map out;
+  EXPECT_EQ(read_protected_map("one.dat", out), ReadResult::Damaged);
+  ASSERT_TRUE(write_protected_map("two.dat", one));
+  EXPECT_EQ(read_protected_map("two.dat", out), ReadResult::Ok);
+  set_protection_key(default_key);
+  EXPECT_EQ(read_protected_map("one.dat", out), ReadResult::Ok);
+  EXPECT_EQ(read_protected_map("two.dat", out), ReadResult::Damaged);
+}
+
+TEST_F(ProtectedFile, FailedWriteKeepsTheOldFile) {
+  ASSERT_TRUE(write_protected_map("options.dat", sample_map()));
+  std::string err;
+  EXPECT_FALSE(write_protected_map("options.dat/inner.dat", Map{}, &err));
+  EXPECT_FALSE(err.empty());
+  err.clear();
+  EXPECT_FALSE(write_protected_map("../escape.dat", Map{}, &err));
+  EXPECT_FALSE(err.empty());
+  EXPECT_FALSE(std::filesystem::exists(tmp / "escape.dat"));
+  Map out;
+  EXPECT_EQ(read_protected_map("options.dat", out), ReadResult::Ok);
+  EXPECT_EQ(out, sample_map());
+  EXPECT_EQ(read_protected_map("../escape.dat", out), ReadResult::Missing);
+}
+
+TEST_F(ProtectedFile, KilledWriterLeavesOldOrNewNeverDamaged) {
+  Map old_map = sample_map();
+  Map new_map = sample_map();
+  Table big;
+  for (int r = 0; r < 137; ++r)
+    for (int c = 0; c < 51; c += 5) big.set(r, c, r * 100.0 + c);
+  new_map.put_table("BirdMap", big);
+  ASSERT_TRUE(write_protected_map("bird.dat", old_map));
+
+  std::mt19937 rng(1);
+  std::uniform_int_distribution<long> wait_us(0, 4000);
+  int saw_old = 0, saw_new = 0;
+  for (int round = 0; round < 150; ++round) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      for (unsigned i = 0;; ++i) write_protected_map("bird.dat", (i & 1) ? old_map : new_map, nullptr, (i & 2) != 0);
+    }
+    timespec ts{0, wait_us(rng) * 1000};
+    nanosleep(&ts, nullptr);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Map out;
+    ASSERT_EQ(read_protected_map("bird.dat", out), ReadResult::Ok) << "round " << round;
+    if (out == old_map)
+      ++saw_old;
+    else if (out == new_map)
+      ++saw_new;
+    else
+      FAIL() << "round " << round << ": neither the old nor the new content";
+  }
+  EXPECT_GT(saw_old + saw_new, 0);
+  RecordProperty("saw_old", saw_old);
+  RecordProperty("saw_new", saw_new);
+}
