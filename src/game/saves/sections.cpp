@@ -7,6 +7,7 @@
 // in a file name must be a whole number in range, or the built value stays.
 #include "game/saves/sections.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <ctime>
