@@ -1,0 +1,79 @@
+#include "game/saves/save_files.h"
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/text_form.h"
+
+namespace game {
+
+namespace {
+// Enough numbered copies for any real history of damage; past it the file stays in place.
+constexpr int kMaxKeptCopies = 99;
+}  // namespace
+
+bool save_map_file(const std::string& name, const eng::Map& m) {
+  std::string error;
+  if (eng::write_protected_map(name, m, &error)) return true;
+  eng::log_line("SAVE FAILED: " + name + ": " + (error.empty() ? "write refused" : error));
+  return false;
+}
+
+std::string keep_damaged_aside(const std::string& name) {
+  for (int n = 1; n <= kMaxKeptCopies; ++n) {
+    std::string aside = name + ".damaged" + (n == 1 ? "" : "." + std::to_string(n));
+    if (eng::files::exists(aside) || eng::files::dir_exists(aside)) continue;
+    if (eng::files::rename(name, aside)) return aside;
+    break;
+  }
+  return "";
+}
+
+eng::ReadResult load_map_file(const std::string& name, eng::Map& out) {
+  eng::ReadResult r = eng::read_protected_map(name, out);
+  if (r == eng::ReadResult::Damaged) {
+    std::string aside = keep_damaged_aside(name);
+    if (aside.empty())
+      eng::log_line("DAMAGED: " + name + " (could not be kept aside)");
+    else
+      eng::log_line("DAMAGED: " + name + " kept aside as " + aside);
+  }
+  return r;
+}
+
+eng::Map table_file_map(const std::string& key, const eng::Table& t) {
+  eng::Map m;
+  m.put_table(key, t);
+  m.put("MapAsString", eng::map_to_text(m));
+  return m;
+}
+
+std::optional<eng::Table> table_from_file_map(const eng::Map& m, const std::string& key) {
+  auto text = m.value("MapAsString");
+  if (!text || !text->is_text()) return std::nullopt;
+  auto inner = eng::map_from_text(text->text());
+  if (!inner) return std::nullopt;
+  const eng::Table* t = inner->table(key);
+  if (!t) return std::nullopt;
+  return *t;
+}
+
+bool save_table_file(const std::string& name, const std::string& key, const eng::Table& t) {
+  return save_map_file(name, table_file_map(key, t));
+}
+
+eng::ReadResult load_table_file(const std::string& name, const std::string& key, eng::Table& out) {
+  eng::Map m;
+  eng::ReadResult r = load_map_file(name, m);
+  if (r != eng::ReadResult::Ok) return r;
+  auto t = table_from_file_map(m, key);
+  if (!t) {
+    eng::log_line("DAMAGED: " + name + " holds no readable " + key);
+    std::string aside = keep_damaged_aside(name);
+    if (!aside.empty()) eng::log_line("DAMAGED: " + name + " kept aside as " + aside);
+    return eng::ReadResult::Damaged;
+  }
+  out = std::move(*t);
+  return eng::ReadResult::Ok;
+}
+
+}  // namespace game

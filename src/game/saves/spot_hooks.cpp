@@ -1,0 +1,29 @@
+#include "game/saves/spot_hooks.h"
+
+namespace game {
+
+SpotSaveHooks& spot_save_hooks() {
+  static SpotSaveHooks hooks;
+  return hooks;
+}
+
+void scp_save_objects(eng::Map& m) {
+  if (spot_save_hooks().save_objects) spot_save_hooks().save_objects(m);
+}
+void scp_save_objects_zero(eng::Map& m) {
+  if (spot_save_hooks().save_objects_zero) spot_save_hooks().save_objects_zero(m);
+}
+void scp_load_spot_data(eng::Map& m) {
+  if (spot_save_hooks().load_spot_data) spot_save_hooks().load_spot_data(m);
+}
+
+const std::vector<std::string>& spot_global_names() {
+  static const std::vector<std::string> names = {
+      "rightSpot1ID", "rightSpot2ID", "rightSpot3ID", "rightSpot4ID", "rightSpot5ID", "leftSpot1ID",
+      "leftSpot2ID",  "leftSpot3ID",  "leftSpot4ID",  "leftSpot5ID",  "leftSpot6ID"};
+  return names;
+}
+
+std::string spot_key(const std::string& spot, const std::string& field) { return "global." + spot + "." + field; }
+
+}  // namespace game
