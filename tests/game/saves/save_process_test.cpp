@@ -74,12 +74,13 @@ TEST(SaveProcess, DumpSaveShowsEverySectionFileAsJson) {
       EXPECT_EQ(pclose(p), 0) << out.substr(0, 200);
       auto j = nlohmann::json::parse(out, nullptr, false);
       ASSERT_FALSE(j.is_discarded()) << out.substr(0, 200);
-      EXPECT_TRUE(j.is_object());
+      ASSERT_TRUE(j.is_object() && j.contains("map")) << out.substr(0, 200);
+      const auto& m = j["map"];
       if (f == "options.dat") {
-        EXPECT_EQ(j["global.emailString"], "a\"quoted\" name");
+        EXPECT_EQ(m["global.emailString"], "a\"quoted\" name");
       }
       if (f == "bird.dat") {
-        EXPECT_TRUE(j.contains("BirdMap") && j.contains("MapAsString"));
+        EXPECT_TRUE(m.contains("BirdMap") && m.contains("MapAsString"));
       }
     }
   }
