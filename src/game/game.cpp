@@ -1,18 +1,44 @@
 #include "game/game.h"
 
+#include "engine/audio.h"
+#include "engine/tween.h"
 #include "engine/world.h"
+#include "game/frame/log.h"
+#include "game/frame/rooms.h"
+#include "game/frame/screen.h"
+#include "game/globals.h"
+#include "platform/url.h"
 
 namespace game {
 
 eng::GameHooks hooks() {
   eng::GameHooks h;
   h.start = [](eng::World& w, const eng::AppOptions& o) {
-    eng::RoomDef r;
-    r.name = "rm_init";
-    r.width = o.phone ? 640 : 1920;
-    r.height = o.phone ? 1136 : 1080;
-    w.add_room(r);
-    w.start_room("rm_init");
+    PlatformInfo p;
+    p.phone = o.phone;
+    // The phone layout is portrait: a landscape window, or a headless run,
+    // takes the usual phone shape of 640 by 1136.
+    p.display_aspect = (o.aspect > 0 && o.aspect < 1) ? o.aspect : 640.0 / 1136.0;
+    p.seed_fixed = o.seed_set;
+    p.seed = o.seed;
+    set_platform(p);
+    global.desktopMode = o.phone ? 0 : 1;
+
+    // Headless runs open no browser; the address reaches the log instead.
+    if (o.headless)
+      platform::set_url_opener([](const std::string& url) {
+        scp_log("Open in browser: " + url);
+        return true;
+      });
+    else
+      platform::set_url_opener(nullptr);
+
+    eng::Audio::open(!o.headless);
+    w.add_system([] { eng::tween_update(); });
+    w.add_system([] { eng::audio().update(1.0 / eng::kFrameRate); });
+
+    register_rooms(w);
+    w.start_room("rm_splash");
   };
   return h;
 }

@@ -16,6 +16,8 @@ struct FrameState {
   int tutorialOn = 1;             // 1 while the first-run tutorial has not ended (saved)
   int tutorialStage = 0;          // 0 not started, 1 to 33, -1 finished or skipped (not saved)
   std::string lastOptionFrom;     // menu area the options or the bird profile was opened from
+  double midPosX = 960;           // screen centre, ww / 2
+  double midPosY = 540;           // screen centre, hh / 2
 };
 
 }  // namespace game

@@ -8,13 +8,13 @@ struct OptionsState {
   int music = 1;
   int sound = 1;
   double musVolume = 1;
-  double sndVolume = 1;
+  double sndVolume = 0.4;
   int PushNotifSeed = 1;
   int PushNotifUpdates = 1;
   int BorderDecoration = 1;
   int borderPairing = 1;
   int borderID = 1;
-  int Fullscreen = 0;
+  int Fullscreen = 1;
   int stayLoggedIn = 0;
   std::string emailString;
   int staySyncWarning = 0;
@@ -22,6 +22,21 @@ struct OptionsState {
   int stayBackupWarning = 0;
   int steamSSno = 1;
   int adsEnabled = 1;
+
+  // Build and development switches, set at every title entry.
+  std::string verNo = "Ver 1.4.6";  // version text on the title and the options screen
+  int testMode = 0;                 // development switch; 0 in a release
+  int debug = 0;                    // development switch; 0 in a release
+  int testAds = 0;                  // use the ad network's sample units
+
+  // Web pages the game opens in the browser. Settings with built-in defaults;
+  // never built from anything the player types.
+  std::string urlWebsite = "https://www.pellowick.example/";
+  std::string urlHelpDesk = "https://www.pellowick.example/help";
+  std::string urlEulaPhone = "https://www.pellowick.example/legal/eula-mobile";
+  std::string urlEulaDesktop = "https://www.pellowick.example/legal/eula-desktop";
+  std::string urlPrivacyPhone = "https://www.pellowick.example/legal/privacy-mobile";
+  std::string urlPrivacyDesktop = "https://www.pellowick.example/legal/privacy-desktop";
 };
 
 }  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// The logical screen: desktop mode draws at 1920 by 1080; phone mode draws 640
+// wide with the height following the display's aspect.
+#include <cstdint>
+
+namespace game {
+
+// What the run was started as: the layout and the display's shape.
+struct PlatformInfo {
+  bool phone = false;          // phone layout (--phone)
+  double display_aspect = 16.0 / 9.0;  // display width over height
+  bool seed_fixed = false;     // the run was given a seed (tests, scripts)
+  uint64_t seed = 0;
+};
+
+// Sets the platform the screen set-up reads (the game's start does it once).
+void set_platform(const PlatformInfo& p);
+const PlatformInfo& platform_info();
+
+// The phone layout's height for a display of that width and height: 640 over its aspect, not rounded.
+double phone_height(double display_w, double display_h);
+
+// Sets desktopMode, ww, hh, midPosX, midPosY, the room's size and the interface scaling.
+void scp_define_dimensions();
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/frame/sound.h"
+
+#include <string>
+
+#include "game/globals.h"
+
+namespace game {
+
+namespace {
+
+eng::Audio* g_override = nullptr;
+
+enum class StopFirst { EverySoundThenTrack, TrackThenEverySound };
+
+void start_music(const std::string& track, StopFirst order) {
+  if (global.music != 1) return;
+  eng::Audio& a = game_audio();
+  if (order == StopFirst::EverySoundThenTrack) {
+    a.stop_all();
+    a.stop_sound(track);
+  } else {
+    a.stop_sound(track);
+    a.stop_all();
+  }
+  eng::SoundHandle h = a.play(track, 10, true);
+  if (h) {
+    a.set_position(h, 0);
+    a.set_gain(h, global.musVolume, 0);
+  }
+}
+
+void play_effect(const std::string& sound) {
+  if (global.sound != 1) return;
+  eng::Audio& a = game_audio();
+  a.set_sound_gain(sound, global.sndVolume, 0);
+  a.play(sound, 5, false);
+}
+
+}  // namespace
+
+eng::Audio& game_audio() { return g_override ? *g_override : eng::audio(); }
+void set_sound_backend(eng::Audio* audio) { g_override = audio; }
+
+void scp_snd_music_main() { start_music("snd_music_populated", StopFirst::EverySoundThenTrack); }
+void scp_snd_music_title() { start_music("snd_music_title", StopFirst::TrackThenEverySound); }
+void scp_snd_music_baby_leave() { start_music("snd_music_baby_leave", StopFirst::EverySoundThenTrack); }
+
+void scp_snd_btn_click() { play_effect("snd_btn_click"); }
+void scp_snd_btn_close() { play_effect("snd_btn_close"); }
+void scp_snd_whistle() { play_effect("snd_whistle"); }
+void scp_snd_wibbet_honk() { play_effect("snd_wibbet_honk"); }
+
+}  // namespace game
