@@ -38,6 +38,7 @@ void scp_display_message(const std::string& text) { scp_display_message(text, nu
 void scp_display_message(const std::string& text, const eng::Instance* raiser) {
   eng::World& w = eng::world();
   if (w.exists<obj_alert_message>()) return;  // one alert at a time; the new text is dropped
+  scp_log("alert: " + text);
   const int depth = raiser ? raiser->depth() - 100 : kLooseAlertDepth;
   auto& box = w.create<obj_alert_message>(global.midPosX, global.midPosY, depth);
   box.message = text;

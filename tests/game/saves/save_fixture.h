@@ -8,6 +8,7 @@
 
 #include "engine/log.h"
 #include "engine/table.h"
+#include "game/frame/alerts.h"
 #include "game/globals.h"
 #include "support/harness.h"
 
@@ -51,7 +52,13 @@ inline void build_tables() {
 }
 
 // Back to a fresh start: defaults and freshly built tables (desktop or phone kept as asked).
+// Closes any alert box, so the next damaged load can raise its own.
+inline void dismiss_alerts() {
+  if (eng::World::has_current()) eng::world().destroy_all<game::obj_alert_message>();
+}
+
 inline void fresh_start(int desktopMode) {
+  dismiss_alerts();
   game::global = game::Globals{};
   game::global.desktopMode = desktopMode;
   build_tables();

@@ -559,6 +559,7 @@ TEST_F(Sections, KeptAsideCopiesAreNeverOverwritten) {
   scp_data_save("feathers");  // the next save writes a new file beside the kept copy
   EXPECT_EQ(read_map("feathers.dat").num("global.feathers"), 300);
   std::filesystem::resize_file(h.path("feathers.dat"), 10);
+  dismiss_alerts();
   scp_data_load("feathers");
   EXPECT_EQ(read_whole(h.path("feathers.dat.damaged")), first);
   EXPECT_TRUE(std::filesystem::exists(h.path("feathers.dat.damaged.2")));
