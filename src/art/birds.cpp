@@ -81,8 +81,8 @@ Pose pose_for(const std::string& p, int f) {
     s.wing = f == 1 ? 0.25 : 0.1;
     s.note = 1 + (f & 1);
   } else if (w == "idle_peck") {
-    s.lean = f == 0 ? -0.3 : -0.55;
-    s.dx = f == 0 ? -2 : -6;
+    s.lean = f == 0 ? -0.3 : -0.5;
+    s.dx = f == 0 ? 6 : 10;
     s.beak_open = f == 1;
   } else if (w == "idle_nap") {
     s.eye = Eye::Shut;
@@ -217,7 +217,7 @@ void paint_signs(cairo_t* cr, const Pose& p) {
 
 }  // namespace
 
-int bird_pose_frames(const std::string& pose) {
+int bird_pose_frames(std::string_view pose) {
   for (const auto& p : kPoses)
     if (pose == p.word) return p.frames;
   return -1;
@@ -398,8 +398,8 @@ bool split_pose_id(std::string_view rest, int lo, int hi, std::string& pose, int
     v = v * 10 + (ch - '0');
   }
   if (v < lo || v > hi) return false;
+  if (bird_pose_frames(rest.substr(0, u)) < 0) return false;
   pose.assign(rest.substr(0, u));
-  if (bird_pose_frames(pose) < 0) return false;
   id = v;
   return true;
 }

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <string_view>
 
 namespace art {
 
@@ -17,13 +18,13 @@ struct BirdColours {
 extern const BirdColours kBirdColours[137];
 
 inline constexpr int kBirdCount = 136;
-inline constexpr int kBirdWidth = 100;
+inline constexpr int kBirdWidth = 112;
 inline constexpr int kBirdHeight = 120;
 inline constexpr double kBirdXOrigin = 50;
 inline constexpr double kBirdYOrigin = 64;
 
 // The 23 pose words and the frames the art holds for each (-1: not a pose word).
-int bird_pose_frames(const std::string& pose);
+int bird_pose_frames(std::string_view pose);
 
 // Whether bird `id` comes only from the nest (its body shows the tint layer).
 bool bird_is_nest_only(int id);

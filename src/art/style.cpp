@@ -244,8 +244,11 @@ void icon(cairo_t* cr, const std::string& what, double cx, double cy, double s, 
   } else if (what == "camera") {
     rounded_rect(cr, cx - s * 0.4, cy - s * 0.22, s * 0.8, s * 0.5, s * 0.08);
     cairo_fill(cr);
-    set(cr, pal::white);
+    set(cr, pal::brown);
     cairo_arc(cr, cx, cy + s * 0.03, s * 0.16, 0, 2 * kPi);
+    cairo_fill(cr);
+    set(cr, c);
+    rounded_rect(cr, cx - s * 0.14, cy - s * 0.34, s * 0.28, s * 0.14, s * 0.03);
     cairo_fill(cr);
   } else if (what == "plus") {
     cairo_move_to(cr, cx - s * 0.3, cy);
@@ -320,11 +323,12 @@ void register_all() {
   static bool done = false;
   if (done) return;
   done = true;
-  register_birds();
+  // Later families are asked first: the birds, looked up most, come last.
   register_items();
   register_ui();
   register_backgrounds();
   register_fixed_family();
+  register_birds();
 }
 
 }  // namespace art

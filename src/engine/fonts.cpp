@@ -185,6 +185,12 @@ Fonts& Fonts::get() {
   return f;
 }
 
+bool Fonts::has_glyph(const std::string& font, uint32_t cp) {
+  const OpenFont* f = cache().get(role(font));
+  if (!f) return false;
+  return TTF_GlyphIsProvided32(f->main, cp) || (f->fallback && TTF_GlyphIsProvided32(f->fallback, cp));
+}
+
 bool Fonts::available() { return cache().get(kFontTable[0]) != nullptr; }
 
 FontFace Fonts::face(const std::string& font) const {

@@ -2,6 +2,7 @@
 // Fonts by name: each game font name maps to a face and a size in one table.
 // Text is measured from the font files (no renderer needed); glyphs the main
 // face lacks come from a fallback face.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class Fonts {
   // Renders a laid-out text in white on transparency, each line aligned by `h`
   // inside the block; null when no font file could be opened. The caller frees it.
   SDL_Surface* render(const std::string& font, const TextLayout& layout, HAlign h);
+  // Whether the font (its main face or the fallback) has a glyph for the character.
+  bool has_glyph(const std::string& font, uint32_t codepoint);
   // Whether the font files could be opened (otherwise measurement is an estimate).
   bool available();
   static Fonts& get();

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -119,8 +120,8 @@ struct SpriteRegistry::Impl {
   Entry* find(const std::string& name) {
     auto a = added.find(name);
     if (a != added.end()) return &a->second;
-    auto it = cache.find(name);
-    if (it == cache.end()) it = cache.emplace(name, resolve(name)).first;
+    auto [it, fresh] = cache.try_emplace(name);
+    if (fresh) it->second = resolve(name);
     return it->second.source == Entry::Source::None ? nullptr : &it->second;
   }
 
@@ -174,14 +175,16 @@ struct SpriteRegistry::Impl {
       e.family = fam;
       e.info = fam_info;
       if (e.info.frames < 1) e.info.frames = 1;
-      e.frames.resize(e.info.frames);
     }
     return e;
   }
 };
 
 SpriteRegistry::Impl* SpriteRegistry::impl() {
-  if (!impl_) impl_ = std::make_shared<Impl>();
+  if (!impl_) {
+    impl_ = std::make_shared<Impl>();
+    impl_->cache.reserve(8192);
+  }
   return impl_.get();
 }
 
@@ -198,7 +201,9 @@ const SpriteInfo* SpriteRegistry::info(const std::string& name) {
 const Pixels* SpriteRegistry::pixels(const std::string& name, int frame) {
   Impl* I = impl();
   Entry* e = I->find(name);
-  if (!e || e->frames.empty()) return nullptr;
+  if (!e) return nullptr;
+  // Frame slots are made on first use, so a lookup alone allocates none.
+  if (e->frames.empty()) e->frames.resize(std::max(1, e->info.frames));
   int n = static_cast<int>(e->frames.size());
   frame = ((frame % n) + n) % n;
   auto& slot = e->frames[frame];
