@@ -30,6 +30,7 @@ const char* kHelp =
     "  --script FILE        play an input script (implies --headless)\n"
     "  --screenshot FILE    save the last frame as PNG\n"
     "  --dump-save FILE     print a save file as JSON and exit\n"
+    "  --room NAME          (debugging) start in the room NAME\n"
     "  --version            print the version and exit\n"
     "  --help               print this help and exit\n";
 
@@ -85,6 +86,8 @@ int parse_args(int argc, char** argv, AppOptions& o) {
       o.headless = true;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return bad("--screenshot needs a file");
+    } else if (a == "--room") {
+      if (!value(o.room) || o.room.empty()) return bad("--room needs a room name");
     } else if (a == "--dump-save") {
       if (!value(o.dump_save)) return bad("--dump-save needs a file");
     } else {
@@ -171,6 +174,11 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   world.set_canvas(std::move(canvas));
 
   game.start(world, o);
+  // The game starts the room --room names; one that does not exist is a bad argument.
+  if (!o.room.empty() && !world.has_room(o.room)) {
+    std::fprintf(stderr, "pellowick: no room named '%s'\n", o.room.c_str());
+    return 2;
+  }
 
   if (!o.script.empty()) {
     std::string msg;

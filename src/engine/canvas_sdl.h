@@ -30,4 +30,14 @@ bool pump_sdl_events(World& world, Canvas& canvas);
 // The window's width over its height (or the display's), for phone layouts.
 double sdl_window_aspect(Canvas& canvas);
 
+// What the canvas does when the renderer reports its render targets lost
+// (a device reset): every surface is dropped, so surface_exists reads false
+// and the game re-creates it; cached textures reload when next drawn.
+// The event pump calls it; tests call it to play a loss.
+void sdl_canvas_lose_surfaces(Canvas& canvas);
+
+// Whether scaled images are drawn with smooth (linear) filtering; one switch
+// for the whole game, on by default. Takes effect for textures made after it.
+void sdl_set_smooth_filtering(bool on);
+
 }  // namespace eng

@@ -1,33 +1,305 @@
-// Placeholder font table and measurement; the drawing issue replaces it with SDL_ttf.
+// The font table and text measurement and rendering with SDL_ttf. The main
+// face is Comfortaa; any glyph it lacks (typographic quotes, the ellipsis in
+// some builds, accented letters) is taken from DejaVu Sans at the same size.
 #include "engine/fonts.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "engine/log.h"
 
 namespace eng {
+
+namespace {
+
+const char* kFontDir = "/usr/share/fonts/truetype/";
+const char* kRegular = "comfortaa/Comfortaa-Regular.ttf";
+const char* kBold = "comfortaa/Comfortaa-Bold.ttf";
+const char* kFallbackRegular = "dejavu/DejaVuSans.ttf";
+const char* kFallbackBold = "dejavu/DejaVuSans-Bold.ttf";
+
+struct FontRole {
+  const char* name;
+  int size;
+  bool bold;
+};
+
+// Every font the game names, and the roles its screens draw text in.
+const FontRole kFontTable[] = {
+    {"", 28, false},                    // default: body text
+    {"fnt_text", 28, false},            // dialog and prompt text
+    {"fnt_main", 28, false},            // page numbers, lists
+    {"fnt_small", 20, false},           // small notes, captions
+    {"fnt_note", 22, false},            // notes and alerts
+    {"fnt_bubble", 20, false},          // the talk bubble
+    {"fnt_title", 56, true},            // screen titles
+    {"fnt_heading", 40, true},          // headings on pages
+    {"fnt_button", 32, true},           // button labels
+    {"fnt_button_small", 24, true},     // labels of small buttons
+    {"fnt_name", 30, true},             // bird and NPC names
+    {"fnt_item_name", 26, true},        // item names on banners
+    {"fnt_quantity", 22, true},         // quantity badges
+    {"fnt_counter", 40, true},          // the feather counter
+    {"fnt_feathers", 40, true},         // feather amounts, prices, scores
+    {"fnt_cardenio_med_L", 48, true},   // pause veils of the mini-games
+    {"fnt_credits_short", 60, true},    // credits names of up to 9 letters
+    {"fnt_credits_med", 50, true},      // credits names of 10 to 14 letters
+    {"fnt_credits_long", 40, true},     // credits names of more than 14 letters
+    {"fnt_keyboard", 34, true},         // on-screen keyboard keys
+};
+
+const FontRole& role(const std::string& font) {
+  for (const auto& r : kFontTable)
+    if (font == r.name) return r;
+  return kFontTable[0];
+}
+
+// Decodes one UTF-8 character at `i`, advancing it; bad bytes read as U+FFFD.
+uint32_t next_codepoint(const std::string& s, size_t& i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  if (len == 0 || i + len > s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+  for (int k = 1; k < len; ++k) {
+    unsigned char cc = static_cast<unsigned char>(s[i + k]);
+    if ((cc & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  i += len;
+  return cp;
+}
+
+// A pair of opened faces (main and fallback) at one size.
+struct OpenFont {
+  TTF_Font* main = nullptr;
+  TTF_Font* fallback = nullptr;
+};
+
+// A stretch of a line drawn in one face.
+struct Run {
+  std::string text;
+  bool fallback = false;
+};
+
+class FontCache {
+ public:
+  ~FontCache() {
+    for (auto& [k, f] : open_) {
+      if (f.main) TTF_CloseFont(f.main);
+      if (f.fallback) TTF_CloseFont(f.fallback);
+    }
+    // TTF_Quit is left to process exit: other users of SDL_ttf may still hold fonts.
+  }
+
+  bool init() {
+    if (tried_) return ok_;
+    tried_ = true;
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+      log_line(std::string("fonts: SDL_ttf could not start: ") + TTF_GetError());
+      return ok_ = false;
+    }
+    return ok_ = true;
+  }
+
+  // The opened faces for a role, or null when the files can't be opened.
+  const OpenFont* get(const FontRole& r) {
+    if (!init()) return nullptr;
+    int key = r.size * 2 + (r.bold ? 1 : 0);
+    auto it = open_.find(key);
+    if (it != open_.end()) return it->second.main ? &it->second : nullptr;
+    OpenFont f;
+    std::string dir = kFontDir;
+    f.main = TTF_OpenFont((dir + (r.bold ? kBold : kRegular)).c_str(), r.size);
+    f.fallback = TTF_OpenFont((dir + (r.bold ? kFallbackBold : kFallbackRegular)).c_str(), r.size);
+    if (!f.main && f.fallback) std::swap(f.main, f.fallback);
+    if (!f.main) log_line(std::string("fonts: no font file could be opened: ") + TTF_GetError());
+    auto& slot = open_[key] = f;
+    return slot.main ? &slot : nullptr;
+  }
+
+  // Splits a line into runs by which face has each glyph.
+  static std::vector<Run> runs(const OpenFont& f, const std::string& line) {
+    std::vector<Run> out;
+    size_t i = 0;
+    while (i < line.size()) {
+      size_t start = i;
+      uint32_t cp = next_codepoint(line, i);
+      bool fb = f.fallback && cp != '\t' && !TTF_GlyphIsProvided32(f.main, cp) && TTF_GlyphIsProvided32(f.fallback, cp);
+      if (out.empty() || out.back().fallback != fb) out.push_back({"", fb});
+      out.back().text.append(line, start, i - start);
+    }
+    return out;
+  }
+
+  double width(const OpenFont& f, const std::string& line) {
+    if (line.empty()) return 0;
+    std::string key = std::to_string(reinterpret_cast<uintptr_t>(f.main)) + '\x1f' + line;
+    auto it = widths_.find(key);
+    if (it != widths_.end()) return it->second;
+    int total = 0;
+    for (const Run& r : runs(f, line)) {
+      int w = 0, h = 0;
+      TTF_SizeUTF8(r.fallback ? f.fallback : f.main, r.text.c_str(), &w, &h);
+      total += w;
+    }
+    if (widths_.size() > 8192) widths_.clear();
+    widths_.emplace(std::move(key), total);
+    return total;
+  }
+
+ private:
+  bool tried_ = false;
+  bool ok_ = false;
+  std::map<int, OpenFont> open_;
+  std::unordered_map<std::string, double> widths_;
+};
+
+FontCache& cache() {
+  static FontCache c;
+  return c;
+}
+
+// Width of a line without font files: a fixed estimate per character.
+double estimate_width(const FontRole& r, const std::string& line) {
+  double w = 0;
+  for (char ch : line)
+    if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) w += r.size * 0.55;
+  return w;
+}
+
+}  // namespace
 
 Fonts& Fonts::get() {
   static Fonts f;
   return f;
 }
 
-FontFace Fonts::face(const std::string&) const { return FontFace{}; }
+bool Fonts::has_glyph(const std::string& font, uint32_t cp) {
+  const OpenFont* f = cache().get(role(font));
+  if (!f) return false;
+  return TTF_GlyphIsProvided32(f->main, cp) || (f->fallback && TTF_GlyphIsProvided32(f->fallback, cp));
+}
 
-TextSize Fonts::measure(const std::string& font, const std::string& text, double, double sep) {
-  FontFace f = face(font);
-  double line_h = sep > 0 ? sep : f.size * 1.2;
-  double w = 0, cur = 0;
-  int lines = 1;
-  for (char ch : text) {
-    if (ch == '\n') {
-      ++lines;
-      w = std::max(w, cur);
-      cur = 0;
-    } else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {
-      cur += f.size * 0.55;
+bool Fonts::available() { return cache().get(kFontTable[0]) != nullptr; }
+
+FontFace Fonts::face(const std::string& font) const {
+  const FontRole& r = role(font);
+  return FontFace{std::string(kFontDir) + (r.bold ? kBold : kRegular), r.size, r.bold};
+}
+
+TextLayout Fonts::layout(const std::string& font, const std::string& text, double wrap, double sep) {
+  const FontRole& r = role(font);
+  const OpenFont* f = cache().get(r);
+  auto width = [&](const std::string& s) { return f ? cache().width(*f, s) : estimate_width(r, s); };
+
+  TextLayout out;
+  out.font_height = f ? TTF_FontHeight(f->main) : r.size * 1.2;
+  double skip = f ? TTF_FontLineSkip(f->main) : r.size * 1.2;
+  out.line_height = sep > 0 ? sep : skip;
+
+  size_t start = 0;
+  while (true) {
+    size_t nl = text.find('\n', start);
+    std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    if (!para.empty() && para.back() == '\r') para.pop_back();
+    if (wrap <= 0 || width(para) <= wrap) {
+      out.lines.push_back(para);
+    } else {
+      // Greedy word wrap; a word wider than the wrap width is broken between characters.
+      std::string cur;
+      size_t i = 0;
+      while (i < para.size()) {
+        size_t sp = para.find(' ', i);
+        std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
+        i = sp == std::string::npos ? para.size() : sp + 1;
+        std::string trial = cur.empty() ? word : cur + " " + word;
+        if (width(trial) <= wrap) {
+          cur = std::move(trial);
+          continue;
+        }
+        if (!cur.empty()) out.lines.push_back(cur);
+        cur.clear();
+        if (width(word) <= wrap) {
+          cur = word;
+          continue;
+        }
+        std::string piece;
+        size_t k = 0;
+        while (k < word.size()) {
+          size_t s0 = k;
+          next_codepoint(word, k);
+          std::string more = piece + word.substr(s0, k - s0);
+          if (!piece.empty() && width(more) > wrap) {
+            out.lines.push_back(piece);
+            piece = word.substr(s0, k - s0);
+          } else {
+            piece = std::move(more);
+          }
+        }
+        cur = piece;
+      }
+      out.lines.push_back(cur);
+    }
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  for (const auto& l : out.lines) {
+    double w = width(l);
+    out.widths.push_back(w);
+    out.w = std::max(out.w, w);
+  }
+  out.h = out.lines.size() * out.line_height;
+  return out;
+}
+
+TextSize Fonts::measure(const std::string& font, const std::string& text, double wrap, double sep) {
+  TextLayout l = layout(font, text, wrap, sep);
+  return {l.w, l.h};
+}
+
+SDL_Surface* Fonts::render(const std::string& font, const TextLayout& layout, HAlign h) {
+  const OpenFont* f = cache().get(role(font));
+  if (!f || layout.lines.empty()) return nullptr;
+  int bw = std::max(1, static_cast<int>(std::ceil(layout.w)));
+  int n = static_cast<int>(layout.lines.size());
+  int bh = std::max(1, static_cast<int>(std::ceil(std::max(layout.h, (n - 1) * layout.line_height + layout.font_height))));
+  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, bw, bh, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!block) return nullptr;
+  SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+  const SDL_Color white{255, 255, 255, 255};
+  for (int i = 0; i < n; ++i) {
+    const std::string& line = layout.lines[i];
+    if (line.empty()) continue;
+    double lw = layout.widths[i];
+    int x = h == HAlign::Left ? 0 : h == HAlign::Center ? static_cast<int>(std::lround((layout.w - lw) / 2))
+                                                         : static_cast<int>(std::lround(layout.w - lw));
+    int y = static_cast<int>(std::lround(i * layout.line_height + (layout.line_height - layout.font_height) / 2));
+    if (layout.line_height < layout.font_height) y = static_cast<int>(std::lround(i * layout.line_height));
+    for (const Run& r : FontCache::runs(*f, line)) {
+      TTF_Font* face = r.fallback ? f->fallback : f->main;
+      int rw = 0, rh = 0;
+      TTF_SizeUTF8(face, r.text.c_str(), &rw, &rh);
+      if (SDL_Surface* s = TTF_RenderUTF8_Blended(face, r.text.c_str(), white)) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{x, y, s->w, s->h};
+        SDL_BlitSurface(s, nullptr, block, &dst);
+        SDL_FreeSurface(s);
+      }
+      x += rw;
     }
   }
-  w = std::max(w, cur);
-  return {w, lines * line_h};
+  return block;
 }
 
 }  // namespace eng

@@ -1,23 +1,190 @@
-// Placeholder registry; the art issue replaces this with the real one.
+// The sprite registry: names resolve to sprites added at run time (captures,
+// loaded pictures), to an artist's PNG under the asset folder, or to the
+// painter of a family; rasters are made on first use and cached per frame.
 #include "engine/sprites.h"
 
-#include <map>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/log.h"
 
 namespace eng {
 
+namespace {
+
+uint64_t next_generation() {
+  static uint64_t g = 0;
+  return ++g;
+}
+
+// Cairo's premultiplied native-endian ARGB to straight RGBA bytes.
+void unpremultiply(const unsigned char* src, int stride, int w, int h, std::vector<uint8_t>& out) {
+  out.resize(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(src + static_cast<size_t>(y) * stride);
+    uint8_t* o = out.data() + static_cast<size_t>(y) * w * 4;
+    for (int x = 0; x < w; ++x) {
+      uint32_t p = row[x];
+      uint32_t a = p >> 24;
+      uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+      if (a != 0 && a != 255) {
+        r = std::min<uint32_t>(255, (r * 255 + a / 2) / a);
+        g = std::min<uint32_t>(255, (g * 255 + a / 2) / a);
+        b = std::min<uint32_t>(255, (b * 255 + a / 2) / a);
+      } else if (a == 0) {
+        r = g = b = 0;
+      }
+      o[x * 4 + 0] = static_cast<uint8_t>(r);
+      o[x * 4 + 1] = static_cast<uint8_t>(g);
+      o[x * 4 + 2] = static_cast<uint8_t>(b);
+      o[x * 4 + 3] = static_cast<uint8_t>(a);
+    }
+  }
+}
+
+}  // namespace
+
+bool read_png(const std::string& path, Pixels& out) {
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) return false;
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  if (!c) return false;
+  Pixels px;
+  px.width = c->w;
+  px.height = c->h;
+  px.rgba.resize(static_cast<size_t>(c->w) * c->h * 4);
+  SDL_LockSurface(c);
+  for (int y = 0; y < c->h; ++y)
+    std::memcpy(px.rgba.data() + static_cast<size_t>(y) * c->w * 4, static_cast<uint8_t*>(c->pixels) + y * c->pitch,
+                static_cast<size_t>(c->w) * 4);
+  SDL_UnlockSurface(c);
+  SDL_FreeSurface(c);
+  out = std::move(px);
+  return true;
+}
+
+bool write_png(const Pixels& px, const std::string& path) {
+  if (px.width <= 0 || px.height <= 0 || px.rgba.size() < static_cast<size_t>(px.width) * px.height * 4) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(px.rgba.data()), px.width, px.height, 32,
+                                                      px.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  int rc = IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  if (rc != 0) {
+    log_line("png: could not write " + path + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
 struct SpriteRegistry::Entry {
+  enum class Source { None, Added, Png, Family };
   SpriteInfo info;
-  bool found = false;
+  Source source = Source::None;
+  int family = -1;
+  std::vector<std::string> files;              // PNG files, one a frame
+  std::vector<std::unique_ptr<Pixels>> frames;  // rasters made so far
+  uint64_t gen = 0;
 };
+
 struct SpriteRegistry::Impl {
   std::vector<SpriteFamily> families;
-  std::map<std::string, Entry> cache;
-  std::map<std::string, Pixels> added;
+  std::unordered_map<std::string, Entry> cache;  // names looked up (found or not)
+  std::unordered_map<std::string, Entry> added;  // sprites added at run time
   std::string asset_dir;
+  bool scanned = false;
+  std::unordered_set<std::string> asset_files;  // stems of the PNG files in the asset folder
+
+  void scan() {
+    if (scanned) return;
+    scanned = true;
+    asset_files.clear();
+    if (asset_dir.empty()) return;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(asset_dir, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+      const auto& p = it->path();
+      if (p.extension() == ".png") asset_files.insert(p.stem().string());
+    }
+  }
+
+  Entry* find(const std::string& name) {
+    auto a = added.find(name);
+    if (a != added.end()) return &a->second;
+    auto [it, fresh] = cache.try_emplace(name);
+    if (fresh) it->second = resolve(name);
+    return it->second.source == Entry::Source::None ? nullptr : &it->second;
+  }
+
+  Entry resolve(const std::string& name) {
+    Entry e;
+    e.gen = next_generation();
+    SpriteInfo fam_info;
+    int fam = -1;
+    for (int i = static_cast<int>(families.size()) - 1; i >= 0; --i) {
+      SpriteInfo tmp;
+      if (families[i].describe && families[i].describe(name, tmp)) {
+        fam = i;
+        fam_info = tmp;
+        break;
+      }
+    }
+    scan();
+    if (!asset_files.empty()) {
+      if (asset_files.count(name)) {
+        e.files.push_back(asset_dir + "/" + name + ".png");
+      } else {
+        for (int k = 0; asset_files.count(name + "_" + std::to_string(k)); ++k)
+          e.files.push_back(asset_dir + "/" + name + "_" + std::to_string(k) + ".png");
+      }
+      if (!e.files.empty()) {
+        auto px = std::make_unique<Pixels>();
+        if (read_png(e.files[0], *px)) {
+          e.source = Entry::Source::Png;
+          e.info.width = px->width;
+          e.info.height = px->height;
+          e.info.frames = static_cast<int>(e.files.size());
+          if (fam >= 0 && fam_info.width > 0 && fam_info.height > 0) {
+            // The artist's picture keeps the painted sprite's origin, in proportion.
+            e.info.xorig = fam_info.xorig * px->width / fam_info.width;
+            e.info.yorig = fam_info.yorig * px->height / fam_info.height;
+            e.info.speed = fam_info.speed;
+          } else {
+            e.info.xorig = px->width / 2.0;
+            e.info.yorig = px->height / 2.0;
+          }
+          e.frames.resize(e.files.size());
+          e.frames[0] = std::move(px);
+          return e;
+        }
+        log_line("sprites: could not read " + e.files[0]);
+        e.files.clear();
+      }
+    }
+    if (fam >= 0) {
+      e.source = Entry::Source::Family;
+      e.family = fam;
+      e.info = fam_info;
+      if (e.info.frames < 1) e.info.frames = 1;
+    }
+    return e;
+  }
 };
 
 SpriteRegistry::Impl* SpriteRegistry::impl() {
-  if (!impl_) impl_ = std::make_shared<Impl>();
+  if (!impl_) {
+    impl_ = std::make_shared<Impl>();
+    impl_->cache.reserve(8192);
+  }
   return impl_.get();
 }
 
@@ -27,42 +194,114 @@ SpriteRegistry& SpriteRegistry::get() {
 }
 
 const SpriteInfo* SpriteRegistry::info(const std::string& name) {
-  auto* I = impl();
-  auto it = I->cache.find(name);
-  if (it == I->cache.end()) {
-    Entry e;
-    for (auto f = I->families.rbegin(); f != I->families.rend(); ++f) {
-      if (f->describe(name, e.info)) {
-        e.found = true;
-        break;
-      }
-    }
-    it = I->cache.emplace(name, e).first;
-  }
-  return it->second.found ? &it->second.info : nullptr;
+  Entry* e = impl()->find(name);
+  return e ? &e->info : nullptr;
 }
 
-const Pixels* SpriteRegistry::pixels(const std::string&, int) { return nullptr; }
+const Pixels* SpriteRegistry::pixels(const std::string& name, int frame) {
+  Impl* I = impl();
+  Entry* e = I->find(name);
+  if (!e) return nullptr;
+  // Frame slots are made on first use, so a lookup alone allocates none.
+  if (e->frames.empty()) e->frames.resize(std::max(1, e->info.frames));
+  int n = static_cast<int>(e->frames.size());
+  frame = ((frame % n) + n) % n;
+  auto& slot = e->frames[frame];
+  if (slot) return slot.get();
+  if (e->source == Entry::Source::Png) {
+    auto px = std::make_unique<Pixels>();
+    if (!read_png(e->files[frame], *px)) return nullptr;
+    slot = std::move(px);
+    return slot.get();
+  }
+  if (e->source != Entry::Source::Family) return nullptr;
+  const SpriteInfo& in = e->info;
+  if (in.width <= 0 || in.height <= 0) return nullptr;
+  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, in.width, in.height);
+  if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surf);
+    return nullptr;
+  }
+  const SpriteFamily& fam = I->families[e->family];
+  if (fam.paint) {
+    cairo_t* cr = cairo_create(surf);
+    fam.paint(cr, name, frame, in);
+    cairo_destroy(cr);
+  }
+  cairo_surface_flush(surf);
+  auto px = std::make_unique<Pixels>();
+  px->width = in.width;
+  px->height = in.height;
+  unpremultiply(cairo_image_surface_get_data(surf), cairo_image_surface_get_stride(surf), in.width, in.height, px->rgba);
+  cairo_surface_destroy(surf);
+  slot = std::move(px);
+  return slot.get();
+}
+
 void SpriteRegistry::add_family(SpriteFamily family) {
   impl()->families.push_back(std::move(family));
   impl()->cache.clear();
 }
+
 void SpriteRegistry::add_sprite(const std::string& name, Pixels frame0, double xorig, double yorig) {
   Entry e;
-  e.found = true;
+  e.source = Entry::Source::Added;
+  e.gen = next_generation();
   e.info.width = frame0.width;
   e.info.height = frame0.height;
   e.info.xorig = xorig;
   e.info.yorig = yorig;
-  impl()->cache[name] = e;
-  impl()->added[name] = std::move(frame0);
+  e.frames.push_back(std::make_unique<Pixels>(std::move(frame0)));
+  impl()->added[name] = std::move(e);
 }
-void SpriteRegistry::remove_sprite(const std::string& name) {
-  impl()->cache.erase(name);
-  impl()->added.erase(name);
+
+void SpriteRegistry::remove_sprite(const std::string& name) { impl()->added.erase(name); }
+
+void SpriteRegistry::flush_pixels() {
+  for (auto& [n, e] : impl()->cache)
+    for (auto& f : e.frames) f.reset();
 }
-void SpriteRegistry::flush_pixels() {}
-void SpriteRegistry::set_asset_dir(const std::string& dir) { impl()->asset_dir = dir; }
-uint64_t SpriteRegistry::generation(const std::string&) { return 0; }
+
+void SpriteRegistry::forget_lookups() { impl()->cache.clear(); }
+
+void SpriteRegistry::set_asset_dir(const std::string& dir) {
+  impl()->asset_dir = dir;
+  impl()->scanned = false;
+  impl()->cache.clear();
+}
+
+uint64_t SpriteRegistry::generation(const std::string& name) {
+  Entry* e = impl()->find(name);
+  return e ? e->gen : 0;
+}
+
+bool SpriteRegistry::load_png_sprite(const std::string& name, const std::string& path, double xorig, double yorig) {
+  Pixels px;
+  if (!read_png(path, px)) return false;
+  add_sprite(name, std::move(px), xorig, yorig);
+  return true;
+}
+
+bool SpriteRegistry::save_png(const std::string& name, int frame, const std::string& path) {
+  const Pixels* px = pixels(name, frame);
+  return px && write_png(*px, path);
+}
+
+size_t SpriteRegistry::cached_frames() {
+  size_t n = 0;
+  for (auto* m : {&impl()->cache, &impl()->added})
+    for (auto& [k, e] : *m)
+      for (auto& f : e.frames) n += f != nullptr;
+  return n;
+}
+
+size_t SpriteRegistry::cached_bytes() {
+  size_t n = 0;
+  for (auto* m : {&impl()->cache, &impl()->added})
+    for (auto& [k, e] : *m)
+      for (auto& f : e.frames)
+        if (f) n += f->rgba.size();
+  return n;
+}
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // or to none. Lookup order: a PNG under assets/sprites/ with that name, else
 // the painter of the name's family (src/art/), else none. Size and origin are
 // known without rasterizing, so hit tests work on the null canvas.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,11 @@ struct Pixels {
   std::vector<uint8_t> rgba;
 };
 
+// Reads a PNG (or any picture SDL_image reads) into straight-alpha RGBA; false when it can't.
+bool read_png(const std::string& path, Pixels& out);
+// Writes RGBA pixels as a PNG file; false when the pixels are empty or the write fails.
+bool write_png(const Pixels& px, const std::string& path);
+
 class SpriteRegistry {
  public:
   // The sprite a name resolves to, or null for none. Cached after the first lookup.
@@ -58,6 +64,18 @@ class SpriteRegistry {
   void set_asset_dir(const std::string& dir);
   // Bumped whenever a sprite's pixels change, so renderers can re-upload.
   uint64_t generation(const std::string& name);
+  // Loads a PNG file as the sprite `name` (one frame, origin at (xorig, yorig));
+  // false, with nothing changed, when the file can't be read as a picture.
+  bool load_png_sprite(const std::string& name, const std::string& path, double xorig = 0, double yorig = 0);
+  // Saves one frame of a sprite as a PNG file; false when there is no such
+  // sprite or the file can't be written.
+  bool save_png(const std::string& name, int frame, const std::string& path);
+  // Forgets every name lookup (sprites added at run time stay); the next
+  // lookup of each name asks the asset folder and the families again.
+  void forget_lookups();
+  // Frames rasterized and held now, and the bytes they take.
+  size_t cached_frames();
+  size_t cached_bytes();
 
   static SpriteRegistry& get();
 

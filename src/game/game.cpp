@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "art/art.h"
+#include "art/showcase.h"
 #include "engine/audio.h"
 #include "engine/tween.h"
 #include "engine/world.h"
@@ -37,8 +39,10 @@ eng::GameHooks hooks() {
     w.add_system([] { eng::tween_update(); });
     w.add_system([] { eng::audio().update(1.0 / eng::kFrameRate); });
 
+    art::register_all();
+    art::register_showcase_room(w);
     register_rooms(w);
-    w.start_room("rm_splash");
+    w.start_room(!o.room.empty() && w.has_room(o.room) ? o.room : "rm_splash");
   };
   return h;
 }

@@ -1,0 +1,251 @@
+// Backgrounds and backdrops: garden scenes, the title's sky with its cloud
+// bands and logo, the profile backdrops "spr_backdrop_N", the family
+// "spr_bg_WORDS", the credits pictures, the desktop border and the art of
+// the mini-games.
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "art/birds.h"
+#include "art/style.h"
+
+namespace art {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void cloud(cairo_t* cr, double x, double y, double s, double alpha = 1) {
+  ellipse(cr, x, y, s, s * 0.6);
+  ellipse(cr, x + s * 0.8, y + s * 0.1, s * 0.75, s * 0.5);
+  ellipse(cr, x - s * 0.8, y + s * 0.15, s * 0.7, s * 0.45);
+  ellipse(cr, x + s * 0.2, y - s * 0.35, s * 0.6, s * 0.5);
+  set(cr, pal::white, alpha);
+  cairo_fill(cr);
+}
+
+// A garden scene: sky, far hills, near lawn, a few flowers; `tint` varies it.
+void scene(cairo_t* cr, double w, double h, Rgb sky_top, Rgb sky_low, Rgb ground, unsigned seed) {
+  cairo_rectangle(cr, 0, 0, w, h);
+  fill_gradient(cr, 0, h * 0.7, sky_top, sky_low);
+  cairo_move_to(cr, 0, h * 0.62);
+  for (int i = 0; i <= 8; ++i) {
+    double x = w * i / 8.0;
+    cairo_curve_to(cr, x - w / 16, h * (0.52 + 0.04 * ((seed >> i) & 1)), x - w / 32, h * 0.55, x, h * 0.6);
+  }
+  cairo_line_to(cr, w, h);
+  cairo_line_to(cr, 0, h);
+  cairo_close_path(cr);
+  set(cr, lighter(ground, 0.25));
+  cairo_fill(cr);
+  cairo_move_to(cr, 0, h * 0.72);
+  cairo_curve_to(cr, w * 0.3, h * 0.66, w * 0.7, h * 0.78, w, h * 0.7);
+  cairo_line_to(cr, w, h);
+  cairo_line_to(cr, 0, h);
+  cairo_close_path(cr);
+  set(cr, ground);
+  cairo_fill(cr);
+  for (int i = 0; i < 3; ++i) cloud(cr, w * (0.15 + 0.33 * i + 0.05 * ((seed >> (i * 3)) & 3)), h * (0.12 + 0.05 * i), h * 0.05);
+  for (int i = 0; i < 24; ++i) {
+    unsigned r = (seed * 2654435761u) ^ (i * 40503u);
+    double x = (r % 1000) / 1000.0 * w, y = h * 0.78 + ((r >> 10) % 1000) / 1000.0 * h * 0.2;
+    ellipse(cr, x, y, h * 0.006, h * 0.006);
+    set(cr, i % 3 == 0 ? pal::pink : i % 3 == 1 ? pal::white : pal::gold);
+    cairo_fill(cr);
+  }
+}
+
+void logo(cairo_t* cr, double cx, double cy, double size, double grow = 1) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, grow, grow);
+  label(cr, "Pellowick", 0, 0, size, hex(0xFFD25E), true, 0, size * 0.09, pal::brown);
+  // A little bird sits on the last letter.
+  cairo_translate(cr, size * 2.05, -size * 0.62);
+  cairo_scale(cr, size / 160, size / 160);
+  cairo_translate(cr, -kBirdXOrigin, -kBirdYOrigin);
+  paint_bird(cr, 7, "idle", 0);
+  cairo_restore(cr);
+}
+
+void cloud_band(cairo_t* cr, double w, double h, double alpha, unsigned seed) {
+  cairo_rectangle(cr, 0, h * 0.6, w, h * 0.4);
+  set(cr, pal::white, alpha);
+  cairo_fill(cr);
+  for (int i = 0; i < 9; ++i) {
+    double s = h * (0.25 + 0.1 * ((seed >> i) & 3));
+    cloud(cr, w * i / 8.0, h * 0.62, s, alpha);
+  }
+}
+
+int backdrop_number(std::string_view n) {
+  if (n.rfind("spr_backdrop_", 0) != 0) return 0;
+  std::string_view num = n.substr(13);
+  if (num.empty() || num.size() > 2 || num[0] == '0') return 0;
+  int v = 0;
+  for (char ch : num) {
+    if (ch < '0' || ch > '9') return 0;
+    v = v * 10 + (ch - '0');
+  }
+  return v >= 1 && v <= 20 ? v : 0;
+}
+
+void background(const std::string& name, int w, int h, Rgb top, Rgb low, Rgb ground) {
+  unsigned seed = hash(name);
+  add_fixed(name, w, h, 0, 0, 1,
+            [=](cairo_t* cr, int, const eng::SpriteInfo&) { scene(cr, w, h, top, low, ground, seed); });
+}
+
+void picture(const std::string& name, int w, int h, const std::string& caption, Rgb colour) {
+  add_fixed(name, w, h, w / 2.0, h / 2.0, 1, [=](cairo_t* cr, int, const eng::SpriteInfo&) {
+    panel(cr, 0, 0, w, h, lighter(colour, 0.6), 24);
+    label(cr, caption, w / 2.0, h / 2.0, std::min(h * 0.2, 60.0), colour, true, w - 40, 2, pal::white);
+  });
+}
+
+}  // namespace
+
+void register_backgrounds() {
+  background("spr_titleBG_desktop", 1920, 1080, hex(0x7CC7F2), hex(0xD8F0FB), hex(0x8CCB5E));
+  background("spr_titleBG_mobile", 640, 1136, hex(0x7CC7F2), hex(0xD8F0FB), hex(0x8CCB5E));
+  eng::sprites().add_family({"backgrounds",
+                             [](const std::string& n, eng::SpriteInfo& out) {
+                               if (n.size() <= 7 || n.rfind("spr_bg_", 0) != 0) return false;
+                               out = {1920, 1080, 0, 0, 1, 0};
+                               return true;
+                             },
+                             [](cairo_t* cr, const std::string& n, int, const eng::SpriteInfo& in) {
+                               unsigned s = hash(n);
+                               Rgb top = mix(hex(0x6FBFEF), hex(0xF4A9C0), (s % 7) / 10.0);
+                               scene(cr, in.width, in.height, top, hex(0xE6F6FC), mix(pal::leaf, hex(0xC9B27C), (s % 5) / 8.0), s);
+                             }});
+  eng::sprites().add_family({"profile backdrops",
+                             [](const std::string& n, eng::SpriteInfo& out) {
+                               if (!backdrop_number(n)) return false;
+                               out = {600, 420, 300, 210, 1, 0};
+                               return true;
+                             },
+                             [](cairo_t* cr, const std::string& n, int, const eng::SpriteInfo& in) {
+                               int k = backdrop_number(n);
+                               static const unsigned kSky[] = {0x7CC7F2, 0xF6B98C, 0xB7A6E8, 0x9FD8CB, 0xF4A9C0};
+                               static const unsigned kGround[] = {0xEAD7A0, 0x8CCB5E, 0x6BA3C9, 0xC9B27C, 0xA7D49B};
+                               rounded_rect(cr, 0, 0, in.width, in.height, 30);
+                               cairo_clip(cr);
+                               scene(cr, in.width, in.height, hex(kSky[k % 5]), hex(0xF4FBFE), hex(kGround[(k / 5) % 5]), k * 977u);
+                             }});
+  add_fixed("spr_title_logo", 900, 300, 450, 150, 1,
+            [](cairo_t* cr, int, const eng::SpriteInfo&) { logo(cr, 430, 170, 130); });
+  add_fixed("spr_credits_end_logo", 900, 300, 450, 150, 1,
+            [](cairo_t* cr, int, const eng::SpriteInfo&) { logo(cr, 430, 170, 130); });
+  // The splash logo grows in over 26 images and rests on the 27th.
+  for (const char* n : {"spr_splash_logo", "spr_splash_logo1"})
+    add_fixed(n, 900, 300, 450, 150, 27, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
+      double t = std::min(1.0, frame / 26.0);
+      logo(cr, 430, 170, 130, 0.6 + 0.4 * (1 - (1 - t) * (1 - t)));
+    });
+  for (const char* n : {"spr_title_clouds_back", "spr_title_clouds_front", "spr_credits_end_clouds"}) {
+    bool back = std::string_view(n).find("back") != std::string_view::npos;
+    add_fixed(n, 1920, 300, 0, 0, 1, [back, n](cairo_t* cr, int, const eng::SpriteInfo&) {
+      cloud_band(cr, 1920, 300, back ? 0.7 : 1, hash(n));
+    });
+  }
+  add_fixed("spr_credits_end_thankyou", 900, 160, 450, 80, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    label(cr, "Thank you for playing!", 450, 80, 64, pal::white, true, 860, 6, pal::brown);
+  });
+  picture("spr_credits_0", 1000, 600, "Pellowick", pal::blue);
+  picture("spr_credits_0_desktop", 1400, 700, "Pellowick", pal::blue);
+  picture("spr_credits_1", 1000, 600, "Garden", pal::leaf);
+  picture("spr_credits_2a", 1000, 600, "Friends", pal::pink);
+  picture("spr_credits_2b", 1000, 600, "Letters", pal::gold);
+  picture("spr_credits_3", 1000, 600, "Nest", hex(0xC9A06B));
+  picture("spr_credits_4", 1000, 600, "Story", pal::blue);
+  picture("spr_credits_8", 1000, 600, "Music", pal::pink);
+  picture("spr_credits_end_1", 1000, 600, "The end", pal::leaf);
+  add_fixed("spr_border", 1920, 1080, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    // A leafy frame around the desktop garden; the middle stays clear.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, 0, 0, 1920, 1080);
+    rounded_rect(cr, 40, 40, 1840, 1000, 60);
+    fill_outline(cr, hex(0x6FA85A), pal::brown, 6);
+    for (int i = 0; i < 60; ++i) {
+      double t = i / 60.0 * 2 * kPi;
+      double x = 960 + 940 * std::cos(t), y = 540 + 520 * std::sin(t);
+      x = std::clamp(x, 20.0, 1900.0);
+      y = std::clamp(y, 20.0, 1060.0);
+      ellipse(cr, x, y, 26, 16);
+      fill_outline(cr, i % 2 ? pal::leaf : hex(0x5E9A4A), pal::brown, 2);
+    }
+  });
+  for (int k = 1; k <= 4; ++k) {
+    static const unsigned kTop[] = {0x7CC7F2, 0xF6B98C, 0x3D4E8A, 0x9FD8CB};
+    background("spr_game4_bg" + std::to_string(k), 1920, 1080, hex(kTop[k - 1]), hex(0xF4FBFE), hex(0x8CCB5E));
+  }
+  for (int k = 1; k <= 3; ++k)
+    add_fixed("spr_game5_josie" + std::to_string(k), 300, 420, 150, 420, 1, [k](cairo_t* cr, int, const eng::SpriteInfo&) {
+      // The shopkeeper cheering the board on: a round figure with an apron.
+      rounded_rect(cr, 60, 170, 180, 240, 80);
+      fill_outline(cr, hex(0xF2A65A), pal::brown, 4);
+      rounded_rect(cr, 100, 230, 100, 150, 30);
+      fill_outline(cr, pal::white, pal::brown, 3);
+      ellipse(cr, 150, 110, 80, 78);
+      fill_outline(cr, hex(0xFCE2C4), pal::brown, 4);
+      for (int s : {-1, 1}) {
+        ellipse(cr, 150 + s * 28, 104, 7, k == 2 ? 3 : 9);
+        set(cr, pal::brown);
+        cairo_fill(cr);
+      }
+      cairo_set_line_width(cr, 5);
+      cairo_arc(cr, 150, 130, 22, 0.2, kPi - 0.2);
+      cairo_stroke(cr);
+      if (k == 3) {
+        star(cr, 250, 60, 30, 12);
+        fill_outline(cr, pal::gold, pal::brown, 3);
+      }
+    });
+  add_fixed("spr_game5_selector", 98, 98, 49, 49, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
+    rounded_rect(cr, 4, 4, 90, 90, 16);
+    set(cr, frame ? pal::gold : pal::white);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+  });
+  add_fixed("spr_game5_star", 60, 60, 30, 30, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
+    star(cr, 30, 31, 27, 12);
+    fill_outline(cr, frame ? lighter(pal::gold, 0.4) : pal::gold, pal::brown, 3);
+  });
+  add_fixed("spr_game5_topbar_birdstatus_star", 40, 40, 20, 20, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    star(cr, 20, 21, 18, 8);
+    fill_outline(cr, pal::gold, pal::brown, 2);
+  });
+  for (const char* n : {"spr_game5_marker_cross", "spr_game5_marker_horizontal", "spr_game5_marker_vertical"}) {
+    std::string kind = n;
+    add_fixed(n, 98, 98, 49, 49, 1, [kind](cairo_t* cr, int, const eng::SpriteInfo&) {
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_set_line_width(cr, 14);
+      set(cr, pal::white, 0.9);
+      bool h = kind.find("horizontal") != std::string::npos || kind.find("cross") != std::string::npos;
+      bool v = kind.find("vertical") != std::string::npos || kind.find("cross") != std::string::npos;
+      if (h) {
+        cairo_move_to(cr, 12, 49);
+        cairo_line_to(cr, 86, 49);
+      }
+      if (v) {
+        cairo_move_to(cr, 49, 12);
+        cairo_line_to(cr, 49, 86);
+      }
+      cairo_stroke(cr);
+    });
+  }
+  for (const char* n : {"spr_game5_starmeter_bottom", "spr_game5_topbar_meter_bottom"})
+    add_fixed(n, 300, 40, 0, 20, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+      rounded_rect(cr, 2, 2, 296, 36, 18);
+      fill_outline(cr, pal::paper, pal::brown, 3);
+    });
+  for (const char* n : {"spr_game5_starmeter_color", "spr_game5_topbar_meter_color"})
+    add_fixed(n, 300, 40, 0, 20, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+      rounded_rect(cr, 6, 6, 288, 28, 14);
+      set(cr, pal::white);
+      cairo_fill(cr);
+    });
+}
+
+}  // namespace art

@@ -1,0 +1,334 @@
+// The shared drawing style and the fixed-name sprite table.
+#include "art/style.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "art/art.h"
+
+namespace art {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+}
+
+Rgb hex(unsigned v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0}; }
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb lighter(Rgb c, double t) { return mix(c, pal::white, t); }
+Rgb darker(Rgb c, double t) { return mix(c, Rgb{0, 0, 0}, t); }
+
+void set(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+
+void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
+  r = std::max(0.0, std::min({r, w / 2, h / 2}));
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+  cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
+  cairo_close_path(cr);
+}
+
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  if (rx <= 0 || ry <= 0) return;
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+}
+
+void fill_outline(cairo_t* cr, Rgb fill, Rgb line, double width, double alpha) {
+  set(cr, fill, alpha);
+  cairo_fill_preserve(cr);
+  if (width > 0) {
+    set(cr, line, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+  } else {
+    cairo_new_path(cr);
+  }
+}
+
+void fill_gradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+void panel(cairo_t* cr, double x, double y, double w, double h, Rgb fill, double radius) {
+  double lw = std::clamp(std::min(w, h) * 0.04, 2.0, 6.0);
+  rounded_rect(cr, x + lw / 2, y + lw / 2, w - lw, h - lw, radius);
+  fill_outline(cr, fill, pal::brown, lw);
+  rounded_rect(cr, x + lw * 2, y + lw * 2, w - lw * 4, h - lw * 4, std::max(2.0, radius - lw * 1.5));
+  set(cr, pal::white, 0.55);
+  cairo_set_line_width(cr, lw * 0.6);
+  cairo_stroke(cr);
+}
+
+void button(cairo_t* cr, double x, double y, double w, double h, Rgb fill, bool pressed) {
+  Rgb f = pressed ? darker(fill, 0.15) : fill;
+  double r = std::min(h / 2, 22.0);
+  double lw = std::clamp(h * 0.05, 2.0, 4.0);
+  rounded_rect(cr, x + lw / 2, y + lw / 2 + 3, w - lw, h - lw - 3, r);
+  set(cr, darker(fill, 0.35));
+  cairo_fill(cr);
+  rounded_rect(cr, x + lw / 2, y + lw / 2, w - lw, h - lw - 4, r);
+  fill_outline(cr, f, pal::brown, lw);
+  rounded_rect(cr, x + lw * 2.5, y + lw * 2, w - lw * 5, (h - lw * 4) * 0.42, r * 0.7);
+  set(cr, pal::white, 0.35);
+  cairo_fill(cr);
+}
+
+void label(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb colour, bool bold,
+           double maxw, double outline, Rgb outline_colour) {
+  if (text.empty()) return;
+  cairo_save(cr);
+  cairo_select_font_face(cr, "Comfortaa", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr, text.c_str(), &ext);
+  if (maxw > 0 && ext.x_advance > maxw) {
+    size *= maxw / ext.x_advance;
+    cairo_set_font_size(cr, size);
+    cairo_text_extents(cr, text.c_str(), &ext);
+  }
+  cairo_font_extents_t fe;
+  cairo_font_extents(cr, &fe);
+  double x = cx - ext.x_advance / 2;
+  double y = cy + (fe.ascent - fe.descent) / 2;
+  cairo_move_to(cr, x, y);
+  cairo_text_path(cr, text.c_str());
+  if (outline > 0) {
+    set(cr, outline_colour);
+    cairo_set_line_width(cr, outline * 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+  }
+  set(cr, colour);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void heart(cairo_t* cr, double cx, double cy, double s) {
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, cx, cy + s * 0.45);
+  cairo_curve_to(cr, cx - s * 0.9, cy - s * 0.1, cx - s * 0.45, cy - s * 0.75, cx, cy - s * 0.3);
+  cairo_curve_to(cr, cx + s * 0.45, cy - s * 0.75, cx + s * 0.9, cy - s * 0.1, cx, cy + s * 0.45);
+  cairo_close_path(cr);
+}
+
+void star(cairo_t* cr, double cx, double cy, double ro, double ri, int points) {
+  cairo_new_sub_path(cr);
+  for (int i = 0; i < points * 2; ++i) {
+    double a = -kPi / 2 + i * kPi / points;
+    double r = i % 2 ? ri : ro;
+    if (i == 0)
+      cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    else
+      cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+  }
+  cairo_close_path(cr);
+}
+
+void feather(cairo_t* cr, double cx, double cy, double len, double angle, Rgb colour, bool shiny) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  double w = len * 0.3;
+  cairo_move_to(cr, 0, -len / 2);
+  cairo_curve_to(cr, w, -len * 0.3, w, len * 0.2, 0, len * 0.38);
+  cairo_curve_to(cr, -w, len * 0.2, -w, -len * 0.3, 0, -len / 2);
+  cairo_close_path(cr);
+  if (shiny) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(-w, -len / 2, w, len / 2);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.75, 0.95, 1.0);
+    cairo_pattern_add_color_stop_rgb(p, 0.5, 0.85, 0.7, 1.0);
+    cairo_pattern_add_color_stop_rgb(p, 1, 1.0, 0.85, 0.5);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+  } else {
+    set(cr, colour);
+    cairo_fill_preserve(cr);
+  }
+  set(cr, pal::brown);
+  cairo_set_line_width(cr, std::max(1.5, len * 0.04));
+  cairo_stroke(cr);
+  cairo_move_to(cr, 0, -len * 0.42);
+  cairo_line_to(cr, 0, len / 2);
+  cairo_stroke(cr);
+  if (shiny) {
+    set(cr, pal::white);
+    star(cr, w * 0.8, -len * 0.3, len * 0.12, len * 0.04, 4);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void icon(cairo_t* cr, const std::string& what, double cx, double cy, double s, Rgb c) {
+  cairo_save(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  double lw = s * 0.14;
+  cairo_set_line_width(cr, lw);
+  set(cr, c);
+  if (what == "back") {
+    cairo_move_to(cr, cx + s * 0.25, cy - s * 0.35);
+    cairo_line_to(cr, cx - s * 0.2, cy);
+    cairo_line_to(cr, cx + s * 0.25, cy + s * 0.35);
+    cairo_stroke(cr);
+  } else if (what == "close") {
+    cairo_move_to(cr, cx - s * 0.3, cy - s * 0.3);
+    cairo_line_to(cr, cx + s * 0.3, cy + s * 0.3);
+    cairo_move_to(cr, cx + s * 0.3, cy - s * 0.3);
+    cairo_line_to(cr, cx - s * 0.3, cy + s * 0.3);
+    cairo_stroke(cr);
+  } else if (what == "menu") {
+    for (int i = -1; i <= 1; ++i) {
+      cairo_move_to(cr, cx - s * 0.32, cy + i * s * 0.27);
+      cairo_line_to(cr, cx + s * 0.32, cy + i * s * 0.27);
+    }
+    cairo_stroke(cr);
+  } else if (what == "mail") {
+    cairo_set_line_width(cr, lw * 0.7);
+    rounded_rect(cr, cx - s * 0.4, cy - s * 0.28, s * 0.8, s * 0.56, s * 0.06);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx - s * 0.38, cy - s * 0.24);
+    cairo_line_to(cr, cx, cy + s * 0.06);
+    cairo_line_to(cr, cx + s * 0.38, cy - s * 0.24);
+    cairo_stroke(cr);
+  } else if (what == "check") {
+    cairo_move_to(cr, cx - s * 0.32, cy);
+    cairo_line_to(cr, cx - s * 0.08, cy + s * 0.26);
+    cairo_line_to(cr, cx + s * 0.34, cy - s * 0.28);
+    cairo_stroke(cr);
+  } else if (what == "garden") {
+    cairo_move_to(cr, cx - s * 0.38, cy - s * 0.02);
+    cairo_line_to(cr, cx, cy - s * 0.36);
+    cairo_line_to(cr, cx + s * 0.38, cy - s * 0.02);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, lw * 0.8);
+    rounded_rect(cr, cx - s * 0.26, cy - s * 0.06, s * 0.52, s * 0.4, s * 0.04);
+    cairo_stroke(cr);
+  } else if (what == "lock") {
+    cairo_set_line_width(cr, lw * 0.8);
+    cairo_arc(cr, cx, cy - s * 0.08, s * 0.2, kPi, 2 * kPi);
+    cairo_stroke(cr);
+    rounded_rect(cr, cx - s * 0.3, cy - s * 0.08, s * 0.6, s * 0.44, s * 0.08);
+    cairo_fill(cr);
+  } else if (what == "arrow") {
+    cairo_move_to(cr, cx - s * 0.35, cy);
+    cairo_line_to(cr, cx + s * 0.3, cy);
+    cairo_move_to(cr, cx + s * 0.05, cy - s * 0.25);
+    cairo_line_to(cr, cx + s * 0.32, cy);
+    cairo_line_to(cr, cx + s * 0.05, cy + s * 0.25);
+    cairo_stroke(cr);
+  } else if (what == "whistle") {
+    ellipse(cr, cx + s * 0.08, cy + s * 0.08, s * 0.26, s * 0.22);
+    cairo_fill(cr);
+    rounded_rect(cr, cx - s * 0.42, cy - s * 0.14, s * 0.4, s * 0.16, s * 0.05);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, lw * 0.5);
+    for (int i = 0; i < 3; ++i) {
+      cairo_arc(cr, cx + s * 0.1, cy - s * 0.1, s * (0.34 + i * 0.06), -kPi * 0.45, -kPi * 0.2);
+      cairo_stroke(cr);
+    }
+  } else if (what == "camera") {
+    rounded_rect(cr, cx - s * 0.4, cy - s * 0.22, s * 0.8, s * 0.5, s * 0.08);
+    cairo_fill(cr);
+    set(cr, pal::brown);
+    cairo_arc(cr, cx, cy + s * 0.03, s * 0.16, 0, 2 * kPi);
+    cairo_fill(cr);
+    set(cr, c);
+    rounded_rect(cr, cx - s * 0.14, cy - s * 0.34, s * 0.28, s * 0.14, s * 0.03);
+    cairo_fill(cr);
+  } else if (what == "plus") {
+    cairo_move_to(cr, cx - s * 0.3, cy);
+    cairo_line_to(cr, cx + s * 0.3, cy);
+    cairo_move_to(cr, cx, cy - s * 0.3);
+    cairo_line_to(cr, cx, cy + s * 0.3);
+    cairo_stroke(cr);
+  } else if (what == "exclaim") {
+    cairo_move_to(cr, cx, cy - s * 0.3);
+    cairo_line_to(cr, cx, cy + s * 0.08);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy + s * 0.28, lw * 0.6, 0, 2 * kPi);
+    cairo_fill(cr);
+  } else if (what == "seed") {
+    for (int i = 0; i < 3; ++i) {
+      ellipse(cr, cx + (i - 1) * s * 0.22, cy + (i == 1 ? -s * 0.1 : s * 0.08), s * 0.12, s * 0.18);
+      cairo_fill(cr);
+    }
+  } else {  // a letter or two: the first characters of the name
+    label(cr, what.substr(0, 2), cx, cy, s * 0.6, c);
+  }
+  cairo_restore(cr);
+}
+
+unsigned hash(const std::string& s) {
+  unsigned h = 2166136261u;
+  for (unsigned char c : s) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+// ---- fixed names ----
+
+namespace {
+struct Fixed {
+  eng::SpriteInfo info;
+  Paint paint;
+};
+std::unordered_map<std::string, Fixed>& fixed() {
+  static std::unordered_map<std::string, Fixed> t;
+  return t;
+}
+}  // namespace
+
+void add_fixed(const std::string& name, int w, int h, double xorig, double yorig, int frames, Paint paint,
+               double speed) {
+  Fixed f;
+  f.info.width = w;
+  f.info.height = h;
+  f.info.xorig = xorig;
+  f.info.yorig = yorig;
+  f.info.frames = std::max(1, frames);
+  f.info.speed = speed;
+  f.paint = std::move(paint);
+  fixed()[name] = std::move(f);
+}
+
+void register_fixed_family() {
+  eng::sprites().add_family({"fixed",
+                             [](const std::string& n, eng::SpriteInfo& out) {
+                               auto it = fixed().find(n);
+                               if (it == fixed().end()) return false;
+                               out = it->second.info;
+                               return true;
+                             },
+                             [](cairo_t* cr, const std::string& n, int frame, const eng::SpriteInfo& in) {
+                               auto it = fixed().find(n);
+                               if (it != fixed().end() && it->second.paint) it->second.paint(cr, frame, in);
+                             }});
+}
+
+void register_all() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  // Later families are asked first: the birds, looked up most, come last.
+  register_items();
+  register_ui();
+  register_backgrounds();
+  register_fixed_family();
+  register_birds();
+}
+
+}  // namespace art

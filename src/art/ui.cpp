@@ -1,0 +1,347 @@
+// Interface art: buttons with icons or labels, panels and dialog boxes,
+// banners, badges, feather icons, hearts, the cursor and the small marks of
+// the screens. Also the families "spr_btn_WORDS", "spr_panel_WxH" and the
+// name-tag plates "spr_plate_N".
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cmath>
+#include <string_view>
+
+#include "art/style.h"
+
+namespace art {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void icon_button(const std::string& name, const std::string& what, Rgb colour, int size = 110) {
+  add_fixed(name, size, size, size / 2.0, size / 2.0, 2, [=](cairo_t* cr, int frame, const eng::SpriteInfo&) {
+    double s = size;
+    ellipse(cr, s / 2, s / 2 + 3, s / 2 - 4, s / 2 - 4);
+    set(cr, darker(colour, 0.35));
+    cairo_fill(cr);
+    ellipse(cr, s / 2, s / 2, s / 2 - 4, s / 2 - 6);
+    fill_outline(cr, frame ? darker(colour, 0.15) : colour, pal::brown, 4);
+    icon(cr, what, s / 2, s / 2, s * 0.55, pal::white);
+  });
+}
+
+void label_button(const std::string& name, const std::string& text, Rgb colour, int w, int h, int frames = 2) {
+  add_fixed(name, w, h, w / 2.0, h / 2.0, frames, [=](cairo_t* cr, int frame, const eng::SpriteInfo&) {
+    button(cr, 0, 0, w, h, colour, frame == 1);
+    label(cr, text, w / 2.0, h / 2.0 - 2, h * 0.42, pal::white, true, w - 30, 2.5);
+  });
+}
+
+void panel_sprite(const std::string& name, int w, int h, Rgb fill = pal::cream, int frames = 1) {
+  add_fixed(name, w, h, w / 2.0, h / 2.0, frames,
+            [=](cairo_t* cr, int, const eng::SpriteInfo&) { panel(cr, 0, 0, w, h, fill, std::min(w, h) * 0.12); });
+}
+
+void banner(const std::string& name, const std::string& text, Rgb colour, int w = 360, int h = 70) {
+  add_fixed(name, w, h, w / 2.0, h / 2.0, 1, [=](cairo_t* cr, int, const eng::SpriteInfo&) {
+    // A ribbon with folded ends.
+    for (int side : {-1, 1}) {
+      double x0 = side < 0 ? 2 : w - 2, x1 = side < 0 ? 34 : w - 34;
+      cairo_move_to(cr, x0, h * 0.25);
+      cairo_line_to(cr, x1, h * 0.25);
+      cairo_line_to(cr, x1, h - 4);
+      cairo_line_to(cr, x0, h - 4);
+      cairo_line_to(cr, x0 + side * -12, h * 0.62);
+      cairo_close_path(cr);
+      fill_outline(cr, darker(colour, 0.25), pal::brown, 3);
+    }
+    rounded_rect(cr, 22, 4, w - 44, h - 16, 10);
+    fill_outline(cr, colour, pal::brown, 3);
+    if (!text.empty()) label(cr, text, w / 2.0, h / 2.0 - 4, h * 0.36, pal::white, true, w - 70, 2);
+  });
+}
+
+void feather_icon(const std::string& name, bool shiny, int size = 64) {
+  add_fixed(name, size, size, size / 2.0, size / 2.0, 1, [=](cairo_t* cr, int, const eng::SpriteInfo&) {
+    feather(cr, size / 2.0, size / 2.0, size * 0.86, 0.6, hex(0xF7F1E3), shiny);
+  });
+}
+
+void mark(const std::string& name, const std::string& what, Rgb colour, int size = 64, int frames = 1) {
+  add_fixed(name, size, size, size / 2.0, size / 2.0, frames, [=](cairo_t* cr, int, const eng::SpriteInfo&) {
+    ellipse(cr, size / 2.0, size / 2.0, size / 2.0 - 3, size / 2.0 - 3);
+    fill_outline(cr, colour, pal::brown, 3);
+    icon(cr, what, size / 2.0, size / 2.0, size * 0.62, pal::white);
+  });
+}
+
+std::string words_of(std::string_view s) {
+  std::string out;
+  bool start = true;
+  for (char ch : s) {
+    if (ch == '_') {
+      out += ' ';
+      start = true;
+    } else {
+      out += start ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+      start = false;
+    }
+  }
+  return out;
+}
+
+void paint_cursor(cairo_t* cr, int frame) {
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  if (frame == 0) {  // arrow
+    cairo_move_to(cr, 4, 4);
+    cairo_line_to(cr, 4, 40);
+    cairo_line_to(cr, 14, 31);
+    cairo_line_to(cr, 21, 46);
+    cairo_line_to(cr, 28, 43);
+    cairo_line_to(cr, 21, 28);
+    cairo_line_to(cr, 34, 28);
+    cairo_close_path(cr);
+    fill_outline(cr, pal::white, pal::brown, 3);
+  } else {  // a pointing or grabbing hand: a round mitten
+    ellipse(cr, 22, 30, 14, 13);
+    fill_outline(cr, pal::white, pal::brown, 3);
+    if (frame == 1) {
+      rounded_rect(cr, 6, 4, 9, 26, 4.5);
+      fill_outline(cr, pal::white, pal::brown, 3);
+    }
+  }
+}
+
+}  // namespace
+
+void register_ui() {
+  // Round icon buttons.
+  icon_button("spr_ui_btn_back", "back", pal::blue);
+  icon_button("spr_ui_btn_back_garden", "garden", pal::leaf);
+  icon_button("spr_ui_btn_close", "close", pal::red);
+  icon_button("spr_ui_btn_mail", "mail", pal::gold);
+  icon_button("spr_ui_btn_menu", "menu", pal::blue);
+  icon_button("spr_add_bird_btn", "plus", pal::leaf, 80);
+  icon_button("spr_whistle_ui", "whistle", pal::gold, 120);
+  icon_button("spr_photo_shot", "camera", pal::pink);
+  icon_button("spr_sticker_adjust_direction", "arrow", pal::blue, 70);
+  icon_button("spr_sticker_adjust_hat", "Ha", pal::pink, 70);
+  icon_button("spr_sticker_adjust_pose", "Po", pal::leaf, 70);
+  icon_button("spr_sticker_adjust_scale", "plus", pal::gold, 70);
+  icon_button("spr_social_bar_facebook", "f", hex(0x4A6FB5), 70);
+  icon_button("spr_social_bar_instagram", "ig", hex(0xC8508A), 70);
+  icon_button("spr_social_bar_patreon", "P", hex(0xE8664E), 70);
+  icon_button("spr_social_bar_twitter", "t", hex(0x4FB2EC), 70);
+  add_fixed("spr_green_arrow", 90, 70, 45, 35, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    cairo_move_to(cr, 6, 24);
+    cairo_line_to(cr, 50, 24);
+    cairo_line_to(cr, 50, 6);
+    cairo_line_to(cr, 86, 35);
+    cairo_line_to(cr, 50, 64);
+    cairo_line_to(cr, 50, 46);
+    cairo_line_to(cr, 6, 46);
+    cairo_close_path(cr);
+    fill_outline(cr, pal::leaf, pal::brown, 3);
+  });
+
+  // Labelled buttons.
+  label_button("spr_OK", "OK", pal::leaf, 200, 80);
+  label_button("spr_options_btn_on", "On", pal::leaf, 140, 70);
+  label_button("spr_options_btn_off", "Off", pal::grey, 140, 70);
+  label_button("spr_game4_press_space", "Press space", pal::blue, 420, 90, 1);
+  eng::sprites().add_family({"labelled buttons",
+                             [](const std::string& n, eng::SpriteInfo& out) {
+                               if (n.size() <= 8 || n.rfind("spr_btn_", 0) != 0) return false;
+                               int len = static_cast<int>(n.size() - 8);
+                               out.width = std::clamp(80 + 20 * len, 200, 460);
+                               out.height = 90;
+                               out.xorig = out.width / 2.0;
+                               out.yorig = 45;
+                               out.frames = 2;
+                               out.speed = 0;
+                               return true;
+                             },
+                             [](cairo_t* cr, const std::string& n, int frame, const eng::SpriteInfo& in) {
+                               Rgb colours[] = {pal::blue, pal::leaf, pal::pink, pal::gold};
+                               button(cr, 0, 0, in.width, in.height, colours[hash(n) % 4], frame == 1);
+                               label(cr, words_of(std::string_view(n).substr(8)), in.width / 2.0, in.height / 2.0 - 2,
+                                     34, pal::white, true, in.width - 34, 2.5);
+                             }});
+  eng::sprites().add_family({"panels",
+                             [](const std::string& n, eng::SpriteInfo& out) {
+                               if (n.rfind("spr_panel_", 0) != 0) return false;
+                               int w = 0, h = 0;
+                               char extra;
+                               if (std::sscanf(n.c_str() + 10, "%dx%d%c", &w, &h, &extra) != 2) return false;
+                               if (w < 8 || h < 8 || w > 1920 || h > 1920) return false;
+                               out = {w, h, w / 2.0, h / 2.0, 1, 0};
+                               return true;
+                             },
+                             [](cairo_t* cr, const std::string&, int, const eng::SpriteInfo& in) {
+                               panel(cr, 0, 0, in.width, in.height, pal::cream, std::min(in.width, in.height) * 0.1);
+                             }});
+  eng::sprites().add_family({"name-tag plates",
+                             [](const std::string& n, eng::SpriteInfo& out) {
+                               if (n.size() != 11 || n.rfind("spr_plate_", 0) != 0 || n[10] < '1' || n[10] > '9')
+                                 return false;
+                               out = {300, 70, 150, 35, 1, 0};
+                               return true;
+                             },
+                             [](cairo_t* cr, const std::string& n, int, const eng::SpriteInfo&) {
+                               static const unsigned kPlates[] = {0xF7E3B5, 0xCDE8F6, 0xD9F0C8, 0xF9D3DD, 0xE6DAF5,
+                                                                  0xFCE2C4, 0xD6F2EC, 0xF4F0C0, 0xE2E2E2};
+                               Rgb c = hex(kPlates[n[10] - '1']);
+                               rounded_rect(cr, 3, 3, 294, 64, 30);
+                               fill_outline(cr, c, pal::brown, 4);
+                               for (int side : {0, 1}) {
+                                 heart(cr, side ? 270 : 30, 36, 16);
+                                 fill_outline(cr, darker(c, 0.25), pal::brown, 1.5);
+                               }
+                             }});
+
+  // Panels and dialog boxes.
+  add_fixed("spr_box", 620, 380, 310, 190, 3, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
+    double h = 260 + frame * 56;  // small, medium and large question boxes
+    panel(cr, 6, (380 - h) / 2, 608, h, pal::cream, 28);
+  });
+  panel_sprite("spr_cre_textballoon", 640, 220, pal::white);
+  add_fixed("spr_egg_talk_bg", 190, 110, 95, 55, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    rounded_rect(cr, 4, 4, 182, 86, 22);
+    cairo_move_to(cr, 80, 88);
+    cairo_line_to(cr, 95, 106);
+    cairo_line_to(cr, 110, 88);
+    fill_outline(cr, pal::white, pal::brown, 3);
+  });
+  add_fixed("spr_mail_speech", 600, 200, 300, 100, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    rounded_rect(cr, 40, 4, 556, 192, 30);
+    cairo_move_to(cr, 44, 90);
+    cairo_line_to(cr, 4, 110);
+    cairo_line_to(cr, 44, 130);
+    fill_outline(cr, pal::white, pal::brown, 3);
+  });
+  panel_sprite("spr_shop_item_bg", 260, 300, pal::paper);
+  panel_sprite("spr_options_bg", 1400, 800, pal::paper);
+  panel_sprite("spr_fill_bg", 900, 620, pal::cream);
+  panel_sprite("spr_test_area_bg", 800, 500, hex(0xE8F4FA));
+  panel_sprite("spr_birds_hearts_bg", 400, 60, pal::paper);
+  panel_sprite("spr_select_area", 200, 200, lighter(pal::leaf, 0.6));
+  panel_sprite("spr_select_area_red", 200, 200, lighter(pal::red, 0.5));
+  add_fixed("spr_no_bg", 8, 8, 4, 4, 1, nullptr);
+  add_fixed("spr_photo_polaroid_border", 420, 480, 210, 240, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    rounded_rect(cr, 3, 3, 414, 474, 8);
+    cairo_rectangle(cr, 26, 26, 368, 360);
+    fill_outline(cr, pal::white, pal::brown, 3);
+  });
+  // The scroll box's border pieces: corners 40 by 40, edges 40 by 40 stretched by the list.
+  for (const char* piece : {"TL", "T", "TR", "L", "R", "BL", "B", "BR"}) {
+    std::string p = piece;
+    add_fixed(std::string("spr_scroll_box_") + piece, 40, 40, 0, 0, 1, [p](cairo_t* cr, int, const eng::SpriteInfo&) {
+      double x = p.find('L') != std::string::npos ? 10 : p.find('R') != std::string::npos ? -30 : -20;
+      double y = p.find('T') != std::string::npos ? 10 : p.find('B') != std::string::npos ? -30 : -20;
+      rounded_rect(cr, x, y, 60, 60, 18);
+      fill_outline(cr, pal::paper, pal::brown, 5);
+    });
+  }
+
+  // Banners.
+  banner("spr_shop_item_banner", "", pal::blue);
+  banner("spr_gar_item_banner", "", pal::leaf);
+  banner("spr_fill_banner", "", pal::gold);
+  banner("spr_fill_title", "Seeds", pal::leaf, 420, 90);
+  banner("spr_shop_buy_ban", "Buy?", pal::blue, 420, 90);
+  banner("spr_shop_buy_thanks_ban", "Thank you!", pal::pink, 420, 90);
+  banner("spr_garden_use_ban", "In use", pal::leaf, 220, 56);
+
+  // Feathers, hearts and marks.
+  feather_icon("spr_hud_feather", false);
+  feather_icon("spr_hud_sfeather", true);
+  feather_icon("spr_shop_nfeather", false, 48);
+  feather_icon("spr_shop_sfeather", true, 48);
+  add_fixed("spr_feather_circle", 90, 90, 45, 45, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    ellipse(cr, 45, 45, 41, 41);
+    fill_outline(cr, pal::paper, pal::brown, 3);
+    feather(cr, 45, 45, 60, 0.6, hex(0xF7F1E3));
+  });
+  add_fixed("spr_mail_feather_bg", 110, 80, 55, 40, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    rounded_rect(cr, 3, 3, 104, 74, 30);
+    fill_outline(cr, pal::paper, pal::brown, 3);
+  });
+  add_fixed("spr_feather_bg", 320, 80, 160, 40, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    rounded_rect(cr, 3, 3, 314, 74, 36);
+    fill_outline(cr, hex(0xFFF8E8), pal::brown, 3);
+  });
+  add_fixed("spr_inv_quantity_bg", 56, 44, 28, 22, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    rounded_rect(cr, 2, 2, 52, 40, 20);
+    fill_outline(cr, pal::white, pal::brown, 3);
+  });
+  add_fixed("spr_birds_profile_heart", 34, 32, 17, 16, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
+    heart(cr, 17, 18, 30);
+    fill_outline(cr, frame ? pal::red : hex(0xE8DCCB), pal::brown, 2);
+  });
+  mark("spr_notify_alert", "exclaim", pal::red, 44);
+  mark("spr_garden_active", "check", pal::leaf, 56);
+  mark("spr_game2_check", "check", pal::leaf, 56);
+  mark("spr_fill_active_icon", "check", pal::leaf, 56);
+  mark("spr_gar_locked", "lock", pal::grey, 80);
+  mark("spr_garden_expand_unlocked", "plus", pal::leaf, 80);
+  add_fixed("spr_shop_new_item", 90, 50, 45, 25, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    star(cr, 45, 25, 44, 30, 10);
+    fill_outline(cr, pal::red, pal::brown, 2);
+    label(cr, "New", 45, 25, 18, pal::white, true);
+  });
+  add_fixed("spr_circle_place", 140, 60, 70, 30, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    ellipse(cr, 70, 30, 66, 26);
+    set(cr, pal::white, 0.5);
+    cairo_fill_preserve(cr);
+    set(cr, pal::white);
+    cairo_set_line_width(cr, 4);
+    double dash[] = {10, 8};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_stroke(cr);
+  });
+  add_fixed("spr_wing_highlight", 60, 70, 30, 35, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    // A wing spread to the left; the game mirrors it for the right side.
+    for (int i = 0; i < 3; ++i) {
+      cairo_move_to(cr, 56, 20 + i * 12);
+      cairo_curve_to(cr, 40, 6 + i * 14, 16, 8 + i * 16, 4, 18 + i * 16);
+      cairo_curve_to(cr, 20, 26 + i * 14, 40, 34 + i * 10, 56, 34 + i * 12);
+      cairo_close_path(cr);
+      fill_outline(cr, pal::white, pal::brown, 2.5);
+    }
+  });
+  add_fixed("spr_cursor", 48, 48, 4, 4, 3, [](cairo_t* cr, int frame, const eng::SpriteInfo&) { paint_cursor(cr, frame); });
+  add_fixed("spr_bird_hat_display", 90, 70, 45, 35, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    // A wooden head-shaped stand for showing a hat.
+    rounded_rect(cr, 38, 40, 14, 26, 4);
+    fill_outline(cr, pal::wood, pal::brown, 2.5);
+    ellipse(cr, 45, 28, 26, 22);
+    fill_outline(cr, lighter(pal::wood, 0.3), pal::brown, 2.5);
+  });
+  add_fixed("spr_food", 180, 220, 90, 210, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    // The seed feeder: a post, a tray and a glass box of seed under a roof.
+    rounded_rect(cr, 82, 120, 16, 96, 4);
+    fill_outline(cr, pal::wood, pal::brown, 3);
+    rounded_rect(cr, 40, 60, 100, 70, 8);
+    fill_outline(cr, lighter(pal::sky, 0.5), pal::brown, 3);
+    rounded_rect(cr, 46, 92, 88, 34, 6);
+    set(cr, hex(0xD9B26F));
+    cairo_fill(cr);
+    cairo_move_to(cr, 24, 64);
+    cairo_line_to(cr, 90, 18);
+    cairo_line_to(cr, 156, 64);
+    cairo_close_path(cr);
+    fill_outline(cr, pal::red, pal::brown, 3);
+    rounded_rect(cr, 28, 126, 124, 14, 6);
+    fill_outline(cr, pal::wood, pal::brown, 3);
+  });
+  add_fixed("spr_seed_bar_piece", 24, 40, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    rounded_rect(cr, 2, 2, 20, 36, 6);
+    fill_outline(cr, hex(0xD9B26F), pal::brown, 2);
+  });
+  add_fixed("spr_fill_seed_meter", 420, 60, 210, 30, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    rounded_rect(cr, 3, 3, 414, 54, 26);
+    fill_outline(cr, pal::paper, pal::brown, 4);
+    icon(cr, "seed", 34, 30, 36, hex(0xB08A4E));
+  });
+}
+
+}  // namespace art
