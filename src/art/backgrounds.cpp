@@ -135,6 +135,10 @@ void register_backgrounds() {
                              }});
   add_fixed("spr_title_logo", 900, 300, 450, 150, 1,
             [](cairo_t* cr, int, const eng::SpriteInfo&) { logo(cr, 430, 170, 130); });
+  add_fixed("spr_title_logo_desktop", 900, 360, 450, 180, 1,
+            [](cairo_t* cr, int, const eng::SpriteInfo&) { logo(cr, 430, 200, 150); });
+  add_fixed("spr_title_logo_mobile", 520, 240, 260, 120, 1,
+            [](cairo_t* cr, int, const eng::SpriteInfo&) { logo(cr, 250, 135, 86); });
   add_fixed("spr_credits_end_logo", 900, 300, 450, 150, 1,
             [](cairo_t* cr, int, const eng::SpriteInfo&) { logo(cr, 430, 170, 130); });
   // The splash logo grows in over 26 images and rests on the 27th.
@@ -143,12 +147,16 @@ void register_backgrounds() {
       double t = std::min(1.0, frame / 26.0);
       logo(cr, 430, 170, 130, 0.6 + 0.4 * (1 - (1 - t) * (1 - t)));
     });
-  for (const char* n : {"spr_title_clouds_back", "spr_title_clouds_front", "spr_credits_end_clouds"}) {
-    bool back = std::string_view(n).find("back") != std::string_view::npos;
-    add_fixed(n, 1920, 300, 0, 0, 1, [back, n](cairo_t* cr, int, const eng::SpriteInfo&) {
-      cloud_band(cr, 1920, 300, back ? 0.7 : 1, hash(n));
-    });
-  }
+  // The title's two cloud bands tile side by side as they scroll.
+  add_fixed("spr_title_clouds_back", 1024, 260, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    cloud_band(cr, 1024, 260, 0.7, hash("spr_title_clouds_back"));
+  });
+  add_fixed("spr_title_clouds_front", 1024, 200, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    cloud_band(cr, 1024, 200, 1, hash("spr_title_clouds_front"));
+  });
+  add_fixed("spr_credits_end_clouds", 1920, 300, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    cloud_band(cr, 1920, 300, 1, hash("spr_credits_end_clouds"));
+  });
   add_fixed("spr_credits_end_thankyou", 900, 160, 450, 80, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     label(cr, "Thank you for playing!", 450, 80, 64, pal::white, true, 860, 6, pal::brown);
   });

@@ -142,6 +142,40 @@ void register_ui() {
     fill_outline(cr, pal::leaf, pal::brown, 3);
   });
 
+  // The title's buttons, one image per platform.
+  const struct {
+    const char* name;
+    const char* text;
+  } title_buttons[] = {{"start", "Start"}, {"options", "Options"}, {"nest", "Marrowfen Nest"}, {"exit", "Exit"},
+                       {"news", "News"}};
+  for (const auto& b : title_buttons) {
+    label_button(std::string("spr_title_btn_") + b.name + "_desktop", b.text, pal::leaf, 420, 100);
+    label_button(std::string("spr_title_btn_") + b.name + "_mobile", b.text, pal::leaf, 360, 96);
+  }
+  icon_button("spr_credits_back", "back", pal::blue, 100);
+  label_button("spr_game_btn_back", "Back", pal::blue, 120, 80, 1);
+  mark("spr_question", "?", pal::blue, 64, 2);
+
+  // Panels and boxes of the frame's screens.
+  panel_sprite("spr_alert_box", 600, 560, pal::cream, 3);
+  panel_sprite("spr_message", 360, 160, pal::paper);
+  panel_sprite("spr_news_panel", 560, 900);
+  panel_sprite("spr_be_panel", 860, 700);
+  panel_sprite("spr_options_panel", 900, 860);
+  add_fixed("spr_ver_download_new", 520, 360, 260, 180, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    panel(cr, 0, 0, 520, 360, pal::cream, 40);
+    label(cr, "A new version is here!", 260, 150, 34, pal::brown, true, 470);
+    label(cr, "Tap to get it", 260, 230, 26, pal::leaf, true, 470);
+  });
+  // The online wait veil's spinner: eight dots, one brighter each frame.
+  add_fixed("spr_online_loading", 96, 96, 48, 48, 8, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
+    for (int i = 0; i < 8; ++i) {
+      double a = i * kPi / 4;
+      ellipse(cr, 48 + 32 * std::cos(a), 48 + 32 * std::sin(a), 9, 9);
+      fill_outline(cr, i == frame ? pal::gold : pal::cream, pal::brown, 2);
+    }
+  });
+
   // Labelled buttons.
   label_button("spr_OK", "OK", pal::leaf, 200, 80);
   label_button("spr_options_btn_on", "On", pal::leaf, 140, 70);
