@@ -16,6 +16,8 @@ struct FrameState {
   int tutorialOn = 1;             // 1 while the first-run tutorial has not ended (saved)
   int tutorialStage = 0;          // 0 not started, 1 to 33, -1 finished or skipped (not saved)
   std::string lastOptionFrom;     // menu area the options or the bird profile was opened from
+  // Screen-open flags, each set by its screen while it is open.
+  int menuBirdsOn = 0, menuPhotosOn = 0, menuInvOn = 0, menuShopOn = 0, menuGardenOn = 0, menuOptionsOn = 0;
 };
 
 }  // namespace game

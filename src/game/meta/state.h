@@ -22,6 +22,9 @@ struct OptionsState {
   int stayBackupWarning = 0;
   int steamSSno = 1;
   int adsEnabled = 1;
+  int testAds = 0;   // 1: the ad network's sample units
+  int testMode = 0;  // build switch: development tools (debug button)
+  int debug = 0;     // build switch: debug overlay, ads off until an ad file says otherwise
 };
 
 }  // namespace game
