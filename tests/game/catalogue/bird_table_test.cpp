@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -26,6 +25,31 @@ class BirdTable : public ::testing::Test {
   void TearDown() override { global = Globals{}; }
   const eng::Table& b() const { return global.bird; }
 };
+
+// Letters with a capital first and at most one space between two words.
+bool name_form(const std::string& n) {
+  if (n.empty() || !std::isupper(static_cast<unsigned char>(n[0]))) return false;
+  int spaces = 0;
+  for (size_t i = 0; i < n.size(); ++i) {
+    if (n[i] == ' ') {
+      if (++spaces > 1 || i == 0 || i + 1 == n.size()) return false;
+    } else if (!std::isalpha(static_cast<unsigned char>(n[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// "Mon D": an English three-letter month and a day 1 to 31 without a leading zero.
+bool birthday_form(const std::string& d) {
+  static const std::set<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  if (d.size() < 5 || d.size() > 6 || !months.count(d.substr(0, 3)) || d[3] != ' ' || d[4] == '0') return false;
+  for (size_t i = 4; i < d.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(d[i]))) return false;
+  const int day = std::stoi(d.substr(4));
+  return day >= 1 && day <= 31;
+}
 
 bool is_reward_hat(int hat) {
   return (hat >= 247 && hat <= 334) || (hat >= 361 && hat <= 392) || (hat >= 438 && hat <= 453);
@@ -84,15 +108,13 @@ TEST_F(BirdTable, BirdRowsStartAtTheirNewGameValues) {
 }
 
 TEST_F(BirdTable, NamesTownsAndBirthdaysKeepTheirForms) {
-  const std::regex name_form("[A-Z][A-Za-z]*( [A-Za-z]+)?");
-  const std::regex birthday_form("(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) ([1-9]|[12][0-9]|3[01])");
   std::set<std::string> names, birthdays, months;
   std::map<std::string, int> towns;
   for (int id = 1; id <= BIRD_COUNT; ++id) {
     const std::string name = b().str(id, BIRD_NAME), town = b().str(id, BIRD_TOWN), day = b().str(id, BIRD_BIRTHDAY);
-    EXPECT_TRUE(name.size() >= 2 && name.size() <= 11 && std::regex_match(name, name_form)) << id << " " << name;
+    EXPECT_TRUE(name.size() >= 2 && name.size() <= 11 && name_form(name)) << id << " " << name;
     EXPECT_TRUE(town.size() >= 3 && town.size() <= 9) << id << " " << town;
-    EXPECT_TRUE(std::regex_match(day, birthday_form)) << id << " " << day;
+    EXPECT_TRUE(birthday_form(day)) << id << " " << day;
     names.insert(name);
     birthdays.insert(day);
     months.insert(day.substr(0, 3));
