@@ -6,6 +6,7 @@
 #include "game/frame/state.h"
 #include "game/garden/state.h"
 #include "game/meta/state.h"
+#include "game/nest/state.h"
 #include "game/npcs/state.h"
 #include "game/rewards/state.h"
 #include "game/saves/state.h"
@@ -14,7 +15,7 @@
 namespace game {
 
 struct Globals : FrameState, WalletState, OptionsState, CatalogueState, ShopState, RewardsState, NpcState,
-                 GardenState {};
+                 GardenState, NestState {};
 
 extern Globals global;
 

@@ -14,6 +14,9 @@ struct CatalogueState {
   eng::Table birdHatInv;    // [bird id, hat id] 1 when given
   eng::Table birdGiftsInv;  // [bird id, treat id] 1 when given
   eng::Table birdRead;      // [bird id, talk line] 1 when read
+  // Sizes of the two inventories as loaded (before they are widened to the catalogues).
+  int birdGiftsInvHeight = 0, birdGiftsInvLength = 0;
+  int birdHatInvHeight = 0, birdHatInvLength = 0;
 };
 
 }  // namespace game

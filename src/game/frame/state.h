@@ -18,6 +18,8 @@ struct FrameState {
   std::string lastOptionFrom;     // menu area the options or the bird profile was opened from
   double midPosX = 960;           // screen centre, ww / 2
   double midPosY = 540;           // screen centre, hh / 2
+  // Screen-open flags, each set by its screen while it is open.
+  int menuBirdsOn = 0, menuPhotosOn = 0, menuInvOn = 0, menuShopOn = 0, menuGardenOn = 0, menuOptionsOn = 0;
 };
 
 }  // namespace game

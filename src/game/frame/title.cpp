@@ -11,7 +11,7 @@
 #include "game/frame/log.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
-#include "game/frame/start_data.h"
+#include "game/catalogue/start_data.h"
 #include "game/globals.h"
 #include "game/meta/news.h"
 #include "game/online/account.h"

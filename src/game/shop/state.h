@@ -13,6 +13,9 @@ struct ShopState {
   int itemGiftsHeight = 0, itemGiftsLength = 0;
   int itemHatsHeight = 0, itemHatsLength = 0;
   int itemMiscHeight = 0, itemMiscLength = 0;
+  int page = 1;  // current page of the paged screens, from 1
+  // Tab flags of the shop and the inventory.
+  int sectionToys = 0, sectionGifts = 0, sectionHats = 0, sectionMisc = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// The start-up data load: every setting and table to its start state, then
+// the player's saved progress laid over it, one save section at a time. Runs
+// at every entry to the title room and to the garden room.
+#include "engine/instance.h"
+#include "engine/table.h"
+#include "game/nest/baby_tables.h"
+
+namespace game {
+
+// What the load writes into the controller that runs it: the talk-line table
+// and the nest's visit fields. A controller that runs the load derives from it.
+struct StartLoadFields : BabyVisitFields {
+  eng::Table birdTalky;
+};
+
+// Runs the whole load. `controller` is the running room controller; when it
+// does not carry StartLoadFields the load uses a scratch copy of them.
+void scp_load_start_data(eng::Instance* controller = nullptr);
+
+// Grows a per-bird inventory that a load may have left short: every bird row
+// 0 to `rows` - 1 shorter than `catalogueHeight` cells is extended with zeros
+// to `catalogueHeight` + 1 cells, and missing rows are added. Saved cells stay.
+void scp_widen_bird_inventory(eng::Table& inv, int rows, int catalogueHeight);
+
+// Lays a table that a load replaced whole back over the table built before
+// it: every cell the loaded table lacks takes the built value; loaded cells stay.
+void scp_fill_from_built(eng::Table& loaded, const eng::Table& built);
+
+}  // namespace game

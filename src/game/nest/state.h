@@ -1,0 +1,13 @@
+#pragma once
+// The nest: the baby catalogue and the player's babies.
+#include "engine/table.h"
+
+namespace game {
+
+struct NestState {
+  eng::Table babyBirdData;      // [baby id 0 to 12, column] the baby catalogue
+  eng::Table babyBirdDataUser;  // [baby id 0 to 12, column 0 to 6] the player's babies
+  double babyTutorial = 0;      // the nest's own tutorial state ("babyStuff.dat")
+};
+
+}  // namespace game

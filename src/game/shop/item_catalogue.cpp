@@ -1,0 +1,144 @@
+// The builders of the four item catalogues and their description lookups.
+#include "game/shop/item_catalogue.h"
+
+#include <string>
+
+#include "game/globals.h"
+#include "game/shop/item_columns.h"
+
+namespace game {
+
+namespace {
+
+std::string sprite(const char* family, int id) { return std::string(family) + std::to_string(id); }
+
+template <typename Entry>
+void fill_descriptions(const std::vector<Entry>& entries, std::vector<std::string>& out) {
+  out.assign(entries.size() + 1, std::string());
+  out[0] = "Description";
+  for (const Entry& e : entries) out[static_cast<size_t>(e.id)] = e.desc;
+}
+
+template <typename Fill>
+std::string description_of(Fill fill, int id) {
+  std::vector<std::string> table;
+  fill(table);
+  if (id < 0 || static_cast<size_t>(id) >= table.size()) return "";
+  return table[static_cast<size_t>(id)];
+}
+
+}  // namespace
+
+void scp_itemdb_toys() {
+  eng::Table& t = global.itemToys;
+  t.clear();
+  // Row 0: the placeholder that an empty slot shows.
+  const eng::Value row0[TOY_COLUMNS] = {"No Item", 0, "spr_item_placeholder", 0, "Description", 0, 0, 0,
+                                        "Normal", "spr_item_placeholder", "spr_item_placeholder",
+                                        0, 0, 0, 0, 0, 0, 0, "All"};
+  for (int c = 0; c < TOY_COLUMNS; ++c) t.set(0, c, row0[c]);
+  for (const ToyEntry& e : toy_entries()) {
+    const int r = e.id;
+    t.set(r, TOY_NAME, e.name);
+    t.set(r, TOY_PRICE, e.price);
+    t.set(r, TOY_SPRITE_UI, sprite("spr_toy_ui_", r));
+    t.set(r, TOY_OWNED, 0);
+    t.set(r, TOY_DESCRIPTION, "Description");
+    t.set(r, TOY_SHINY, e.shiny);
+    t.set(r, TOY_QUANTITY, 0);
+    t.set(r, TOY_ID, r);
+    t.set(r, TOY_STANCE, e.stance);
+    t.set(r, TOY_SPRITE_BACK, sprite("spr_toy_back_", r));
+    t.set(r, TOY_SPRITE_FRONT, sprite("spr_toy_front_", r));
+    t.set(r, TOY_BIRD_X, e.bird_x);
+    t.set(r, TOY_BIRD_Y, e.bird_y);
+    t.set(r, TOY_X, e.toy_x);
+    t.set(r, TOY_Y, e.toy_y);
+    t.set(r, TOY_IN_USE, 0);
+    t.set(r, TOY_SPECIAL, e.special);
+    t.set(r, TOY_NEW, e.is_new);
+    t.set(r, TOY_TYPE, e.type);
+  }
+}
+
+void scp_itemdb_gifts() {
+  eng::Table& t = global.itemGifts;
+  t.clear();
+  const eng::Value row0[TREAT_COLUMNS] = {"No Item", 0, "spr_item_placeholder", 0, "Description", 0, 0, 0, 0, 0, 0};
+  for (int c = 0; c < TREAT_COLUMNS; ++c) t.set(0, c, row0[c]);
+  for (const TreatEntry& e : treat_entries()) {
+    const int r = e.id;
+    t.set(r, TREAT_NAME, e.name);
+    t.set(r, TREAT_PRICE, e.price);
+    t.set(r, TREAT_SPRITE, sprite("spr_treat_", r));
+    t.set(r, TREAT_OWNED, 0);
+    t.set(r, TREAT_DESCRIPTION, "Description");
+    t.set(r, TREAT_SHINY, e.shiny);
+    t.set(r, TREAT_QUANTITY, 0);
+    t.set(r, TREAT_ID, r);
+    t.set(r, TREAT_SPECIAL, e.special);
+    t.set(r, TREAT_SELL_PRICE, e.sell);
+    t.set(r, TREAT_RARE, e.rare);
+  }
+}
+
+void scp_itemdb_hats() {
+  eng::Table& t = global.itemHats;
+  t.clear();
+  // Row 0 is "no hat": a bird without a hat is drawn with these pictures, so they name nothing.
+  const eng::Value row0[HAT_COLUMNS] = {"No Hat", 0, "", 0, "Description", 0, 0, "", 0, 0,
+                                        "Head", 0, "", 0, 0, 0, 0, 0};
+  for (int c = 0; c < HAT_COLUMNS; ++c) t.set(0, c, row0[c]);
+  for (const HatEntry& e : hat_entries()) {
+    const int r = e.id;
+    t.set(r, HAT_NAME, e.name);
+    t.set(r, HAT_PRICE, e.price);
+    t.set(r, HAT_SPRITE_UI, sprite("spr_hat_ui_", r));
+    t.set(r, HAT_OWNED, 0);
+    t.set(r, HAT_DESCRIPTION, "Description");
+    t.set(r, HAT_SHINY, e.shiny);
+    t.set(r, HAT_QUANTITY, 0);
+    t.set(r, HAT_SPRITE_FRONT, sprite("spr_hat_front_", r));
+    t.set(r, HAT_X, e.x);
+    t.set(r, HAT_Y, e.y);
+    t.set(r, HAT_PLACE, e.place);
+    t.set(r, HAT_ID, r);
+    t.set(r, HAT_SPRITE_BACK, sprite("spr_hat_back_", r));
+    t.set(r, HAT_SPECIAL, e.special);
+    t.set(r, HAT_SELL_PRICE, e.sell);
+    t.set(r, HAT_NEW, e.is_new);
+    t.set(r, HAT_DOLL, e.doll);
+    t.set(r, HAT_DOLL_BIRD, e.doll_bird);
+  }
+}
+
+void scp_itemdb_misc() {
+  eng::Table& t = global.itemMisc;
+  t.clear();
+  const eng::Value row0[MISC_COLUMNS] = {"None", 0, "spr_item_placeholder", "Description", 0, 0, 0, "Type", 0};
+  for (int c = 0; c < MISC_COLUMNS; ++c) t.set(0, c, row0[c]);
+  for (const MiscEntry& e : misc_entries()) {
+    const int r = e.id;
+    t.set(r, MISC_NAME, e.name);
+    t.set(r, MISC_PRICE, e.price);
+    t.set(r, MISC_SPRITE, sprite("spr_misc_", r));
+    t.set(r, MISC_DESCRIPTION, "Description");
+    t.set(r, MISC_SHINY, e.shiny);
+    t.set(r, MISC_QUANTITY, e.start_quantity);
+    t.set(r, MISC_OWNED, e.start_owned);
+    t.set(r, MISC_TYPE, e.type);
+    t.set(r, MISC_ID, r);
+  }
+}
+
+void scp_toys_desc(std::vector<std::string>& toys_desc) { fill_descriptions(toy_entries(), toys_desc); }
+void scp_gifts_desc(std::vector<std::string>& gifts_desc) { fill_descriptions(treat_entries(), gifts_desc); }
+void scp_hats_desc(std::vector<std::string>& hats_desc) { fill_descriptions(hat_entries(), hats_desc); }
+void scp_misc_desc(std::vector<std::string>& misc_desc) { fill_descriptions(misc_entries(), misc_desc); }
+
+std::string scp_toys_desc_get(int id) { return description_of(scp_toys_desc, id); }
+std::string scp_gifts_desc_get(int id) { return description_of(scp_gifts_desc, id); }
+std::string scp_hats_desc_get(int id) { return description_of(scp_hats_desc, id); }
+std::string scp_misc_desc_get(int id) { return description_of(scp_misc_desc, id); }
+
+}  // namespace game
