@@ -157,7 +157,11 @@ void register_ui() {
   mark("spr_question", "?", pal::blue, 64, 2);
 
   // Panels and boxes of the frame's screens.
-  panel_sprite("spr_alert_box", 600, 560, pal::cream, 3);
+  // The alert box comes in three heights (large, medium, small), centred in one image.
+  add_fixed("spr_alert_box", 600, 560, 300, 280, 3, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
+    const double h = frame == 0 ? 560 : frame == 1 ? 430 : 330;
+    panel(cr, 0, (560 - h) / 2, 600, h, pal::cream, 48);
+  });
   panel_sprite("spr_message", 360, 160, pal::paper);
   panel_sprite("spr_news_panel", 560, 900);
   panel_sprite("spr_be_panel", 860, 700);

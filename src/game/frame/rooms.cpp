@@ -25,10 +25,14 @@ eng::RoomDef room(const std::string& name, bool phone, std::function<void()> cre
   return r;
 }
 
+// Room controllers draw their room's backdrop, so they stand behind
+// everything they create.
+constexpr int kControllerDepth = 1000;
+
 // Room creation that places the room's controller.
 template <class T>
 std::function<void()> controller(eng::World& w) {
-  return [&w] { w.create<T>(0, 0, 0); };
+  return [&w] { w.create<T>(0, 0, kControllerDepth); };
 }
 
 }  // namespace
