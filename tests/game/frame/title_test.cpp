@@ -12,6 +12,7 @@
 #include "game/frame/fade.h"
 #include "game/frame/title.h"
 #include "game/globals.h"
+#include "game/saves/sections.h"
 #include "game/meta/news.h"
 #include "game/meta/options.h"
 #include "game/online/account.h"
@@ -248,4 +249,19 @@ TEST_F(TitleTest, NewsMarkShowsUntilThisVersionsNewsIsRead) {
   read.put("version", "Ver 1.4.5");
   ASSERT_TRUE(eng::write_protected_map("newsCheck.dat", read));
   EXPECT_EQ(scp_check_read_update(), 0);
+}
+
+TEST_F(TitleTest, SavedMusicOffStaysOffAtTheTitle) {
+  test::Harness h;
+  global.music = 0;
+  global.sound = 1;
+  scp_data_save("options");
+  global = Globals{};
+  h.start_game();
+  to_title(h);
+  EXPECT_EQ(global.music, 0);
+  // Nothing at the title wrote the switch back on.
+  eng::Map m;
+  ASSERT_EQ(eng::read_protected_map("options.dat", m), eng::ReadResult::Ok);
+  EXPECT_EQ(m.num("global.music", -1), 0);
 }
