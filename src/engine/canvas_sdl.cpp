@@ -56,6 +56,14 @@ class SdlCanvas : public Canvas {
     };
     if (windowed_) {
       if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video could not start");
+      // With no display SDL falls back to drivers that show nothing; a window
+      // nobody can see is no window.
+      const char* driver = SDL_GetCurrentVideoDriver();
+      if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (error) *error = "no display to show the window on";
+        return false;
+      }
       int ww = cfg.window_width, wh = cfg.window_height;
       if (ww <= 0 || wh <= 0) {
         SDL_DisplayMode dm;

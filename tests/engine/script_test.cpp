@@ -75,3 +75,18 @@ TEST(Script, BinaryExitStatuses) {
   EXPECT_EQ(run("bogus\n"), 2);
   EXPECT_EQ(run("frames 1\n", "--frames banana"), 2);
 }
+
+TEST(Binary, WithoutADisplayTheWindowedGameSaysSoAndExits) {
+  test::Harness h;
+  std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= " + std::string(PELLOWICK_BINARY) +
+                    " --frames 2 --data-dir " + h.save_dir() + "/data 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  int rc = pclose(p);
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << out;
+  EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+}
