@@ -205,18 +205,20 @@ std::vector<std::string> list(const std::string& dir) {
   return out;
 }
 
-std::optional<std::string> read(const std::string& name) {
-  auto p = resolve(name);
-  if (!p) return std::nullopt;
-  int fd = ::open(p->c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+bool read_path(const std::string& path, std::string& data, bool* missing) {
+  if (missing) *missing = false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (missing) *missing = errno == ENOENT || errno == ENOTDIR;
+    return false;
+  }
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return std::nullopt;
+    return false;
   }
-  std::string data;
   try {
+    data.clear();
     data.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {
@@ -224,16 +226,24 @@ std::optional<std::string> read(const std::string& name) {
       if (n < 0) {
         if (errno == EINTR) continue;
         ::close(fd);
-        return std::nullopt;
+        return false;
       }
       if (n == 0) break;
       data.append(buf, static_cast<size_t>(n));
     }
   } catch (const std::bad_alloc&) {
     ::close(fd);
-    return std::nullopt;
+    return false;
   }
   ::close(fd);
+  return true;
+}
+
+std::optional<std::string> read(const std::string& name) {
+  auto p = resolve(name);
+  if (!p) return std::nullopt;
+  std::string data;
+  if (!read_path(*p, data)) return std::nullopt;
   return data;
 }
 

@@ -28,6 +28,9 @@ bool rename(const std::string& from, const std::string& to);
 std::vector<std::string> list(const std::string& dir = "");
 
 std::optional<std::string> read(const std::string& name);
+// Reads a whole regular file at any full path; false when it can't, with
+// `missing` set when there is no such file.
+bool read_path(const std::string& path, std::string& data, bool* missing = nullptr);
 // Writes a whole file atomically: temporary file in the same folder, flushed, renamed over the old one,
 // then the folder flushed. Missing folders of the name are made. On failure false is returned, `error`
 // says why and the old file is left as it was (the one exception: when only the last flush of the

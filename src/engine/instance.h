@@ -77,7 +77,9 @@ class Instance {
   // The instance's box in room units (left, top, right, bottom); false without a sprite.
   bool bbox(double& l, double& t, double& r, double& b) const;
   // Draws the sprite with the instance's image fields.
-  void draw_self(Canvas& c) const;
+  void draw_self(Canvas& c) const { draw_self(c, image_index); }
+  // The same, showing image `frame`.
+  void draw_self(Canvas& c, double frame) const;
 
   // Destroys this instance: its destroy and clean-up handlers run at once; it
   // is skipped from then on and removed at the end of the frame.

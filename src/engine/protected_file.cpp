@@ -231,33 +231,9 @@ ReadResult unseal(const std::string& bytes, Map& out) {
 
 // Reads a whole file at a path: Missing when there is none, Damaged when it can't be read.
 ReadResult read_path(const std::string& path, std::string& data) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Damaged;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return ReadResult::Damaged;
-  }
-  try {
-    data.clear();
-    data.reserve(static_cast<size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-      ssize_t n = ::read(fd, buf, sizeof buf);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        ::close(fd);
-        return ReadResult::Damaged;
-      }
-      if (n == 0) break;
-      data.append(buf, static_cast<size_t>(n));
-    }
-  } catch (const std::bad_alloc&) {
-    ::close(fd);
-    return ReadResult::Damaged;
-  }
-  ::close(fd);
-  return ReadResult::Ok;
+  bool missing = false;
+  if (files::read_path(path, data, &missing)) return ReadResult::Ok;
+  return missing ? ReadResult::Missing : ReadResult::Damaged;
 }
 
 }  // namespace

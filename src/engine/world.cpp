@@ -385,7 +385,7 @@ bool Instance::hit(double px, double py) const {
   return px > l && px < r && py > t && py < b;
 }
 
-void Instance::draw_self(Canvas& c) const {
+void Instance::draw_self(Canvas& c, double frame) const {
   if (sprite_index.empty()) return;
   SpriteDraw d;
   d.x = x;
@@ -395,7 +395,7 @@ void Instance::draw_self(Canvas& c) const {
   d.angle = image_angle;
   d.blend = image_blend;
   d.alpha = image_alpha;
-  c.sprite(sprite_index, image_index, d);
+  c.sprite(sprite_index, frame, d);
 }
 
 }  // namespace eng

@@ -59,17 +59,6 @@ void obj_generic_btn::hover_check() {
   highlightOffset = (s ? s->width : 0) / 2.0 + 10;
 }
 
-void obj_generic_btn::on_draw(eng::Canvas& c) {
-  if (sprite_index.empty()) return;
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = image_xscale;
-  d.yscale = image_yscale;
-  d.angle = image_angle;
-  d.blend = image_blend;
-  d.alpha = image_alpha;
-  c.sprite(sprite_index, btnPressed, d);
-}
+void obj_generic_btn::on_draw(eng::Canvas& c) { draw_self(c, btnPressed); }
 
 }  // namespace game
