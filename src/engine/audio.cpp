@@ -335,12 +335,14 @@ void MixerModel::update(double seconds) {
     Play& p = plays_[i];
     p.gain.advance(seconds);
     p.pos += seconds * p.pitch;
-    if (p.pos >= p.length) {
+    // A little slack so thirty frames of 1/30 s reach the end of a one-second sound.
+    if (p.pos >= p.length - 1e-9) {
       if (!p.loop || p.length <= 0) {
         end(i);
         continue;
       }
       p.pos = std::fmod(p.pos, p.length);
+      if (p.length - p.pos < 1e-9) p.pos = 0;
     }
   }
   for (const Play& p : plays_) device_gain(p, effective_gain(p));
