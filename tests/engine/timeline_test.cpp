@@ -84,12 +84,15 @@ TEST_F(TimelineTest, EndsWithItsInstanceEvenFromItsOwnAction) {
   for (int f = 0; f < 4; ++f) w.step_frame();
   EXPECT_EQ(ran, 1);
 
+  int later = 0;
   auto& other = w.create<obj_runner>(0, 0, 0);
-  timeline_start(other, recording({3}));
+  auto tl2 = std::make_shared<Timeline>();
+  tl2->at(3, [&](Instance&) { ++later; });
+  timeline_start(other, tl2);
   w.step_frame();
   other.destroy();
   for (int f = 0; f < 5; ++f) w.step_frame();
-  EXPECT_TRUE(other.seen.empty());
+  EXPECT_EQ(later, 0);
 }
 
 }  // namespace
