@@ -1,5 +1,7 @@
 #include "engine/app.h"
 
+#include "engine/audio.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -142,6 +144,7 @@ int run_app(int argc, char** argv, const GameHooks& game) {
     return 1;
   }
   sprites().set_asset_dir(std::string(PELLOWICK_SOURCE_DIR) + "/assets/sprites");
+  set_sound_dir(std::string(PELLOWICK_SOURCE_DIR) + "/assets/sounds");
 
   World world;
   if (o.seed_set) world.random().seed(o.seed);

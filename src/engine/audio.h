@@ -2,7 +2,11 @@
 // Sound: SDL2_mixer when an audio device opens, otherwise a silent mixer that
 // keeps the same model of what is playing. Sounds are looked up by name: a
 // file under assets/sounds/ wins, else the sound synthesized at start-up.
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -46,5 +50,96 @@ class Audio {
 };
 
 inline Audio& audio() { return Audio::get(); }
+
+// ---- the sounds the mixers know ----
+
+// A sound as 16-bit mono samples.
+struct SoundPcm {
+  int rate = 22050;
+  std::vector<int16_t> samples;
+  double seconds() const { return rate > 0 ? static_cast<double>(samples.size()) / rate : 0; }
+};
+
+// Registers a sound made in memory (the synthesized sounds) under its name.
+void register_sound(const std::string& name, SoundPcm pcm);
+const SoundPcm* registered_sound(const std::string& name);
+// The folder of sound files (<dir>/<name>.wav or .ogg), which win over registered sounds by name.
+void set_sound_dir(const std::string& dir);
+// The file for a name, or "" when none.
+std::string sound_file(const std::string& name);
+// Length in seconds of a named sound, or a negative number when the name names nothing.
+// A file whose length cannot be read counts as 0 seconds long.
+double sound_length(const std::string& name);
+// The 16-bit mono PCM as a WAV file image.
+std::vector<uint8_t> wav_image(const SoundPcm& pcm);
+
+// ---- the model of what is playing ----
+
+// Tracks every play: its sound, channel, priority, loop, pitch, position and
+// gain, and the per-sound gains, with fades advanced by update(). The silent
+// mixer is this model alone; the device mixer follows it with device calls.
+class MixerModel : public Audio {
+ public:
+  static constexpr int kChannels = 32;
+
+  SoundHandle play(const std::string& sound, int priority, bool loop, double gain = 1,
+                   double pitch = 1) override;
+  void stop(SoundHandle h) override;
+  void stop_sound(const std::string& sound) override;
+  void stop_all() override;
+  bool is_playing(SoundHandle h) const override;
+  bool is_playing(const std::string& sound) const override;
+  void set_gain(SoundHandle h, double gain, int ms = 0) override;
+  double gain(SoundHandle h) const override;
+  void set_sound_gain(const std::string& sound, double gain, int ms = 0) override;
+  double sound_gain(const std::string& sound) const override;
+  double position(SoundHandle h) const override;
+  void set_position(SoundHandle h, double seconds) override;
+  bool exists(const std::string& sound) const override;
+  void update(double seconds) override;
+  bool audible() const override { return false; }
+
+  // How many plays are live.
+  int playing_count() const { return static_cast<int>(plays_.size()); }
+
+ protected:
+  // A gain that is set at once or moves linearly to a target.
+  struct Fade {
+    double value = 1, from = 1, to = 1, total = 0, elapsed = 0;
+    void set(double g, int ms);
+    void advance(double seconds);
+  };
+  struct Play {
+    SoundHandle handle = 0;
+    std::string sound;
+    int channel = 0;
+    int priority = 0;
+    bool loop = false;
+    double pitch = 1;
+    double length = 0;  // seconds at pitch 1
+    double pos = 0;
+    Fade gain;
+  };
+  // Device hooks; the silent mixer leaves them empty.
+  virtual void device_start(const Play&) {}
+  virtual void device_stop(const Play&) {}
+  virtual void device_seek(const Play&) {}
+  virtual void device_gain(const Play&, double) {}
+  virtual void device_update() {}
+
+  double effective_gain(const Play& p) const;
+  const Play* find(SoundHandle h) const;
+  Play* find(SoundHandle h);
+  const std::vector<Play>& plays() const { return plays_; }
+
+ private:
+  void end(size_t index);
+  std::vector<Play> plays_;
+  std::map<std::string, Fade> sound_gains_;
+  SoundHandle next_ = 1;
+};
+
+// A mixer that plays nothing but keeps the model.
+std::unique_ptr<Audio> make_silent_audio();
 
 }  // namespace eng

@@ -16,6 +16,8 @@ double ease(Ease e, double t);
 
 using TweenId = int;  // 0 is none
 
+// A tween in frames (or seconds, at 30 frames a second) sets its start value
+// when it begins to play: at once, or at the end of its delay.
 struct TweenSpec {
   double duration = 10;  // in frames, or in seconds when `seconds`
   bool seconds = false;
@@ -36,5 +38,9 @@ bool tween_running(TweenId id);
 void tween_update();
 // Drops every tween (new game, tests).
 void tween_clear();
+
+class World;
+// Drops the tweens owned by instances of a world that is going away.
+void tween_drop_world(const World* w);
 
 }  // namespace eng

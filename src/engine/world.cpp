@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/audio.h"
 #include "engine/sprites.h"
+#include "engine/timeline.h"
+#include "engine/tween.h"
 
 namespace eng {
 
@@ -20,6 +23,9 @@ World::World() : canvas_(make_null_canvas()) {
 World::~World() {
   // Instances leave with the world; their clean-up runs, not their destroy.
   cleanup_all();
+  // Tweens and timelines of this world's instances go with them.
+  tween_drop_world(this);
+  timeline_drop_world(this);
   list_.clear();
   if (g_current == this) g_current = previous_;
 }
@@ -312,6 +318,10 @@ void World::step_frame() {
   });
   run_input();
   for_all([](Instance& i) { i.on_step(); });
+  // Tweens and timelines, the sound model's clock, then the added systems.
+  tween_update();
+  timeline_update();
+  audio().update(1.0 / kFrameRate);
   for (size_t s = 0; s < systems_.size(); ++s) systems_[s]();
   for_all([](Instance& i) { i.on_end_step(); });
   // Sprite animation advances after the end step.

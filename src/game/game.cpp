@@ -2,8 +2,8 @@
 
 #include "art/art.h"
 #include "art/showcase.h"
+#include "art/sounds.h"
 #include "engine/audio.h"
-#include "engine/tween.h"
 #include "engine/world.h"
 #include "game/frame/log.h"
 #include "game/frame/rooms.h"
@@ -35,9 +35,8 @@ eng::GameHooks hooks() {
     else
       platform::set_url_opener(nullptr);
 
+    art::register_sounds();
     eng::Audio::open(!o.headless);
-    w.add_system([] { eng::tween_update(); });
-    w.add_system([] { eng::audio().update(1.0 / eng::kFrameRate); });
 
     art::register_all();
     art::register_showcase_room(w);
