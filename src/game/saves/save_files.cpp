@@ -52,9 +52,7 @@ std::optional<eng::Table> table_from_file_map(const eng::Map& m, const std::stri
   if (!text || !text->is_text()) return std::nullopt;
   auto inner = eng::map_from_text(text->text());
   if (!inner) return std::nullopt;
-  const eng::Table* t = inner->table(key);
-  if (!t) return std::nullopt;
-  return *t;
+  return inner->take_table(key);
 }
 
 bool save_table_file(const std::string& name, const std::string& key, const eng::Table& t) {
