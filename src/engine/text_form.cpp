@@ -18,6 +18,7 @@
 // Anything else, or anything that does not fit these shapes, reads as none.
 #include "engine/text_form.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -474,6 +475,19 @@ class CompactReader {
       real = true;
     }
     if (!real) return false;  // whole numbers go through the general reader
+    // Most cells are whole numbers written as "<digits>.0": those of up to 15
+    // digits are exact as doubles and need no rounding.
+    const bool negative = *start == '-';
+    const char* int_begin = start + negative;
+    const char* point = p_ - 2;
+    if (p_ - int_begin >= 3 && p_ - int_begin <= 17 && point[0] == '.' && point[1] == '0' &&
+        std::all_of(int_begin, point, digit)) {
+      int64_t whole = 0;
+      for (const char* q = int_begin; q != point; ++q) whole = whole * 10 + (*q - '0');
+      d = static_cast<double>(whole);
+      if (negative) d = -d;
+      return true;
+    }
     auto res = std::from_chars(start, p_, d);
     return res.ec == std::errc{} && res.ptr == p_;
   }
@@ -509,8 +523,13 @@ class CompactReader {
   bool rows(Table& t) {
     if (!lit('[')) return false;
     if (lit(']')) return true;
+    auto& out = t.rows();
     do {
-      if (!row(t.rows().emplace_back())) return false;
+      // Rows are mostly as long as the one before.
+      const size_t guess = out.empty() ? 0 : out.back().size();
+      auto& r = out.emplace_back();
+      r.reserve(guess);
+      if (!row(r)) return false;
     } while (lit(','));
     return lit(']');
   }
