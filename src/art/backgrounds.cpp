@@ -1,5 +1,6 @@
 // Backgrounds and backdrops: garden scenes, the title's sky with its cloud
-// bands and logo, the profile backdrops "spr_backdrop_N", the family
+// bands and logo, the profile backdrops "spr_backdrop_TOWN", the garden styles
+// "spr_garden_bg_N" and "spr_garden_thumb_N", the family
 // "spr_bg_WORDS", the credits pictures, the desktop border and the art of
 // the mini-games.
 #include <algorithm>
@@ -78,16 +79,34 @@ void cloud_band(cairo_t* cr, double w, double h, double alpha, unsigned seed) {
   }
 }
 
-int backdrop_number(std::string_view n) {
-  if (n.rfind("spr_backdrop_", 0) != 0) return 0;
-  std::string_view num = n.substr(13);
-  if (num.empty() || num.size() > 2 || num[0] == '0') return 0;
+// Whether `n` is PREFIX followed by one lower-case word (a town's name).
+bool word_after(std::string_view n, std::string_view prefix) {
+  if (n.size() <= prefix.size() || n.size() > prefix.size() + 20 || n.rfind(prefix, 0) != 0) return false;
+  for (char ch : n.substr(prefix.size()))
+    if (ch < 'a' || ch > 'z') return false;
+  return true;
+}
+
+// N when `n` is PREFIX N with N in [1, hi] (no leading zeros), else 0.
+int number_after(std::string_view n, std::string_view prefix, int hi) {
+  if (n.size() <= prefix.size() || n.size() > prefix.size() + 3 || n.rfind(prefix, 0) != 0) return 0;
+  std::string_view num = n.substr(prefix.size());
+  if (num[0] == '0') return 0;
   int v = 0;
   for (char ch : num) {
     if (ch < '0' || ch > '9') return 0;
     v = v * 10 + (ch - '0');
   }
-  return v >= 1 && v <= 20 ? v : 0;
+  return v <= hi ? v : 0;
+}
+
+constexpr int kGardenLast = 40;
+
+// A garden style's scene: sky and ground from its number, so neighbours differ.
+void garden_scene(cairo_t* cr, double w, double h, int k) {
+  static const unsigned kSky[] = {0x7CC7F2, 0xF6B98C, 0x2E3A6B, 0x9FD8CB, 0xF4A9C0, 0xB7A6E8};
+  static const unsigned kGround[] = {0x8CCB5E, 0xEAD7A0, 0xA7D49B, 0xF4F6F8, 0xC9B27C};
+  scene(cr, w, h, hex(kSky[k % 6]), hex(0xF4FBFE), hex(kGround[k % 5]), static_cast<unsigned>(k) * 7919u);
 }
 
 void background(const std::string& name, int w, int h, Rgb top, Rgb low, Rgb ground) {
@@ -119,19 +138,53 @@ void register_backgrounds() {
                                Rgb top = mix(hex(0x6FBFEF), hex(0xF4A9C0), (s % 7) / 10.0);
                                scene(cr, in.width, in.height, top, hex(0xE6F6FC), mix(pal::leaf, hex(0xC9B27C), (s % 5) / 8.0), s);
                              }});
+  // Profile backdrops "spr_backdrop_TOWN": a scene coloured from the town's name.
   eng::sprites().add_family({"profile backdrops",
                              [](const std::string& n, eng::SpriteInfo& out) {
-                               if (!backdrop_number(n)) return false;
+                               if (!word_after(n, "spr_backdrop_")) return false;
                                out = {600, 420, 300, 210, 1, 0};
                                return true;
                              },
                              [](cairo_t* cr, const std::string& n, int, const eng::SpriteInfo& in) {
-                               int k = backdrop_number(n);
+                               const unsigned k = hash(n);
                                static const unsigned kSky[] = {0x7CC7F2, 0xF6B98C, 0xB7A6E8, 0x9FD8CB, 0xF4A9C0};
                                static const unsigned kGround[] = {0xEAD7A0, 0x8CCB5E, 0x6BA3C9, 0xC9B27C, 0xA7D49B};
                                rounded_rect(cr, 0, 0, in.width, in.height, 30);
                                cairo_clip(cr);
-                               scene(cr, in.width, in.height, hex(kSky[k % 5]), hex(0xF4FBFE), hex(kGround[(k / 5) % 5]), k * 977u);
+                               scene(cr, in.width, in.height, hex(kSky[k % 5]), hex(0xF4FBFE), hex(kGround[(k / 5) % 5]), k);
+                             }});
+  // Garden styles: the full scene "spr_garden_bg_N", its thumbnail "spr_garden_thumb_N",
+  // and "spr_garden_thumb_soon" for a style still to come.
+  eng::sprites().add_family({"garden styles",
+                             [](const std::string& n, eng::SpriteInfo& out) {
+                               if (number_after(n, "spr_garden_bg_", kGardenLast)) {
+                                 out = {1920, 1080, 0, 0, 1, 0};
+                                 return true;
+                               }
+                               if (n != "spr_garden_thumb_soon" && !number_after(n, "spr_garden_thumb_", kGardenLast))
+                                 return false;
+                               out = {320, 200, 160, 100, 1, 0};
+                               return true;
+                             },
+                             [](cairo_t* cr, const std::string& n, int, const eng::SpriteInfo& in) {
+                               if (int k = number_after(n, "spr_garden_bg_", kGardenLast)) {
+                                 garden_scene(cr, in.width, in.height, k);
+                                 return;
+                               }
+                               rounded_rect(cr, 2, 2, in.width - 4, in.height - 4, 20);
+                               cairo_save(cr);
+                               cairo_clip_preserve(cr);
+                               if (int k = number_after(n, "spr_garden_thumb_", kGardenLast)) {
+                                 garden_scene(cr, in.width, in.height, k);
+                               } else {
+                                 set(cr, hex(0xD9D4C7));
+                                 cairo_paint(cr);
+                                 icon(cr, "lock", in.width / 2.0, in.height / 2.0, 80, pal::brown);
+                               }
+                               cairo_restore(cr);
+                               set(cr, pal::brown);
+                               cairo_set_line_width(cr, 4);
+                               cairo_stroke(cr);
                              }});
   add_fixed("spr_title_logo", 900, 300, 450, 150, 1,
             [](cairo_t* cr, int, const eng::SpriteInfo&) { logo(cr, 430, 170, 130); });

@@ -1,6 +1,10 @@
-// Toys (back and front layers around the bird), hats (front and back, three
-// frames) and treats, each kind chosen from the id so neighbours differ.
+// Toys (back and front layers around the bird, and a shop icon), hats (front
+// and back, three frames, and a shop icon), treats, misc items and the
+// eggs of the nest and the placeholder picture, each kind chosen from the id so neighbours differ.
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <string_view>
 
 #include "art/style.h"
@@ -334,48 +338,151 @@ void paint_treat(cairo_t* cr, int id) {
   }
 }
 
+
+
+// Reads one of PREFIXES followed by N in [1, hi]; which prefix matched goes to `kind`.
+bool parse_kind(std::string_view n, std::initializer_list<std::string_view> prefixes, int hi, int& kind, int& id) {
+  kind = 0;
+  for (std::string_view p : prefixes) {
+    if (parse_id(n, p, "", 1, hi, id)) return true;
+    ++kind;
+  }
+  return false;
+}
+
+// An item's shop icon: its back and front at rest, scaled into a square of `size`.
+void paint_icon(cairo_t* cr, int size, int w, int h, const std::function<void(cairo_t*)>& paint) {
+  const double s = std::min(size / static_cast<double>(w), size / static_cast<double>(h));
+  cairo_translate(cr, (size - w * s) / 2, (size - h * s) / 2);
+  cairo_scale(cr, s, s);
+  paint(cr);
+}
+
+constexpr int kToyLast = 320, kHatLast = 460, kTreatLast = 40, kMiscLast = 40, kEggLast = 20, kIconSize = 100;
+
+// A nest egg, speckled in a colour of its own.
+void paint_egg(cairo_t* cr, int id) {
+  const Rgb c = item_colour(id * 13);
+  ellipse(cr, 60, 82, 48, 62);
+  fill_outline(cr, lighter(c, 0.55), pal::brown, 4);
+  for (int i = 0; i < 7; ++i) {
+    ellipse(cr, 34 + (i * 37) % 52, 50 + (i * 23) % 64, 5 + i % 3, 4 + i % 2);
+    set(cr, c);
+    cairo_fill(cr);
+  }
+}
+
+// A misc item: seed bags, then the whistle, then stickers.
+void paint_misc(cairo_t* cr, int id) {
+  const Rgb c = item_colour(id * 7);
+  if (id <= 4) {
+    rounded_rect(cr, 18, 22, 64, 66, 12);
+    fill_outline(cr, lighter(c, 0.3), pal::brown, 3);
+    icon(cr, "seed", 50, 58, 34, pal::brown);
+  } else if (id == 5) {
+    icon(cr, "whistle", 50, 50, 70, hex(0xE8B84A));
+  } else if (id % 2) {
+    star(cr, 50, 50, 40, 18);
+    fill_outline(cr, c, pal::brown, 3);
+  } else {
+    heart(cr, 50, 52, 70);
+    fill_outline(cr, c, pal::brown, 3);
+  }
+}
+
 }  // namespace
 
 void register_items() {
+  // "spr_toy_back_N" and "spr_toy_front_N" (frame 0 empty, 1 with a bird), "spr_toy_ui_N" the shop icon.
   eng::sprites().add_family({"toys",
                              [](const std::string& n, eng::SpriteInfo& out) {
-                               int id;
-                               if (!parse_id(n, "spr_toy_", "_back", 1, 300, id) &&
-                                   !parse_id(n, "spr_toy_", "_front", 1, 300, id))
+                               int kind, id;
+                               if (!parse_kind(n, {"spr_toy_back_", "spr_toy_front_", "spr_toy_ui_"}, kToyLast, kind, id))
                                  return false;
-                               out = {kToyW, kToyH, kToyW / 2.0, kToyH - 4.0, 2, 0};
+                               if (kind == 2)
+                                 out = {kIconSize, kIconSize, kIconSize / 2.0, kIconSize / 2.0, 1, 0};
+                               else
+                                 out = {kToyW, kToyH, kToyW / 2.0, kToyH - 4.0, 2, 0};
                                return true;
                              },
                              [](cairo_t* cr, const std::string& n, int frame, const eng::SpriteInfo&) {
-                               int id;
-                               bool front = parse_id(n, "spr_toy_", "_front", 1, 300, id);
-                               if (front || parse_id(n, "spr_toy_", "_back", 1, 300, id)) paint_toy(cr, id, front, frame);
+                               int kind, id;
+                               if (!parse_kind(n, {"spr_toy_back_", "spr_toy_front_", "spr_toy_ui_"}, kToyLast, kind, id))
+                                 return;
+                               if (kind < 2) {
+                                 paint_toy(cr, id, kind == 1, frame);
+                                 return;
+                               }
+                               paint_icon(cr, kIconSize, kToyW, kToyH, [id](cairo_t* c) {
+                                 paint_toy(c, id, false, 0);
+                                 paint_toy(c, id, true, 0);
+                               });
                              }});
+  // "spr_hat_back_N" and "spr_hat_front_N" (frames 0 rest, 1 tilted, 2 pecking), "spr_hat_ui_N" the shop icon.
   eng::sprites().add_family({"hats",
                              [](const std::string& n, eng::SpriteInfo& out) {
-                               int id;
-                               if (!parse_id(n, "spr_hat_", "_back", 1, 460, id) &&
-                                   !parse_id(n, "spr_hat_", "_front", 1, 460, id))
+                               int kind, id;
+                               if (!parse_kind(n, {"spr_hat_back_", "spr_hat_front_", "spr_hat_ui_"}, kHatLast, kind, id))
                                  return false;
-                               out = {kHatW, kHatH, kHatW / 2.0, 60, 3, 0};
+                               if (kind == 2)
+                                 out = {kIconSize, kIconSize, kIconSize / 2.0, kIconSize / 2.0, 1, 0};
+                               else
+                                 out = {kHatW, kHatH, kHatW / 2.0, 60, 3, 0};
                                return true;
                              },
                              [](cairo_t* cr, const std::string& n, int frame, const eng::SpriteInfo&) {
-                               int id;
-                               bool front = parse_id(n, "spr_hat_", "_front", 1, 460, id);
-                               if (front || parse_id(n, "spr_hat_", "_back", 1, 460, id)) paint_hat(cr, id, front, frame);
+                               int kind, id;
+                               if (!parse_kind(n, {"spr_hat_back_", "spr_hat_front_", "spr_hat_ui_"}, kHatLast, kind, id))
+                                 return;
+                               if (kind < 2) {
+                                 paint_hat(cr, id, kind == 1, frame);
+                                 return;
+                               }
+                               paint_icon(cr, kIconSize, kHatW, kHatH, [id](cairo_t* c) {
+                                 paint_hat(c, id, false, 0);
+                                 paint_hat(c, id, true, 0);
+                               });
                              }});
   eng::sprites().add_family({"treats",
                              [](const std::string& n, eng::SpriteInfo& out) {
                                int id;
-                               if (!parse_id(n, "spr_treat_", "", 1, 40, id)) return false;
+                               if (!parse_id(n, "spr_treat_", "", 1, kTreatLast, id)) return false;
                                out = {64, 64, 32, 32, 1, 0};
                                return true;
                              },
                              [](cairo_t* cr, const std::string& n, int, const eng::SpriteInfo&) {
                                int id;
-                               if (parse_id(n, "spr_treat_", "", 1, 40, id)) paint_treat(cr, id);
+                               if (parse_id(n, "spr_treat_", "", 1, kTreatLast, id)) paint_treat(cr, id);
                              }});
+  eng::sprites().add_family({"misc items",
+                             [](const std::string& n, eng::SpriteInfo& out) {
+                               int id;
+                               if (!parse_id(n, "spr_misc_", "", 1, kMiscLast, id)) return false;
+                               out = {kIconSize, kIconSize, kIconSize / 2.0, kIconSize / 2.0, 1, 0};
+                               return true;
+                             },
+                             [](cairo_t* cr, const std::string& n, int, const eng::SpriteInfo&) {
+                               int id;
+                               if (parse_id(n, "spr_misc_", "", 1, kMiscLast, id)) paint_misc(cr, id);
+                             }});
+  eng::sprites().add_family({"eggs",
+                             [](const std::string& n, eng::SpriteInfo& out) {
+                               int id;
+                               if (!parse_id(n, "spr_egg_", "", 1, kEggLast, id)) return false;
+                               out = {120, 150, 60, 75, 1, 0};
+                               return true;
+                             },
+                             [](cairo_t* cr, const std::string& n, int, const eng::SpriteInfo&) {
+                               int id;
+                               if (parse_id(n, "spr_egg_", "", 1, kEggLast, id)) paint_egg(cr, id);
+                             }});
+  // The picture of a catalogue's row 0, which no screen is meant to show.
+  add_fixed("spr_item_placeholder", kIconSize, kIconSize, kIconSize / 2.0, kIconSize / 2.0, 1,
+            [](cairo_t* cr, int, const eng::SpriteInfo&) {
+              rounded_rect(cr, 8, 8, 84, 84, 14);
+              fill_outline(cr, pal::paper, pal::brown, 3);
+              label(cr, "?", 50, 50, 56, pal::brown);
+            });
   // The doll-hat colour layer: a plain hat shape in white, tinted by the game.
   add_fixed("spr_doll_hat_color", kHatW, kHatH, kHatW / 2.0, 60, 3, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     cairo_arc(cr, 40, 56, 22, kPi, 2 * kPi);

@@ -30,7 +30,7 @@ class obj_art_showcase : public eng::Instance {
     // Backdrop of the whole room, then a strip of smaller backgrounds.
     c.sprite_stretched("spr_bg_garden", 0, 0, 0, 1920, 1080);
     c.sprite_stretched("spr_titleBG_desktop", 0, 1500, 20, 400, 225);
-    c.sprite_stretched("spr_backdrop_3", 0, 1500, 260, 400, 280);
+    c.sprite_stretched("spr_backdrop_meadow", 0, 1500, 260, 400, 280);
     c.sprite_stretched("spr_bg_night_shop", 0, 1500, 560, 400, 225);
 
     // Title art.
@@ -61,8 +61,8 @@ class obj_art_showcase : public eng::Instance {
         h.x += -4 * 1.2;
         h.y += -22 * 1.2;
         int hat = i == 0 ? 8 : 3;
-        c.sprite("spr_hat_" + std::to_string(hat) + "_back", 0, h);
-        c.sprite("spr_hat_" + std::to_string(hat) + "_front", 0, h);
+        c.sprite("spr_hat_back_" + std::to_string(hat), 0, h);
+        c.sprite("spr_hat_front_" + std::to_string(hat), 0, h);
       }
       if (i == 4) c.sprite("spr_spbeak_idle_peck_1", 0, d);
     }
@@ -74,14 +74,14 @@ class obj_art_showcase : public eng::Instance {
     // Toys, each with a bird on it, and the hats alone (back then front).
     for (int t = 1; t <= 6; ++t) {
       double x = 80 + (t - 1) * 150, y = 760;
-      c.sprite("spr_toy_" + std::to_string(t) + "_back", 1, {x, y, 0.8, 0.8});
+      c.sprite("spr_toy_back_" + std::to_string(t), 1, {x, y, 0.8, 0.8});
       c.sprite("spr_bird_idle_" + std::to_string(t * 20), 0, {x, y - 70, 0.8, 0.8});
-      c.sprite("spr_toy_" + std::to_string(t) + "_front", 1, {x, y, 0.8, 0.8});
+      c.sprite("spr_toy_front_" + std::to_string(t), 1, {x, y, 0.8, 0.8});
     }
     for (int h = 1; h <= 8; ++h) {
       double x = 60 + (h - 1) * 100, y = 840;
-      c.sprite("spr_hat_" + std::to_string(h) + "_back", 0, {x, y});
-      c.sprite("spr_hat_" + std::to_string(h) + "_front", 0, {x, y});
+      c.sprite("spr_hat_back_" + std::to_string(h), 0, {x, y});
+      c.sprite("spr_hat_front_" + std::to_string(h), 0, {x, y});
     }
     for (int t = 1; t <= 5; ++t) c.sprite("spr_treat_" + std::to_string(t), 0, {860.0 + (t - 1) * 70, 900});
     c.sprite("spr_food", 0, {1000, 800, 0.8, 0.8});

@@ -1,7 +1,8 @@
 // Interface art: buttons with icons or labels, panels and dialog boxes,
 // banners, badges, feather icons, hearts, the cursor and the small marks of
-// the screens. Also the families "spr_btn_WORDS", "spr_panel_WxH" and the
-// name-tag plates "spr_plate_N".
+// the screens. Also the families "spr_btn_WORDS", "spr_panel_WxH", the
+// name-tag plates "spr_name_tag_N", the badges "spr_badge_N" and
+// "spr_badge_locked", and the shopkeeper portraits "spr_npc_NAME".
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -15,6 +16,31 @@ namespace art {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr int kBadgeLast = 40;
+
+// N when `n` is PREFIX N with N in [1, hi] (no leading zeros), else 0.
+int number_after(std::string_view n, std::string_view prefix, int hi) {
+  if (n.size() <= prefix.size() || n.size() > prefix.size() + 3 || n.rfind(prefix, 0) != 0) return 0;
+  std::string_view num = n.substr(prefix.size());
+  if (num[0] == '0') return 0;
+  int v = 0;
+  for (char ch : num) {
+    if (ch < '0' || ch > '9') return 0;
+    v = v * 10 + (ch - '0');
+  }
+  return v <= hi ? v : 0;
+}
+
+// Whether `n` is PREFIX followed by one lower-case word.
+bool word_after(std::string_view n, std::string_view prefix) {
+  if (n.size() <= prefix.size() || n.size() > prefix.size() + 20 || n.rfind(prefix, 0) != 0) return false;
+  for (char ch : n.substr(prefix.size()))
+    if (ch < 'a' || ch > 'z') return false;
+  return true;
+}
+
+// The plate of "spr_name_tag_N" (1..9), else 0.
+int plate_number(std::string_view n) { return number_after(n, "spr_name_tag_", 9); }
 
 void icon_button(const std::string& name, const std::string& what, Rgb colour, int size = 110) {
   add_fixed(name, size, size, size / 2.0, size / 2.0, 2, [=](cairo_t* cr, int frame, const eng::SpriteInfo&) {
@@ -218,21 +244,69 @@ void register_ui() {
                              }});
   eng::sprites().add_family({"name-tag plates",
                              [](const std::string& n, eng::SpriteInfo& out) {
-                               if (n.size() != 11 || n.rfind("spr_plate_", 0) != 0 || n[10] < '1' || n[10] > '9')
-                                 return false;
+                               if (!plate_number(n)) return false;
                                out = {300, 70, 150, 35, 1, 0};
                                return true;
                              },
                              [](cairo_t* cr, const std::string& n, int, const eng::SpriteInfo&) {
                                static const unsigned kPlates[] = {0xF7E3B5, 0xCDE8F6, 0xD9F0C8, 0xF9D3DD, 0xE6DAF5,
                                                                   0xFCE2C4, 0xD6F2EC, 0xF4F0C0, 0xE2E2E2};
-                               Rgb c = hex(kPlates[n[10] - '1']);
+                               Rgb c = hex(kPlates[plate_number(n) - 1]);
                                rounded_rect(cr, 3, 3, 294, 64, 30);
                                fill_outline(cr, c, pal::brown, 4);
                                for (int side : {0, 1}) {
                                  heart(cr, side ? 270 : 30, 36, 16);
                                  fill_outline(cr, darker(c, 0.25), pal::brown, 1.5);
                                }
+                             }});
+  // Badges "spr_badge_N" and the badge not yet earned, "spr_badge_locked".
+  eng::sprites().add_family({"badges",
+                             [](const std::string& n, eng::SpriteInfo& out) {
+                               if (n != "spr_badge_locked" && !number_after(n, "spr_badge_", kBadgeLast)) return false;
+                               out = {120, 120, 60, 60, 1, 0};
+                               return true;
+                             },
+                             [](cairo_t* cr, const std::string& n, int, const eng::SpriteInfo&) {
+                               const int k = number_after(n, "spr_badge_", kBadgeLast);
+                               static const unsigned kMedals[] = {0xF2C14E, 0xB9C7D6, 0xD99A5B, 0x8CCB5E, 0x7CC7F2,
+                                                                  0xF4A9C0, 0xB7A6E8};
+                               const Rgb c = k ? hex(kMedals[k % 7]) : hex(0xBDB6A8);
+                               ellipse(cr, 60, 60, 54, 54);
+                               fill_outline(cr, c, pal::brown, 4);
+                               ellipse(cr, 60, 60, 40, 40);
+                               fill_outline(cr, lighter(c, 0.35), darker(c, 0.3), 2);
+                               if (k) {
+                                 star(cr, 60, 60, 30, 13, 4 + k % 4);
+                                 fill_outline(cr, pal::white, darker(c, 0.4), 2);
+                               } else {
+                                 icon(cr, "lock", 60, 60, 48, pal::brown);
+                               }
+                             }});
+  // Shopkeeper portraits "spr_npc_NAME": a figure in a colour of its own.
+  eng::sprites().add_family({"shopkeepers",
+                             [](const std::string& n, eng::SpriteInfo& out) {
+                               if (!word_after(n, "spr_npc_")) return false;
+                               out = {400, 560, 200, 560, 1, 0};
+                               return true;
+                             },
+                             [](cairo_t* cr, const std::string& n, int, const eng::SpriteInfo&) {
+                               const unsigned h = hash(n);
+                               const Rgb coat = mix(pal::pink, pal::blue, (h % 9) / 8.0);
+                               const Rgb hair = mix(hex(0x5A3A22), hex(0xE8C27A), ((h >> 4) % 7) / 6.0);
+                               rounded_rect(cr, 90, 260, 220, 300, 80);
+                               fill_outline(cr, coat, pal::brown, 4);
+                               ellipse(cr, 200, 170, 95, 100);
+                               fill_outline(cr, hair, pal::brown, 4);
+                               ellipse(cr, 200, 190, 75, 80);
+                               fill_outline(cr, hex(0xF6D6B8), pal::brown, 3);
+                               for (int side : {-1, 1}) {
+                                 ellipse(cr, 200 + side * 28, 185, 7, 9);
+                                 set(cr, pal::brown);
+                                 cairo_fill(cr);
+                               }
+                               cairo_arc(cr, 200, 212, 22, 0.2, kPi - 0.2);
+                               cairo_set_line_width(cr, 4);
+                               cairo_stroke(cr);
                              }});
 
   // Panels and dialog boxes.

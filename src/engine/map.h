@@ -46,6 +46,17 @@ class Map {
     return std::get_if<Table>(&it->second);
   }
 
+  // Moves the table under key out of the map (the key goes), or none when absent or no table.
+  std::optional<Table> take_table(const std::string& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return std::nullopt;
+    Table* t = std::get_if<Table>(&it->second);
+    if (!t) return std::nullopt;
+    std::optional<Table> out(std::move(*t));
+    entries_.erase(it);
+    return out;
+  }
+
   const std::map<std::string, MapEntry>& entries() const { return entries_; }
   bool operator==(const Map& o) const { return entries_ == o.entries_; }
 

@@ -113,7 +113,8 @@ class BodyReader {
  public:
   BodyReader(const std::string& s, size_t begin, size_t end) : s_(s), pos_(begin), end_(end) {}
 
-  bool read_map(Map& m) {
+  // Reads every entry, or with `only` set just that one (the rest are checked and passed over).
+  bool read_map(Map& m, const std::string* only = nullptr) {
     uint32_t entries;
     if (!u32(entries) || entries > left() / 9) return false;
     for (uint32_t i = 0; i < entries; ++i) {
@@ -121,14 +122,19 @@ class BodyReader {
       if (!bytes(key)) return false;
       uint8_t kind;
       if (!u8(kind)) return false;
+      const bool keep = !only || key == *only;
       if (kind == 2) {
+        if (!keep) {
+          if (!skip_table()) return false;
+          continue;
+        }
         Table t;
         if (!table(t)) return false;
         m.put_table(key, std::move(t));
       } else {
         Value v;
         if (!cell(kind, v)) return false;
-        m.put(key, std::move(v));
+        if (keep) m.put(key, std::move(v));
       }
     }
     return pos_ == end_;
@@ -191,6 +197,29 @@ class BodyReader {
     return true;
   }
 
+  // Checks a table as table() does without building it.
+  bool skip_table() {
+    uint32_t rows;
+    if (!u32(rows) || rows > left() / 4) return false;
+    for (uint32_t r = 0; r < rows; ++r) {
+      uint32_t cells;
+      if (!u32(cells) || cells > left() / 5) return false;
+      for (uint32_t c = 0; c < cells; ++c) {
+        uint8_t kind;
+        if (!u8(kind)) return false;
+        uint32_t n = 8;
+        if (kind == 1) {
+          if (!u32(n)) return false;
+        } else if (kind != 0) {
+          return false;
+        }
+        if (n > left()) return false;
+        pos_ += n;
+      }
+    }
+    return true;
+  }
+
   const std::string& s_;
   size_t pos_;
   size_t end_;
@@ -212,7 +241,7 @@ std::optional<std::string> seal(const Map& m) {
   return out;
 }
 
-ReadResult unseal(const std::string& bytes, Map& out) {
+ReadResult unseal(const std::string& bytes, Map& out, const std::string* only = nullptr) {
   if (bytes.size() < kHeaderSize + kDigestSize) return ReadResult::Damaged;
   if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return ReadResult::Damaged;
   if (get_le(bytes, 6, 2) != kVersion) return ReadResult::Damaged;
@@ -224,7 +253,7 @@ ReadResult unseal(const std::string& bytes, Map& out) {
   if (CRYPTO_memcmp(mac, bytes.data() + sealed_len, kDigestSize) != 0) return ReadResult::Damaged;
   Map m;
   BodyReader reader(bytes, kHeaderSize, sealed_len);
-  if (!reader.read_map(m)) return ReadResult::Damaged;
+  if (!reader.read_map(m, only)) return ReadResult::Damaged;
   out = std::move(m);
   return ReadResult::Ok;
 }
@@ -234,6 +263,14 @@ ReadResult read_path(const std::string& path, std::string& data) {
   bool missing = false;
   if (files::read_path(path, data, &missing)) return ReadResult::Ok;
   return missing ? ReadResult::Missing : ReadResult::Damaged;
+}
+
+ReadResult read_sealed(const std::string& path, Map& out, const std::string* only) {
+  if (path.empty() || path.find('\0') != std::string::npos) return ReadResult::Missing;
+  std::string bytes;
+  ReadResult r = read_path(path, bytes);
+  if (r != ReadResult::Ok) return r;
+  return unseal(bytes, out, only);
 }
 
 }  // namespace
@@ -254,12 +291,12 @@ ReadResult read_protected_map(const std::string& name, Map& out) {
   return read_protected_map_path(*path, out);
 }
 
-ReadResult read_protected_map_path(const std::string& path, Map& out) {
-  if (path.empty() || path.find('\0') != std::string::npos) return ReadResult::Missing;
-  std::string bytes;
-  ReadResult r = read_path(path, bytes);
-  if (r != ReadResult::Ok) return r;
-  return unseal(bytes, out);
+ReadResult read_protected_map_path(const std::string& path, Map& out) { return read_sealed(path, out, nullptr); }
+
+ReadResult read_protected_map_entry(const std::string& name, const std::string& key, Map& out) {
+  auto path = files::resolve(name);
+  if (!path) return ReadResult::Missing;
+  return read_sealed(*path, out, &key);
 }
 
 void set_protection_key(const std::string& key) { key_store() = key; }

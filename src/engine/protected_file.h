@@ -16,6 +16,10 @@ bool write_protected_map(const std::string& name, const Map& m, std::string* err
                          bool flush_to_disk = true);
 // Reads the protected file `name` into `out` (left untouched unless Ok).
 ReadResult read_protected_map(const std::string& name, Map& out);
+// Reads the protected file `name` like the call above but keeps only the entry
+// under `key`; the other entries are still checked, so the same files are
+// refused, but big tables the caller has no use for are never built.
+ReadResult read_protected_map_entry(const std::string& name, const std::string& key, Map& out);
 // Reads a protected file at any path (for --dump-save).
 ReadResult read_protected_map_path(const std::string& path, Map& out);
 

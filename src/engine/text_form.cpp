@@ -18,11 +18,14 @@
 // Anything else, or anything that does not fit these shapes, reads as none.
 #include "engine/text_form.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string_view>
+#include <system_error>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 namespace eng {
@@ -381,6 +384,182 @@ bool read_form(const std::string& text, FormReader& reader) {
   return json::sax_parse(text, &reader) && reader.complete;
 }
 
+// A quick reader for the compact forms this file writes: no white space, the
+// escapes append_string makes except \u, reals with a point or an exponent,
+// and the map's members in the order map_to_text puts them. It reads those in
+// one pass straight into the cells. Anything else it declines (returns false
+// without judging the text), and the general reader above then decides, so
+// what a text reads as never depends on which reader took it.
+class CompactReader {
+ public:
+  explicit CompactReader(const std::string& text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+  bool map(Map& m) {
+    if (!word("{\"map\":") || !entries(m, false)) return false;
+    if (lit(',')) {
+      if (!word("\"hex_keys\":") || !entries(m, true)) return false;
+    }
+    return lit('}') && p_ == end_;
+  }
+
+  bool table(Table& t) { return word("{\"table\":") && rows(t) && lit('}') && p_ == end_; }
+
+ private:
+  bool lit(char c) {
+    if (p_ == end_ || *p_ != c) return false;
+    ++p_;
+    return true;
+  }
+  bool word(std::string_view w) {
+    if (static_cast<size_t>(end_ - p_) < w.size() || std::memcmp(p_, w.data(), w.size()) != 0) return false;
+    p_ += w.size();
+    return true;
+  }
+
+  // A JSON string; `out` is replaced.
+  bool string(std::string& out) {
+    if (!lit('"')) return false;
+    out.clear();
+    bool high = false;
+    for (;;) {
+      const char* run = p_;
+      while (p_ != end_) {
+        const auto c = static_cast<unsigned char>(*p_);
+        if (c == '"' || c == '\\' || c < 0x20) break;
+        high |= c >= 0x80;
+        ++p_;
+      }
+      out.append(run, static_cast<size_t>(p_ - run));
+      if (p_ == end_) return false;
+      const char c = *p_++;
+      if (c == '"') break;
+      if (c != '\\' || p_ == end_) return false;  // a raw control character
+      switch (*p_++) {
+        case '"': out.push_back('"'); break;
+        case '\\': out.push_back('\\'); break;
+        case '/': out.push_back('/'); break;
+        case 'n': out.push_back('\n'); break;
+        case 'r': out.push_back('\r'); break;
+        case 't': out.push_back('\t'); break;
+        case 'b': out.push_back('\b'); break;
+        case 'f': out.push_back('\f'); break;
+        default: return false;  // \u and anything else
+      }
+    }
+    return !high || valid_utf8(out);
+  }
+
+  static bool digit(char c) { return c >= '0' && c <= '9'; }
+
+  // A JSON number with a fraction or an exponent, within the range of a double.
+  bool number(double& d) {
+    const char* start = p_;
+    lit('-');
+    if (lit('0')) {
+    } else if (p_ != end_ && *p_ >= '1' && *p_ <= '9') {
+      while (p_ != end_ && digit(*p_)) ++p_;
+    } else {
+      return false;
+    }
+    bool real = false;
+    if (lit('.')) {
+      if (p_ == end_ || !digit(*p_)) return false;
+      while (p_ != end_ && digit(*p_)) ++p_;
+      real = true;
+    }
+    if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+      ++p_;
+      if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+      if (p_ == end_ || !digit(*p_)) return false;
+      while (p_ != end_ && digit(*p_)) ++p_;
+      real = true;
+    }
+    if (!real) return false;  // whole numbers go through the general reader
+    // Most cells are whole numbers written as "<digits>.0": those of up to 15
+    // digits are exact as doubles and need no rounding.
+    const bool negative = *start == '-';
+    const char* int_begin = start + negative;
+    const char* point = p_ - 2;
+    if (p_ - int_begin >= 3 && p_ - int_begin <= 17 && point[0] == '.' && point[1] == '0' &&
+        std::all_of(int_begin, point, digit)) {
+      int64_t whole = 0;
+      for (const char* q = int_begin; q != point; ++q) whole = whole * 10 + (*q - '0');
+      d = static_cast<double>(whole);
+      if (negative) d = -d;
+      return true;
+    }
+    auto res = std::from_chars(start, p_, d);
+    return res.ec == std::errc{} && res.ptr == p_;
+  }
+
+  bool cell(Value& v) {
+    if (p_ == end_) return false;
+    if (*p_ == '"') {
+      std::string s;
+      if (!string(s)) return false;
+      v = Value(std::move(s));
+      return true;
+    }
+    if (*p_ == '{') {
+      ++p_;
+      std::string tag, body;
+      return string(tag) && lit(':') && string(body) && lit('}') && tagged_value(tag, body, v);
+    }
+    double d;
+    if (!number(d)) return false;
+    v = Value(d);
+    return true;
+  }
+
+  bool row(std::vector<Value>& out) {
+    if (!lit('[')) return false;
+    if (lit(']')) return true;
+    do {
+      if (!cell(out.emplace_back())) return false;
+    } while (lit(','));
+    return lit(']');
+  }
+
+  bool rows(Table& t) {
+    if (!lit('[')) return false;
+    if (lit(']')) return true;
+    auto& out = t.rows();
+    do {
+      // Rows are mostly as long as the one before.
+      const size_t guess = out.empty() ? 0 : out.back().size();
+      auto& r = out.emplace_back();
+      r.reserve(guess);
+      if (!row(r)) return false;
+    } while (lit(','));
+    return lit(']');
+  }
+
+  bool entries(Map& m, bool hex) {
+    if (!lit('{')) return false;
+    if (lit('}')) return true;
+    std::string key, raw;
+    do {
+      if (!string(hex ? raw : key)) return false;
+      if (hex && !from_hex(raw, key)) return false;
+      if (!lit(':') || p_ == end_) return false;
+      if (*p_ == '[') {
+        Table t;
+        if (!rows(t)) return false;
+        m.put_table(key, std::move(t));
+      } else {
+        Value v;
+        if (!cell(v)) return false;
+        m.put(key, std::move(v));
+      }
+    } while (lit(','));
+    return lit('}');
+  }
+
+  const char* p_;
+  const char* end_;
+};
+
+
 bool value_from_json(const json& j, Value& out) {
   switch (j.type()) {
     case json::value_t::number_float:
@@ -473,6 +652,10 @@ std::string map_to_text(const Map& m) {
 }
 
 std::optional<Map> map_from_text(const std::string& text) {
+  {
+    Map quick;
+    if (CompactReader(text).map(quick)) return quick;
+  }
   FormReader reader(FormReader::Kind::Map);
   if (!read_form(text, reader)) return std::nullopt;
   return std::move(reader.map);
@@ -528,6 +711,10 @@ std::string table_to_text(const Table& t) {
 }
 
 std::optional<Table> table_from_text(const std::string& text) {
+  {
+    Table quick;
+    if (CompactReader(text).table(quick)) return quick;
+  }
   FormReader reader(FormReader::Kind::Table);
   if (!read_form(text, reader)) return std::nullopt;
   return std::move(reader.table);

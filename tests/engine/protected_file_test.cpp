@@ -98,6 +98,26 @@ TEST_F(ProtectedFile, RoundTripAndMissing) {
   EXPECT_EQ(out, other);
 }
 
+TEST_F(ProtectedFile, ReadingOneEntryKeepsOnlyThatEntry) {
+  Map m = sample_map();
+  m.put("MapAsString", "the text");
+  ASSERT_TRUE(write_protected_map("bird.dat", m));
+  for (const std::string key : {"MapAsString", "BirdMap", "absent"}) {
+    Map out;
+    ASSERT_EQ(read_protected_map_entry("bird.dat", key, out), ReadResult::Ok) << key;
+    EXPECT_EQ(out.size(), key == "absent" ? 0u : 1u) << key;
+  }
+  Map text, table;
+  read_protected_map_entry("bird.dat", "MapAsString", text);
+  read_protected_map_entry("bird.dat", "BirdMap", table);
+  EXPECT_EQ(text.str("MapAsString"), "the text");
+  ASSERT_NE(table.table("BirdMap"), nullptr);
+  EXPECT_EQ(*table.table("BirdMap"), *m.table("BirdMap"));
+  Map none;
+  EXPECT_EQ(read_protected_map_entry("missing.dat", "BirdMap", none), ReadResult::Missing);
+  EXPECT_EQ(read_protected_map_entry("../bird.dat", "BirdMap", none), ReadResult::Missing);
+}
+
 TEST_F(ProtectedFile, AwkwardValuesKeepTheirBits) {
   Map m;
   m.put("negative zero", -0.0);
@@ -138,11 +158,15 @@ TEST_F(ProtectedFile, ForgedBodiesAreRefusedWithoutCrashing) {
       {"table in a table", u32(1) + u32(1) + "k" + "\x02" + u32(1) + u32(1) + "\x02" + u32(0)},
       {"trailing byte", u32(1) + u32(1) + "k" + real_cell + "z"},
       {"one entry too few", u32(2) + u32(1) + "k" + real_cell},
+      {"table cell cut short", u32(1) + u32(1) + "k" + "\x02" + u32(1) + u32(1) + "\x01" + u32(9) + "abc"},
   };
   for (const auto& [label, body] : bodies) {
     spill(path("forged.dat"), forge(body));
     Map out;
     EXPECT_EQ(read_protected_map("forged.dat", out), ReadResult::Damaged) << label;
+    // Reading one other entry passes over "k" yet refuses the same files.
+    EXPECT_EQ(read_protected_map_entry("forged.dat", "other", out), ReadResult::Damaged) << label;
+    EXPECT_EQ(out.size(), 0u) << label;
   }
   // The same sealing around a sound body reads, so the cases above fail for their bodies alone.
   spill(path("forged.dat"), forge(u32(1) + u32(1) + "k" + real_cell));

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 using namespace eng;
 
 namespace {
@@ -236,4 +238,46 @@ TEST(TextForm, WholeNumbersWrittenByHandReadAsReals) {
   EXPECT_TRUE(same_value(*m->value("a"), Value(5.0)));
   EXPECT_TRUE(same_value(*m->value("b"), Value(-7.0)));
   EXPECT_TRUE(m->value("c")->is_real());
+}
+
+TEST(TextForm, SpacedAndReorderedFormsReadLikeTheCompactOnes) {
+  // Texts written by hand or by another JSON writer: white space, \u escapes,
+  // members in another order, whole numbers. They read exactly like the
+  // compact text this engine writes.
+  Map m;
+  for (const auto& c : awkward_values()) m.put(c.label, c.value);
+  m.put("\xff odd key", "odd");
+  Table t;
+  for (const auto& c : awkward_values()) t.set(1, t.length(1), c.value);
+  m.put_table("a table", t);
+  const std::string compact = map_to_text(m);
+  const nlohmann::json doc = nlohmann::json::parse(compact);
+  nlohmann::json reordered = nlohmann::json::object();
+  reordered["hex_keys"] = doc["hex_keys"];
+  reordered["map"] = doc["map"];
+  const std::string variants[] = {
+      doc.dump(2),                                  // indented, control characters as \u escapes
+      doc.dump(-1, ' ', /*ensure_ascii=*/true),     // every non-ASCII character escaped
+      reordered.dump(),                             // nlohmann sorts keys: "hex_keys" first
+      " " + compact + "\n",                         // white space around the form
+  };
+  for (const std::string& text : variants) {
+    SCOPED_TRACE(text.substr(0, 60));
+    auto back = map_from_text(text);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), m.size());
+    for (const auto& c : awkward_values()) EXPECT_TRUE(same_value(*back->value(c.label), c.value)) << c.label;
+    ASSERT_NE(back->table("a table"), nullptr);
+    for (int i = 0; i < t.length(1); ++i) EXPECT_TRUE(same_value(back->table("a table")->get(1, i), t.get(1, i)));
+  }
+
+  auto spaced_table = table_from_text("{ \"table\" : [ [ 1 , -0.0 , \"a\\u0041\" ] , [ ] ] }");
+  ASSERT_TRUE(spaced_table);
+  EXPECT_TRUE(same_value(spaced_table->get(0, 0), Value(1.0)));
+  EXPECT_TRUE(same_value(spaced_table->get(0, 1), Value(-0.0)));
+  EXPECT_TRUE(same_value(spaced_table->get(0, 2), Value("aA")));
+  EXPECT_EQ(spaced_table->height(), 2);
+  // Numbers past the range of a double are no cells.
+  EXPECT_FALSE(table_from_text("{\"table\":[[1e400]]}"));
+  EXPECT_FALSE(map_from_text("{\"map\":{\"a\":-1.0e999}}"));
 }

@@ -28,10 +28,11 @@ void scp_fill_from_built(eng::Table& loaded, const eng::Table& built) {
 
 namespace {
 
-// A table of zeros, `rows` by `cols`.
+// A table of zeros, `rows` by `cols`, in the memory the table already holds.
 void zero_table(eng::Table& t, int rows, int cols) {
-  t.clear();
-  t.resize(rows, cols);
+  auto& r = t.rows();
+  r.resize(static_cast<size_t>(rows));
+  for (auto& row : r) row.assign(static_cast<size_t>(cols), eng::Value());
 }
 
 // Steps 11 and 13: the per-bird inventory for one item catalogue.

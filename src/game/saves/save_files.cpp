@@ -28,8 +28,10 @@ std::string keep_damaged_aside(const std::string& name) {
   return "";
 }
 
-eng::ReadResult load_map_file(const std::string& name, eng::Map& out) {
-  eng::ReadResult r = eng::read_protected_map(name, out);
+namespace {
+
+// A read's result, with a damaged file kept aside and logged.
+eng::ReadResult after_read(const std::string& name, eng::ReadResult r) {
   if (r == eng::ReadResult::Damaged) {
     std::string aside = keep_damaged_aside(name);
     if (aside.empty())
@@ -38,6 +40,12 @@ eng::ReadResult load_map_file(const std::string& name, eng::Map& out) {
       eng::log_line("DAMAGED: " + name + " kept aside as " + aside);
   }
   return r;
+}
+
+}  // namespace
+
+eng::ReadResult load_map_file(const std::string& name, eng::Map& out) {
+  return after_read(name, eng::read_protected_map(name, out));
 }
 
 eng::Map table_file_map(const std::string& key, const eng::Table& t) {
@@ -52,9 +60,7 @@ std::optional<eng::Table> table_from_file_map(const eng::Map& m, const std::stri
   if (!text || !text->is_text()) return std::nullopt;
   auto inner = eng::map_from_text(text->text());
   if (!inner) return std::nullopt;
-  const eng::Table* t = inner->table(key);
-  if (!t) return std::nullopt;
-  return *t;
+  return inner->take_table(key);
 }
 
 bool save_table_file(const std::string& name, const std::string& key, const eng::Table& t) {
@@ -62,8 +68,9 @@ bool save_table_file(const std::string& name, const std::string& key, const eng:
 }
 
 eng::ReadResult load_table_file(const std::string& name, const std::string& key, eng::Table& out) {
+  // The table comes from the text alone, so the file's own copy of it is not built.
   eng::Map m;
-  eng::ReadResult r = load_map_file(name, m);
+  eng::ReadResult r = after_read(name, eng::read_protected_map_entry(name, "MapAsString", m));
   if (r != eng::ReadResult::Ok) return r;
   auto t = table_from_file_map(m, key);
   if (!t) {

@@ -218,7 +218,7 @@ void write(const std::string& file, const Map& m) { save_map_file(file, m); }
 
 // A table section: one file with the table key and "MapAsString".
 Section table_section(std::string file, std::string key, Table Globals::*table,
-                      std::function<void(const Table&)> restore) {
+                      std::function<void(Table&)> restore) {
   Section s;
   s.files = {file};
   s.save = [file, key, table](eng::Instance*) {
@@ -239,7 +239,7 @@ Section table_section(std::string file, std::string key, Table Globals::*table,
 
 // A table section whose load replaces the live table whole.
 Section whole_table_section(std::string file, std::string key, Table Globals::*table) {
-  return table_section(file, key, table, [table](const Table& saved) { global.*table = saved; });
+  return table_section(file, key, table, [table](Table& saved) { global.*table = std::move(saved); });
 }
 
 void save_options() {

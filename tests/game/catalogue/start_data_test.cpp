@@ -6,6 +6,9 @@
 #include "game/catalogue/start_data.h"
 #include "game/globals.h"
 #include "game/npcs/npc_tables.h"
+#include "game/saves/save_files.h"
+#include "game/saves/sections.h"
+#include "game/shop/item_columns.h"
 #include "game/talk/talk_lines.h"
 #include "support/harness.h"
 
@@ -143,4 +146,107 @@ TEST(StartData, ReplacedTablesGetBackTheBuiltCellsTheyLack) {
   EXPECT_EQ(npc_saved.num(6, NPC_USER_OUTFIT), 1);
   EXPECT_EQ(npc_saved.length(6), NPC_USER_COLUMNS);
   global = Globals{};
+}
+
+// ---- through the real save sections and the real catalogues ----
+
+namespace {
+
+// A played game: progress and (wrongly) catalogue cells changed, every section saved.
+void play_and_save() {
+  scp_load_start_data();
+  global.bird.set(5, BIRD_MET, 2);
+  global.bird.set(5, BIRD_FRIEND_POINTS, 1799);
+  global.bird.set(5, BIRD_NICKNAME, "Puff");
+  global.bird.set(5, BIRD_NAME, "Renamed");  // a catalogue column: rebuilt, not restored
+  global.bird.set(5, BIRD_TYPE, "Nobody");
+  global.itemToys.set(5, TOY_OWNED, 1);
+  global.itemToys.set(5, TOY_QUANTITY, 2);
+  global.itemToys.set(5, TOY_PRICE, 1);
+  global.itemHats.set(1, HAT_QUANTITY, 3);
+  global.itemHats.set(1, HAT_NAME, "Renamed");
+  for (const char* s : {"birdData", "toyData", "hatsData"}) scp_data_save(s);
+}
+
+}  // namespace
+
+TEST(StartData, OnlyThePlayersColumnsComeBackFromTheSaves) {
+  test::Harness h;
+  scp_load_start_data();
+  const eng::Table bird = global.bird, toys = global.itemToys, hats = global.itemHats;
+  play_and_save();
+  global = Globals{};
+  scp_load_start_data();
+  EXPECT_EQ(global.bird.num(5, BIRD_MET), 2);
+  EXPECT_EQ(global.bird.num(5, BIRD_FRIEND_POINTS), 1799);
+  EXPECT_EQ(global.bird.str(5, BIRD_NICKNAME), "Puff");
+  EXPECT_EQ(global.bird.get(5, BIRD_NAME), bird.get(5, BIRD_NAME));
+  EXPECT_EQ(global.bird.get(5, BIRD_TYPE), bird.get(5, BIRD_TYPE));
+  EXPECT_EQ(global.itemToys.num(5, TOY_OWNED), 1);
+  EXPECT_EQ(global.itemToys.num(5, TOY_QUANTITY), 2);
+  EXPECT_EQ(global.itemToys.num(5, TOY_IN_USE), 2);  // in use follows the saved quantity
+  EXPECT_EQ(global.itemToys.get(5, TOY_PRICE), toys.get(5, TOY_PRICE));
+  EXPECT_EQ(global.itemHats.num(1, HAT_QUANTITY), 3);
+  EXPECT_EQ(global.itemHats.get(1, HAT_NAME), hats.get(1, HAT_NAME));
+  // Nothing else moved.
+  int changed = 0;
+  for (int r = 0; r < bird.height(); ++r)
+    for (int c = 0; c < bird.length(r); ++c) changed += global.bird.get(r, c) != bird.get(r, c);
+  EXPECT_EQ(changed, 3);
+}
+
+TEST(StartData, FilesFromASmallerCatalogueGrowToTheBuiltSizes) {
+  test::Harness h;
+  scp_load_start_data();
+  const eng::Table built_bird = global.bird;
+  const eng::Table built_npc = global.npc_user;
+
+  // A bird file of 100 rows: the 37 birds added since keep their built values.
+  eng::Table old_birds = global.bird;
+  old_birds.rows().resize(100);
+  old_birds.set(99, BIRD_FRIEND_POINTS, 600);
+  ASSERT_TRUE(save_table_file("bird.dat", "BirdMap", old_birds));
+  // Hats received by 100 birds, treats received with rows shorter than the treat catalogue.
+  eng::Table hats_inv(100, global.itemHatsHeight);
+  hats_inv.set(99, 17, 1);
+  ASSERT_TRUE(save_table_file("birdHatInv.dat", "birdHatInvMap", hats_inv));
+  eng::Table gifts_inv(137, 20);
+  gifts_inv.set(40, 19, 1);
+  ASSERT_TRUE(save_table_file("birdGiftsInv.dat", "birdGiftsInvMap", gifts_inv));
+  // Talk lines read and shopkeepers saved when there were fewer of each.
+  eng::Table read(90, 1);
+  read.set(3, 0, 1);
+  ASSERT_TRUE(save_table_file("birdReadData.dat", "birdReadMap", read));
+  eng::Table npc(4, 5);
+  npc.set(2, NPC_USER_POINTS, 450);
+  ASSERT_TRUE(save_table_file("npcData.dat", "npcMap", npc));
+
+  global = Globals{};
+  obj_test_controller controller;
+  scp_load_start_data(&controller);
+
+  ASSERT_EQ(global.bird.height(), 137);
+  EXPECT_EQ(global.bird.num(99, BIRD_FRIEND_POINTS), 600);
+  for (int r = 100; r < 137; ++r) EXPECT_EQ(global.bird.rows()[r], built_bird.rows()[r]) << r;
+
+  ASSERT_EQ(global.birdHatInv.height(), 137);
+  EXPECT_EQ(global.birdHatInvHeight, 100);
+  EXPECT_EQ(global.birdHatInv.num(99, 17), 1);
+  for (int r = 100; r < 137; ++r) EXPECT_EQ(global.birdHatInv.length(r), global.itemHatsHeight + 1) << r;
+
+  EXPECT_EQ(global.birdGiftsInvLength, 20);
+  EXPECT_EQ(global.birdGiftsInv.num(40, 19), 1);
+  for (int r = 0; r < 137; ++r) EXPECT_EQ(global.birdGiftsInv.length(r), global.itemGiftsHeight + 1) << r;
+
+  ASSERT_EQ(global.birdRead.height(), 137);
+  EXPECT_EQ(global.birdRead.num(3, 0), 1);
+  for (int r = 0; r < 137; ++r) EXPECT_GE(global.birdRead.length(r), controller.birdTalky.length(r)) << r;
+
+  ASSERT_EQ(global.npc_user.height(), built_npc.height());
+  EXPECT_EQ(global.npc_user.num(2, NPC_USER_POINTS), 450);
+  for (int r = 0; r < built_npc.height(); ++r) {
+    EXPECT_EQ(global.npc_user.length(r), built_npc.length(r)) << r;
+    for (int c = r < 4 ? 5 : 0; c < built_npc.length(r); ++c)
+      EXPECT_EQ(global.npc_user.get(r, c), built_npc.get(r, c)) << r << "," << c;
+  }
 }
