@@ -126,10 +126,10 @@ class Canvas {
 
  protected:
   void record_text(const std::string& s) { texts_.push_back(s); }
-  void roll_texts() {
-    last_texts_ = std::move(texts_);
-    texts_.clear();
-  }
+  // Called as a frame begins: the texts of the new frame start empty.
+  void start_texts() { texts_.clear(); }
+  // Called as a frame ends: its texts become the last frame's.
+  void finish_texts() { last_texts_ = texts_; }
 
  private:
   std::vector<std::string> texts_;

@@ -11,8 +11,8 @@ namespace {
 
 class NullCanvas : public Canvas {
  public:
-  void begin_frame(Colour) override { roll_texts(); }
-  void end_frame() override {}
+  void begin_frame(Colour) override { start_texts(); }
+  void end_frame() override { finish_texts(); }
   void set_gui(bool) override {}
   void set_gui_size(double, double) override {}
   void set_view(double, double, double, double) override {}

@@ -105,7 +105,7 @@ class SdlCanvas : public Canvas {
 
   // ---- frame control ----
   void begin_frame(Colour clear) override {
-    roll_texts();
+    start_texts();
     ++frame_no_;
     target_ = 0;
     SDL_SetRenderTarget(ren_, frame_[cur_]);
@@ -116,6 +116,7 @@ class SdlCanvas : public Canvas {
   }
 
   void end_frame() override {
+    finish_texts();
     target_ = 0;
     in_frame_ = false;
     if (windowed_) {

@@ -232,9 +232,12 @@ TEST(SdlCanvas, TextIsRecordedAndMeasuredLikeTheNullCanvas) {
   sdl->text_outline(10, 40, "second", 3, c_black, 8);
   EXPECT_EQ(sdl->texts_drawn(), (std::vector<std::string>{"first", "second"}));
   sdl->end_frame();
-  sdl->begin_frame(c_black);
+  // Once the frame is done its texts are the last frame's, before the next frame begins.
   EXPECT_EQ(sdl->last_frame_texts(), (std::vector<std::string>{"first", "second"}));
+  sdl->begin_frame(c_black);
+  EXPECT_TRUE(sdl->texts_drawn().empty());
   sdl->end_frame();
+  EXPECT_TRUE(sdl->last_frame_texts().empty());
 }
 
 TEST(SdlCanvas, OutlinedTextPaintsTheOutlineAroundTheFill) {
