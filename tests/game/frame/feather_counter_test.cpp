@@ -3,6 +3,7 @@
 // placements, its drawing, and the not-enough notice with its prompt.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -326,6 +327,69 @@ TEST_F(FeatherCounterTest, ShinesAreOneOfEachKind) {
   EXPECT_EQ(sshines(), 1);
   EXPECT_EQ(h.world().find<obj_ve_feathershine>()->x, 25);
   EXPECT_EQ(h.world().find<obj_ve_sfeathershine>()->x, 205);
+}
+
+}  // namespace
+
+#include "art/art.h"
+#include "engine/canvas_sdl.h"
+#include "engine/sprites.h"
+
+namespace {
+
+// The colour of one pixel of the last frame.
+eng::Colour pixel_at(eng::Canvas& c, int x, int y) {
+  eng::sprites().remove_sprite("spr_test_counter_probe");
+  if (!c.capture_sprite(0, x, y, 1, 1, "spr_test_counter_probe")) return 0xFFFFFFFF;
+  const eng::Pixels* p = eng::sprites().pixels("spr_test_counter_probe", 0);
+  return eng::make_colour(p->rgba[0], p->rgba[1], p->rgba[2]);
+}
+
+// The bar drawn for real: the strip, both icons and the white numbers ringed
+// in brown. Set PELLOWICK_SHOT_DIR to keep the picture for a look.
+TEST(FeatherCounterPicture, NumbersAreWhiteRingedInBrown) {
+  test::Harness h;
+  art::register_all();
+  eng::SdlCanvasConfig cfg;
+  cfg.window = false;
+  cfg.width = 640;
+  cfg.height = 200;
+  std::string err;
+  auto canvas = eng::make_sdl_canvas(cfg, &err);
+  ASSERT_TRUE(canvas) << err;
+  h.world().set_canvas(std::move(canvas));
+  eng::RoomDef r;
+  r.name = "rm";
+  r.width = 640;
+  r.height = 200;
+  r.clear = eng::make_colour(120, 190, 110);
+  h.world().add_room(r);
+  h.world().start_room("rm");
+
+  global.feathers = 888888;
+  global.sfeathers = 1234;
+  h.world().create<obj_control>(0, 0, 1000);
+  global.feathers = 888900;
+  scp_update_feather_display("Count");
+  global.desktopMode = 0;
+  scp_no_afford("shinyfeathers");
+  h.frames(12);
+  eng::Canvas& c = h.world().canvas();
+
+  const char* dir = std::getenv("PELLOWICK_SHOT_DIR");
+  const std::string shot = std::string(dir ? dir : h.save_dir().c_str()) + "/feather_counter.png";
+  EXPECT_TRUE(c.save_png(0, 0, 0, 640, 200, shot));
+
+  // Along the middle of the feathers number: white glyphs and their brown ring.
+  int white = 0, brown = 0;
+  for (int x = 50; x < 190; ++x)
+    for (int y = 40; y <= 60; ++y) {
+      const eng::Colour px = pixel_at(c, x, y);
+      white += px == eng::c_white;
+      brown += px == kBrown;
+    }
+  EXPECT_GT(white, 20);
+  EXPECT_GT(brown, 20);
 }
 
 }  // namespace
