@@ -99,7 +99,7 @@ class obj_art_showcase : public eng::Instance {
     c.sprite("spr_options_btn_off", 0, {1400, 440});
 
     // The feather counter: a panel, the icons and an outlined amount.
-    c.sprite("spr_feather_bg", 0, {1140, 530});
+    c.sprite("spr_feather_bg", 0, {1005, 530});
     c.sprite("spr_hud_feather", 0, {1030, 530});
     c.sprite("spr_hud_sfeather", 0, {1250, 530});
     c.set_font("fnt_feathers");

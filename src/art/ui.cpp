@@ -377,8 +377,10 @@ void register_ui() {
     rounded_rect(cr, 3, 3, 104, 74, 30);
     fill_outline(cr, pal::paper, pal::brown, 3);
   });
-  add_fixed("spr_feather_bg", 320, 80, 160, 40, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    rounded_rect(cr, 3, 3, 314, 74, 36);
+  // The feather bar's strip: drawn at the screen's left edge (its origin), it
+  // runs under both icons and their numbers and is rounded on the right only.
+  add_fixed("spr_feather_bg", 420, 80, 0, 40, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    rounded_rect(cr, -40, 3, 457, 74, 36);
     fill_outline(cr, hex(0xFFF8E8), pal::brown, 3);
   });
   add_fixed("spr_inv_quantity_bg", 56, 44, 28, 22, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {

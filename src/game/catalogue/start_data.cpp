@@ -8,6 +8,7 @@
 #include "game/npcs/npc_tables.h"
 #include "game/rewards/badges_table.h"
 #include "game/saves/sections.h"
+#include "game/saves/wallet.h"
 #include "game/shop/item_catalogue.h"
 #include "game/talk/talk_lines.h"
 
@@ -84,7 +85,7 @@ void scp_load_start_data(eng::Instance* controller) {
   // 5. Wallet.
   global.feathers = 200;
   global.sfeathers = 0;
-  global.maxFeathers = 999999;
+  scp_max_feathers();
   scp_data_load("feathers", controller);
 
   // 6. Story.
