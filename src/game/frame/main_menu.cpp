@@ -174,7 +174,11 @@ void obj_menu_grid_btn::on_draw(eng::Canvas& c) {
   c.set_font(fontTitle);
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(textColor, image_alpha);
-  c.text(x, y + 57, btnTitle);
+  // White labels get a brown rim so they read on the light band.
+  if (textColor == eng::c_white)
+    c.text_outline(x, y + 57, btnTitle, 3, kBrown, 8);
+  else
+    c.text(x, y + 57, btnTitle);
 }
 
 void obj_menu_fade_btn::fade_to(const std::string& id, double speed, eng::Colour colour) {
