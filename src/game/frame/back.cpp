@@ -1,32 +1,380 @@
 // The back step. Each open screen names itself in menuArea; its row here says
-// how to leave it. Rows for the screens over the garden room come with those screens.
+// how to leave it: a sound, the teardown of the screen, the screen below it
+// (at once, or behind a fade whose action swaps the screens), and the menu
+// area and tier it returns to. Screens that other parts own are reached by
+// type name, through the screen factories and through the navigation hooks.
 #include "game/frame/back.h"
+
+#include <map>
 
 #include "engine/world.h"
 #include "game/frame/alerts.h"
+#include "game/frame/backgrounds.h"
 #include "game/frame/cursor.h"
 #include "game/frame/fade.h"
 #include "game/frame/log.h"
+#include "game/frame/main_menu.h"
+#include "game/frame/menu_button.h"
 #include "game/frame/sound.h"
 #include "game/globals.h"
+#include "game/meta/ads.h"
 #include "game/meta/news.h"
+#include "game/meta/options.h"
 #include "game/online/account.h"
 
 namespace game {
 
+NavigationHooks& navigation_hooks() {
+  static NavigationHooks hooks;
+  return hooks;
+}
+
 namespace {
 
-// Closes the on-screen keyboard when it is open; true when it was.
-bool close_keyboard_first() {
-  auto open = eng::world().by_type_name("obj_kb_control");
-  if (open.empty()) return false;
-  for (eng::Instance* kb : open) kb->destroy();
-  return true;
+std::map<std::string, ScreenFactory>& factories() {
+  static std::map<std::string, ScreenFactory> f;
+  return f;
 }
+
+template <class F, class... A>
+void call(const F& hook, A&&... args) {
+  if (hook) hook(std::forward<A>(args)...);
+}
+
+// Closes the on-screen keyboard when it is open; true when it was.
+bool close_keyboard_first() { return destroy_named("obj_kb_control") > 0; }
 
 bool online_guard_clear() { return !eng::world().exists<obj_online_loading>(); }
 
+void to(const std::string& area, int tier) {
+  global.menuArea = area;
+  global.menuTier = tier;
+}
+
+// Screens that the back step re-opens stand at the centre, at the main menu's depth.
+void open(const std::string& type) { scp_create_screen(type, global.ww / 2, global.hh / 2, kMainMenuDepth); }
+
+void fade(const std::string& id) { scp_fade_transition(id, kFadeBlack, 0.1); }
+
+void talk_bubbles_visible(bool on) { set_visible_named("obj_egg_talk", on); }
+
+// Closes a tier-2 screen and puts the main menu back.
+void back_to_main_menu(const std::string& screen) {
+  destroy_named(screen);
+  scp_open_main_menu();
+  to("Main Menu", 1);
+}
+
+// The options screen and one of its pages go; the options screen opens again at the old one's depth.
+void back_to_options(const std::string& page) {
+  int depth = 0;
+  if (auto* old = eng::world().find<obj_options>()) depth = old->depth();
+  destroy_named(page);
+  eng::world().destroy_all<obj_options>();
+  eng::world().create<obj_options>(global.midPosX, global.midPosY, depth);
+}
+
+// From an album photo back to the bird's album page.
+void back_to_album(const std::string& area) {
+  call(navigation_hooks().open_album_from_viewer);
+  destroy_named("obj_display_image_album");
+  scp_switch_bg("Photos");
+  call(navigation_hooks().album_frames_pressable);
+  to(area, 2);
+}
+
+void back_to_bank(const std::string& kind, const std::string& action_button) {
+  global.menuArea = "Cloud - Bank";
+  destroy_named(action_button);
+  call(navigation_hooks().cloud_bank_back, kind);
+  destroy_named("obj_cloud_btn_num");
+  global.gameIsPaused = 0;
+}
+
+using Row = std::function<void()>;
+using Sound = void (*)();
+
+// A row that plays its sound first, then its steps.
+Row with(Sound sound, Row steps) {
+  return [sound, steps] {
+    sound();
+    steps();
+  };
+}
+
+std::map<std::string, Row> build_rows() {
+  std::map<std::string, Row> r;
+  const Sound close = scp_snd_btn_close, click = scp_snd_btn_click;
+
+  // The garden and the main menu.
+  r["None"] = with(click, [] {
+    scp_open_main_menu();
+    talk_bubbles_visible(false);
+    to("Main Menu", 1);
+  });
+  r["Main Menu"] = with(close, [] {
+    destroy_named("obj_main_menu");
+    scp_ads_banner_remove();
+    to("None", 0);
+    talk_bubbles_visible(true);
+    scp_ad_menu_y_GARDEN();
+    call(navigation_hooks().feather_display, std::string("Top"));
+    call(navigation_hooks().check_if_garden_empty);
+  });
+  r["Main Seed Menu"] = with(close, [] {
+    destroy_named("obj_fill_food");
+    scp_ads_banner_remove();
+    to("None", 0);
+  });
+  r["Take Garden Photo"] = with(close, [] {
+    call(navigation_hooks().spots_state_none);
+    // Not saved: ads stay off until the next entry into the garden room loads the flag.
+    global.adsEnabled = 0;
+    to("None", 0);
+  });
+  r["View Photo Preview"] = with(close, [] {
+    destroy_named("obj_photo_take_preview");
+    to("None", 0);
+  });
+  r["Main Mail"] = with(close, [] {
+    fade("Main From Mail");
+    to("None", 0);
+  });
+  r["Seed Shortcut"] = with(close, [] {
+    destroy_named("obj_shop_misc");
+    call(navigation_hooks().set_draw_feathers, 1);
+    to("None", 0);
+  });
+  r["Seed Shortcut Buy"] = with(close, [] { destroy_named("obj_misc_buy"); });
+  r["Main Inv Menu Garden Shortcut"] = with(close, [] {
+    scp_ad_menu_y_GARDEN();
+    destroy_named("obj_inv");
+    to("None", 0);
+  });
+  r["Main Bird Menu"] = with(close, [] { back_to_main_menu("obj_birds"); });
+  r["Main Inv Menu"] = with(close, [] { back_to_main_menu("obj_inv"); });
+  r["Games"] = with(click, [] { back_to_main_menu("obj_games"); });
+  r["Main Debug"] = with(close, [] { back_to_main_menu("obj_debug"); });
+  r["NPC Menu"] = with(click, [] { back_to_main_menu("obj_npc_menu"); });
+  r["Story"] = with(click, [] { back_to_main_menu("obj_story"); });
+  r["Story Chapter"] = with(click, [] { back_to_main_menu("obj_story_control"); });
+  for (auto [area, id] : {std::pair{"Main Shop Menu", "Main Menu Shop Menu"}, {"Main Photo Menu", "Main From Photos"},
+                          {"Main Customize Menu", "Main From Customize"}, {"Collect", "Main From Collect"},
+                          {"Nest", "Main Menu Nest"}, {"Cash Shop", "Main From Cash Shop"}}) {
+    std::string fade_id = id;
+    r[area] = with(close, [fade_id] {
+      fade(fade_id);
+      to("Main Menu", 1);
+    });
+  }
+  // The badges screen's return writes the area and tier itself.
+  r["Badges"] = with(close, [] { fade("Main From Badges"); });
+  r["Options"] = with(close, [] {
+    if (close_keyboard_first()) return;
+    fade("Main Menu Options Menu");
+  });
+
+  // Shop, inventory and garden styles.
+  auto destroy_to = [](const char* screen, const char* area, int tier) {
+    std::string s = screen, a = area;
+    return [s, a, tier] {
+      destroy_named(s);
+      global.menuArea = a;
+      if (tier >= 0) global.menuTier = tier;
+    };
+  };
+  r["Shop Buy"] = with(close, destroy_to("obj_shop_buy", "Main Shop Menu", 2));
+  r["Feather Exchange"] = with(close, destroy_to("obj_shop_fexchange", "Main Shop Menu", 2));
+  r["Feather Exchange Prompt"] = with(close, destroy_to("obj_basic_prompt", "Feather Exchange", 3));
+  r["Customize Buy"] = with(close, destroy_to("obj_garden_buy", "Main Customize Menu", 2));
+  r["Customize Use"] = with(close, destroy_to("obj_garden_use", "Main Customize Menu", 2));
+  r["Misc Shop"] = with(close, destroy_to("obj_shop_misc", "NPC Vorav", 3));
+  r["Misc Buy"] = with(close, destroy_to("obj_misc_buy", "Misc Shop", 2));
+  r["Recolor Shop"] = with(close, [] {
+    destroy_named("obj_shop_recolors");
+    call(navigation_hooks().set_draw_feathers, 0);
+    global.menuArea = "NPC Zoey";
+  });
+  r["Recolor Buy"] = with(close, destroy_to("obj_recolors_buy", "Recolor Shop", 2));
+  r["Recolor Buy Shortcut"] = with(close, destroy_to("obj_recolors_buy", "Recolor Shop Shortcut", 2));
+  r["Recolor Shop Shortcut"] = with(close, [] { fade("Shop From Recolor Shortcut"); });
+  r["Sell Shortcut"] = with(close, [] { fade("Inv From Sell"); });
+  r["Sell Confirm Shortcut"] = with(close, destroy_to("obj_sell_confirm", "Sell Shortcut", -1));
+
+  // Birds and photos.
+  r["Bird Profile"] = with(close, [] {
+    if (global.lastOptionFrom == "Main Bird Menu") {
+      if (close_keyboard_first()) return;
+      destroy_named("obj_birds_profile");
+      open("obj_birds");
+      to("Main Bird Menu", 2);
+    } else if (global.lastOptionFrom.empty()) {
+      if (close_keyboard_first()) return;
+      destroy_named("obj_birds_profile");
+      destroy_named("obj_birds");
+      scp_ads_banner_remove();
+      to("None", 0);
+    }
+  });
+  r["Bird Dressup"] = with(close, [] {
+    scp_ads_banner_remove();
+    destroy_named("obj_birds_profile");
+    destroy_named("obj_birds_dressup");
+    to("None", 0);
+  });
+  r["Birds Treats"] = with(close, destroy_to("obj_birds_treats", "Bird Profile", 3));
+  r["Birds Quotes"] = with(close, destroy_to("obj_birds_quotes", "Bird Profile", 3));
+  r["Photos Gallery"] = with(close, [] {
+    destroy_named("obj_gallery");
+    open("obj_photos");
+    to("Main Photo Menu", 2);
+  });
+  r["View Image"] = with(close, [] {
+    destroy_named("obj_display_image");
+    open("obj_gallery");
+  });
+  r["Import Photo"] = with(close, [] {
+    for (const char* t : {"obj_image_captured", "obj_camera_crop_area", "obj_camera_picker_controller"})
+      destroy_named(t);
+    open("obj_gallery");
+  });
+  r["Decorate Image"] = with(close, [] { call(navigation_hooks().basic_prompt, std::string("Decorate Close")); });
+  r["Sticker Book"] = with(close, destroy_to("obj_sticker_book", "Decorate Image", -1));
+  r["Bird Sticker Book"] = with(close, destroy_to("obj_sticker_book_birds", "Decorate Image", -1));
+  r["Bird Album List"] = with(close, [] {
+    destroy_named("obj_bird_album_list");
+    open("obj_photos");
+    to("Main Photo Menu", 2);
+  });
+  r["Bird Album From Photos"] = with(close, [] { fade("List From Album"); });
+  r["Bird Album"] = with(close, [] { fade("Profile From Album"); });
+  r["View Image Album"] = with(close, [] { back_to_album("Bird Album From Photos"); });
+  r["View Image Album Profile"] = with(close, [] { back_to_album("Bird Album"); });
+
+  // Shopkeepers: back to where the screen was opened from.
+  r["NPC Josie"] = with(close, [] {
+    if (global.npcMenuOrigin == 0) {
+      fade("Photos From Josie");
+      to("Main Photo Menu", 2);
+    } else {
+      global.npcMenuOrigin = 0;
+      fade("NPC Menu From Josie");
+    }
+  });
+  for (auto [area, home] : {std::pair{"NPC Vorav", "Birds From Vorav"}, {"NPC Zoey", "Inv From Zoey"},
+                            {"NPC Dom", "Inv From Dom"}, {"NPC Ima", "Nest From NPC Ima"}}) {
+    std::string name = std::string(area).substr(4), home_id = home;
+    r[area] = with(close, [name, home_id] {
+      if (global.npcMenuOrigin == 0) {
+        fade(home_id);
+        if (name == "Ima") global.menuArea = "Nest";
+      } else {
+        global.npcMenuOrigin = 0;
+        fade("NPC Menu From " + name);
+      }
+    });
+  }
+  r["NPC Violet"] = with(close, [] { fade("NPC Menu From Violet"); });
+  for (const char* name : {"Josie", "Vorav", "Zoey", "Dom", "Ima", "Violet"}) {
+    std::string npc_area = std::string("NPC ") + name;
+    r[std::string("NPC Profile ") + name] = with(close, destroy_to("obj_npc_profile", npc_area.c_str(), -1));
+    r[std::string("NPC Gift ") + name] = with(click, destroy_to("obj_npc_gift_select", npc_area.c_str(), -1));
+  }
+
+  // Nest.
+  r["Nest Food Select"] = with(close, destroy_to("obj_nest_feed", "Nest", -1));
+  r["Nest Choose Egg"] = with(close, destroy_to("obj_nest_choose_egg", "Nest", -1));
+
+  // The title side, options and online screens.
+  r["News"] = with(click, [] {
+    eng::world().destroy_all<obj_news>();
+    global.gameIsPaused = 0;
+    to("Title Screen", 1);
+  });
+  r["Whats New"] = with(click, destroy_to("obj_news_whatsnew_info", "News", 1));
+  r["Daily Reward"] = with(click, [] {
+    destroy_named("obj_daily_reward");
+    global.gameIsPaused = 0;
+    to("Title Screen", 1);
+  });
+  r["Options - Audio"] = with(close, [] { back_to_options("obj_options_audio"); });
+  r["Options - Display"] = with(close, [] { back_to_options("obj_options_display"); });
+  r["Options - Misc"] = with(close, [] { back_to_options("obj_options_misc"); });
+  r["Cloud"] = [close] {
+    if (!online_guard_clear() || global.checkIsInputOpen != 0) return;
+    if (close_keyboard_first()) return;
+    close();
+    destroy_named("obj_options_cloud");
+    eng::world().destroy_all<obj_options>();
+    global.menuArea = "Title Screen";
+  };
+  r["Cloud - Backup"] = [close] {
+    if (!online_guard_clear()) return;
+    close();
+    global.menuArea = "Cloud";
+    call(navigation_hooks().cloud_create_main_btns);
+    destroy_named("obj_cloud_btn_upload");
+    destroy_named("obj_cloud_btn_download");
+    global.gameIsPaused = 0;
+  };
+  r["Cloud - Bank"] = [close] {
+    if (!online_guard_clear()) return;
+    close();
+    global.menuArea = "Cloud";
+    destroy_named("obj_cloud_bank");
+    call(navigation_hooks().cloud_create_main_btns);
+    global.gameIsPaused = 0;
+  };
+  r["Cloud - Bank Deposit"] = [close] {
+    if (!online_guard_clear()) return;
+    close();
+    back_to_bank("Deposit", "obj_cloud_btn_deposit_action");
+  };
+  r["Cloud - Bank Withdraw"] = [close] {
+    if (!online_guard_clear()) return;
+    close();
+    back_to_bank("Withdraw", "obj_cloud_btn_withdraw_action");
+  };
+  for (auto [area, screen] : {std::pair{"Cloud Sync Warning", "obj_cloud_sync_warning"},
+                              {"Cloud Backup Warning", "obj_cloud_backup_warning"}}) {
+    std::string s = screen;
+    r[area] = with(close, [s] {
+      global.menuArea = "Cloud";
+      destroy_named(s);
+      global.gameIsPaused = 0;
+    });
+  }
+  auto account = [close] {
+    if (!online_guard_clear() || global.checkIsInputOpen != 0) return;
+    if (close_keyboard_first()) return;
+    close();
+    eng::world().destroy_all<obj_be_marrowfen_nest>();
+    global.menuArea = "Title Screen";
+  };
+  r["BE Marrowfen Nest"] = account;
+  r["BE Logged In"] = account;
+  return r;
+}
+
+const std::map<std::string, Row>& rows() {
+  static const std::map<std::string, Row> table = build_rows();
+  return table;
+}
+
 }  // namespace
+
+void scp_register_screen(const std::string& type, ScreenFactory make) { factories()[type] = std::move(make); }
+
+eng::Instance* scp_create_screen(const std::string& type, double x, double y, int depth) {
+  auto it = factories().find(type);
+  if (it == factories().end() || !it->second) {
+    scp_log("No screen to open: " + type);
+    return nullptr;
+  }
+  return it->second(x, y, depth);
+}
+
+bool scp_back_step_known(const std::string& area) { return rows().count(area) > 0; }
 
 void scp_pause_click_delay() {
   global.gameIsPaused = 1;
@@ -34,27 +382,9 @@ void scp_pause_click_delay() {
 }
 
 void scp_btn_menu_actions() {
-  eng::World& w = eng::world();
-  w.for_each<obj_cursor>([](obj_cursor& c) { c.sprite_index = "spr_cursor"; });
-  const std::string area = global.menuArea;
-
-  if (area == "Options") {
-    scp_snd_btn_close();
-    if (close_keyboard_first()) return;
-    scp_fade_transition("Main Menu Options Menu", kFadeBlack, 0.1);
-  } else if (area == "News") {
-    scp_snd_btn_click();
-    w.destroy_all<obj_news>();
-    global.gameIsPaused = 0;
-    global.menuArea = "Title Screen";
-    global.menuTier = 1;
-  } else if (area == "BE Marrowfen Nest" || area == "BE Logged In") {
-    if (!online_guard_clear() || global.checkIsInputOpen != 0) return;
-    if (close_keyboard_first()) return;
-    scp_snd_btn_close();
-    w.destroy_all<obj_be_marrowfen_nest>();
-    global.menuArea = "Title Screen";
-  }
+  eng::world().for_each<obj_cursor>([](obj_cursor& c) { c.sprite_index = "spr_cursor"; });
+  auto it = rows().find(global.menuArea);
+  if (it != rows().end()) it->second();
 }
 
 void obj_btn_close::on_create() {

@@ -1,11 +1,18 @@
 #pragma once
-// The back step and the close button that runs it.
+// The back step and the close button that runs it, and the hooks through
+// which the back step reaches screens that other parts of the game own.
+#include <functional>
+#include <string>
+
 #include "game/frame/button.h"
 
 namespace game {
 
 // The one back step: resets the pointer image and does the step of the open screen (by menuArea).
 void scp_btn_menu_actions();
+
+// Whether the back step has a row for this menu area.
+bool scp_back_step_known(const std::string& area);
 
 // Input pause after a close: gameIsPaused 1; the garden-room controller ends it 5 frames later.
 void scp_pause_click_delay();
@@ -18,5 +25,41 @@ class obj_btn_close : public obj_generic_btn {
   void on_create() override;
   void on_left_release() override;
 };
+
+// Makes one screen object of a type at (x, y) and depth; returns it (or null).
+using ScreenFactory = std::function<eng::Instance*(double x, double y, int depth)>;
+// The screen that owns a type registers how to make it; the back step and the
+// main menu open screens through this, so a screen not built yet opens nothing.
+void scp_register_screen(const std::string& type, ScreenFactory make);
+// Creates the screen of that type, or returns null when no factory is registered.
+eng::Instance* scp_create_screen(const std::string& type, double x, double y, int depth);
+
+// What the navigation needs from other parts of the game. Each owner sets its
+// hook when it is built; until then a hook is empty and the call does nothing.
+struct NavigationHooks {
+  std::function<void(const std::string& mode)> feather_display;  // the feather counter: "Top", "None", ...
+  std::function<void()> check_if_garden_empty;                   // the empty-garden notice
+  std::function<void()> spots_state_none;                        // every garden spot's State becomes "None"
+  std::function<void(int)> set_draw_feathers;                    // the garden-room controller's drawFeathers
+  std::function<int()> check_for_rewards;                        // first badge whose reward waits, 0 for none
+  std::function<void(eng::Instance&)> anim_bounce_start;         // starts the bounce of a menu part
+  std::function<void(const std::string& key)> npc_popup;         // the character pop-up
+  std::function<void(const std::string& key)> basic_prompt;      // the yes/no prompt
+  std::function<void()> cloud_create_main_btns;                  // the cloud screen's main buttons
+  // Back from a deposit or withdraw page of the feather bank: the bank panel's
+  // wallet and balance fields, its amounts of `kind` ("Deposit" or "Withdraw")
+  // at 0, its deposit and withdraw buttons again and its state "Bank".
+  std::function<void(const std::string& kind)> cloud_bank_back;
+  // Opens the bird's album with the bird of the album photo viewer.
+  std::function<void()> open_album_from_viewer;
+  std::function<void()> album_frames_pressable;  // every album frame gets canPress 1
+  // Actions of the main-menu buttons that other parts own.
+  std::function<void(eng::Instance& button)> camera_release;
+  std::function<void(eng::Instance& button)> whistle_release;
+  std::function<int()> whistles_owned;  // drawn on the whistle button
+  std::function<void(eng::Instance& button)> debug_release;
+};
+
+NavigationHooks& navigation_hooks();
 
 }  // namespace game

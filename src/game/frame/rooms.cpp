@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/world.h"
+#include "game/frame/backgrounds.h"
 #include "game/frame/cursor.h"
 #include "game/frame/screen.h"
 #include "game/frame/title.h"
@@ -43,15 +44,21 @@ void register_rooms(eng::World& w) {
   w.add_room(room("rm_title_mobile", phone, controller<obj_title_screen>(w)));
   w.add_room(room("rm_title_desktop", phone, controller<obj_title_screen>(w)));
   // The garden rooms' contents come with the garden-room controller.
-  w.add_room(room("rm_birds", phone, [] { scp_define_dimensions(); }));
-  w.add_room(room("rm_birds_desktop", phone, [] { scp_define_dimensions(); }));
+  for (const char* name : {"rm_birds", "rm_birds_desktop"}) {
+    eng::RoomDef garden = room(name, phone, [] { scp_define_dimensions(); });
+    add_screen_backgrounds(garden, false);
+    w.add_room(garden);
+  }
   auto options = [&w] {
     scp_define_dimensions();
     scp_create_cursor();
     w.create<obj_options>(global.midPosX, global.midPosY, 0);
   };
-  w.add_room(room("rm_options", phone, options));
-  w.add_room(room("rm_options_desktop", phone, options));
+  for (const char* name : {"rm_options", "rm_options_desktop"}) {
+    eng::RoomDef r = room(name, phone, options);
+    add_screen_backgrounds(r, true);
+    w.add_room(r);
+  }
   w.add_room(room("rm_credits", phone, controller<obj_control_credits>(w)));
   w.add_room(room("rm_credits_desktop", phone, controller<obj_control_credits>(w)));
   for (int n = 1; n <= 5; ++n) w.add_room(room("rm_game" + std::to_string(n), phone, controller<obj_game_room_control>(w)));

@@ -8,6 +8,7 @@ struct NpcState {
   eng::Table npc;       // the six NPCs' fixed data
   eng::Table npc_user;  // the player's progress with them
   int npcHeight = 0, npcLength = 0;
+  int npcMenuOrigin = 0;  // 1 when a shopkeeper's screen was opened from the shopkeeper picker
   int chapterUnlocked = 0;
   int chapterRead = 0;
   double npc_item_MINUTE = 0;

@@ -1,0 +1,435 @@
+// The main menu, its title banner and its buttons.
+#include "game/frame/main_menu.h"
+
+#include <functional>
+#include <map>
+
+#include "engine/sprites.h"
+#include "engine/value.h"
+#include "engine/world.h"
+#include "game/frame/back.h"
+#include "game/frame/backgrounds.h"
+#include "game/frame/fade.h"
+#include "game/frame/log.h"
+#include "game/frame/menu_button.h"
+#include "game/frame/sound.h"
+#include "game/globals.h"
+#include "game/meta/ads.h"
+
+namespace game {
+
+namespace {
+
+// Input is free for the grid buttons: nothing paused, no alert, no tutorial.
+bool free_to_act() { return global.gameIsPaused == 0 && global.buttonsPause == 0 && global.tutorialOn == 0; }
+
+template <class F, class... A>
+void call(const F& hook, A&&... args) {
+  if (hook) hook(std::forward<A>(args)...);
+}
+
+void remove_menu() { eng::world().destroy_all<obj_main_menu>(); }
+
+// Removes the menu and opens a tier-2 screen at the centre in its place.
+void open_from_menu(const std::string& screen, int depth) {
+  remove_menu();
+  scp_create_screen(screen, global.ww / 2, global.hh / 2, depth);
+  global.menuTier = 2;
+}
+
+using Maker = std::function<eng::Instance&(double x, double y, int depth)>;
+
+template <class T>
+Maker maker() {
+  return [](double x, double y, int depth) -> eng::Instance& { return eng::world().create<T>(x, y, depth); };
+}
+
+const std::map<std::string, Maker>& makers() {
+  static const std::map<std::string, Maker> m = {
+      {"obj_btn_birds", maker<obj_btn_birds>()},         {"obj_btn_inv", maker<obj_btn_inv>()},
+      {"obj_btn_shop", maker<obj_btn_shop>()},           {"obj_btn_cash_shop", maker<obj_btn_cash_shop>()},
+      {"obj_btn_nest", maker<obj_btn_nest>()},           {"obj_btn_photos", maker<obj_btn_photos>()},
+      {"obj_btn_customize", maker<obj_btn_customize>()}, {"obj_btn_npc", maker<obj_btn_npc>()},
+      {"obj_btn_collect", maker<obj_btn_collect>()},     {"obj_btn_badges", maker<obj_btn_badges>()},
+      {"obj_btn_options", maker<obj_btn_options>()},     {"obj_btn_exit_game", maker<obj_btn_exit_game>()},
+      {"obj_btn_story", maker<obj_btn_story>()},         {"obj_btn_games", maker<obj_btn_games>()},
+      {"obj_btn_camera", maker<obj_btn_camera>()},       {"obj_btn_whistle", maker<obj_btn_whistle>()},
+  };
+  return m;
+}
+
+}  // namespace
+
+const std::vector<MenuPlace>& main_menu_grid(bool desktop) {
+  static const std::vector<MenuPlace> phone = {
+      {"obj_btn_birds", -230, -180},   {"obj_btn_inv", -77, -180},      {"obj_btn_shop", 77, -180},
+      {"obj_btn_cash_shop", 230, -180}, {"obj_btn_nest", -230, 10},     {"obj_btn_photos", -77, 10},
+      {"obj_btn_customize", 77, 10},   {"obj_btn_npc", 230, 10},        {"obj_btn_collect", -230, 200},
+      {"obj_btn_badges", -77, 200},    {"obj_btn_options", 77, 200},    {"obj_btn_exit_game", 230, 200},
+      {"obj_btn_camera", -77, 360},    {"obj_btn_whistle", 77, 360},
+  };
+  static const std::vector<MenuPlace> desk = {
+      {"obj_btn_birds", -375, -130},   {"obj_btn_inv", -225, -130},   {"obj_btn_shop", -75, -130},
+      {"obj_btn_customize", 75, -130}, {"obj_btn_nest", 225, -130},   {"obj_btn_story", 375, -130},
+      {"obj_btn_photos", -375, 60},    {"obj_btn_collect", -225, 60}, {"obj_btn_badges", -75, 60},
+      {"obj_btn_games", 75, 60},       {"obj_btn_npc", 225, 60},      {"obj_btn_options", 375, 60},
+      {"obj_btn_camera", -100, 215},   {"obj_btn_whistle", 100, 215}, {"obj_btn_exit_game", 350, 215},
+  };
+  return desktop ? desk : phone;
+}
+
+const std::vector<std::string>& main_menu_button_kinds() {
+  static const std::vector<std::string> kinds = {
+      "obj_btn_news",    "obj_btn_birds",   "obj_btn_inv",     "obj_btn_photos",  "obj_btn_shop",
+      "obj_btn_customize", "obj_btn_badges", "obj_btn_options", "obj_btn_help",   "obj_btn_contact",
+      "obj_btn_gift",    "obj_btn_debug",   "obj_btn_camera",  "obj_btn_whistle", "obj_btn_collect",
+      "obj_btn_exit_game", "obj_btn_games", "obj_btn_borders", "obj_btn_nest",    "obj_btn_story",
+      "obj_btn_npc",     "obj_btn_cash_shop"};
+  return kinds;
+}
+
+obj_main_menu& scp_open_main_menu() {
+  return eng::world().create<obj_main_menu>(global.ww / 2, global.hh / 2, kMainMenuDepth);
+}
+
+// ---- the menu ----
+
+void obj_main_menu::on_create() {
+  eng::World& w = world();
+  desktopMode = global.desktopMode;
+  const bool desktop = desktopMode == 1;
+  call(navigation_hooks().feather_display, std::string("None"));
+  scp_ads_banner_remove();
+
+  for (const MenuPlace& p : main_menu_grid(desktop)) makers().at(p.type)(x + p.dx, y + p.dy, depth() - 1);
+  if (global.testMode == 1) {
+    if (desktop)
+      w.create<obj_btn_debug>(global.ww / 2, y + 350, depth() - 1);
+    else
+      w.create<obj_btn_debug>(global.ww / 2 + 230, y + 370, depth() - 1);
+  }
+  w.create<obj_menu_ban>(x, desktop ? y - 290 : y - 350, depth() - 5);
+
+  scp_switch_bg("Main Menu");
+
+  bgSurfW = global.ww;
+  bgSurfH = desktop ? 570 : 700;
+  surfaceY_offset = desktop ? y - 280 : y - 360;
+  bgMenu = w.canvas().surface_create(static_cast<int>(bgSurfW), static_cast<int>(bgSurfH));
+  sprBorderWidth = global.ww;
+  const eng::SpriteInfo* border = eng::sprites().info("spr_menu_border");
+  sprBorderHeight = border ? border->height : 0;
+
+  w.destroy_all<obj_btn_close>();
+  w.create<obj_btn_close>(x + 380, y - (bgSurfH / 2 - 5), depth() - 1);
+}
+
+void obj_main_menu::on_destroy() {
+  eng::World& w = world();
+  w.destroy_all<obj_menu_ban>();
+  w.destroy_all<obj_btn_close>();
+  for (const std::string& kind : main_menu_button_kinds()) destroy_named(kind);
+}
+
+void obj_main_menu::on_cleanup() {
+  if (bgMenu != 0 && world().canvas().surface_exists(bgMenu)) world().canvas().surface_free(bgMenu);
+  bgMenu = 0;
+}
+
+void obj_main_menu::on_draw(eng::Canvas& c) {
+  scp_draw_fadebg(c);
+  if (!c.surface_exists(bgMenu)) bgMenu = c.surface_create(static_cast<int>(bgSurfW), static_cast<int>(bgSurfH));
+  if (c.surface_set_target(bgMenu)) {
+    c.surface_clear(eng::c_black, 0);
+    c.sprite_tiled("spr_menu_tile", 0, x, y);
+    c.surface_reset_target();
+    c.surface_draw(bgMenu, 0, surfaceY_offset);
+  }
+  const bool desktop = desktopMode == 1;
+  for (double top : desktop ? std::vector<double>{y - 295, y + 280} : std::vector<double>{y - 360, y + 340})
+    c.sprite_stretched("spr_menu_border", 0, 0, top, sprBorderWidth, sprBorderHeight);
+}
+
+void obj_menu_ban::on_create() {
+  sprite_index = "spr_menu_ban";
+  image_speed = 0;
+  call(navigation_hooks().anim_bounce_start, *this);
+}
+
+// ---- the grid buttons ----
+
+void obj_menu_grid_btn::on_create() {
+  obj_generic_btn::on_create();
+  okayGo = 1;
+}
+
+void obj_menu_grid_btn::look(const std::string& key, const std::string& title) {
+  sprite_index = "spr_menu_btn_" + key;
+  btnTitle = title;
+}
+
+void obj_menu_grid_btn::on_draw(eng::Canvas& c) {
+  obj_generic_btn::on_draw(c);
+  if (btnTitle.empty()) return;
+  c.set_font(fontTitle);
+  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+  c.set_colour(textColor, image_alpha);
+  // White labels get a brown rim so they read on the light band.
+  if (textColor == eng::c_white)
+    c.text_outline(x, y + 57, btnTitle, 3, kBrown, 8);
+  else
+    c.text(x, y + 57, btnTitle);
+}
+
+void obj_menu_fade_btn::fade_to(const std::string& id, double speed, eng::Colour colour) {
+  fadeId = id;
+  fadeSpeed = speed;
+  fadeColour = colour;
+}
+
+void obj_menu_fade_btn::on_left_release() {
+  if (!free_to_act() || okayGo != 1) return;
+  okayGo = 0;
+  scp_snd_btn_click();
+  scp_fade_transition(fadeId, fadeColour, fadeSpeed);
+}
+
+void obj_btn_cash_shop::on_create() {
+  obj_menu_fade_btn::on_create();
+  look("cash_shop", "shiny shop");
+  textColor = kBrown;
+  fade_to("Cash Shop", 0.1);
+}
+
+void obj_btn_nest::on_create() {
+  obj_menu_fade_btn::on_create();
+  look("nest", "nursery");
+  fade_to("Nest", 0.1);
+}
+
+void obj_btn_photos::on_create() {
+  obj_menu_fade_btn::on_create();
+  look("photos", "photos");
+  fade_to("Photos", 0.1);
+}
+
+void obj_btn_customize::on_create() {
+  obj_menu_fade_btn::on_create();
+  look("customize", "gardens");
+  fade_to("Garden", 0.1);
+}
+
+void obj_btn_options::on_create() {
+  obj_menu_fade_btn::on_create();
+  look("options", "options");
+  fade_to("Options", 0.1);
+}
+
+void obj_btn_badges::on_create() {
+  obj_menu_fade_btn::on_create();
+  look("badges", "awards");
+  fade_to("Badges", 0.1);
+  rewardAlert = navigation_hooks().check_for_rewards ? navigation_hooks().check_for_rewards() : 0;
+  alertSpeed = 0;
+}
+
+void obj_btn_badges::on_step() {
+  obj_menu_fade_btn::on_step();
+  alertSpeed += 0.05;
+  if (eng::real_gt(alertSpeed, 2)) alertSpeed = 0;
+}
+
+void obj_btn_badges::on_draw(eng::Canvas& c) {
+  obj_menu_fade_btn::on_draw(c);
+  if (rewardAlert <= 0) return;
+  eng::SpriteDraw d;
+  d.x = x + 50;
+  d.y = y - 60;
+  c.sprite("spr_notify_alert", alertSpeed, d);
+}
+
+void obj_btn_shop::on_create() {
+  obj_menu_fade_btn::on_create();
+  look("shop", "shop");
+  fade_to("Shop", 0.2);
+}
+
+void obj_btn_shop::on_left_release() {
+  if (global.tutorialOn == 0) {
+    obj_menu_fade_btn::on_left_release();
+    return;
+  }
+  // The tutorial's way into the shop.
+  if (global.tutorialStage != 2 || okayGo != 1 || global.gameIsPaused != 0) return;
+  scp_snd_btn_click();
+  okayGo = 0;
+  auto& f = world().create<obj_fade_transition>(0, 0, kFadeDepth);
+  f.switchRoom = "Shop";
+  global.tutorialStage = 3;
+  call(navigation_hooks().npc_popup, std::string("Tutorial Pop 3"));
+}
+
+void obj_btn_collect::on_create() {
+  obj_menu_fade_btn::on_create();
+  look("collect", "collection");
+  fade_to("Collect", 0.1);
+}
+
+void obj_btn_exit_game::on_create() {
+  obj_menu_fade_btn::on_create();
+  look("exit", "");
+  image_xscale = image_yscale = 0.8;
+  fade_to("Title From Game", 0.1, kFadeWhite);
+}
+
+void obj_btn_exit_game::on_left_release() {
+  if (!free_to_act() || okayGo != 1) return;
+  okayGo = 0;
+  scp_snd_btn_click();
+  scp_ads_banner_remove();
+  scp_fade_transition(fadeId, fadeColour, fadeSpeed);
+}
+
+void obj_btn_birds::on_create() {
+  obj_menu_grid_btn::on_create();
+  look("birds", "birds");
+  call(navigation_hooks().anim_bounce_start, *this);
+}
+
+void obj_btn_birds::on_left_release() {
+  if (!free_to_act()) return;
+  scp_snd_btn_click();
+  open_from_menu("obj_birds", kMainMenuDepth);
+}
+
+void obj_btn_inv::on_create() {
+  obj_menu_grid_btn::on_create();
+  look("inv", "inventory");
+}
+
+void obj_btn_inv::on_left_release() {
+  if (global.gameIsPaused != 0) return;
+  if (global.tutorialOn == 0) {
+    scp_snd_btn_click();
+    if (global.buttonsPause != 0) return;
+    open_from_menu("obj_inv", kMainMenuDepth);
+    return;
+  }
+  // The tutorial's three visits to the inventory.
+  const int stage = global.tutorialStage;
+  if (stage != 15 && stage != 24 && stage != 29) return;
+  scp_snd_btn_click();
+  scp_create_screen("obj_inv", global.ww / 2, global.hh / 2, kMainMenuDepth);
+  remove_menu();
+  global.menuTier = 2;
+  global.tutorialStage = stage + 1;
+}
+
+void obj_btn_npc::on_create() {
+  obj_menu_grid_btn::on_create();
+  look("npc", "chat");
+}
+
+void obj_btn_npc::on_left_release() {
+  if (!free_to_act()) return;
+  scp_snd_btn_click();
+  open_from_menu("obj_npc_menu", depth());
+}
+
+void obj_btn_story::on_create() {
+  obj_menu_grid_btn::on_create();
+  look("story", "story");
+}
+
+void obj_btn_story::on_left_release() {
+  if (!free_to_act()) return;
+  scp_snd_btn_click();
+  open_from_menu("obj_story", depth());
+}
+
+void obj_btn_games::on_create() {
+  obj_menu_grid_btn::on_create();
+  look("games", "games");
+}
+
+void obj_btn_games::on_left_release() {
+  if (!free_to_act()) return;
+  scp_snd_btn_click();
+  open_from_menu("obj_games", depth());
+}
+
+void obj_btn_camera::on_create() {
+  obj_menu_grid_btn::on_create();
+  look("camera", "");
+}
+
+void obj_btn_camera::on_left_release() { call(navigation_hooks().camera_release, *this); }
+
+void obj_btn_whistle::on_create() {
+  obj_menu_grid_btn::on_create();
+  look("whistle", "");
+}
+
+void obj_btn_whistle::on_left_release() { call(navigation_hooks().whistle_release, *this); }
+
+void obj_btn_whistle::on_draw(eng::Canvas& c) {
+  obj_menu_grid_btn::on_draw(c);
+  if (!navigation_hooks().whistles_owned) return;
+  c.set_font("fnt_quantity");
+  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+  c.set_colour(eng::c_white, image_alpha);
+  c.text_outline(x + 40, y + 35, std::to_string(navigation_hooks().whistles_owned()), 3, kBrown, 8);
+}
+
+void obj_btn_debug::on_create() {
+  obj_menu_grid_btn::on_create();
+  look("debug", "debug");
+}
+
+void obj_btn_debug::on_left_release() { call(navigation_hooks().debug_release, *this); }
+
+// The four buttons that no screen places yet open their panel in the menu's place.
+namespace {
+
+template <class Panel>
+void open_panel(double x, double y, int depth) {
+  eng::world().create<Panel>(x, y, depth);
+  remove_menu();
+  global.menuTier = 2;
+}
+
+}  // namespace
+
+void obj_btn_help::on_create() {
+  obj_menu_grid_btn::on_create();
+  look("help", "");
+}
+
+void obj_btn_help::on_left_release() { open_panel<obj_help>(global.ww / 2, global.hh / 2 + 32, depth()); }
+
+void obj_btn_contact::on_create() {
+  obj_menu_grid_btn::on_create();
+  look("contact", "");
+}
+
+void obj_btn_contact::on_left_release() { open_panel<obj_contact>(global.ww / 2, global.hh / 2 + 32, depth()); }
+
+void obj_btn_gift::on_create() {
+  obj_menu_grid_btn::on_create();
+  look("gift", "");
+}
+
+void obj_btn_gift::on_left_release() { open_panel<obj_gift>(global.ww / 2, global.hh / 2 + 32, depth()); }
+
+void obj_btn_borders::on_create() {
+  obj_menu_grid_btn::on_create();
+  look("borders", "borders");
+}
+
+void obj_btn_borders::on_left_release() {
+  if (!free_to_act()) return;
+  scp_snd_btn_click();
+  open_panel<obj_borders>(global.ww / 2, global.hh / 2, depth());
+}
+
+}  // namespace game

@@ -1,0 +1,156 @@
+#pragma once
+// The main menu: a band across the dimmed garden with a grid of large
+// labelled buttons, one for each main screen of the game. Phones and desktop
+// have their own grids.
+#include <string>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "game/frame/button.h"
+
+namespace game {
+
+// Where the main menu stands in the drawing order; its buttons stand one step
+// nearer, its title banner five.
+inline constexpr int kMainMenuDepth = -1000;
+
+class obj_main_menu : public eng::Instance {
+  OBJECT_TYPE(obj_main_menu, eng::Instance)
+
+  int desktopMode = 1;              // copy of the global at creation; picks the grid and the band
+  double bgSurfW = 0, bgSurfH = 0;  // the band's size
+  double surfaceY_offset = 0;       // the band's top
+  eng::SurfaceId bgMenu = 0;        // the band's offscreen surface
+  double sprBorderWidth = 0, sprBorderHeight = 0;  // drawn size of the border strips
+
+  void on_create() override;
+  void on_destroy() override;
+  void on_cleanup() override;
+  void on_draw(eng::Canvas& c) override;
+};
+
+// Opens the main menu at the screen's centre (as the back step does).
+obj_main_menu& scp_open_main_menu();
+
+// One place of a grid: the button type and its offset from the menu's position.
+struct MenuPlace {
+  std::string type;
+  double dx = 0, dy = 0;
+};
+// The grid of a platform (debug button not included).
+const std::vector<MenuPlace>& main_menu_grid(bool desktop);
+
+// Every button kind the main menu removes when it closes.
+const std::vector<std::string>& main_menu_button_kinds();
+
+// The menu's title banner.
+class obj_menu_ban : public eng::Instance {
+  OBJECT_TYPE(obj_menu_ban, eng::Instance)
+  void on_create() override;
+};
+
+// A labelled grid button: the generic button with its label 57 px below its centre.
+class obj_menu_grid_btn : public obj_generic_btn {
+  OBJECT_TYPE(obj_menu_grid_btn, obj_generic_btn)
+
+  std::string btnTitle;                 // the label ("" none)
+  std::string fontTitle = "fnt_button_small";
+  eng::Colour textColor = eng::c_white;
+  int okayGo = 1;                       // one-shot flag of the buttons that raise a fade
+
+  void on_create() override;
+  void on_draw(eng::Canvas& c) override;
+
+ protected:
+  // Sets the look: sprite "spr_menu_btn_" + key and the label.
+  void look(const std::string& key, const std::string& title);
+};
+
+// A grid button that raises a fade: free and one-shot, click, then the fade.
+class obj_menu_fade_btn : public obj_menu_grid_btn {
+  OBJECT_TYPE(obj_menu_fade_btn, obj_menu_grid_btn)
+
+  std::string fadeId;
+  eng::Colour fadeColour = 0;
+  double fadeSpeed = 0.1;
+
+  void on_left_release() override;
+
+ protected:
+  void fade_to(const std::string& id, double speed, eng::Colour colour = 0);
+};
+
+#define PW_MENU_BUTTON(name, parent)          \
+  class name : public parent {                \
+    OBJECT_TYPE(name, parent)                 \
+    void on_create() override;                \
+    void on_left_release() override;          \
+  };
+
+PW_MENU_BUTTON(obj_btn_birds, obj_menu_grid_btn)
+PW_MENU_BUTTON(obj_btn_inv, obj_menu_grid_btn)
+PW_MENU_BUTTON(obj_btn_shop, obj_menu_fade_btn)
+PW_MENU_BUTTON(obj_btn_npc, obj_menu_grid_btn)
+PW_MENU_BUTTON(obj_btn_exit_game, obj_menu_fade_btn)
+PW_MENU_BUTTON(obj_btn_story, obj_menu_grid_btn)
+PW_MENU_BUTTON(obj_btn_games, obj_menu_grid_btn)
+PW_MENU_BUTTON(obj_btn_camera, obj_menu_grid_btn)
+PW_MENU_BUTTON(obj_btn_debug, obj_menu_grid_btn)
+PW_MENU_BUTTON(obj_btn_help, obj_menu_grid_btn)
+PW_MENU_BUTTON(obj_btn_contact, obj_menu_grid_btn)
+PW_MENU_BUTTON(obj_btn_gift, obj_menu_grid_btn)
+PW_MENU_BUTTON(obj_btn_borders, obj_menu_grid_btn)
+
+// The fade buttons that need nothing beyond their fade.
+#define PW_MENU_FADE_BUTTON(name)             \
+  class name : public obj_menu_fade_btn {     \
+    OBJECT_TYPE(name, obj_menu_fade_btn)      \
+    void on_create() override;                \
+  };
+
+PW_MENU_FADE_BUTTON(obj_btn_cash_shop)
+PW_MENU_FADE_BUTTON(obj_btn_nest)
+PW_MENU_FADE_BUTTON(obj_btn_collect)
+PW_MENU_FADE_BUTTON(obj_btn_photos)
+PW_MENU_FADE_BUTTON(obj_btn_customize)
+PW_MENU_FADE_BUTTON(obj_btn_options)
+
+#undef PW_MENU_BUTTON
+#undef PW_MENU_FADE_BUTTON
+
+// The awards button: a fade button that also shows a mark while a badge's reward waits.
+class obj_btn_badges : public obj_menu_fade_btn {
+  OBJECT_TYPE(obj_btn_badges, obj_menu_fade_btn)
+
+  int rewardAlert = 0;     // the first badge whose reward waits, decided at creation; 0 none
+  double alertSpeed = 0;   // the alert mark's frame
+
+  void on_create() override;
+  void on_step() override;
+  void on_draw(eng::Canvas& c) override;
+};
+
+// The whistle button: its action is the garden's; it shows the whistles owned.
+class obj_btn_whistle : public obj_menu_grid_btn {
+  OBJECT_TYPE(obj_btn_whistle, obj_menu_grid_btn)
+
+  void on_create() override;
+  void on_left_release() override;
+  void on_draw(eng::Canvas& c) override;
+};
+
+// The panels of the help, contact, gift and borders buttons; they hold no behaviour of their own.
+class obj_help : public eng::Instance {
+  OBJECT_TYPE(obj_help, eng::Instance)
+};
+class obj_contact : public eng::Instance {
+  OBJECT_TYPE(obj_contact, eng::Instance)
+};
+class obj_gift : public eng::Instance {
+  OBJECT_TYPE(obj_gift, eng::Instance)
+};
+class obj_borders : public eng::Instance {
+  OBJECT_TYPE(obj_borders, eng::Instance)
+};
+
+}  // namespace game
