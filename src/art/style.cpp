@@ -327,6 +327,7 @@ void register_all() {
   register_items();
   register_ui();
   register_backgrounds();
+  register_widgets();
   register_fixed_family();
   register_birds();
 }
