@@ -226,8 +226,9 @@ bool obj_scroll_holder::in_window_span(double py) const {
 
 void obj_scroll_holder::on_destroy() {
   eng::World& w = world();
+  // Items name their holder, or stand for the one list when they name none.
   w.for_each<obj_scroll_item>([&](obj_scroll_item& item) {
-    if (item.list_holder() == this) item.destroy();
+    if (item.holder == id() || item.holder == 0) item.destroy();
   });
   w.destroy_all<obj_scroll_bar>();
 }
