@@ -72,6 +72,22 @@ void register_widgets() {
   // The scroll list.
   dotted_tile("spr_scroll_bg", pal::paper, lighter(pal::wood, 0.45));
   dotted_tile("spr_news_tile", lighter(pal::sky, 0.55), pal::white, 3);
+  // The window's frame as a nine-piece border: corners and edges of one rounded
+  // wooden rim, 34 by 34 each; the edges stretch along the window's sides.
+  const char* pieces[3][3] = {{"TL", "T", "TR"}, {"L", "", "R"}, {"BL", "B", "BR"}};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      if (row == 1 && col == 1) continue;
+      add_fixed(std::string("spr_scroll_frame_") + pieces[row][col], 34, 34, 0, 0, 1,
+                [row, col](cairo_t* cr, int, const eng::SpriteInfo&) {
+                  cairo_translate(cr, -34.0 * col, -34.0 * row);
+                  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+                  rounded_rect(cr, 2, 2, 98, 98, 18);
+                  cairo_rectangle(cr, 33, 33, 36, 36);
+                  fill_outline(cr, pal::wood, pal::brown, 4);
+                });
+    }
+
   // The phone thumb hangs left of its column at the surface's right edge.
   add_fixed("spr_scroll_thumb", 16, 80, 16, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     rounded_rect(cr, 2, 2, 12, 76, 6);
@@ -80,7 +96,7 @@ void register_widgets() {
   // The desktop thumb, over the window frame's right edge.
   add_fixed("spr_scroll_bar", 34, 90, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     rounded_rect(cr, 4, 3, 26, 84, 12);
-    fill_outline(cr, pal::wood, pal::brown, 3);
+    fill_outline(cr, pal::gold, pal::brown, 3);
     set(cr, pal::brown, 0.6);
     cairo_set_line_width(cr, 2);
     for (double ly : {37.0, 45.0, 53.0}) {

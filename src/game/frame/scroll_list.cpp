@@ -265,14 +265,14 @@ void draw_frame(obj_scroll_holder& self, eng::Canvas& c) {
   const double X = self.scrollSurf_X, Y = self.scrollSurf_Y;
   const double W = self.scrollSurf_WIDTH, H = self.scrollSurf_HEIGHT;
   const double e = kScrollFrameEdge, o = kScrollFrameOutside;
-  c.sprite_stretched("spr_scroll_box_T", 0, X, Y - o, W, e);
-  c.sprite_stretched("spr_scroll_box_R", 0, X + W - 1, Y, e, H);
-  c.sprite_stretched("spr_scroll_box_B", 0, X, Y + H - 1, W, e);
-  c.sprite_stretched("spr_scroll_box_L", 0, X - o, Y, e, H);
-  c.sprite_stretched("spr_scroll_box_TL", 0, X - o, Y - o, e, e);
-  c.sprite_stretched("spr_scroll_box_TR", 0, X + W - 1, Y - o, e, e);
-  c.sprite_stretched("spr_scroll_box_BL", 0, X - o, Y + H - 1, e, e);
-  c.sprite_stretched("spr_scroll_box_BR", 0, X + W - 1, Y + H - 1, e, e);
+  c.sprite_stretched("spr_scroll_frame_T", 0, X, Y - o, W, e);
+  c.sprite_stretched("spr_scroll_frame_R", 0, X + W - 1, Y, e, H);
+  c.sprite_stretched("spr_scroll_frame_B", 0, X, Y + H - 1, W, e);
+  c.sprite_stretched("spr_scroll_frame_L", 0, X - o, Y, e, H);
+  c.sprite_stretched("spr_scroll_frame_TL", 0, X - o, Y - o, e, e);
+  c.sprite_stretched("spr_scroll_frame_TR", 0, X + W - 1, Y - o, e, e);
+  c.sprite_stretched("spr_scroll_frame_BL", 0, X - o, Y + H - 1, e, e);
+  c.sprite_stretched("spr_scroll_frame_BR", 0, X + W - 1, Y + H - 1, e, e);
 }
 
 template <class Background>
