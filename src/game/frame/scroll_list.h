@@ -50,6 +50,8 @@ ScrollWindow scp_scroll_window();
 double scp_scroll_fling_distance(double travel);
 
 // What moves with a scroll list: the holder and its items share the drag state.
+// It notes the presses and releases of each frame; a type that overrides its
+// global press, release or end-step handlers calls these first.
 class obj_scroll_part : public eng::Instance {
   OBJECT_TYPE(obj_scroll_part, eng::Instance)
 
