@@ -329,6 +329,7 @@ void register_all() {
   register_backgrounds();
   register_feather_effects();
   register_menu();
+  register_widgets();
   register_fixed_family();
   register_birds();
 }

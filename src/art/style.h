@@ -73,5 +73,6 @@ void register_ui();
 void register_backgrounds();
 void register_feather_effects();
 void register_menu();
+void register_widgets();
 
 }  // namespace art

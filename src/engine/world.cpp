@@ -177,6 +177,22 @@ int World::add_system(FrameSystem s) {
 
 // ---- the frame ----
 
+namespace {
+
+// The backspace key's code (the platform's, which is the ASCII backspace).
+constexpr int kBackspaceKey = 8;
+
+// Removes the last character (not byte) of a UTF-8 text.
+void drop_last_typed(std::string& s) {
+  while (!s.empty()) {
+    const unsigned char c = static_cast<unsigned char>(s.back());
+    s.pop_back();
+    if ((c & 0xC0) != 0x80) break;
+  }
+}
+
+}  // namespace
+
 void World::run_input() {
   std::vector<InputEvent> events;
   events.swap(pending_input_);
@@ -223,6 +239,8 @@ void World::run_input() {
       case InputKind::KeyPress:
         input_.keys_down.insert(e.key);
         input_.last_key = e.key;
+        // Backspace takes the last character off the typed-text buffer.
+        if (e.key == kBackspaceKey) drop_last_typed(input_.keyboard_string);
         for_all([&](Instance& i) { i.on_key_press(e.key); });
         break;
       case InputKind::KeyRelease:
