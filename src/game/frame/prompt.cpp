@@ -242,7 +242,10 @@ void scp_basic_prompt(const std::string& key, const PromptContext& ctx) {
 
   // The newest question, key and context reach every open box and button.
   const std::string text = row->question(ctx);
-  w.for_each<obj_basic_prompt>([&](obj_basic_prompt& b) { b.drawText = text; });
+  w.for_each<obj_basic_prompt>([&](obj_basic_prompt& b) {
+    b.drawText = text;
+    b.fit_to_question();
+  });
   w.for_each<obj_basic_prompt_btn>([&](obj_basic_prompt_btn& b) { b.state = key; });
   w.for_each<obj_basic_prompt_yes>([&](obj_basic_prompt_yes& b) {
     b.context = ctx;
