@@ -26,15 +26,15 @@ void register_dialogs() {
   answer_button("spr_basic_prompt_no", "No", pal::red);
 
   // The award dialog's frame: a panel with a soft sunburst behind the item.
-  add_fixed("spr_give_item", 460, 360, 230, 180, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    panel(cr, 0, 0, 460, 360, pal::paper, 40);
+  add_fixed("spr_give_item", 540, 440, 270, 220, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    panel(cr, 0, 0, 540, 440, pal::paper, 40);
     for (int i = 0; i < 12; ++i) {
       cairo_save(cr);
-      cairo_translate(cr, 230, 180);
+      cairo_translate(cr, 270, 220);
       cairo_rotate(cr, i * 3.14159265358979 / 6);
       cairo_move_to(cr, 0, 0);
-      cairo_line_to(cr, -18, -150);
-      cairo_line_to(cr, 18, -150);
+      cairo_line_to(cr, -20, -190);
+      cairo_line_to(cr, 20, -190);
       cairo_close_path(cr);
       set(cr, pal::gold, 0.18);
       cairo_fill(cr);
