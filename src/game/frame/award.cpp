@@ -195,7 +195,6 @@ void obj_give_item::on_create() {
   eng::tween(this, &drawScale, 0.9, 1, steps(10));
   eng::tween(this, &drawAlpha, 0, 1, steps(5, eng::Ease::Linear));
   State = "None";
-  itemID = 0;
   Quantity = 0;
   itemName = "No Item";
   dollHat = 0;

@@ -145,6 +145,15 @@ void ad_menu_y_garden() {
   if (prompt_hooks().ad_menu_y_garden) prompt_hooks().ad_menu_y_garden();
 }
 
+// After a purchase whose owner closes every box: a "Cash Shop" box raised by
+// a short wallet and closed in the same step has left input paused with no
+// dialog on screen; the pause is lifted unless something that pauses is still open.
+void settle_pause_after_purchase() {
+  for (const char* t : {"obj_basic_prompt", "obj_give_item", "obj_kb_control", "obj_npc_popup_control", "obj_loading"})
+    if (instance_exists(t)) return;
+  global.gameIsPaused = 0;
+}
+
 bool exchange_window_open() { return instance_exists("obj_shop_fexchange"); }
 
 // Sends a user event to every instance of a type built elsewhere.
@@ -357,9 +366,16 @@ void scp_basic_prompt_yes(obj_basic_prompt_yes& self) {
   scp_snd_btn_click();
   const std::string key = self.state;
 
-  if (key == "Autoset" || key == "Decorate Close" || key == "Buy Expand" || key == "NPC Gift Food") {
+  if (key == "Autoset" || key == "Decorate Close" || key == "NPC Gift Food") {
     // The owner closes the box (or, for a purchase the wallet can't pay, leaves it open).
     run_owner_that_closes(key, self);
+  } else if (key == "Buy Expand") {
+    run_owner_that_closes(key, self);
+    settle_pause_after_purchase();
+  } else if (key == "Buy Set 1" || key == "Buy Set 2") {
+    run_owner(key, self);
+    scp_close_prompts();
+    settle_pause_after_purchase();
   } else if (key == "Exchange Normal" || key == "Exchange Shiny") {
     // The exchange window trades; a trade it can pay closes the box and the window.
     user_event_to("obj_shop_fexchange", key == "Exchange Normal" ? 1 : 2);
@@ -399,8 +415,7 @@ void scp_basic_prompt_yes(obj_basic_prompt_yes& self) {
   } else if (key == "Options Help") {
     open_page(global.urlHelpDesk, global.urlHelpDesk);
     scp_close_prompts();
-  } else if (key == "Buy Set 1" || key == "Buy Set 2" || key == "Cloud - Upload" || key == "Cloud - Download" ||
-             key == "Tutorial Start") {
+  } else if (key == "Cloud - Upload" || key == "Cloud - Download" || key == "Tutorial Start") {
     run_owner(key, self);
     scp_close_prompts();
   } else if (key == "Delete Data") {

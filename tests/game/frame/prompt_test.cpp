@@ -416,3 +416,19 @@ TEST_F(PromptTest, FadeAnswers) {
     h.frames(1);
   }
 }
+
+TEST_F(PromptTest, ShortWalletPurchaseDoesNotLeaveInputPaused) {
+  // On a phone the not-enough path raises "Cash Shop" inside the purchase, and the purchase closes every box.
+  global.desktopMode = 0;
+  for (const char* key : {"Buy Set 1", "Buy Expand"}) {
+    scp_prompt_register_answer(key, [](obj_basic_prompt_yes&) {
+      scp_basic_prompt("Cash Shop");
+      scp_close_prompts();
+    });
+    scp_basic_prompt(key);
+    ASSERT_TRUE(yes());
+    EXPECT_EQ(boxes(), 0) << key;
+    EXPECT_EQ(global.gameIsPaused, 0) << key;
+    h.frames(1);
+  }
+}
