@@ -74,5 +74,6 @@ void register_backgrounds();
 void register_feather_effects();
 void register_menu();
 void register_widgets();
+void register_dialogs();
 
 }  // namespace art

@@ -1,6 +1,7 @@
 #pragma once
 // The garden: feeders and seed, the visit grids, mail, whistle, garden styles.
 #include <cstdint>
+#include <string>
 
 #include "engine/grid.h"
 #include "engine/table.h"
@@ -27,6 +28,7 @@ struct GardenState {
   int gardenAreaHeight = 0, gardenAreaLength = 0;
   int gardenID = 1;
   int gardenExpand = 0;
+  std::string newSprite;  // the last picture captured in the garden (a sprite name); empty for none
   // Ids of the feeder and spot instances in the garden room (0: none).
   uint64_t foodRight = 0, foodLeft = 0;
   uint64_t rightSpot1ID = 0, rightSpot2ID = 0, rightSpot3ID = 0, rightSpot4ID = 0, rightSpot5ID = 0;

@@ -47,6 +47,11 @@ const std::map<std::string, Size>& sizes() {
       {"spr_credits_back", {100, 100, 2, true}},
       {"spr_game_btn_back", {120, 80, 1, true}},
       {"spr_ver_download_new", {520, 360, 1, true}},
+      {"spr_basic_prompt", {600, 560, 3, true}},
+      {"spr_basic_prompt_yes", {180, 80, 2, true}},
+      {"spr_basic_prompt_no", {180, 80, 2, true}},
+      {"spr_give_item", {540, 440, 1, true}},
+      {"spr_give_item_accept", {220, 80, 2, true}},
   };
   return s;
 }

@@ -1,0 +1,24 @@
+#include "game/frame/wiring.h"
+
+#include <string>
+
+#include "game/frame/back.h"
+#include "game/frame/feather_counter.h"
+#include "game/frame/menu_button.h"
+#include "game/frame/prompt.h"
+
+namespace game {
+
+void scp_wire_frame_hooks() {
+  auto prompt = [](const std::string& key) { scp_basic_prompt(key); };
+  NavigationHooks& nav = navigation_hooks();
+  nav.feather_display = [](const std::string& mode) { scp_feather_display(mode); };
+  nav.basic_prompt = prompt;
+  nav.set_draw_feathers = [](int on) {
+    if (FeatherCounter* c = feather_counter()) c->drawFeathers = on;
+  };
+  feather_counter_prompt = prompt;
+  prompt_hooks().ad_menu_y_garden = [] { scp_ad_menu_y_GARDEN(); };
+}
+
+}  // namespace game
