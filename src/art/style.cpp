@@ -326,6 +326,7 @@ void register_all() {
   // Later families are asked first: the birds, looked up most, come last.
   register_items();
   register_ui();
+  register_loading();
   register_backgrounds();
   register_fixed_family();
   register_birds();

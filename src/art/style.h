@@ -71,5 +71,6 @@ void register_birds();
 void register_items();
 void register_ui();
 void register_backgrounds();
+void register_loading();
 
 }  // namespace art

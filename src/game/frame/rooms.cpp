@@ -4,6 +4,7 @@
 
 #include "engine/world.h"
 #include "game/frame/cursor.h"
+#include "game/frame/garden_controller.h"
 #include "game/frame/screen.h"
 #include "game/frame/title.h"
 #include "game/globals.h"
@@ -43,8 +44,8 @@ void register_rooms(eng::World& w) {
   w.add_room(room("rm_title_mobile", phone, controller<obj_title_screen>(w)));
   w.add_room(room("rm_title_desktop", phone, controller<obj_title_screen>(w)));
   // The garden rooms' contents come with the garden-room controller.
-  w.add_room(room("rm_birds", phone, [] { scp_define_dimensions(); }));
-  w.add_room(room("rm_birds_desktop", phone, [] { scp_define_dimensions(); }));
+  w.add_room(room("rm_birds", phone, controller<obj_control>(w)));
+  w.add_room(room("rm_birds_desktop", phone, controller<obj_control>(w)));
   auto options = [&w] {
     scp_define_dimensions();
     scp_create_cursor();

@@ -2,6 +2,8 @@
 // Frame and navigation state: the open screen, modal flags, the layout.
 #include <string>
 
+#include "engine/table.h"
+
 namespace game {
 
 struct FrameState {
@@ -19,6 +21,12 @@ struct FrameState {
   double midPosX = 960;           // screen centre, ww / 2
   double midPosY = 540;           // screen centre, hh / 2
   // Screen-open flags, each set by its screen while it is open.
+  // Album pieces the garden start resets: the captured picture (-1 none), the
+  // dress-up's no-hats pop-up counter and the imported-photo slot table.
+  double newSprite = -1;
+  int popConvoNoHats = 1;
+  eng::Table gallery;
+  int galleryHeight = 0;
   int menuBirdsOn = 0, menuPhotosOn = 0, menuInvOn = 0, menuShopOn = 0, menuGardenOn = 0, menuOptionsOn = 0;
 };
 
