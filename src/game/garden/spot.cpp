@@ -26,6 +26,12 @@ constexpr double kTapBelow = 30;
 
 bool loading_veil_up() { return !eng::world().by_type_name("obj_loading").empty(); }
 
+// Puts a number into a value that may hold a text.
+[[gnu::noinline]] void put_number(eng::Value& dst, double n) {
+  eng::Value fresh(n);
+  std::swap(dst, fresh);
+}
+
 std::string text_or_empty(const eng::Value& v) { return v.is_text() ? v.text() : std::string(); }
 
 int pose_index(const char* word) {
@@ -181,7 +187,7 @@ void scp_reset_spot_toy(obj_bird_spot& self) {
 
 void scp_reset_spot_hat(obj_bird_spot& self, int hat) {
   const auto& hats = global.itemHats;
-  self.hatID = hat;
+  put_number(self.hatID, hat);
   self.hatSpriteFront = text_or_empty(hats.get(hat, HAT_SPRITE_FRONT));
   self.hatSpriteBack = text_or_empty(hats.get(hat, HAT_SPRITE_BACK));
   if (hats.whole(hat, HAT_DOLL) == 1) {
@@ -279,7 +285,7 @@ void set_spot_field(obj_bird_spot& s, int f, int v) {
     case 1: s.toyOn = v; break;
     case 2: s.birdID = v; break;
     case 3: s.birdOn = v; break;
-    default: s.hatID = v; break;
+    default: put_number(s.hatID, v); break;
   }
 }
 
