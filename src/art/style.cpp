@@ -327,6 +327,7 @@ void register_all() {
   register_items();
   register_ui();
   register_dialogs();
+  register_loading();
   register_backgrounds();
   register_feather_effects();
   register_menu();

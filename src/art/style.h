@@ -75,5 +75,6 @@ void register_feather_effects();
 void register_menu();
 void register_widgets();
 void register_dialogs();
+void register_loading();
 
 }  // namespace art

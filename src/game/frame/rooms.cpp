@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/cursor.h"
+#include "game/frame/garden_controller.h"
 #include "game/frame/screen.h"
 #include "game/frame/title.h"
 #include "game/globals.h"
@@ -45,7 +46,7 @@ void register_rooms(eng::World& w) {
   w.add_room(room("rm_title_desktop", phone, controller<obj_title_screen>(w)));
   // The garden rooms' contents come with the garden-room controller.
   for (const char* name : {"rm_birds", "rm_birds_desktop"}) {
-    eng::RoomDef garden = room(name, phone, [] { scp_define_dimensions(); });
+    eng::RoomDef garden = room(name, phone, controller<obj_control>(w));
     add_screen_backgrounds(garden, false);
     w.add_room(garden);
   }

@@ -2,6 +2,8 @@
 // Frame and navigation state: the open screen, modal flags, the layout.
 #include <string>
 
+#include "engine/table.h"
+
 namespace game {
 
 struct FrameState {
@@ -18,6 +20,11 @@ struct FrameState {
   std::string lastOptionFrom;     // menu area the options or the bird profile was opened from
   double midPosX = 960;           // screen centre, ww / 2
   double midPosY = 540;           // screen centre, hh / 2
+  // Album pieces the garden start resets: the dress-up's no-hats pop-up
+  // counter and the imported-photo slot table.
+  int popConvoNoHats = 1;
+  eng::Table gallery;
+  int galleryHeight = 0;
   // Screen-open flags, each set by its screen while it is open.
   int menuBirdsOn = 0, menuPhotosOn = 0, menuInvOn = 0, menuShopOn = 0, menuGardenOn = 0, menuOptionsOn = 0;
 };

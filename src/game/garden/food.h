@@ -1,5 +1,6 @@
 #pragma once
 // A seed feeder of the garden: one on the right half, one on the left.
+#include <functional>
 #include <string>
 
 #include "engine/instance.h"
@@ -12,6 +13,15 @@ class obj_food : public eng::Instance {
  public:
   std::string foodSide;  // "Right" or "Left"
   int foodFull = 0;      // 1 while the feeder holds seed
+
+  void on_create() override;
+  // Follows the stage's scroll and shows seed while full.
+  void on_step() override;
+  void on_left_release() override;
 };
+
+// The tap on a feeder opens the seed menu, which is built elsewhere; this
+// hook does nothing until its owner sets it.
+std::function<void(obj_food&)>& food_tap_hook();
 
 }  // namespace game

@@ -23,6 +23,11 @@ struct GardenState {
   int whistleActive = 0, whistleBirds = 0;
   double whistleTime = 0;
   double garToysOffsetX = 960;
+  // The game clock: minute of the year and the year, read by the garden start and every tick.
+  int currentMinute = 0, currentYear = 0;
+  // Each spot's current visit slot after the last tick (-4: all ten over).
+  int scheduleNoR1 = 0, scheduleNoR2 = 0, scheduleNoR3 = 0, scheduleNoR4 = 0, scheduleNoR5 = 0;
+  int scheduleNoL1 = 0, scheduleNoL2 = 0, scheduleNoL3 = 0, scheduleNoL4 = 0, scheduleNoL5 = 0, scheduleNoL6 = 0;
   int tempToyID = 0;
   eng::Table gardenArea;
   int gardenAreaHeight = 0, gardenAreaLength = 0;

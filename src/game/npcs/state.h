@@ -14,6 +14,12 @@ struct NpcState {
   double npc_item_MINUTE = 0;
   double npc_item_YEAR = 0;
   double npc_item_NPC1 = 0, npc_item_NPC2 = 0, npc_item_NPC3 = 0, npc_item_NPC4 = 0;
+  // The character pop-up's parts (-1: none).
+  double popBox1 = -1, popBox1_Face = -1, popBox2 = -1, popBox2_Face = -1;
+  // The six NPCs' conversation cool-downs: a count and a minute each.
+  double ret_CoolDown = 0, ret_CoolDownTime = 0, dom_CoolDown = 0, dom_CoolDownTime = 0;
+  double jos_CoolDown = 0, jos_CoolDownTime = 0, zoe_CoolDown = 0, zoe_CoolDownTime = 0;
+  double ima_CoolDown = 0, ima_CoolDownTime = 0, violet_CoolDown = 0, violet_CoolDownTime = 0;
 };
 
 }  // namespace game

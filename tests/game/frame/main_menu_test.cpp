@@ -32,6 +32,7 @@ class MainMenuTest : public ::testing::TestWithParam<bool> {
     art::register_all();
     register_rooms(h.world());
     h.world().start_room(GetParam() ? "rm_birds_desktop" : "rm_birds");
+    test::quiet_garden_room();
     global.tutorialOn = 0;
     for (const char* t : {"obj_birds", "obj_inv", "obj_npc_menu", "obj_story", "obj_games"})
       scp_register_screen(t, [t](double x, double y, int d) -> eng::Instance* { return &make_named(t, x, y, d); });

@@ -31,6 +31,7 @@ class MenuButtonTest : public ::testing::Test {
     art::register_all();
     register_rooms(h.world());
     h.world().start_room("rm_birds_desktop");
+    test::quiet_garden_room();
     global.tutorialOn = 0;
     global.tutorialStage = -1;
   }

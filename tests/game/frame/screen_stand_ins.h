@@ -42,3 +42,17 @@ class RestController : public eng::Instance {
 };
 
 }  // namespace test
+
+#include "game/frame/garden_controller.h"
+
+namespace test {
+
+// Leaves the garden room with its stage and layers but without its controller
+// and loading veil, for tests of screens that open over the garden.
+inline void quiet_garden_room() {
+  eng::world().destroy_all<game::obj_loading>();
+  eng::world().destroy_all<game::obj_control>();
+  game::global.gameIsPaused = 0;
+}
+
+}  // namespace test

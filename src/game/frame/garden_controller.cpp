@@ -1,0 +1,339 @@
+#include "game/frame/garden_controller.h"
+
+#include <algorithm>
+
+#include "engine/protected_file.h"
+#include "engine/sprites.h"
+#include "engine/world.h"
+#include "game/album/gallery.h"
+#include "game/frame/cursor.h"
+#include "game/frame/log.h"
+#include "game/frame/screen.h"
+#include "game/frame/sound.h"
+#include "game/garden/garden_tick.h"
+#include "game/garden/spot.h"
+#include "game/garden/stage.h"
+#include "game/globals.h"
+#include "game/saves/delete.h"
+#include "game/saves/sections.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kLoadingImages = 5;
+constexpr double kLogoFadeIn = 0.3;
+constexpr double kFadeOut = 0.05;
+constexpr int kStampFrames = 120;
+constexpr int kPauseCheckFrames = 4;
+
+enum LoadingTimer { kVeilTick = 0, kVeilChecks = 1, kVeilFadeLogo = 2, kVeilFadeBg = 3, kVeilEnd = 4 };
+enum CheckerTimer { kStamp1 = 0, kStamp2 = 1, kCheckNow = 2 };
+
+void release_textures() { eng::world().canvas().flush_textures(); }
+
+eng::Grid fresh_mail() {
+  eng::Grid mail(100, 7);
+  const eng::Value placeholder[7] = {0, 0, "Bird Name 0", 0, "My Message 0", 0, 0};
+  for (int f = 0; f < 7; ++f) mail.set(0, f, placeholder[f]);
+  return mail;
+}
+
+// The new-game rule: the tutorial flag is read; while the tutorial has not
+// been finished or skipped, every save file is wiped.
+void new_game_rule() {
+  auto& g = global;
+  g.menuArea = "None";
+  g.tutorialOn = 1;
+  g.tutorialStage = 0;
+  eng::Map probe;
+  const eng::ReadResult before = eng::read_protected_map("tutorial.dat", probe);
+  scp_data_load("tutorial");
+  if (before == eng::ReadResult::Damaged) {
+    // The flag file is only ever written once the tutorial is over, so a
+    // damaged one belongs to a player with progress: that progress stays,
+    // and the flag is written anew so the next entry does not wipe it.
+    g.tutorialOn = 0;
+    g.tutorialStage = -1;
+    scp_data_save("tutorial");
+    return;
+  }
+  if (g.tutorialOn == 1) scp_delete_saved_data();
+}
+
+}  // namespace
+
+GardenRoomHooks& garden_room_hooks() {
+  static GardenRoomHooks hooks;
+  return hooks;
+}
+
+// ---- the garden start ----
+
+void scp_start_game(obj_control& self) {
+  auto& g = global;
+  eng::World& w = eng::world();
+  release_textures();
+  g.checkIsInputOpen = 0;
+  g.newSprite.clear();
+  g.checkPrizes = eng::Map();
+  g.currentYear = w.clock().year();
+  g.seedYear = 0;
+  g.seedTiming1 = 24;
+  g.seedTiming2 = 42;
+  g.seedTiming3 = 24;
+  g.seedTiming4 = 36;
+  g.seedSpacing1 = 30;
+  g.whistleActive = 0;
+  g.buttonsPause = 0;
+  g.gameIsPaused = 1;
+
+  scp_define_dimensions();
+  new_game_rule();
+
+  g.popBox1 = g.popBox1_Face = g.popBox2 = g.popBox2_Face = -1;
+  g.popConvoNoHats = 1;
+  g.ret_CoolDown = g.ret_CoolDownTime = g.dom_CoolDown = g.dom_CoolDownTime = 0;
+  g.jos_CoolDown = g.jos_CoolDownTime = g.zoe_CoolDown = g.zoe_CoolDownTime = 0;
+  g.ima_CoolDown = g.ima_CoolDownTime = g.violet_CoolDown = g.violet_CoolDownTime = 0;
+
+  scp_gallery_db();
+  g.galleryHeight = g.gallery.height();
+
+  g.currentMinute = w.clock().minute_of_year();
+  g.currentYear = w.clock().year();
+  scp_log("global.currentMinute: " + std::to_string(g.currentMinute));
+  scp_log("global.currentYear: " + std::to_string(g.currentYear));
+
+  g.whistleActive = g.whistleBirds = 0;
+  g.whistleTime = 0;
+  g.rightScheduleTime = g.rightScheduleTime_END = g.leftScheduleTime = g.leftScheduleTime_END = 0;
+
+  for (eng::Grid* grid : {&g.scheduleSpot1, &g.scheduleSpot2, &g.scheduleSpot3, &g.scheduleSpot4, &g.scheduleSpot5,
+                          &g.scheduleSpotL1, &g.scheduleSpotL2, &g.scheduleSpotL3, &g.scheduleSpotL4, &g.scheduleSpotL5,
+                          &g.scheduleSpotL6})
+    *grid = eng::Grid(10, 10);
+  g.birdsMail = fresh_mail();
+  scp_data_load("Mail");
+
+  g.seedFilledRight = g.seedFilledLeft = 1;
+  g.seedLevelRight = g.seedLevelLeft = 0;
+
+  if (!w.exists<obj_loading>()) w.create<obj_loading>(g.midPosX, g.midPosY, kLoadingDepth);
+
+  scp_load_start_data(&self);
+
+  install_spot_save_hooks();
+  g.garToysOffsetX = g.desktopMode ? 960 : 0;
+  const double sx = g.desktopMode ? g.ww - 320 : g.ww;
+  w.create<obj_bgarea>(sx, g.hh, self.depth() - kLayerStep);
+
+  scp_create_menu_btn(self);
+
+  if (g.tutorialOn == 1 && garden_room_hooks().basic_prompt) garden_room_hooks().basic_prompt("Tutorial Start");
+
+  g.npc_item_MINUTE = g.currentMinute;
+  g.npc_item_YEAR = g.currentYear;
+  g.npc_item_NPC1 = 2;
+  g.npc_item_NPC2 = 3;
+  g.npc_item_NPC3 = 5;
+  g.npc_item_NPC4 = 8;
+  scp_data_load("NPC Items");
+  g.npcMenuOrigin = 0;
+}
+
+void scp_create_menu_btn(obj_control& self) {
+  auto& make = garden_room_hooks().create_menu_button;
+  if (!make) return;
+  eng::Instance* btn = make(self.depth() - 15 * kLayerStep);
+  if (!btn) return;
+  double w = 0, h = 0;
+  if (const eng::SpriteInfo* s = eng::sprites().info(btn->sprite_index)) {
+    w = s->width * btn->image_xscale;
+    h = s->height * btn->image_yscale;
+  }
+  btn->x = global.ww - 20 - w / 2;
+  btn->y = 20 + h / 2;
+  btn->xstart = btn->x;
+  btn->ystart = btn->y;
+}
+
+// ---- the controller ----
+
+void obj_control::on_create() {
+  scp_start_game(*this);
+  alarm[kTimerMusic] = 45;
+  alarm[kTimerLoadSpots] = 5;
+  scp_create_cursor();
+  if (garden_room_hooks().feather_counter_setup) garden_room_hooks().feather_counter_setup(*this);
+  alarm[kTimerGardenTick] = kFirstTickFrames;
+  if (global.desktopMode) {
+    if (garden_room_hooks().create_border) garden_room_hooks().create_border(*this, depth() + kLayerStep);
+    global.adsEnabled = 0;
+  }
+  if (global.adsEnabled == 1 && eng::world().by_type_name("obj_ads").empty() && garden_room_hooks().create_ads)
+    garden_room_hooks().create_ads(*this, depth() - kLayerStep);
+}
+
+void obj_control::on_alarm(int n) {
+  auto& g = global;
+  switch (n) {
+    case kTimerLoadSpots:
+      scp_data_load("seedLevels");
+      scp_data_load("objectSpots");
+      scp_data_load("schedule");
+      break;
+    case kTimerMusic:
+      scp_snd_music_main();
+      break;
+    case kTimerDebounce:
+      g.gameIsPaused = 0;
+      break;
+    case kTimerGardenTick:
+      if (g.gameIsPaused == 0) {
+        const int now = eng::world().clock().minute_of_year();
+        if (g.whistleTime < now - 5) {
+          scp_load_bird_spots();
+          scp_mailbox_exist();
+        }
+        scp_check_for_favorites();
+      }
+      alarm[kTimerGardenTick] = kTickFrames;
+      break;
+    default:
+      break;
+  }
+}
+
+void obj_control::on_step() {
+  if (garden_room_hooks().feather_counter_step) garden_room_hooks().feather_counter_step(*this);
+}
+
+void obj_control::on_draw(eng::Canvas&) {}
+
+void obj_control::on_draw_gui(eng::Canvas& c) {
+  if (garden_room_hooks().feather_counter_draw) garden_room_hooks().feather_counter_draw(*this, c);
+}
+
+void obj_control::on_global_left_press() { scp_log("global.menuArea: " + global.menuArea); }
+
+void obj_control::on_global_middle_release() {
+  const auto& in = eng::world().input();
+  if (garden_room_hooks().star_poof) garden_room_hooks().star_poof(in.mouse_x, in.mouse_y);
+  // The hat shown goes until the bird is seated again; the hat it wears stays in its record.
+  eng::world().for_each<obj_bird_spot>([](obj_bird_spot& s) {
+    scp_reset_spot_hat(s, 0);
+    s.hatID = "Wibbet";
+  });
+}
+
+// ---- the loading veil ----
+
+void obj_loading::on_create() {
+  eng::World& w = eng::world();
+  release_textures();
+  sprite_loading = "spr_loading_" + std::to_string(w.random().range(1, kLoadingImages));
+  sprite_index = sprite_loading;
+  image_speed = 0.2;
+  global.gameIsPaused = 1;
+  w.destroy_all<obj_pause_checker>();
+  alarm[kVeilTick] = 10;
+  alarm[kVeilChecks] = 60;
+  alarm[kVeilFadeLogo] = 90;
+  alarm[kVeilFadeBg] = 110;
+  alarm[kVeilEnd] = kLoadingFrames;
+}
+
+void obj_loading::on_alarm(int n) {
+  eng::World& w = eng::world();
+  switch (n) {
+    case kVeilTick:
+      scp_load_bird_spots();
+      for (obj_bird_spot* s : garden_spots())
+        if (s && s->birdID > 0 && s->toyOn == 1) scp_reset_spot_bird(*s, s->birdID);
+      break;
+    case kVeilChecks:
+      if (garden_tick_hooks().check_for_badges) garden_tick_hooks().check_for_badges();
+      scp_check_for_favorites();
+      scp_mailbox_exist();
+      w.for_each<obj_bird_spot>([](obj_bird_spot& s) { scp_fill_bird_sprites(s); });
+      break;
+    case kVeilFadeLogo:
+      fadeLogo = 1;
+      break;
+    case kVeilFadeBg:
+      fadeBG = 1;
+      break;
+    case kVeilEnd:
+      destroy();
+      break;
+    default:
+      break;
+  }
+}
+
+void obj_loading::on_step() {
+  if (fadeLogo == 0) {
+    logoAlpha = std::min(1.0, logoAlpha + kLogoFadeIn);
+  } else {
+    logoAlpha = std::max(0.0, logoAlpha - kFadeOut);
+  }
+  if (fadeBG == 1) bgAlpha = std::max(0.0, bgAlpha - kFadeOut);
+}
+
+void obj_loading::on_destroy() {
+  global.gameIsPaused = 0;
+  scp_check_if_garden_empty();
+  eng::world().create<obj_pause_checker>(0, 0, depth());
+}
+
+void obj_loading::on_draw_gui_end(eng::Canvas& c) {
+  const auto& g = global;
+  c.rect(0, 0, g.ww, g.hh, eng::c_white, bgAlpha);
+  c.sprite(sprite_loading, image_index, {x, y, 1, 1, 0, eng::c_white, logoAlpha});
+}
+
+// ---- the pause checker ----
+
+void obj_pause_checker::on_create() {
+  checkMinute1 = checkMinute2 = 0;
+  timeBuffer = 2;
+  alarm[kStamp1] = 2;
+  alarm[kStamp2] = 2 + kStampFrames;
+  seenPauseEvents = eng::world().input().pause_events;
+}
+
+void obj_pause_checker::on_step() {
+  const auto& in = eng::world().input();
+  // A frame in which the app is in the background, or has just come back, starts the check.
+  if (in.app_paused || in.pause_events != seenPauseEvents) alarm[kCheckNow] = kPauseCheckFrames;
+  seenPauseEvents = in.pause_events;
+}
+
+void obj_pause_checker::on_alarm(int n) {
+  eng::World& w = eng::world();
+  switch (n) {
+    case kStamp1:
+      checkMinute1 = w.clock().minute_of_year();
+      alarm[kStamp1] = kStampFrames;
+      break;
+    case kStamp2:
+      checkMinute2 = w.clock().minute_of_year();
+      alarm[kStamp2] = kStampFrames;
+      break;
+    case kCheckNow: {
+      currentMinute = w.clock().minute_of_year();
+      const auto& g = global;
+      // The veil removes this checker when it appears; read the stamps first.
+      const bool late1 = currentMinute > checkMinute1 + timeBuffer;
+      const bool late2 = currentMinute > checkMinute2 + timeBuffer;
+      if (late1 && !w.exists<obj_loading>()) w.create<obj_loading>(g.midPosX, g.midPosY, kLoadingDepth);
+      if (late2 && !w.exists<obj_loading>()) w.create<obj_loading>(g.midPosX, g.midPosY, kLoadingDepth);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace game

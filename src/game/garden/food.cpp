@@ -1,0 +1,28 @@
+#include "game/garden/food.h"
+
+#include "engine/world.h"
+#include "game/garden/stage.h"
+
+namespace game {
+
+std::function<void(obj_food&)>& food_tap_hook() {
+  static std::function<void(obj_food&)> hook;
+  return hook;
+}
+
+void obj_food::on_create() {
+  xstart = x;
+  sprite_index = "spr_food";
+  image_speed = 0;
+}
+
+void obj_food::on_step() {
+  if (obj_bgarea* stage = eng::world().find<obj_bgarea>()) x = stage->x + xstart;
+  image_index = foodFull == 1 ? 1 : 0;
+}
+
+void obj_food::on_left_release() {
+  if (food_tap_hook()) food_tap_hook()(*this);
+}
+
+}  // namespace game

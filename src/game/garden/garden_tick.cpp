@@ -1,0 +1,196 @@
+#include "game/garden/garden_tick.h"
+
+#include <cmath>
+
+#include "engine/world.h"
+#include "game/catalogue/bird_columns.h"
+#include "game/frame/alerts.h"
+#include "game/garden/food.h"
+#include "game/garden/spot.h"
+#include "game/globals.h"
+#include "game/saves/sections.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kNoSlot = -4;
+constexpr int kSlots = 10;
+enum ScheduleRow { kBird = 0, kStart = 1, kEnd = 2, kLetter = 4 };
+
+bool loading_veil_up() { return !eng::world().by_type_name("obj_loading").empty(); }
+
+obj_food* feeder(uint64_t id) { return id ? dynamic_cast<obj_food*>(eng::world().by_id(id)) : nullptr; }
+
+void destroy_named(const char* type) {
+  for (eng::Instance* i : eng::world().by_type_name(type)) i->destroy();
+}
+
+// Empties one side: no seed, an empty feeder. The grids and seeding minutes stay.
+void empty_side(int& level, uint64_t food) {
+  level = 0;
+  if (obj_food* f = feeder(food)) f->foodFull = 0;
+}
+
+double minutes_per_level(int kind) {
+  const auto& g = global;
+  switch (kind) {
+    case 1: return g.seedTiming1;
+    case 2: return g.seedTiming2;
+    case 3: return g.seedTiming3;
+    case 4: return g.seedTiming4;
+    default: return 0;
+  }
+}
+
+// Decays one side seeded at minute `seeded` with a seed of `kind`.
+void decay(int kind, int& level, double seeded, double& seedEnd, uint64_t food) {
+  const double t = minutes_per_level(kind);
+  const double now = global.currentMinute;
+  if (now > seeded + t) level = 4;
+  if (now > seeded + 2 * t) level = 3;
+  if (now > seeded + 3 * t) level = 2;
+  if (now > seeded + 4 * t) level = 1;
+  if (now > seeded + 5 * t) {
+    level = 0;
+    if (obj_food* f = feeder(food)) f->foodFull = 0;
+  }
+  seedEnd = seeded + 5 * t;
+}
+
+}  // namespace
+
+GardenTickHooks& garden_tick_hooks() {
+  static GardenTickHooks hooks;
+  return hooks;
+}
+
+void scp_mailbox_exist() {
+  if (garden_tick_hooks().mailbox_exist) garden_tick_hooks().mailbox_exist();
+}
+
+void scp_load_bird_spots() {
+  global.currentMinute = eng::world().clock().minute_of_year();
+  scp_load_schedule();
+  if (loading_veil_up()) {
+    if (spot_hooks().remove_talk_bubbles) spot_hooks().remove_talk_bubbles();
+    destroy_named("obj_btn_profiles");
+    destroy_named("obj_btn_give_treat");
+    destroy_named("obj_btn_give_hat");
+  }
+}
+
+void scp_load_schedule() {
+  auto& g = global;
+  int* current[11] = {&g.scheduleNoR1, &g.scheduleNoR2, &g.scheduleNoR3, &g.scheduleNoR4, &g.scheduleNoR5, &g.scheduleNoL1,
+                      &g.scheduleNoL2, &g.scheduleNoL3, &g.scheduleNoL4, &g.scheduleNoL5, &g.scheduleNoL6};
+  for (int* c : current) *c = 0;
+  scp_schedule_timer_check();
+  eng::Grid* grids[11] = {&g.scheduleSpot1,  &g.scheduleSpot2,  &g.scheduleSpot3,  &g.scheduleSpot4,
+                          &g.scheduleSpot5,  &g.scheduleSpotL1, &g.scheduleSpotL2, &g.scheduleSpotL3,
+                          &g.scheduleSpotL4, &g.scheduleSpotL5, &g.scheduleSpotL6};
+  const auto spots = garden_spots();
+  for (size_t i = 0; i < 11; ++i) {
+    if (!spots[i]) continue;
+    const bool right = i < 5;
+    scp_load_schedule_action(*grids[i], *spots[i], feeder(right ? g.foodRight : g.foodLeft),
+                             right ? g.seedLevelRight : g.seedLevelLeft,
+                             right ? g.rightScheduleTime_END : g.leftScheduleTime_END, *current[i]);
+  }
+  scp_data_save("schedule");
+  scp_data_save("birdData");
+  scp_mailbox_exist();
+}
+
+void scp_schedule_timer_check() {
+  auto& g = global;
+  eng::World& w = eng::world();
+  g.currentMinute = w.clock().minute_of_year();
+  g.currentYear = w.clock().year();
+  if (g.currentYear > g.seedYear || g.currentMinute < g.rightScheduleTime || g.currentMinute < g.leftScheduleTime) {
+    empty_side(g.seedLevelRight, g.foodRight);
+    empty_side(g.seedLevelLeft, g.foodLeft);
+  }
+  if (g.seedLevelRight < 1)
+    if (obj_food* f = feeder(g.foodRight)) f->foodFull = 0;
+  if (g.seedLevelLeft < 1)
+    if (obj_food* f = feeder(g.foodLeft)) f->foodFull = 0;
+  for (int kind = 1; kind <= 4; ++kind) {
+    if (g.seedFilledRight == kind) decay(kind, g.seedLevelRight, g.rightScheduleTime, g.rightScheduleTime_END, g.foodRight);
+    if (g.seedFilledLeft == kind) decay(kind, g.seedLevelLeft, g.leftScheduleTime, g.leftScheduleTime_END, g.foodLeft);
+  }
+  scp_data_save("schedule");
+}
+
+void scp_load_schedule_action(eng::Grid& grid, obj_bird_spot& spot, obj_food* food, int level, double seedEnd,
+                              int& current) {
+  const double now = global.currentMinute;
+  // Letters for the visits that have ended.
+  for (int s = 0; s < kSlots; ++s) {
+    const double start = grid.num(s, kStart), end = grid.num(s, kEnd);
+    if (!(end < now) || grid.num(s, kLetter) != 0 || spot.toyOn != 1) continue;
+    if (end < seedEnd || (end > seedEnd && start < seedEnd)) {
+      const int bird = static_cast<int>(grid.get(s, kBird).whole());
+      if (garden_tick_hooks().birds_add_mail) garden_tick_hooks().birds_add_mail(spot, bird);
+      grid.set(s, kLetter, 1);
+    }
+  }
+  int slot = kNoSlot;
+  for (int s = 0; s < kSlots; ++s) {
+    if (grid.num(s, kEnd) >= now) {
+      slot = s;
+      break;
+    }
+  }
+  current = slot;
+  if (spot.toyOn != 1) return;
+  if (slot == kNoSlot || !food || food->foodFull == 0) {
+    scp_goodbye_birds(spot);
+    return;
+  }
+  const double start = grid.num(slot, kStart), end = grid.num(slot, kEnd);
+  if (now >= end) {
+    scp_goodbye_birds(spot);
+    return;
+  }
+  if (!(start <= now && now <= end && level > 0)) return;
+  const int bird = static_cast<int>(grid.get(slot, kBird).whole());
+  for (obj_bird_spot* other : garden_spots())
+    if (other && other->birdID == bird) return;
+  if (loading_veil_up()) {
+    scp_reset_spot_bird(spot, bird);
+  } else if (bird > 0 && bird != spot.birdID && spot.birdOn == 0) {
+    if (static_cast<int>(std::floor(eng::world().random().real(0, 5))) == 1) {
+      spot.tempBirdID = bird;
+      spot.on_user(10);
+    }
+  }
+}
+
+void scp_check_for_favorites() {
+  auto& table = global.bird;
+  const int favourites[3][2] = {{BIRD_FAV_TOY_1, BIRD_FAV_TOY_1_FOUND},
+                                {BIRD_FAV_TOY_2, BIRD_FAV_TOY_2_FOUND},
+                                {BIRD_FAV_TOY_3, BIRD_FAV_TOY_3_FOUND}};
+  bool found = false;
+  for (obj_bird_spot* s : garden_spots()) {
+    if (!s || s->birdOn != 1 || s->birdID <= 0 || s->toyOn != 1 || s->toyID <= 0) continue;
+    for (const auto& f : favourites) {
+      if (table.whole(s->birdID, f[0]) == s->toyID && table.whole(s->birdID, f[1]) != 1) {
+        table.set(s->birdID, f[1], 1);
+        found = true;
+      }
+    }
+  }
+  if (found) scp_data_save("birdData");
+}
+
+void scp_check_if_garden_empty() {
+  const auto& g = global;
+  if (g.tutorialOn != 0 || g.menuArea != "None") return;
+  for (obj_bird_spot* s : garden_spots())
+    if (s && s->toyOn == 1) return;
+  scp_display_message("Please note that no birds will visit if there aren't any toys in the garden.");
+}
+
+}  // namespace game

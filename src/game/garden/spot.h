@@ -1,0 +1,117 @@
+#pragma once
+// A garden spot: one place in the garden that holds a toy and, while a visit
+// is under way, one bird with the hat it wears. The garden stage makes eleven
+// of them at every garden entry: five on the right half, six on the left.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/instance.h"
+#include "engine/value.h"
+
+namespace game {
+
+// The 23 pose words of the bird pictures, in the order of a spot's pose fields.
+inline constexpr int kPoseCount = 23;
+const std::array<const char*, kPoseCount>& bird_pose_words();
+
+class obj_bird_spot : public eng::Instance {
+  OBJECT_TYPE(obj_bird_spot, eng::Instance)
+
+  std::string sidePlace = "None";  // "Right" or "Left"
+  std::string State = "None";      // "None", "ItemPlace", "ItemRemove", "GiftPlace", "HatPlace", "Camera"
+
+  // Saved fields (section "objectSpots").
+  int toyID = 0;
+  int toyOn = 0;
+  int birdID = 0;
+  int birdOn = 0;
+  // The hat worn by the bird shown here. A value: a text put here (the
+  // middle-button hat clear) becomes 0 on the next step.
+  eng::Value hatID = 0;
+
+  // The toy as drawn.
+  std::string stance = "Normal";  // "Normal", "Peck", "Special1", "Special2"
+  eng::Value toySpriteBack = 1, toySpriteFront = 1;
+  double toyX = 0, toyY = 0;          // toy sprites' offset from the spot
+  double toyBirdX = 0, toyBirdY = 0;  // the seat point
+  int toySprIndex = 0;                // 0 without a bird, 1 with one seated
+  int randoToyID = 0;
+
+  int tempBirdID = 0;  // the bird last sent flying in
+  int faceSide = 1;    // 1 as drawn, -1 mirrored
+  double faceSideXOffset = -10;
+
+  // The hat as drawn.
+  std::string hatSpriteBack, hatSpriteFront;
+  double hatX = 0, hatY = 0;
+  double hatFrame = 0, hatRot = 0;
+  int dollHat = 0;
+  eng::Colour dollHatColor = eng::make_colour(255, 0, 0);
+  std::string dollHatColorSprite = "spr_doll_hat_color";
+
+  // The bird as drawn.
+  eng::Colour babyColor = eng::c_white;
+  std::string babyColorSprite;
+  int specialBeakID = 0;
+  std::string beakSpecialSprite;
+  std::array<std::string, kPoseCount> poseSprites;  // "spr_bird_<pose>_<bird>"
+  std::array<std::string, kPoseCount> beakSprites;  // "spr_spbeak_<pose>_<beak>"
+  std::string bodySprite;                           // the pose shown now
+  std::string animateState = "Idle";
+  double frameUp = 0;
+  double select_frame = 0;
+
+  int giftID = 0;
+  int birdAlbumNoFree = 0;
+  double frameInteractSpeed = 0;
+  int cameraReady = 0;
+  int showSpotMask = 0;
+
+  void on_create() override;
+  void on_step() override;
+  void on_draw(eng::Canvas& c) override;
+  void on_left_release() override;
+  void on_user(int n) override;
+  void on_key_press(int key) override;
+  bool hit(double px, double py) const override;
+
+  // The hat's id as a number (0 while it holds a text).
+  int hat() const { return hatID.is_real() ? static_cast<int>(hatID.whole()) : 0; }
+};
+
+// What the garden spots call in parts of the garden built elsewhere (the
+// flights, the poses, the talk bubbles, the taps). Each does nothing until
+// its owner sets it.
+struct SpotHooks {
+  std::function<void(obj_bird_spot&)> fly_in;      // user event 10: tempBirdID flies in
+  std::function<void(obj_bird_spot&)> fly_away;    // user event 2: the shown bird flies off
+  std::function<void(obj_bird_spot&)> whistle;     // user event 7: the whistle call
+  std::function<void(obj_bird_spot&)> talk_start;  // a seated bird's talk bubbles start
+  std::function<void()> remove_talk_bubbles;       // every talk bubble in the garden goes
+  std::function<void(obj_bird_spot&)> pose_step;   // the pose of this frame (sets bodySprite, select_frame)
+  std::function<void(obj_bird_spot&)> click;       // a left release on the spot
+};
+SpotHooks& spot_hooks();
+
+// Re-applies the spot's toy from the toy table (only for a toy that stands on it).
+void scp_reset_spot_toy(obj_bird_spot& self);
+// Puts hat `hat` on the spot's bird, as drawn.
+void scp_reset_spot_hat(obj_bird_spot& self, int hat);
+// Seats bird `bird` on the spot at once.
+void scp_reset_spot_bird(obj_bird_spot& self, int bird);
+// Sets the spot's pose and beak pictures, tint and beak from its bird.
+void scp_fill_bird_sprites(obj_bird_spot& self);
+// The spot's bird leaves (flying off unless the loading veil stands).
+void scp_goodbye_birds(obj_bird_spot& self);
+// Plays the honk when the spot's bird is the one that honks.
+void scp_random_tweet(obj_bird_spot& self);
+
+// The eleven spots in their fixed order (right 1 to 5, then left 1 to 6);
+// an entry is null where a spot does not exist.
+std::array<obj_bird_spot*, 11> garden_spots();
+
+// Sets the "objectSpots" hooks of the save sections to the garden's spots.
+void install_spot_save_hooks();
+
+}  // namespace game

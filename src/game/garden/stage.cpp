@@ -1,0 +1,175 @@
+#include "game/garden/stage.h"
+
+#include "engine/sprites.h"
+#include "engine/tween.h"
+#include "engine/world.h"
+#include "game/frame/log.h"
+#include "game/garden/food.h"
+#include "game/garden/garden_styles.h"
+#include "game/garden/spot.h"
+#include "game/globals.h"
+
+namespace game {
+
+namespace {
+
+// (dx, dy) per style: R1..R5, L1..L6, right feeder, left feeder.
+const GardenLayout kLayouts[GARDEN_STYLES] = {
+    {{1080, 780, 1000, 770, 1016, 1550, 1500, 1765, 1475, 1765, 1300, 1200, 1365},
+     {125, 310, 305, 575, 575, 175, 355, 410, 565, 615, 175, 490, 490}},
+    {{1100, 800, 1050, 770, 985, 1450, 1600, 1770, 1475, 1770, 1335, 1240, 1835},
+     {150, 220, 350, 470, 545, 210, 280, 410, 440, 605, 110, 580, 270}},
+    {{950, 800, 1150, 770, 985, 1505, 1570, 1780, 1450, 1760, 1250, 1055, 1350},
+     {150, 300, 390, 500, 600, 170, 370, 240, 555, 500, 160, 297, 385}},
+    {{1150, 830, 760, 760, 1016, 1550, 1450, 1750, 1600, 1790, 1350, 1150, 1800},
+     {150, 210, 400, 600, 570, 180, 390, 150, 560, 580, 175, 420, 425}},
+    {{830, 830, 1150, 830, 1080, 1480, 1740, 1650, 1440, 1765, 1300, 1112, 1450},
+     {100, 270, 160, 575, 560, 170, 200, 380, 585, 500, 330, 450, 500}},
+    {{800, 780, 1000, 800, 1060, 1550, 1720, 1720, 1580, 1765, 1370, 1112, 1440},
+     {200, 450, 260, 640, 570, 190, 100, 410, 585, 610, 330, 450, 660}},
+    {{850, 750, 1100, 880, 1110, 1550, 1780, 1500, 1350, 1650, 1300, 950, 1500},
+     {120, 270, 160, 550, 500, 120, 200, 600, 450, 500, 100, 530, 540}},
+    {{1080, 780, 1000, 770, 800, 1550, 1500, 1765, 1600, 1765, 1300, 1200, 1365},
+     {125, 135, 305, 320, 540, 120, 320, 200, 500, 400, 175, 490, 490}},
+    {{1000, 780, 1000, 770, 1016, 1550, 1500, 1765, 1500, 1765, 1300, 1200, 1365},
+     {125, 290, 305, 500, 490, 150, 335, 310, 520, 500, 140, 490, 490}},
+    {{1000, 780, 1000, 780, 1016, 1570, 1540, 1765, 1500, 1765, 1300, 1200, 1365},
+     {165, 330, 350, 525, 540, 170, 355, 350, 550, 530, 140, 490, 490}},
+    {{1000, 780, 1000, 770, 1030, 1550, 1500, 1765, 1550, 1765, 1300, 1200, 1365},
+     {125, 270, 305, 550, 490, 135, 320, 280, 570, 580, 140, 490, 490}},
+    {{1000, 780, 1000, 770, 1016, 1550, 1500, 1765, 1500, 1765, 1300, 1200, 1365},
+     {125, 290, 305, 500, 530, 150, 335, 310, 520, 500, 140, 490, 490}},
+};
+
+constexpr double kFlickDistance = 50;
+constexpr int kFlickFrames = 10;
+
+// The thirteen placed objects in layout order.
+std::array<eng::Instance*, 13> placed_objects() {
+  std::array<eng::Instance*, 13> out{};
+  auto spots = garden_spots();
+  for (size_t i = 0; i < 11; ++i) out[i] = spots[i];
+  out[11] = eng::world().by_id(global.foodRight);
+  out[12] = eng::world().by_id(global.foodLeft);
+  return out;
+}
+
+}  // namespace
+
+const GardenLayout* garden_layout(int id) {
+  if (id < 1 || id > GARDEN_STYLES) return nullptr;
+  return &kLayouts[id - 1];
+}
+
+double obj_bgarea::backdrop_width() const { return desktopMode ? 1920 : 1280; }
+
+void obj_bgarea::on_create() {
+  auto& g = global;
+  eng::World& w = eng::world();
+  xstart = x;
+  uint64_t* right[5] = {&g.rightSpot1ID, &g.rightSpot2ID, &g.rightSpot3ID, &g.rightSpot4ID, &g.rightSpot5ID};
+  uint64_t* left[6] = {&g.leftSpot1ID, &g.leftSpot2ID, &g.leftSpot3ID, &g.leftSpot4ID, &g.leftSpot5ID, &g.leftSpot6ID};
+  // The spots stand in front of the stage and the feeders in front of the spots.
+  for (uint64_t* slot : right) {
+    auto& s = w.create<obj_bird_spot>(x, y, depth() - 10);
+    s.sidePlace = "Right";
+    *slot = s.id();
+  }
+  for (uint64_t* slot : left) {
+    auto& s = w.create<obj_bird_spot>(x, y, depth() - 10);
+    s.sidePlace = "Left";
+    *slot = s.id();
+  }
+  auto& fr = w.create<obj_food>(x, y, depth() - 20);
+  fr.foodSide = "Right";
+  g.foodRight = fr.id();
+  auto& fl = w.create<obj_food>(x, y, depth() - 20);
+  fl.foodSide = "Left";
+  g.foodLeft = fl.id();
+  scp_garden_select(*this, g.gardenID);
+  grab = 0;
+  xx = 0;
+  smooth_grabX_start = smooth_grabX_end = 0;
+  desktopMode = g.desktopMode;
+}
+
+void obj_bgarea::on_global_left_press() {
+  grab = 1;
+  xx = x - eng::world().input().mouse_x;
+  smooth_grabX_start = eng::world().input().mouse_x;
+}
+
+void obj_bgarea::on_global_left_release() {
+  grab = 0;
+  smooth_grabX_end = eng::world().input().mouse_x;
+  const auto& g = global;
+  if (desktopMode != 0 || g.menuTier != 0 || g.gardenExpand != 1 || g.gameIsPaused != 0) return;
+  eng::TweenSpec glide;
+  glide.duration = kFlickFrames;
+  glide.ease = eng::Ease::QuadOut;
+  if (smooth_grabX_start > smooth_grabX_end + kFlickDistance) {
+    scp_log("-----");
+    scp_log("Flick Left");
+    if (x - kFlickDistance > xstart) eng::tween(this, &x, x, x - kFlickDistance, glide);
+  } else if (smooth_grabX_start < smooth_grabX_end - kFlickDistance) {
+    scp_log("-----");
+    scp_log("Flick Right");
+    if (x + kFlickDistance < xstart + backdrop_width() / 2) eng::tween(this, &x, x, x + kFlickDistance, glide);
+  }
+}
+
+void obj_bgarea::on_step() {
+  const auto& g = global;
+  if (desktopMode != 0 || g.menuTier != 0 || g.gardenExpand != 1 || g.gameIsPaused != 0) return;
+  if (grab == 0) return;
+  double nx = eng::world().input().mouse_x + xx;
+  const double right_bound = xstart + backdrop_width() / 2;
+  if (nx < xstart) nx = xstart;
+  if (nx > right_bound) nx = right_bound;
+  x = nx;
+}
+
+void obj_bgarea::on_draw(eng::Canvas& c) {
+  // The backdrop lies left of and above the stage point: on desktop the
+  // point is 320 from the screen's right edge, on phones the screen's corner.
+  const double w = backdrop_width();
+  const double h = desktopMode ? 1080 : global.hh;
+  const double left = desktopMode ? x - 1600 : x - w;
+  const double top = y - h;
+  if (!backdrop.empty() && eng::sprites().exists(backdrop)) {
+    c.sprite_stretched(backdrop, 0, left, top, w, h);
+  } else {
+    // Without its picture the garden still shows sky and lawn.
+    c.rect(left, top, left + w, top + h * 0.55, eng::make_colour(168, 220, 240), image_alpha);
+    c.rect(left, top + h * 0.55, left + w, top + h, eng::make_colour(132, 196, 96), image_alpha);
+  }
+}
+
+void scp_garden_select(obj_bgarea& stage, int id) {
+  if (spot_hooks().remove_talk_bubbles) spot_hooks().remove_talk_bubbles();
+  if (id == 0) return;
+  auto& g = global;
+  const eng::Value& pic = g.gardenArea.get(id, GARDEN_BACKDROP);
+  stage.backdrop = pic.is_text() ? pic.text() : std::string();
+  if (const GardenLayout* layout = garden_layout(id)) {
+    auto objects = placed_objects();
+    for (size_t i = 0; i < objects.size(); ++i) {
+      eng::Instance* o = objects[i];
+      if (!o) continue;
+      o->xstart = stage.xstart - layout->dx[i] - g.garToysOffsetX;
+      o->y = stage.y - layout->dy[i];
+      o->x = stage.x + o->xstart;
+    }
+  }
+  for (int r = 0; r < g.gardenAreaHeight; ++r) g.gardenArea.set(r, GARDEN_IN_USE, 0);
+  if (id < g.gardenArea.height()) g.gardenArea.set(id, GARDEN_IN_USE, 1);
+}
+
+void garden_stage_visible(bool visible) {
+  eng::World& w = eng::world();
+  w.for_each<obj_bgarea>([&](obj_bgarea& s) { s.visible = visible; });
+  w.for_each<obj_bird_spot>([&](obj_bird_spot& s) { s.visible = visible; });
+  w.for_each<obj_food>([&](obj_food& f) { f.visible = visible; });
+}
+
+}  // namespace game

@@ -1,0 +1,114 @@
+// The garden tick: seed decay and the letters of finished visits.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/world.h"
+#include "game/garden/food.h"
+#include "game/garden/garden_tick.h"
+#include "game/garden/spot.h"
+#include "game/garden/stage.h"
+#include "game/globals.h"
+#include "game/saves/save_fixture.h"
+#include "support/harness.h"
+
+using namespace game;
+
+namespace {
+
+class GardenTickTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savetest::fresh_start(1);
+    global.gardenAreaHeight = global.gardenArea.height();
+    h.world().create<obj_bgarea>(1600, 1080, 900);
+    global.seedYear = 2026;
+  }
+  void TearDown() override { garden_tick_hooks() = GardenTickHooks{}; }
+  void at_minute(int m) { h.world().clock().set_fixed(eng::DateTime{2026, 1, 1, 0, 0, 0}.add_minutes(m)); }
+  obj_food& right_feeder() { return *dynamic_cast<obj_food*>(h.world().by_id(global.foodRight)); }
+  test::Harness h;
+};
+
+TEST_F(GardenTickTest, KindOneSeedDecaysByTheMinute) {
+  const struct {
+    int minute, level, full;
+  } cases[] = {{1024, 5, 1}, {1025, 4, 1}, {1049, 3, 1}, {1073, 2, 1}, {1097, 1, 1}, {1120, 1, 1}, {1121, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.minute);
+    global.seedFilledRight = 1;
+    global.seedLevelRight = 5;
+    global.rightScheduleTime = 1000;
+    right_feeder().foodFull = 1;
+    at_minute(c.minute);
+    scp_schedule_timer_check();
+    EXPECT_EQ(global.seedLevelRight, c.level);
+    EXPECT_EQ(right_feeder().foodFull, c.full);
+    EXPECT_DOUBLE_EQ(global.rightScheduleTime_END, 1120);
+  }
+}
+
+TEST_F(GardenTickTest, NewYearOrClockBeforeSeedingEmptiesBothFeeders) {
+  global.seedFilledRight = 1;
+  global.seedLevelRight = 5;
+  global.rightScheduleTime = 1000;
+  right_feeder().foodFull = 1;
+  at_minute(990);
+  scp_schedule_timer_check();
+  EXPECT_EQ(global.seedLevelRight, 0);
+  EXPECT_EQ(right_feeder().foodFull, 0);
+
+  global.seedLevelRight = 5;
+  right_feeder().foodFull = 1;
+  global.seedYear = 2025;
+  at_minute(1010);
+  scp_schedule_timer_check();
+  EXPECT_EQ(global.seedLevelRight, 0);
+}
+
+TEST_F(GardenTickTest, LettersForVisitsWithinTheSeed) {
+  // Kind 1 seeded at T with a gap of 1: slot g runs T + (g + 1) + 30g to T + 31(g + 1).
+  const int T = 1000;
+  global.seedFilledRight = 1;
+  global.seedLevelRight = 5;
+  global.rightScheduleTime = T;
+  right_feeder().foodFull = 1;
+  for (int g = 0; g < 10; ++g) {
+    global.scheduleSpot1.set(g, 0, 40 + g);
+    global.scheduleSpot1.set(g, 1, T + (g + 1) + 30 * g);
+    global.scheduleSpot1.set(g, 2, T + 31 * (g + 1));
+  }
+  obj_bird_spot& spot = *garden_spots()[0];
+  spot.toyID = 1;
+  spot.toyOn = 1;
+  std::vector<int> letters;
+  garden_tick_hooks().birds_add_mail = [&](obj_bird_spot&, int bird) { letters.push_back(bird); };
+  at_minute(T + 400);
+  scp_load_bird_spots();
+  // Slots 0 to 2 end within the seed and slot 3 runs over its end; slot 4 began after it.
+  EXPECT_EQ(letters, (std::vector<int>{40, 41, 42, 43}));
+  for (int g = 0; g < 10; ++g) EXPECT_EQ(global.scheduleSpot1.num(g, 4), g < 4 ? 1 : 0) << g;
+  EXPECT_EQ(global.scheduleNoR1, -4);
+  // A spot without a toy is left alone and its slots stay unmailed.
+  EXPECT_EQ(global.scheduleSpot2.num(0, 4), 0);
+  letters.clear();
+  scp_load_bird_spots();
+  EXPECT_TRUE(letters.empty());
+}
+
+TEST_F(GardenTickTest, FavouriteToyFoundOnlyForASeatedBird) {
+  obj_bird_spot& spot = *garden_spots()[0];
+  spot.toyID = 9;
+  spot.toyOn = 1;
+  global.bird.set(5, 24, 9);  // the bird's second favourite toy
+  global.bird.set(5, 25, 0);
+  spot.birdID = 5;
+  spot.birdOn = 0;
+  scp_check_for_favorites();
+  EXPECT_EQ(global.bird.num(5, 25), 0);
+  spot.birdOn = 1;
+  scp_check_for_favorites();
+  EXPECT_EQ(global.bird.num(5, 25), 1);
+}
+
+}  // namespace
