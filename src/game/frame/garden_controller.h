@@ -12,11 +12,12 @@
 #include <string>
 
 #include "engine/instance.h"
+#include "game/frame/feather_counter.h"
 #include "game/catalogue/start_data.h"
 
 namespace game {
 
-class obj_control : public eng::Instance, public StartLoadFields {
+class obj_control : public eng::Instance, public StartLoadFields, public FeatherCounter {
   OBJECT_TYPE(obj_control, eng::Instance)
 
   void on_create() override;

@@ -27,14 +27,14 @@ eng::RoomDef room(const std::string& name, bool phone, std::function<void()> cre
   return r;
 }
 
-// Room controllers draw their room's backdrop, so they stand behind
-// everything they create.
+// The title's and the other rooms' controllers draw their room's backdrop,
+// so they stand behind everything they create.
 constexpr int kControllerDepth = 1000;
 
 // Room creation that places the room's controller.
 template <class T>
-std::function<void()> controller(eng::World& w) {
-  return [&w] { w.create<T>(0, 0, kControllerDepth); };
+std::function<void()> controller(eng::World& w, int depth = kControllerDepth) {
+  return [&w, depth] { w.create<T>(0, 0, depth); };
 }
 
 }  // namespace
@@ -46,7 +46,9 @@ void register_rooms(eng::World& w) {
   w.add_room(room("rm_title_desktop", phone, controller<obj_title_screen>(w)));
   // The garden rooms' contents come with the garden-room controller.
   for (const char* name : {"rm_birds", "rm_birds_desktop"}) {
-    eng::RoomDef garden = room(name, phone, controller<obj_control>(w));
+    // The garden controller draws nothing itself: its layer is the room's
+    // instance layer, and it places the stage and the menu button by it.
+    eng::RoomDef garden = room(name, phone, controller<obj_control>(w, 0));
     add_screen_backgrounds(garden, false);
     w.add_room(garden);
   }

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "game/frame/back.h"
+#include "engine/world.h"
 #include "game/frame/feather_counter.h"
+#include "game/frame/garden_controller.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/prompt.h"
 
@@ -19,6 +21,15 @@ void scp_wire_frame_hooks() {
   };
   feather_counter_prompt = prompt;
   prompt_hooks().ad_menu_y_garden = [] { scp_ad_menu_y_GARDEN(); };
+
+  GardenRoomHooks& garden = garden_room_hooks();
+  garden.create_menu_button = [](int depth) -> eng::Instance* {
+    return &eng::world().create<obj_btn_menu>(0, 0, depth);
+  };
+  garden.basic_prompt = prompt;
+  garden.feather_counter_setup = [](obj_control& c) { scp_feather_counter_enter(c); };
+  garden.feather_counter_step = [](obj_control& c) { scp_feather_counter_step(c); };
+  garden.feather_counter_draw = [](obj_control& c, eng::Canvas& canvas) { scp_feather_counter_draw(c, canvas); };
 }
 
 }  // namespace game
