@@ -332,6 +332,7 @@ void register_all() {
   register_feather_effects();
   register_menu();
   register_widgets();
+  register_game5();
   register_fixed_family();
   register_birds();
 }

@@ -76,5 +76,6 @@ void register_menu();
 void register_widgets();
 void register_dialogs();
 void register_loading();
+void register_game5();
 
 }  // namespace art

@@ -703,6 +703,7 @@ void sdl_canvas_lose_surfaces(Canvas& canvas) {
 }
 
 void sdl_set_smooth_filtering(bool on) { g_smooth = on; }
+bool sdl_smooth_filtering() { return g_smooth; }
 
 bool pump_sdl_events(World& world, Canvas& canvas) {
   auto* c = dynamic_cast<SdlCanvas*>(&canvas);

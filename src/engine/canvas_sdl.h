@@ -39,5 +39,6 @@ void sdl_canvas_lose_surfaces(Canvas& canvas);
 // Whether scaled images are drawn with smooth (linear) filtering; one switch
 // for the whole game, on by default. Takes effect for textures made after it.
 void sdl_set_smooth_filtering(bool on);
+bool sdl_smooth_filtering();
 
 }  // namespace eng

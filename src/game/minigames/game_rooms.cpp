@@ -1,18 +1,39 @@
-// The mini-game rooms, as far as the room changes need them: each has the
-// pointer and the back button to the garden. The games are still to come.
+// The mini-game rooms' set-up code and the back button of games 1 to 4.
 #include "game/minigames/game_rooms.h"
 
+#include "engine/canvas_sdl.h"
 #include "engine/world.h"
 #include "game/frame/cursor.h"
 #include "game/frame/fade.h"
 #include "game/frame/sound.h"
 #include "game/globals.h"
+#include "game/minigames/game5_screen.h"
 
 namespace game {
 
+void scp_set_smooth_filtering(bool on) { eng::sdl_set_smooth_filtering(on); }
+bool scp_smooth_filtering() { return eng::sdl_smooth_filtering(); }
+
+int game_room_number(const std::string& room) {
+  if (room.size() == 8 && room.rfind("rm_game", 0) == 0 && room[7] >= '1' && room[7] <= '5') return room[7] - '0';
+  return 0;
+}
+
 void obj_game_room_control::on_create() {
-  scp_create_cursor();
-  world().create<obj_game_btn_back>(80, 60, -1000);
+  const int n = game_room_number(world().room());
+  if (n != 4) scp_create_cursor();
+  if (n >= 1 && n <= 4) world().create<obj_game_btn_back>(80, 60, -1000);
+  // Game 3's enlarged pixel art stays sharp; game 5's birds are smoothed.
+  if (n == 3) scp_set_smooth_filtering(false);
+  if (n == 5) {
+    scp_set_smooth_filtering(true);
+    scp_game5_build_room();
+  }
+}
+
+// Leaving game 3's room turns smoothing back on, as its game would at its end.
+void obj_game_room_control::on_cleanup() {
+  if (game_room_number(world().room()) == 3) scp_set_smooth_filtering(true);
 }
 
 void obj_game_btn_back::on_create() {
