@@ -8,7 +8,7 @@
 #include "game/frame/log.h"
 #include "game/frame/rooms.h"
 #include "game/frame/screen.h"
-#include "game/frame/wiring.h"
+#include "game/wiring.h"
 #include "game/frame/widgets_room.h"
 #include "game/globals.h"
 #include "platform/url.h"
@@ -42,7 +42,7 @@ eng::GameHooks hooks() {
 
     art::register_all();
     art::register_showcase_room(w);
-    scp_wire_frame_hooks();
+    scp_wire_hooks();
     register_rooms(w);
     register_widget_rooms(w);
     w.start_room(!o.room.empty() && w.has_room(o.room) ? o.room : "rm_splash");

@@ -1,4 +1,4 @@
-#include "game/frame/wiring.h"
+#include "game/wiring.h"
 
 #include <string>
 
@@ -7,11 +7,13 @@
 #include "game/frame/feather_counter.h"
 #include "game/frame/garden_controller.h"
 #include "game/frame/menu_button.h"
+#include "game/frame/award.h"
 #include "game/frame/prompt.h"
+#include "game/minigames/game5_prizes.h"
 
 namespace game {
 
-void scp_wire_frame_hooks() {
+void scp_wire_hooks() {
   auto prompt = [](const std::string& key) { scp_basic_prompt(key); };
   NavigationHooks& nav = navigation_hooks();
   nav.feather_display = [](const std::string& mode) { scp_feather_display(mode); };
@@ -21,6 +23,10 @@ void scp_wire_frame_hooks() {
   };
   feather_counter_prompt = prompt;
   prompt_hooks().ad_menu_y_garden = [] { scp_ad_menu_y_GARDEN(); };
+
+  game5_award_hook() = [](const std::string& kind, const eng::Value& id, double quantity) {
+    scp_give_item_prompt(kind, id, quantity);
+  };
 
   GardenRoomHooks& garden = garden_room_hooks();
   garden.create_menu_button = [](int depth) -> eng::Instance* {

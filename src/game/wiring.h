@@ -1,9 +1,9 @@
 #pragma once
-// Connects the frame's hooks to the parts of the game that answer them. Each
+// Connects the hooks of each part to the parts of the game that answer them. Each
 // hook stays a no-op until the part it waits for exists.
 
 namespace game {
 
-void scp_wire_frame_hooks();
+void scp_wire_hooks();
 
 }  // namespace game
