@@ -10,6 +10,7 @@
 #include "game/frame/sound.h"
 #include "game/globals.h"
 #include "game/meta/news.h"
+#include "game/meta/options.h"
 #include "game/online/account.h"
 
 namespace game {
@@ -42,6 +43,10 @@ void scp_btn_menu_actions() {
     scp_snd_btn_close();
     if (close_keyboard_first()) return;
     scp_fade_transition("Main Menu Options Menu", kFadeBlack, 0.1);
+  } else if (area == "Options - Audio" || area == "Options - Misc" || area == "Options - Display") {
+    scp_options_page_close();
+  } else if (area == "Whats New") {
+    scp_news_whatsnew_close();
   } else if (area == "News") {
     scp_snd_btn_click();
     w.destroy_all<obj_news>();
