@@ -328,6 +328,7 @@ void register_all() {
   register_ui();
   register_backgrounds();
   register_feather_effects();
+  register_meta_screens();
   register_fixed_family();
   register_birds();
 }

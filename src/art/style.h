@@ -72,5 +72,6 @@ void register_items();
 void register_ui();
 void register_backgrounds();
 void register_feather_effects();
+void register_meta_screens();
 
 }  // namespace art
