@@ -48,7 +48,7 @@ void obj_options::on_create() {
   versionNumber = global.verNo;
   const double ww = global.ww, top = global.midPosY - kOptionsBandTop;
 
-  if (!w.exists<obj_btn_close>()) w.create<obj_btn_close>(ww - 60, top - 10, depth() - kButtonsInFront);
+  if (!w.exists<obj_btn_close>()) w.create<obj_btn_close>(ww - 55, top + 50, depth() - kButtonsInFront);
   if (!w.exists<obj_btn_option_close>()) w.create<obj_btn_option_close>(ww - 60, 60, depth() - kButtonsInFront);
   if (global.desktopMode == 1 && meta_hooks().border_create) meta_hooks().border_create();
 
@@ -138,13 +138,14 @@ void obj_options::on_draw(eng::Canvas& c) {
     c.set_font("fnt_small");
     c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
     c.set_colour(kBrown, 1);
-    c.text(x, y + 260, kBirdSoundsCredit);
+    c.text(x, y + 260, kBirdSoundsCredit, 1, 1, global.ww - 40);
   }
 }
 
 void obj_options_ban::on_create() {
   sprite_index = "spr_options_ban";
   image_speed = 0;
+  if (global.desktopMode == 0) image_xscale = image_yscale = 0.8;
 }
 
 // ---- the back control ----
