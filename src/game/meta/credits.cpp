@@ -72,7 +72,7 @@ std::vector<std::string> credit_names() {
   // Supporters who asked to be named, as they wished to appear.
   static const char* kSpecial[] = {
       "Tamsin \"Tam\" Orrowby", "Wren#and Family", "Élodie Marchetti", "Søren Lindqvist", "Birdie 🐦",
-      "\"Captain\" Pemberton", "Zoë", "Nightjar Club", "Ana Luísa Prado", "Hugo \"Feathers\" Brandt"};
+      "\"Captain\" Pemberton", "Zoë Quill", "Nightjar Club", "Ana Luísa Prado", "Hugo \"Feathers\" Brandt"};
   static const char* kFirst[] = {"Maren", "Otis",  "Ilse",  "Jasper", "Noor",   "Felix", "Rosalind",
                                  "Bram",  "Cleo",  "Dario", "Esme",   "Gideon", "Hana",  "Ivo"};
   static const char* kLast[] = {"Ashdown", "Bellweather", "Crane",   "Dunmore", "Fairhollow",
