@@ -203,11 +203,22 @@ void register_meta_screens() {
   for (int i = 0; i < 8; ++i) {
     add_fixed("spr_credits_bg_" + std::to_string(i), 1280, 1136, 0, 1136, 1,
               [i](cairo_t* cr, int, const eng::SpriteInfo&) {
+                // Each tile's sky runs into the next tile's, so the strip has no seams.
+                const Rgb a = hex(kSkies[i]), b = hex(kSkies[i < 7 ? i + 1 : 7]);
+                cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 1280, 0);
+                cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
+                cairo_pattern_add_color_stop_rgb(g, 1, b.r, b.g, b.b);
                 cairo_rectangle(cr, 0, 0, 1280, 1136);
-                fill_gradient(cr, 0, 1136, hex(kSkies[i]), lighter(hex(kSkies[i]), 0.5));
-                set(cr, mix(pal::leaf, hex(kSkies[i]), 0.3));
+                cairo_set_source(cr, g);
+                cairo_fill(cr);
+                cairo_pattern_destroy(g);
+                cairo_rectangle(cr, 0, 0, 1280, 1136);
+                set(cr, pal::white, 0.0);
+                cairo_fill(cr);
+                set(cr, pal::leaf);
                 cairo_move_to(cr, 0, 1136);
-                for (int k = 0; k <= 8; ++k) cairo_line_to(cr, k * 160, 960 + 40 * std::sin(k * 1.3 + i));
+                // Hills that meet the neighbouring tiles at the same height.
+                for (int k = 0; k <= 8; ++k) cairo_line_to(cr, k * 160, 980 + 40 * std::sin(k * kTau / 8));
                 cairo_line_to(cr, 1280, 1136);
                 cairo_close_path(cr);
                 cairo_fill(cr);

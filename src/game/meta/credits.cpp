@@ -280,7 +280,10 @@ void obj_credits_balloon::on_draw(eng::Canvas& c) {
   c.set_colour(fontColor, 1);
   std::string text = textDisplay;
   std::replace(text.begin(), text.end(), '#', '\n');
-  c.text(x, y + typeOffsetY, text, 1, 1, 160, 22);
+  // The name fonts are drawn scaled down to sit on the sign; wrap and line
+  // spacing are given in sign units.
+  const double k = fontText == "fnt_credits_short" ? 0.45 : fontText == "fnt_credits_med" ? 0.5 : 0.55;
+  c.text(x, y + typeOffsetY, text, k, k, 160 / k, 22 / k);
 }
 
 // ---- star bursts ----
