@@ -134,7 +134,7 @@ TEST_F(CreditsTest, BalloonFloatsAwayOrPopsOnce) {
   h.tap(b.x, b.y - 30);
   EXPECT_EQ(w.count<obj_star_poof_control>(), 1) << "a popped balloon answers no more";
   h.frames(70);
-  EXPECT_TRUE(b.alive()) << "the fallen sign stays";
+  EXPECT_TRUE(w.handle(b)) << "the fallen sign stays";
   EXPECT_NEAR(b.y, by + global.hh, 40);
 
   // A rising balloon goes once it is above -480.
@@ -142,17 +142,18 @@ TEST_F(CreditsTest, BalloonFloatsAwayOrPopsOnce) {
   up.y = -479;
   eng::tween_stop(up.tween_GoUp);
   h.frames(1);
-  EXPECT_TRUE(up.alive());
+  EXPECT_TRUE(w.handle(up));
   up.y = -481;
+  auto rising = w.handle(up);
   h.frames(1);
-  EXPECT_FALSE(up.alive());
+  EXPECT_FALSE(rising);
 }
 
 TEST_F(CreditsTest, StarBurstAndVeil) {
   test::Harness h(true);
   eng::World& w = h.world();
   w.start_room("rm_birds_desktop");  // a burst behaves alike in the garden
-  auto& burst = w.create<obj_star_poof_control>(500, 500, 0);
+  auto burst = w.handle(w.create<obj_star_poof_control>(500, 500, 0));
   std::vector<double> dirs;
   w.for_each<obj_star_poof>([&](obj_star_poof& s) {
     dirs.push_back(s.direction);
@@ -162,7 +163,7 @@ TEST_F(CreditsTest, StarBurstAndVeil) {
   ASSERT_EQ(dirs.size(), 10u);
   EXPECT_DOUBLE_EQ(dirs[9], 324);
   h.frames(120);
-  EXPECT_FALSE(burst.alive());
+  EXPECT_FALSE(burst);
   EXPECT_EQ(w.count<obj_star_poof>(), 10);
   h.frames(80);
   EXPECT_EQ(w.count<obj_star_poof>(), 0);
@@ -217,10 +218,11 @@ TEST_F(CreditsTest, CloudCopiesWrapAndLooksFadeByStage) {
   EXPECT_DOUBLE_EQ(c->alphaCloud2, 0);
   c->fadeStart = 1;
   c->bottomLeftY = 3999;
+  auto layer = h.world().handle(*c);
   h.frames(1);
-  EXPECT_TRUE(c->alive());
+  EXPECT_TRUE(layer);
   h.frames(1);
-  EXPECT_FALSE(c->alive());
+  EXPECT_FALSE(layer);
 }
 
 TEST_F(CreditsTest, CreditsTimelineMomentsAtTheirSteps) {

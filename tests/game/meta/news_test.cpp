@@ -107,7 +107,7 @@ TEST(NewsScreen, WhatsNewReadsTheNotesAndTheScreenClosesStepByStep) {
   EXPECT_EQ(global.menuTier, 1);
   EXPECT_FALSE(w.exists<obj_news_whatsnew_info>());
   EXPECT_FALSE(w.exists<obj_news_item>());
-  EXPECT_TRUE(news.alive());
+  EXPECT_TRUE(w.handle(news));
 
   scp_btn_menu_actions();
   EXPECT_EQ(global.menuArea, "Title Screen");
