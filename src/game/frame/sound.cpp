@@ -9,6 +9,17 @@ namespace game {
 namespace {
 
 eng::Audio* g_override = nullptr;
+eng::SoundHandle g_music = 0;  // the track last started
+
+void play_track(const std::string& track) {
+  eng::Audio& a = game_audio();
+  eng::SoundHandle h = a.play(track, 10, true);
+  g_music = h;
+  if (h) {
+    a.set_position(h, 0);
+    a.set_gain(h, global.musVolume, 0);
+  }
+}
 
 enum class StopFirst { EverySoundThenTrack, TrackThenEverySound };
 
@@ -22,11 +33,7 @@ void start_music(const std::string& track, StopFirst order) {
     a.stop_sound(track);
     a.stop_all();
   }
-  eng::SoundHandle h = a.play(track, 10, true);
-  if (h) {
-    a.set_position(h, 0);
-    a.set_gain(h, global.musVolume, 0);
-  }
+  play_track(track);
 }
 
 void play_effect(const std::string& sound) {
@@ -44,6 +51,17 @@ void set_sound_backend(eng::Audio* audio) { g_override = audio; }
 void scp_snd_music_main() { start_music("snd_music_populated", StopFirst::EverySoundThenTrack); }
 void scp_snd_music_title() { start_music("snd_music_title", StopFirst::TrackThenEverySound); }
 void scp_snd_music_baby_leave() { start_music("snd_music_baby_leave", StopFirst::EverySoundThenTrack); }
+
+void scp_snd_music_play(const std::string& track) {
+  if (global.music != 1) return;
+  game_audio().stop_sound(track);
+  play_track(track);
+}
+
+void scp_snd_music_set_gain(double gain) {
+  eng::Audio& a = game_audio();
+  if (g_music && a.is_playing(g_music)) a.set_gain(g_music, gain, 0);
+}
 
 void scp_snd_btn_click() { play_effect("snd_btn_click"); }
 void scp_snd_btn_close() { play_effect("snd_btn_close"); }

@@ -111,6 +111,7 @@ void scp_start_game_title() {
   global.PushNotifUpdates = 1;
   global.Fullscreen = 1;
   global.BorderDecoration = 1;
+  global.BorderlessWindow = 0;
   global.borderPairing = 1;
   global.borderID = 1;
   global.stayLoggedIn = 0;

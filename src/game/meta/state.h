@@ -15,6 +15,7 @@ struct OptionsState {
   int borderPairing = 1;
   int borderID = 1;
   int Fullscreen = 1;
+  int BorderlessWindow = 0;  // window without frame; not saved
   int stayLoggedIn = 0;
   std::string emailString;
   int staySyncWarning = 0;
@@ -33,10 +34,20 @@ struct OptionsState {
   // never built from anything the player types.
   std::string urlWebsite = "https://www.pellowick.example/";
   std::string urlHelpDesk = "https://www.pellowick.example/help";
-  std::string urlEulaPhone = "https://www.pellowick.example/legal/eula-mobile";
+  std::string urlEulaPhone = "https://www.pellowick.example/legal/eula.html";
   std::string urlEulaDesktop = "https://www.pellowick.example/legal/eula-desktop";
-  std::string urlPrivacyPhone = "https://www.pellowick.example/legal/privacy-mobile";
+  std::string urlPrivacyPhone = "https://www.pellowick.example/legal/privacy_policy.html";
   std::string urlPrivacyDesktop = "https://www.pellowick.example/legal/privacy-desktop";
+  std::string urlTwitter = "https://social.pellowick.example/twitter";
+  std::string urlFacebook = "https://social.pellowick.example/facebook";
+  std::string urlInstagram = "https://social.pellowick.example/instagram";
+  std::string urlStoreAndroid = "https://store.pellowick.example/android";
+  std::string urlStoreIos = "https://store.pellowick.example/ios";
+  std::string urlOnlineShop = "https://shop.pellowick.example/";
+  // The online client's game id and key (16 letters and digits each); empty
+  // until the build is given its own.
+  std::string cloudGameId;
+  std::string cloudGameKey;
 };
 
 }  // namespace game
