@@ -9,6 +9,9 @@
 #include "game/frame/menu_button.h"
 #include "game/frame/award.h"
 #include "game/frame/prompt.h"
+#include "game/frame/backgrounds.h"
+#include "game/frame/keyboard.h"
+#include "game/meta/meta_hooks.h"
 #include "game/minigames/game5_prizes.h"
 
 namespace game {
@@ -27,6 +30,13 @@ void scp_wire_hooks() {
   game5_award_hook() = [](const std::string& kind, const eng::Value& id, double quantity) {
     scp_give_item_prompt(kind, id, quantity);
   };
+
+  MetaHooks& meta = meta_hooks();
+  meta.basic_prompt = prompt;
+  meta.input_desktop = [](const std::string& area, const std::string& title, const std::string& example, int mask) {
+    scp_input_desktop(area, title, example, mask);
+  };
+  meta.switch_bg = [](const std::string& name) { scp_switch_bg(name); };
 
   GardenRoomHooks& garden = garden_room_hooks();
   garden.create_menu_button = [](int depth) -> eng::Instance* {

@@ -52,6 +52,8 @@ class OptionsTest : public ::testing::Test {
       opened.push_back(url);
       return true;
     });
+    // The game's start wires the real prompt; the tests record the keys instead.
+    meta_hooks().basic_prompt = [this](const std::string& key) { prompts.push_back(key); };
     audio_->stop_all();
     opened.clear();
     h.world().start_room(global.desktopMode ? "rm_options_desktop" : "rm_options");
