@@ -322,11 +322,12 @@ void register_ui() {
     cairo_line_to(cr, 110, 88);
     fill_outline(cr, pal::white, pal::brown, 3);
   });
-  add_fixed("spr_mail_speech", 600, 200, 300, 100, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    rounded_rect(cr, 40, 4, 556, 192, 30);
-    cairo_move_to(cr, 44, 90);
-    cairo_line_to(cr, 4, 110);
-    cairo_line_to(cr, 44, 130);
+  // The letter card's speech bubble: it holds a thank-you line of three rows 260 px wide.
+  add_fixed("spr_mail_speech", 300, 120, 150, 60, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    rounded_rect(cr, 22, 4, 274, 112, 22);
+    cairo_move_to(cr, 26, 48);
+    cairo_line_to(cr, 4, 62);
+    cairo_line_to(cr, 26, 76);
     fill_outline(cr, pal::white, pal::brown, 3);
   });
   panel_sprite("spr_shop_item_bg", 260, 300, pal::paper);

@@ -9,6 +9,7 @@
 #include "game/frame/menu_button.h"
 #include "game/frame/award.h"
 #include "game/frame/prompt.h"
+#include "game/garden/mail.h"
 #include "game/minigames/game5_prizes.h"
 
 namespace game {
@@ -36,6 +37,8 @@ void scp_wire_hooks() {
   garden.feather_counter_setup = [](obj_control& c) { scp_feather_counter_enter(c); };
   garden.feather_counter_step = [](obj_control& c) { scp_feather_counter_step(c); };
   garden.feather_counter_draw = [](obj_control& c, eng::Canvas& canvas) { scp_feather_counter_draw(c, canvas); };
+
+  install_mail();
 }
 
 }  // namespace game
