@@ -5,10 +5,12 @@
 namespace art {
 
 void register_mail_art() {
-  add_fixed("spr_mail_card", 500, 210, 250, 105, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    panel(cr, 2, 2, 496, 206, pal::paper, 22);
-    // A stamp-like edge down the right, where the bird sits.
-    rounded_rect(cr, 330, 16, 154, 150, 16);
+  // The card: its origin is 240 px from the left, so the feather box at
+  // -204 and the bird at +155 both sit inside it.
+  add_fixed("spr_mail_card", 472, 210, 240, 105, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    panel(cr, 2, 2, 468, 206, pal::paper, 22);
+    // A stamp-like frame on the right, where the bird sits.
+    rounded_rect(cr, 346, 46, 98, 98, 16);
     fill_outline(cr, lighter(pal::sky, 0.45), pal::brown, 2);
   });
   add_fixed("spr_mail_banner", 460, 100, 230, 50, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
@@ -30,8 +32,8 @@ void register_mail_art() {
     button(cr, 0, 0, 300, 90, pal::leaf, frame == 1);
     label(cr, "Accept All", 150, 43, 36, pal::white, true, 260, 2.5);
   });
-  add_fixed("spr_mail_color_layer", 130, 130, 65, 65, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    ellipse(cr, 65, 65, 60, 60);
+  add_fixed("spr_mail_color_layer", 96, 96, 48, 48, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    ellipse(cr, 48, 48, 44, 44);
     set(cr, pal::white, 0.55);
     cairo_fill(cr);
   });

@@ -42,7 +42,7 @@ class obj_mail_message : public obj_scroll_item {
   eng::Colour brown = eng::make_colour(64, 26, 0);
   eng::Colour blue = eng::make_colour(79, 190, 236);
   double heartX = -160, heartY = 75, heartSpacing = 36;
-  std::string nameFont = "fnt_name", amountFont = "fnt_feathers", textFont = "fnt_text";
+  std::string nameFont = "fnt_name", amountFont = "fnt_feathers", textFont = "fnt_mail_text";
 
   void on_create() override;
   // 0: pays the letter into the wallet.
