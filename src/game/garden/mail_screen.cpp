@@ -1,6 +1,7 @@
 #include "game/garden/mail_screen.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/world.h"
 #include "game/catalogue/bird_columns.h"
@@ -133,11 +134,14 @@ void obj_mail_accept_all::on_left_release() {
   eng::World& w = world();
   // Only the letters shown get paid and freed: one written while the screen
   // was open has no card and waits for the next opening.
-  w.for_each<obj_mail_message>([](obj_mail_message& card) {
+  std::vector<int> slots{0};
+  w.for_each<obj_mail_message>([&](obj_mail_message& card) {
     card.on_user(0);
-    if (card.slot >= MAIL_FIRST_SLOT && card.slot <= MAIL_LAST_SLOT) global.birdsMail.set(card.slot, MAIL_WAITING, 0);
+    slots.push_back(card.slot);
   });
-  global.birdsMail.set(0, MAIL_WAITING, 0);
+  const eng::Value freed(0.0);
+  for (int s : slots)
+    if (s >= 0 && s <= MAIL_LAST_SLOT) global.birdsMail.set(s, MAIL_WAITING, freed);
   scp_data_save("Mail");
   w.destroy_all<obj_mail_message>();
   scp_btn_menu_actions();
