@@ -78,5 +78,6 @@ void register_dialogs();
 void register_loading();
 void register_game5();
 void register_meta_screens();
+void register_mail_art();
 
 }  // namespace art

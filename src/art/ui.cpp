@@ -322,18 +322,23 @@ void register_ui() {
     cairo_line_to(cr, 110, 88);
     fill_outline(cr, pal::white, pal::brown, 3);
   });
-  add_fixed("spr_mail_speech", 600, 200, 300, 100, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    rounded_rect(cr, 40, 4, 556, 192, 30);
-    cairo_move_to(cr, 44, 90);
-    cairo_line_to(cr, 4, 110);
-    cairo_line_to(cr, 44, 130);
+  // The letter card's speech bubble: it holds a thank-you line of three rows 260 px wide.
+  add_fixed("spr_mail_speech", 280, 100, 140, 50, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    rounded_rect(cr, 18, 3, 258, 94, 20);
+    cairo_move_to(cr, 22, 38);
+    cairo_line_to(cr, 3, 50);
+    cairo_line_to(cr, 22, 62);
     fill_outline(cr, pal::white, pal::brown, 3);
   });
   panel_sprite("spr_shop_item_bg", 260, 300, pal::paper);
   panel_sprite("spr_options_bg", 1400, 800, pal::paper);
   panel_sprite("spr_fill_bg", 900, 620, pal::cream);
   panel_sprite("spr_test_area_bg", 800, 500, hex(0xE8F4FA));
-  panel_sprite("spr_birds_hearts_bg", 400, 60, pal::paper);
+  // The heart box: its origin is the first heart's centre, so a row of ten
+  // hearts 36 px apart drawn from there sits inside it.
+  add_fixed("spr_birds_hearts_bg", 384, 52, 30, 26, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    panel(cr, 0, 0, 384, 52, pal::paper, 14);
+  });
   panel_sprite("spr_select_area", 200, 200, lighter(pal::leaf, 0.6));
   panel_sprite("spr_select_area_red", 200, 200, lighter(pal::red, 0.5));
   add_fixed("spr_no_bg", 8, 8, 4, 4, 1, nullptr);
@@ -373,8 +378,9 @@ void register_ui() {
     fill_outline(cr, pal::paper, pal::brown, 3);
     feather(cr, 45, 45, 60, 0.6, hex(0xF7F1E3));
   });
-  add_fixed("spr_mail_feather_bg", 110, 80, 55, 40, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    rounded_rect(cr, 3, 3, 104, 74, 30);
+  // The feather box of a letter card: the feather icon over the amount.
+  add_fixed("spr_mail_feather_bg", 64, 96, 32, 48, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    rounded_rect(cr, 3, 3, 58, 90, 22);
     fill_outline(cr, pal::paper, pal::brown, 3);
   });
   // The feather bar's strip: drawn at the screen's left edge (its origin), it

@@ -37,6 +37,7 @@ const FontRole kFontTable[] = {
     {"fnt_small", 20, false},           // small notes, captions
     {"fnt_note", 22, false},            // notes and alerts
     {"fnt_bubble", 20, false},          // the talk bubble
+    {"fnt_mail_text", 17, false},       // the thank-you lines on letter cards
     {"fnt_title", 56, true},            // screen titles
     {"fnt_heading", 40, true},          // headings on pages
     {"fnt_button", 32, true},           // button labels

@@ -12,6 +12,7 @@
 #include "game/frame/backgrounds.h"
 #include "game/frame/keyboard.h"
 #include "game/meta/meta_hooks.h"
+#include "game/garden/mail.h"
 #include "game/minigames/game5_prizes.h"
 
 namespace game {
@@ -46,6 +47,8 @@ void scp_wire_hooks() {
   garden.feather_counter_setup = [](obj_control& c) { scp_feather_counter_enter(c); };
   garden.feather_counter_step = [](obj_control& c) { scp_feather_counter_step(c); };
   garden.feather_counter_draw = [](obj_control& c, eng::Canvas& canvas) { scp_feather_counter_draw(c, canvas); };
+
+  install_mail();
 }
 
 }  // namespace game
