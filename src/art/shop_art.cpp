@@ -72,6 +72,9 @@ void register_shop_art() {
     fill_outline(cr, pal::red, pal::brown, 3);
     label(cr, "Sold", 75, 24, 26, pal::white, true, 130, 2);
   });
+  add_fixed("spr_shop_slot", 224, 190, 112, 95, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    panel(cr, 2, 2, 220, 186, pal::paper, 18);
+  });
   round_mark("spr_shop_owned", "check", pal::leaf, 44);
   add_fixed("spr_shop_bird_head", 120, 110, 60, 55, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     ellipse(cr, 60, 60, 48, 44);

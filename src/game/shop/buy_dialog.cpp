@@ -168,10 +168,9 @@ void obj_shop_buy::on_draw(eng::Canvas& c) {
     const eng::SpriteInfo* i = eng::sprites().info(name);
     return i && i->height > 110;
   };
-  const double item_y = boughtItem == 1 ? 0 : -70;
+  const double item_y = boughtItem == 1 ? 25 : -70;
   if (boughtItem == 1) {
     at("spr_shop_notice_bg", 0, 0);
-    at("spr_shop_item_area", 0, item_y);
     at("spr_shop_buy_thanks_ban", 0, -125);
   } else {
     at(sprite_index, 0, 0);

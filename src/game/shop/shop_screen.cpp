@@ -375,7 +375,7 @@ void obj_shop_btn_rarrow::on_left_release() {
 // ---- slots ----
 
 void obj_shop_item::on_create() {
-  sprite_index = "spr_shop_item_bg";
+  sprite_index = "spr_shop_slot";
   image_speed = 0;
 }
 
@@ -504,7 +504,7 @@ void obj_shop_item::on_draw(eng::Canvas& c) {
     if (name.empty()) return;
     eng::SpriteDraw p;
     p.x = x;
-    p.y = y - 10;
+    p.y = y - 5;
     p.xscale = p.yscale = scale;
     p.blend = blend;
     c.sprite(name, 0, p);
@@ -513,59 +513,60 @@ void obj_shop_item::on_draw(eng::Canvas& c) {
     const eng::SpriteInfo* i = eng::sprites().info(name);
     return i && i->height > 110;
   };
-  auto mark = [&](const std::string& name, double dx, double dy) {
+  auto mark = [&](const std::string& name, double dx, double dy, double scale = 1) {
     eng::SpriteDraw m;
+    m.xscale = m.yscale = scale;
     m.x = x + dx;
     m.y = y + dy;
     c.sprite(name, 0, m);
   };
   auto price = [&] {
-    mark("spr_shop_price_plate", -40, 110);
-    mark(itemShiny == 1 ? "spr_shop_sfeather" : "spr_shop_nfeather", -85, 110);
+    mark("spr_shop_price_plate", -25, 70, 0.8);
+    mark(itemShiny == 1 ? "spr_shop_sfeather" : "spr_shop_nfeather", -68, 70, 0.8);
     c.set_font("fnt_main");
     c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
     c.set_colour(eng::c_white);
-    c.text_outline(x - 30, y + 110, itemCost.to_string(), 3, kBrown, 8);
+    c.text_outline(x - 15, y + 70, itemCost.to_string(), 3, kBrown, 8);
   };
   auto quantity = [&] {
     if (itemQuantity <= 0) return;
-    mark("spr_inv_quantity_bg", 90, 110);
+    mark("spr_inv_quantity_bg", 78, 70);
     c.set_font("fnt_main");
     c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
     c.set_colour(kBrown);
-    c.text(x + 90, y + 110, std::to_string(itemQuantity));
+    c.text(x + 78, y + 70, std::to_string(itemQuantity));
   };
   if (tab == 0) {
     const double s = tall(itemSpriteBack) || tall(itemSpriteFront) ? 0.7 : 1;
     pic(itemSpriteBack, s);
     pic(itemSpriteFront, s);
-    mark("spr_shop_item_banner", 0, -120);
+    mark("spr_shop_item_banner", 0, -82, 0.62);
     if (itemOwned == 1)
-      mark("spr_shop_sold", -40, 110);
+      mark("spr_shop_sold", -25, 70, 0.8);
     else
       price();
-    if (itemNew == 1) mark("spr_shop_new_item", 90, -90);
+    if (itemNew == 1) mark("spr_shop_new_item", 80, -50, 0.7);
   } else if (tab == 2) {
     pic(itemHatSprBack, 1);
-    mark("spr_shop_bird_head", 0, 10);
+    mark("spr_shop_bird_head", 0, 5);
     if (dollHat == 1) pic("spr_shop_doll_tint", 1, dollHatColor);
     pic(itemHatSprFront, 1);
-    mark("spr_shop_item_banner", 0, -120);
+    mark("spr_shop_item_banner", 0, -82, 0.62);
     price();
-    if (itemNew == 1) mark("spr_shop_new_item", 90, -90);
-    if (itemOwned > 0) mark("spr_shop_owned", -95, -40);
+    if (itemNew == 1) mark("spr_shop_new_item", 80, -50, 0.7);
+    if (itemOwned > 0) mark("spr_shop_owned", -85, -30);
     quantity();
   } else {
     pic(itemSprite, 1);
-    mark("spr_shop_item_banner", 0, -120);
+    mark("spr_shop_item_banner", 0, -82, 0.62);
     price();
-    if (itemOwned > 0) mark("spr_shop_owned", -95, -40);
+    if (itemOwned > 0) mark("spr_shop_owned", -85, -30);
     quantity();
   }
   c.set_font("fnt_main");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(eng::c_white);
-  c.text(x, y - 122, itemName);
+  c.text(x, y - 85, itemName, 0.7, 0.7);
 }
 
 // ---- registration ----
