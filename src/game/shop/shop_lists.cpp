@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/globals.h"
+#include "game/shop/item_catalogue.h"
 #include "game/shop/item_columns.h"
 
 namespace game {
@@ -177,7 +178,7 @@ void scp_shop_gifts_order() {
 // Misc items on offer: the three seed mixes that run out, the whistle and the
 // stickers (the basic seed never runs out and is not sold).
 void scp_shop_misc_order() {
-  const int last = global.itemMiscHeight - 1;
+  const int last = static_cast<int>(misc_entries().size());
   for (int id = 2; id <= last; ++id) append_plain(global.shopMisc, SHOP_MISC_ID, id);
 }
 
