@@ -297,3 +297,59 @@ TEST_F(ShopTest, TutorialSlotsReactOnlyToTheAskedItem) {
   EXPECT_NE(h.world().find<obj_shop_buy>(), nullptr);
   EXPECT_EQ(global.tutorialStage, 4);
 }
+
+TEST_F(ShopTest, PhoneSwipeTurnsPastTwentyAndSnapsBackWithin) {
+  global.desktopMode = 0;
+  open_shop();
+  h.frames(1);
+  const int pages = global.itemHeight;
+  auto drag = [&](double dx) {
+    obj_shop_item* first = h.world().find<obj_shop_item>();
+    const double x = first->x + 5, y = first->y;
+    h.press(x, y);
+    h.world().queue_input(eng::InputEvent(eng::InputKind::Move, x + dx, y));
+    h.frames(1);
+    h.release(x + dx, y);
+    h.frames(20);
+  };
+  drag(-20);
+  EXPECT_EQ(global.page, 1);
+  EXPECT_TRUE(h.world().find<obj_shop_item>()->at_rest());
+  drag(-21);
+  EXPECT_EQ(global.page, 2);
+  drag(21);
+  EXPECT_EQ(global.page, 1);
+  drag(40);
+  EXPECT_EQ(global.page, pages);  // right from page 1 wraps to the last
+}
+
+TEST_F(ShopTest, DesktopSlotsDoNotFollowTheDrag) {
+  open_shop();
+  h.frames(1);
+  obj_shop_item* first = h.world().find<obj_shop_item>();
+  const double x0 = first->x;
+  h.press(x0, first->y);
+  h.world().queue_input(eng::InputEvent(eng::InputKind::Move, x0 - 200, first->y));
+  h.frames(3);
+  EXPECT_EQ(first->x, x0);
+  h.release(x0 - 200, first->y);
+  h.frames(20);
+  EXPECT_EQ(global.page, 1);
+}
+
+TEST_F(ShopTest, TutorialTabsActOnlyAtTheirStepAndSilently) {
+  open_shop();
+  global.tutorialOn = 1;
+  global.tutorialStage = 6;
+  h.frames(1);
+  const int before = clicks();
+  ASSERT_TRUE(h.tap("obj_shop_btn_hats"));
+  ASSERT_TRUE(h.tap("obj_shop_btn_misc"));
+  EXPECT_EQ(shop_open_tab(), 0);
+  EXPECT_EQ(global.tutorialStage, 6);
+  ASSERT_TRUE(h.tap("obj_shop_btn_gifts"));
+  EXPECT_EQ(shop_open_tab(), 1);
+  EXPECT_EQ(global.tutorialStage, 7);
+  EXPECT_EQ(clicks(), before);
+  EXPECT_EQ(h.world().find<obj_shop>()->displayItemHeight, scp_shop_page_count(global.shopGiftsHeight));
+}
