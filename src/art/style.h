@@ -79,5 +79,6 @@ void register_loading();
 void register_game5();
 void register_meta_screens();
 void register_mail_art();
+void register_shop_art();
 
 }  // namespace art

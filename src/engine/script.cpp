@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/files.h"
@@ -100,6 +101,7 @@ bool Script::parse(const std::string& text, std::string* error) {
     if (w == "expect") {
       const std::string& what = c.words[1];
       int need = (what == "count") ? 2 : 1;
+      if (what == "file" && args == 3) need = 2;  // expect file NAME TEXT: the file holds TEXT
       if (what != "exists" && what != "missing" && what != "count" && what != "room" && what != "text" &&
           what != "file" && what != "nofile")
         return fail("unknown expectation '" + what + "'");
@@ -207,6 +209,11 @@ int Script::run(World& world, std::string* message) {
         if (!found) return fail("expected the text \"" + arg + "\" in the last frame");
       }
       if (what == "file" && !files::exists(arg)) return fail("expected the file " + arg);
+      if (what == "file" && c.words.size() > 3) {
+        const std::optional<std::string> data = files::read(arg);
+        if (!data || data->find(c.words[3]) == std::string::npos)
+          return fail("expected the file " + arg + " to hold \"" + c.words[3] + "\"");
+      }
       if (what == "nofile" && files::exists(arg)) return fail("expected no file " + arg);
     }
   }

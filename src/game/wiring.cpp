@@ -14,6 +14,7 @@
 #include "game/meta/meta_hooks.h"
 #include "game/garden/mail.h"
 #include "game/minigames/game5_prizes.h"
+#include "game/shop/shop_screen.h"
 
 namespace game {
 
@@ -38,6 +39,7 @@ void scp_wire_hooks() {
     scp_input_desktop(area, title, example, mask);
   };
   meta.switch_bg = [](const std::string& name) { scp_switch_bg(name); };
+  scp_shop_register();
 
   GardenRoomHooks& garden = garden_room_hooks();
   garden.create_menu_button = [](int depth) -> eng::Instance* {

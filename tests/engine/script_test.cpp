@@ -2,6 +2,7 @@
 // and scripts drive input through the real frame loop.
 #include <gtest/gtest.h>
 
+#include "engine/files.h"
 #include "engine/script.h"
 #include "engine/world.h"
 #include "support/harness.h"
@@ -89,4 +90,28 @@ TEST(Binary, WithoutADisplayTheWindowedGameSaysSoAndExits) {
   int rc = pclose(p);
   EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << out;
   EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+}
+
+TEST(Script, FileExpectationsCanAskForContent) {
+  test::Harness h;
+  RoomDef r;
+  r.name = "rm_f";
+  h.world().add_room(r);
+  h.world().start_room("rm_f");
+  ASSERT_TRUE(files::write_atomic("held.dat", "{\"row\":[\"a\",1.0,\"b\"]}"));
+  struct Case {
+    const char* line;
+    int status;
+  } cases[] = {
+      {"expect file held.dat\n", 0},
+      {"expect file held.dat \"a\",1.0,\"b\"\n", 0},
+      {"expect file held.dat \"a\",0.0,\"b\"\n", 1},
+      {"expect file gone.dat \"a\"\n", 1},
+  };
+  for (const Case& c : cases) {
+    Script s;
+    std::string err;
+    ASSERT_TRUE(s.parse(c.line, &err)) << c.line << err;
+    EXPECT_EQ(s.run(h.world(), &err), c.status) << c.line << err;
+  }
 }

@@ -1,0 +1,591 @@
+#include "game/shop/shop_screen.h"
+
+#include <cmath>
+
+#include "engine/sprites.h"
+#include "engine/world.h"
+#include "game/catalogue/bird_columns.h"
+#include "game/frame/back.h"
+#include "game/frame/backgrounds.h"
+#include "game/frame/fade.h"
+#include "game/frame/feather_counter.h"
+#include "game/frame/log.h"
+#include "game/frame/main_menu.h"
+#include "game/frame/menu_button.h"
+#include "game/frame/prompt.h"
+#include "game/frame/sound.h"
+#include "game/garden/spot.h"
+#include "game/globals.h"
+#include "game/meta/ads.h"
+#include "game/shop/buy_dialog.h"
+#include "game/shop/item_catalogue.h"
+#include "game/shop/item_columns.h"
+#include "game/shop/shop_lists.h"
+
+namespace game {
+
+namespace {
+
+obj_shop* shop() { return eng::world().find<obj_shop>(); }
+
+double shop_x() {
+  obj_shop* s = shop();
+  return s ? s->x : global.ww / 2;
+}
+double shop_y() {
+  obj_shop* s = shop();
+  return s ? s->y : global.hh / 2;
+}
+
+bool tutorial() { return global.tutorialOn == 1; }
+
+// The first slot at rest: tabs and bottom buttons act only then.
+bool slots_at_rest() {
+  obj_shop_item* first = eng::world().find<obj_shop_item>();
+  return first == nullptr || first->at_rest();
+}
+
+const char* kBottomButtons[] = {"obj_btn_IAP_feathers", "obj_btn_exchange_feathers", "obj_inv_btn_zoey"};
+
+void refill_at_page_one(int tab) {
+  shop_select_tab(tab);
+  eng::world().destroy_all<obj_shop_item>();
+  global.page = 1;
+  global.itemHeight = scp_shop_page_count(shop_list_height(tab));
+  scp_shop_fill_items();
+}
+
+void arrows_visible(bool on) {
+  eng::world().for_each<obj_shop_btn_larrow>([&](obj_shop_btn_larrow& a) { a.visible = on; });
+  eng::world().for_each<obj_shop_btn_rarrow>([&](obj_shop_btn_rarrow& a) { a.visible = on; });
+}
+
+void turn_page(int delta) {
+  eng::world().destroy_all<obj_shop_item>();
+  const int pages = global.itemHeight;
+  if (delta > 0)
+    global.page = global.page >= pages ? 1 : global.page + 1;
+  else
+    global.page = global.page <= 1 ? pages : global.page - 1;
+  if (global.page < 1) global.page = 1;
+  scp_shop_fill_items();
+  if (obj_shop* s = shop()) s->copy_page_label();
+}
+
+// The toy-placing steps at full cover of the "Toy Place" fade.
+void toy_place(obj_fade_transition&) {
+  destroy_named("obj_basic_prompt");
+  int right = 0;
+  const uint64_t rights[] = {global.rightSpot1ID, global.rightSpot2ID, global.rightSpot3ID, global.rightSpot4ID,
+                             global.rightSpot5ID};
+  eng::world().for_each<obj_bird_spot>([&](obj_bird_spot& s) {
+    bool is_right = false;
+    for (uint64_t id : rights) is_right = is_right || (id != 0 && id == s.id());
+    if (global.gardenExpand == 1 || is_right) {
+      s.State = "ItemPlace";
+      ++right;
+    } else {
+      s.State = "None";
+    }
+  });
+  scp_destroy_t2Menus();
+  scp_switch_bg("Main Menu");
+  if (eng::real_eq(global.itemToys.num(global.tempToyID, TOY_IN_USE), 0)) {
+    scp_log("Place Down Item");
+    global.menuTier = 0;
+  }
+}
+
+}  // namespace
+
+// ---- lists by tab ----
+
+int shop_open_tab() {
+  if (global.sectionGifts == 1) return 1;
+  if (global.sectionHats == 1) return 2;
+  if (global.sectionMisc == 1) return 3;
+  return 0;
+}
+
+void shop_select_tab(int tab) {
+  global.sectionToys = tab == 0;
+  global.sectionGifts = tab == 1;
+  global.sectionHats = tab == 2;
+  global.sectionMisc = tab == 3;
+}
+
+int shop_list_height(int tab) {
+  switch (tab) {
+    case 1: return global.shopGiftsHeight;
+    case 2: return global.shopHatsHeight;
+    case 3: return global.shopMiscHeight;
+    default: return global.shopToysHeight;
+  }
+}
+
+int shop_list_id(int tab, int row) {
+  if (row <= 0 || row >= shop_list_height(tab)) return 0;
+  switch (tab) {
+    case 1: return static_cast<int>(global.shopGifts.whole(row, SHOP_TREAT_ID));
+    case 2: return static_cast<int>(global.shopHats.whole(row, SHOP_HAT_ID));
+    case 3: return static_cast<int>(global.shopMisc.whole(row, SHOP_MISC_ID));
+    default: return static_cast<int>(global.shopToys.whole(row, SHOP_TOY_ID));
+  }
+}
+
+std::vector<int> shop_slot_rows(int p, int pages, bool desktop) {
+  std::vector<int> rows;
+  const int q = p >= pages ? 1 : p + 1;
+  const int r = p <= 1 ? pages : p - 1;
+  if (desktop) {
+    for (int k = 7; k >= 0; --k) rows.push_back(8 * p - k);
+  } else {
+    for (int k = 3; k >= 0; --k) rows.push_back(4 * p - k);
+    for (int k = 3; k >= 0; --k) rows.push_back(4 * q - k);
+  }
+  for (int k = 3; k >= 0; --k) rows.push_back(4 * r - k);
+  return rows;
+}
+
+void scp_shop_fill_items() {
+  const bool desktop = global.desktopMode == 1;
+  const double X = shop_x(), Y = shop_y();
+  const double up = Y - 60, down = Y + 140;
+  struct Place {
+    double x, y;
+  };
+  std::vector<Place> places;
+  if (desktop) {
+    for (double y : {up, down})
+      for (double dx : {-352.0, -114.0, 120.0, 358.0}) places.push_back({X + dx, y});
+    for (int k = 0; k < 4; ++k) places.push_back({X - 2000, k < 2 ? up : down});
+  } else {
+    const double columns[3][2] = {{-110, 120}, {445, 685}, {-675, -445}};  // current, next, previous page
+    for (const auto& col : columns)
+      for (double y : {up, down})
+        for (double dx : col) places.push_back({X + dx, y});
+  }
+  const int tab = shop_open_tab();
+  const std::vector<int> rows = shop_slot_rows(global.page, global.itemHeight, desktop);
+  const int depth = shop() ? shop()->depth() - 2 : kShopDepth - 2;
+  for (size_t k = 0; k < rows.size() && k < places.size(); ++k) {
+    auto& slot = eng::world().create<obj_shop_item>(places[k].x, places[k].y, depth);
+    slot.itemNo = rows[k];
+    slot.load(tab, shop_list_id(tab, rows[k]));
+  }
+}
+
+void scp_shop_next_page() { turn_page(1); }
+void scp_shop_prev_page() { turn_page(-1); }
+void scp_shop_next_page_desc() {}
+void scp_shop_prev_page_desc() {}
+
+// ---- the screen ----
+
+void obj_shop::on_create() {
+  eng::World& w = world();
+  global.menuShopOn = 1;
+  global.menuArea = "Main Shop Menu";
+  shop_select_tab(0);
+  scp_ads_banner_show();
+  scp_feather_display("Top");
+  scp_reset_shop_toys();
+  scp_reset_shop_gifts();
+  scp_reset_shop_hats();
+  scp_reset_shop_misc();
+  global.page = 1;
+  global.itemHeight = scp_shop_page_count(global.shopToysHeight);
+
+  const bool desktop = global.desktopMode == 1;
+  const double tabs_y = y - 215;
+  const double tab_dx[] = {-270, -90, 90, 270};
+  w.create<obj_shop_btn_toys>(x + tab_dx[0], tabs_y, depth() - 3);
+  w.create<obj_shop_btn_gifts>(x + tab_dx[1], tabs_y, depth() - 3);
+  w.create<obj_shop_btn_hats>(x + tab_dx[2], tabs_y, depth() - 3);
+  w.create<obj_shop_btn_misc>(x + tab_dx[3], tabs_y, depth() - 3);
+  const double arrow_dx = desktop ? 560 : 300;
+  w.create<obj_shop_btn_larrow>(x - arrow_dx, y + 40, depth() - 3);
+  w.create<obj_shop_btn_rarrow>(x + arrow_dx, y + 40, depth() - 3);
+
+  // The bottom buttons belong to the screens they open; each exists once its owner registers it.
+  const double bottom_y = y + 340;
+  if (desktop) {
+    scp_create_screen("obj_btn_exchange_feathers", x - 100, bottom_y, depth() - 3);
+    scp_create_screen("obj_inv_btn_zoey", x + 100, bottom_y, depth() - 3);
+  } else {
+    scp_create_screen("obj_btn_IAP_feathers", x - 200, bottom_y, depth() - 3);
+    scp_create_screen("obj_btn_exchange_feathers", x, bottom_y, depth() - 3);
+    scp_create_screen("obj_inv_btn_zoey", x + 200, bottom_y, depth() - 3);
+  }
+
+  scp_shop_fill_items();
+  scp_switch_bg("Shop");
+  w.create<obj_shop_title>(x, y - 320, depth() - 4);
+  copy_page_label();
+  drawPageNumber = 1;
+  w.create<obj_btn_close>(x + 380, y - 280, depth() - 4);
+}
+
+void obj_shop::copy_page_label() {
+  displayGlobalPage = global.page;
+  displayItemHeight = global.itemHeight;
+}
+
+void obj_shop::on_destroy() {
+  global.menuShopOn = 0;
+  eng::World& w = world();
+  w.destroy_all<obj_shop_btn_larrow>();
+  w.destroy_all<obj_shop_btn_rarrow>();
+  w.destroy_all<obj_shop_item>();
+  w.destroy_all<obj_shop_btn_tab>();
+  w.destroy_all<obj_shop_title>();
+  for (const char* b : kBottomButtons) destroy_named(b);
+  for (const char* b : {"obj_btn_watch_video", "obj_shop_btn_recolors", "obj_shop_btn_sets"}) destroy_named(b);
+  w.destroy_all<obj_shop_buy>();
+  w.destroy_all<obj_btn_close>();
+}
+
+void obj_shop::on_draw(eng::Canvas& c) {
+  const double top = y - 280, bottom = y + 290;
+  c.rect(0, top, global.ww, bottom, eng::make_colour(252, 236, 204), 1);
+  c.sprite_tiled("spr_shop_tile", 0, 0, top);
+  const eng::SpriteInfo* border = eng::sprites().info("spr_menu_border");
+  const double bh = border ? border->height : 0;
+  c.sprite_stretched("spr_menu_border", 0, 0, top - bh / 2, global.ww, bh);
+  c.sprite_stretched("spr_menu_border", 0, 0, bottom - bh / 2, global.ww, bh);
+  if (drawPageNumber == 1) {
+    c.set_font("fnt_main");
+    c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+    c.set_colour(kBrown);
+    c.text(x, y + 236, std::to_string(displayGlobalPage) + " / " + std::to_string(displayItemHeight));
+  }
+}
+
+void obj_shop_title::on_create() {
+  sprite_index = "spr_shop_title_ban";
+  image_speed = 0;
+}
+
+// ---- tabs ----
+
+void obj_shop_btn_tab::on_create() {
+  obj_generic_btn::on_create();
+  sprite_index = "spr_shop_tab";
+  image_speed = 0;
+}
+void obj_shop_btn_toys::on_create() {
+  obj_shop_btn_tab::on_create();
+  tab = 0;
+  label = "Toys";
+}
+void obj_shop_btn_gifts::on_create() {
+  obj_shop_btn_tab::on_create();
+  tab = 1;
+  label = "Treats";
+}
+void obj_shop_btn_hats::on_create() {
+  obj_shop_btn_tab::on_create();
+  tab = 2;
+  label = "Hats";
+}
+void obj_shop_btn_misc::on_create() {
+  obj_shop_btn_tab::on_create();
+  tab = 3;
+  label = "Misc";
+}
+
+void obj_shop_btn_tab::on_left_held() {
+  if (global.menuTier == 2) pressed = 1;
+}
+
+void obj_shop_btn_tab::on_global_left_release() {
+  obj_generic_btn::on_global_left_release();
+  pressed = 0;
+}
+
+void obj_shop_btn_tab::on_left_release() {
+  if (tutorial()) {
+    // The tutorial's tab steps: Treats at stage 6, Hats at stage 10.
+    if (global.gameIsPaused == 0 && ((tab == 1 && global.tutorialStage == 6) || (tab == 2 && global.tutorialStage == 10))) {
+      global.tutorialStage = tab == 1 ? 7 : 11;
+      if (global.menuTier == 2) refill_at_page_one(tab);
+    }
+  } else if (global.gameIsPaused == 0 && slots_at_rest() && global.menuTier == 2) {
+    scp_snd_btn_click();
+    refill_at_page_one(tab);
+    bool show = true;
+    if (tab == 3) show = global.shopMiscHeight >= (global.desktopMode == 1 ? 10 : 6);
+    arrows_visible(show);
+    if (obj_shop* s = shop()) s->drawPageNumber = show ? 1 : 0;
+  }
+  if (obj_shop* s = shop()) s->copy_page_label();
+}
+
+void obj_shop_btn_tab::on_draw(eng::Canvas& c) {
+  const bool on = pressed == 1 || shop_open_tab() == tab;
+  eng::SpriteDraw d;
+  d.x = x;
+  d.y = y;
+  c.sprite(sprite_index, on ? 1 : 0, d);
+  c.set_font("fnt_main");
+  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+  c.set_colour(on ? kBrown : eng::c_white);
+  c.text(x, y - 3, label);
+  if (on) {
+    eng::SpriteDraw a;
+    a.x = x;
+    a.y = y + 45;
+    c.sprite("spr_shop_tab_arrow", 0, a);
+  }
+}
+
+// ---- arrows ----
+
+void obj_shop_btn_larrow::on_create() {
+  obj_generic_btn::on_create();
+  sprite_index = "spr_shop_arrow";
+  image_xscale = -1;
+}
+
+void obj_shop_btn_larrow::on_left_release() {
+  if (global.gameIsPaused != 0 || tutorial()) return;
+  if (global.menuTier == 2) {
+    scp_snd_btn_click();
+    scp_shop_prev_page();
+  } else if (global.menuTier == 3) {
+    scp_shop_prev_page_desc();
+  }
+}
+
+void obj_shop_btn_rarrow::on_create() {
+  obj_generic_btn::on_create();
+  sprite_index = "spr_shop_arrow";
+}
+
+void obj_shop_btn_rarrow::on_left_release() {
+  if (global.gameIsPaused != 0 || tutorial()) return;
+  if (global.menuTier == 2) {
+    scp_snd_btn_click();
+    scp_shop_next_page();
+  } else if (global.menuTier == 3) {
+    scp_shop_next_page_desc();
+  }
+}
+
+// ---- slots ----
+
+void obj_shop_item::on_create() {
+  sprite_index = "spr_shop_slot";
+  image_speed = 0;
+}
+
+bool obj_shop_item::hit(double px, double py) const { return itemNo != 0 && in_window() && Instance::hit(px, py); }
+
+bool obj_shop_item::in_window() const { return std::fabs(x - shop_x()) < 420; }
+
+bool obj_shop_item::at_rest() const { return std::fabs(x - xstart) < 5; }
+
+void obj_shop_item::load(int kind, int id) {
+  tab = kind;
+  itemNo = id;
+  if (id == 0) return;
+  auto text_of = [](const eng::Value& v) { return v.to_string(); };
+  if (kind == 0) {
+    const eng::Table& t = global.itemToys;
+    itemName = text_of(t.get(id, TOY_NAME));
+    itemCost = text_of(t.get(id, TOY_PRICE));
+    itemSprite = text_of(t.get(id, TOY_SPRITE_UI));
+    itemOwned = static_cast<int>(t.whole(id, TOY_OWNED));
+    itemShiny = static_cast<int>(t.whole(id, TOY_SHINY));
+    itemQuantity = static_cast<int>(t.whole(id, TOY_QUANTITY));
+    itemID = static_cast<int>(t.whole(id, TOY_ID));
+    itemSpriteBack = text_of(t.get(id, TOY_SPRITE_BACK));
+    itemSpriteFront = text_of(t.get(id, TOY_SPRITE_FRONT));
+    itemNew = static_cast<int>(t.whole(id, TOY_NEW));
+    itemDescription = scp_toys_desc_get(id);
+  } else if (kind == 1) {
+    const eng::Table& t = global.itemGifts;
+    itemName = text_of(t.get(id, TREAT_NAME));
+    itemCost = text_of(t.get(id, TREAT_PRICE));
+    itemSprite = text_of(t.get(id, TREAT_SPRITE));
+    itemOwned = static_cast<int>(t.whole(id, TREAT_OWNED));
+    itemShiny = static_cast<int>(t.whole(id, TREAT_SHINY));
+    itemQuantity = static_cast<int>(t.whole(id, TREAT_QUANTITY));
+    itemID = static_cast<int>(t.whole(id, TREAT_ID));
+    itemDescription = scp_gifts_desc_get(id);
+  } else if (kind == 2) {
+    const eng::Table& t = global.itemHats;
+    itemName = text_of(t.get(id, HAT_NAME));
+    itemCost = text_of(t.get(id, HAT_PRICE));
+    itemSprite = text_of(t.get(id, HAT_SPRITE_UI));
+    itemOwned = static_cast<int>(t.whole(id, HAT_OWNED));
+    itemShiny = static_cast<int>(t.whole(id, HAT_SHINY));
+    itemQuantity = static_cast<int>(t.whole(id, HAT_QUANTITY));
+    itemID = static_cast<int>(t.whole(id, HAT_ID));
+    itemHatSprBack = text_of(t.get(id, HAT_SPRITE_BACK));
+    itemHatSprFront = text_of(t.get(id, HAT_SPRITE_FRONT));
+    itemNew = static_cast<int>(t.whole(id, HAT_NEW));
+    if (t.whole(id, HAT_DOLL) == 1) {
+      dollHat = 1;
+      dollHatColor = static_cast<eng::Colour>(global.bird.whole(static_cast<int>(t.whole(id, HAT_DOLL_BIRD)), BIRD_TINT));
+    }
+    itemDescription = scp_hats_desc_get(id);
+  } else {
+    const eng::Table& t = global.itemMisc;
+    itemName = text_of(t.get(id, MISC_NAME));
+    itemCost = t.num(id, MISC_PRICE);
+    itemSprite = text_of(t.get(id, MISC_SPRITE));
+    itemOwned = static_cast<int>(t.whole(id, MISC_OWNED));
+    itemShiny = static_cast<int>(t.whole(id, MISC_SHINY));
+    itemQuantity = static_cast<int>(t.whole(id, MISC_QUANTITY));
+    itemID = static_cast<int>(t.whole(id, MISC_ID));
+    itemDescription = scp_misc_desc_get(id);
+  }
+}
+
+void obj_shop_item::on_global_left_press() {
+  if (global.desktopMode == 1) return;
+  eng::World& w = world();
+  const double px = w.input().mouse_x, py = w.input().mouse_y;
+  // Presses on the shop's controls do not start a swipe.
+  for (const char* t : {"obj_btn_menu", "obj_shop_btn_toys", "obj_shop_btn_gifts", "obj_shop_btn_hats",
+                        "obj_shop_btn_larrow", "obj_shop_btn_rarrow", "obj_btn_exchange_feathers",
+                        "obj_btn_watch_video", "obj_btn_IAP_feathers"})
+    for (eng::Instance* i : w.by_type_name(t))
+      if (i->visible && i->hit(px, py)) return;
+  grab = 1;
+  grabOffset = x - px;
+}
+
+void obj_shop_item::on_global_left_release() { grab = 0; }
+
+void obj_shop_item::on_left_release() {
+  if (!in_window() || global.gameIsPaused != 0 || itemNo == 0) return;
+  if (tutorial()) {
+    const int stage = global.tutorialStage;
+    const bool wanted = (stage == 3 && tab == 0 && itemNo == 5) || (stage == 7 && tab == 1 && itemNo == 5) ||
+                        (stage == 11 && tab == 2 && itemNo == 1);
+    if (!wanted) return;
+    global.tutorialStage = stage + 1;
+    scp_snd_btn_click();
+    scp_shop_open_buy(*this);
+    return;
+  }
+  if (shop() == nullptr || instance_exists("obj_give_item") || !at_rest() || global.menuTier != 2) return;
+  scp_snd_btn_click();
+  scp_shop_open_buy(*this);
+}
+
+void obj_shop_item::on_step() {
+  if (global.gameIsPaused != 0 || tutorial() || global.menuTier != 2 || global.desktopMode != 0) return;
+  if (grab == 1) {
+    x = world().input().mouse_x + grabOffset;
+    return;
+  }
+  const double moved = x - xstart;
+  if (moved < -20) {
+    x = std::max(x - 40, xstart - 530);
+    if (x - xstart <= -530) scp_shop_next_page();
+  } else if (moved > 20) {
+    x = std::min(x + 40, xstart + 530);
+    if (x - xstart >= 530) scp_shop_prev_page();
+  } else {
+    x = xstart;
+  }
+}
+
+void obj_shop_item::on_draw(eng::Canvas& c) {
+  if (itemNo == 0 || !in_window() || global.menuShopOn != 1 || tab != shop_open_tab()) return;
+  eng::SpriteDraw d;
+  d.x = x;
+  d.y = y;
+  c.sprite(sprite_index, 0, d);
+  auto pic = [&](const std::string& name, double scale, eng::Colour blend = eng::c_white) {
+    if (name.empty()) return;
+    eng::SpriteDraw p;
+    p.x = x;
+    p.y = y - 5;
+    p.xscale = p.yscale = scale;
+    p.blend = blend;
+    c.sprite(name, 0, p);
+  };
+  auto tall = [](const std::string& name) {
+    const eng::SpriteInfo* i = eng::sprites().info(name);
+    return i && i->height > 110;
+  };
+  auto mark = [&](const std::string& name, double dx, double dy, double scale = 1) {
+    eng::SpriteDraw m;
+    m.xscale = m.yscale = scale;
+    m.x = x + dx;
+    m.y = y + dy;
+    c.sprite(name, 0, m);
+  };
+  auto price = [&] {
+    mark("spr_shop_price_plate", -25, 70, 0.8);
+    mark(itemShiny == 1 ? "spr_shop_sfeather" : "spr_shop_nfeather", -68, 70, 0.8);
+    c.set_font("fnt_main");
+    c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+    c.set_colour(eng::c_white);
+    c.text_outline(x - 15, y + 70, itemCost.to_string(), 3, kBrown, 8);
+  };
+  auto quantity = [&] {
+    if (itemQuantity <= 0) return;
+    mark("spr_inv_quantity_bg", 78, 70);
+    c.set_font("fnt_main");
+    c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+    c.set_colour(kBrown);
+    c.text(x + 78, y + 70, std::to_string(itemQuantity));
+  };
+  if (tab == 0) {
+    const double s = tall(itemSpriteBack) || tall(itemSpriteFront) ? 0.7 : 1;
+    pic(itemSpriteBack, s);
+    pic(itemSpriteFront, s);
+    mark("spr_shop_item_banner", 0, -82, 0.62);
+    if (itemOwned == 1)
+      mark("spr_shop_sold", -25, 70, 0.8);
+    else
+      price();
+    if (itemNew == 1) mark("spr_shop_new_item", 80, -50, 0.7);
+  } else if (tab == 2) {
+    pic(itemHatSprBack, 1);
+    mark("spr_shop_bird_head", 0, 5);
+    if (dollHat == 1) pic("spr_shop_doll_tint", 1, dollHatColor);
+    pic(itemHatSprFront, 1);
+    mark("spr_shop_item_banner", 0, -82, 0.62);
+    price();
+    if (itemNew == 1) mark("spr_shop_new_item", 80, -50, 0.7);
+    if (itemOwned > 0) mark("spr_shop_owned", -85, -30);
+    quantity();
+  } else {
+    pic(itemSprite, 1);
+    mark("spr_shop_item_banner", 0, -82, 0.62);
+    price();
+    if (itemOwned > 0) mark("spr_shop_owned", -85, -30);
+    quantity();
+  }
+  c.set_font("fnt_main");
+  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+  c.set_colour(eng::c_white);
+  c.text(x, y - 85, itemName, 0.7, 0.7);
+}
+
+// ---- registration ----
+
+void scp_shop_register() {
+  scp_register_screen("obj_shop", [](double x, double y, int depth) -> eng::Instance* {
+    return &eng::world().create<obj_shop>(x, y, depth);
+  });
+  scp_fade_register_action("Shop", [](obj_fade_transition&) {
+    scp_ads_popup_show();
+    eng::world().destroy_all<obj_main_menu>();
+    eng::world().create<obj_shop>(global.ww / 2, global.hh / 2, kShopDepth);
+    global.menuTier = 2;
+  });
+  scp_fade_register_action("Main Menu Shop Menu", [](obj_fade_transition&) {
+    eng::world().destroy_all<obj_shop>();
+    scp_open_main_menu();
+  });
+  scp_fade_register_action("Toy Place", toy_place);
+}
+
+}  // namespace game

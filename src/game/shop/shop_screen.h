@@ -1,0 +1,147 @@
+#pragma once
+// The main shop: a screen over the garden (menu tier 2) with four tabs (Toys,
+// Treats, Hats, Misc), two page arrows, a page label and the paged item slots
+// of the open tab. A tap on a slot opens the buy dialog.
+#include <string>
+#include <vector>
+
+#include "engine/value.h"
+
+#include "engine/instance.h"
+#include "game/frame/button.h"
+
+namespace game {
+
+inline constexpr int kShopDepth = -1000;
+
+// The shop screen, at the screen centre.
+class obj_shop : public eng::Instance {
+  OBJECT_TYPE(obj_shop, eng::Instance)
+
+  int displayGlobalPage = 1;  // what the page label shows
+  int displayItemHeight = 0;
+  int drawPageNumber = 1;     // 1 shows the page label
+
+  void on_create() override;
+  void on_destroy() override;
+  void on_draw(eng::Canvas& c) override;
+
+  // Copies the page and page count into the label values.
+  void copy_page_label();
+};
+
+// The shop's title banner above the panel.
+class obj_shop_title : public eng::Instance {
+  OBJECT_TYPE(obj_shop_title, eng::Instance)
+  void on_create() override;
+};
+
+// A tab button; the kind is 0 Toys, 1 Treats, 2 Hats, 3 Misc.
+class obj_shop_btn_tab : public obj_generic_btn {
+  OBJECT_TYPE(obj_shop_btn_tab, obj_generic_btn)
+
+  int tab = 0;
+  std::string label;
+  int pressed = 0;  // held on it at menu tier 2; cleared by any release
+
+  void on_create() override;
+  void on_left_held() override;
+  void on_global_left_release() override;
+  void on_left_release() override;
+  void on_draw(eng::Canvas& c) override;
+};
+
+class obj_shop_btn_toys : public obj_shop_btn_tab {
+  OBJECT_TYPE(obj_shop_btn_toys, obj_shop_btn_tab)
+  void on_create() override;
+};
+class obj_shop_btn_gifts : public obj_shop_btn_tab {
+  OBJECT_TYPE(obj_shop_btn_gifts, obj_shop_btn_tab)
+  void on_create() override;
+};
+class obj_shop_btn_hats : public obj_shop_btn_tab {
+  OBJECT_TYPE(obj_shop_btn_hats, obj_shop_btn_tab)
+  void on_create() override;
+};
+class obj_shop_btn_misc : public obj_shop_btn_tab {
+  OBJECT_TYPE(obj_shop_btn_misc, obj_shop_btn_tab)
+  void on_create() override;
+};
+
+// The page arrows: left turns to the previous page, right to the next.
+class obj_shop_btn_larrow : public obj_generic_btn {
+  OBJECT_TYPE(obj_shop_btn_larrow, obj_generic_btn)
+  void on_create() override;
+  void on_left_release() override;
+};
+class obj_shop_btn_rarrow : public obj_generic_btn {
+  OBJECT_TYPE(obj_shop_btn_rarrow, obj_generic_btn)
+  void on_create() override;
+  void on_left_release() override;
+};
+
+// One item slot of the open tab.
+class obj_shop_item : public eng::Instance {
+  OBJECT_TYPE(obj_shop_item, eng::Instance)
+
+  int itemNo = 0;  // the item id shown; 0 for an empty slot
+  std::string itemName = "NA";
+  eng::Value itemCost = 0;
+  std::string itemSprite = "spr_item_placeholder";
+  int itemOwned = 0;
+  std::string itemDescription = "NA";
+  int itemShiny = 0;  // 1: priced in shiny feathers
+  int itemQuantity = 0;
+  int itemID = 0;
+  std::string itemSpriteBack, itemSpriteFront;    // toys
+  std::string itemHatSprBack, itemHatSprFront;    // hats
+  int itemNew = 0;
+  int dollHat = 0;
+  eng::Colour dollHatColor = 0;
+  int grab = 0;           // 1 while a press holds the slots
+  double grabOffset = 0;  // slot x minus pointer x at the press
+  int tab = 0;            // the tab this slot was filled for
+
+  void on_create() override;
+  bool hit(double px, double py) const override;
+  void on_global_left_press() override;
+  void on_global_left_release() override;
+  void on_left_release() override;
+  void on_step() override;
+  void on_draw(eng::Canvas& c) override;
+
+  // Loads the slot from the catalogue row of item `id` of tab `kind`.
+  void load(int kind, int id);
+  // Within the visible window: strictly within 420 of the shop's centre.
+  bool in_window() const;
+  // At rest: strictly within 5 of its start.
+  bool at_rest() const;
+};
+
+// The open tab (0 Toys, 1 Treats, 2 Hats, 3 Misc), by the tab flags.
+int shop_open_tab();
+// Selects a tab: its flag 1 and the others 0.
+void shop_select_tab(int tab);
+// Height of the list of a tab.
+int shop_list_height(int tab);
+// Item id at row `row` of the list of a tab (0 at or beyond its height).
+int shop_list_id(int tab, int row);
+
+// The list rows the twelve slots show for page p of P pages at n a page, in
+// creation order: the current page, then the next (phones) or out-of-reach
+// slots (desktop), then the previous page.
+std::vector<int> shop_slot_rows(int page, int pages, bool desktop);
+
+// Creates and loads the twelve slots of the current page.
+void scp_shop_fill_items();
+// Turns to the next or previous page (wrapping) and refills.
+void scp_shop_next_page();
+void scp_shop_prev_page();
+// The arrows' turns while a dialog is over the shop: they do nothing.
+void scp_shop_next_page_desc();
+void scp_shop_prev_page_desc();
+
+// Registers the shop's fade rows and screen factory.
+void scp_shop_register();
+
+}  // namespace game
