@@ -9,6 +9,8 @@
 #include "game/frame/menu_button.h"
 #include "game/frame/award.h"
 #include "game/frame/prompt.h"
+#include "game/garden/flights.h"
+#include "game/garden/poses.h"
 #include "game/minigames/game5_prizes.h"
 
 namespace game {
@@ -36,6 +38,9 @@ void scp_wire_hooks() {
   garden.feather_counter_setup = [](obj_control& c) { scp_feather_counter_enter(c); };
   garden.feather_counter_step = [](obj_control& c) { scp_feather_counter_step(c); };
   garden.feather_counter_draw = [](obj_control& c, eng::Canvas& canvas) { scp_feather_counter_draw(c, canvas); };
+
+  install_pose_hooks();
+  install_flight_hooks();
 }
 
 }  // namespace game
