@@ -235,7 +235,9 @@ TEST_F(PosesTest, BeakOverlayFollowsTheBodyThroughTheDance) {
     play(s, 1);
     const bool idle = s.bodySprite == word("idle");
     EXPECT_EQ(s.beakSpecialSprite, idle ? "spr_spbeak_idle_2" : "spr_spbeak_idle_dance_2") << f;
-    if (f == 1 || f == 9 || f == 24 || f == 30 || f == 36 || f == 42) EXPECT_TRUE(idle) << f;
+    if (f == 1 || f == 9 || f == 24 || f == 30 || f == 36 || f == 42) {
+      EXPECT_TRUE(idle) << f;
+    }
   }
 }
 
