@@ -10,6 +10,7 @@
 #include "game/frame/screen.h"
 #include "game/wiring.h"
 #include "game/frame/widgets_room.h"
+#include "game/garden/poses_room.h"
 #include "game/globals.h"
 #include "platform/url.h"
 
@@ -45,6 +46,7 @@ eng::GameHooks hooks() {
     scp_wire_hooks();
     register_rooms(w);
     register_widget_rooms(w);
+    register_poses_room(w);
     w.start_room(!o.room.empty() && w.has_room(o.room) ? o.room : "rm_splash");
   };
   return h;
