@@ -61,6 +61,9 @@ void land(obj_bird_spot& self) {
   bounce(self);
 }
 
+// Writes a slot's bird.
+void set_slot_bird(eng::Grid& grid, int slot, int bird) { grid.set(slot, 0, bird); }
+
 void whistle_landing(obj_bird_spot& self) {
   auto& g = global;
   g.whistleActive = 0;
@@ -80,7 +83,7 @@ void whistle_landing(obj_bird_spot& self) {
   for (size_t i = 0; i < 11; ++i) {
     const int slot = current[i];
     if (slot < 0 || slot >= grids[i]->width()) continue;
-    grids[i]->set(slot, 0, spots[i] ? spots[i]->birdID : 0);
+    set_slot_bird(*grids[i], slot, spots[i] ? spots[i]->birdID : 0);
   }
   scp_data_save("objectSpots");
   scp_data_save("schedule");

@@ -163,6 +163,7 @@ TEST_F(FlightsTest, FlyAwayEmptiesTheSpotAndCountsTheVisit) {
   s.on_user(2);
   auto* f = dynamic_cast<obj_bird_fly_away*>(h.world().by_id(s.flyAway));
   ASSERT_NE(f, nullptr);
+  const uint64_t flownId = f->id();
   EXPECT_EQ(f->sprite_index, "spr_bird_act_fly_3");
   EXPECT_EQ(f->hatSpriteFront, "spr_hat_front_9");
   EXPECT_EQ(s.birdOn, 0);
@@ -180,7 +181,7 @@ TEST_F(FlightsTest, FlyAwayEmptiesTheSpotAndCountsTheVisit) {
   // Nothing flies from a spot that shows no bird.
   s.birdID = 7;
   s.on_user(2);
-  EXPECT_EQ(s.flyAway, f->id());
+  EXPECT_EQ(s.flyAway, flownId);
   EXPECT_EQ(h.world().count<obj_bird_fly_away>(), 0);
   EXPECT_EQ(s.birdID, 7);
 }
