@@ -11,6 +11,7 @@
 #include "game/wiring.h"
 #include "game/frame/widgets_room.h"
 #include "game/garden/mail_showcase.h"
+#include "game/garden/poses_room.h"
 #include "game/globals.h"
 #include "platform/url.h"
 
@@ -47,6 +48,7 @@ eng::GameHooks hooks() {
     register_rooms(w);
     register_widget_rooms(w);
     register_mail_showcase_room(w);
+    register_poses_room(w);
     w.start_room(!o.room.empty() && w.has_room(o.room) ? o.room : "rm_splash");
   };
   return h;

@@ -13,6 +13,8 @@
 #include "game/frame/keyboard.h"
 #include "game/meta/meta_hooks.h"
 #include "game/garden/mail.h"
+#include "game/garden/flights.h"
+#include "game/garden/poses.h"
 #include "game/minigames/game5_prizes.h"
 #include "game/shop/shop_screen.h"
 
@@ -51,6 +53,8 @@ void scp_wire_hooks() {
   garden.feather_counter_draw = [](obj_control& c, eng::Canvas& canvas) { scp_feather_counter_draw(c, canvas); };
 
   install_mail();
+  install_pose_hooks();
+  install_flight_hooks();
 }
 
 }  // namespace game

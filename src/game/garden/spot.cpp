@@ -79,6 +79,12 @@ void obj_bird_spot::on_create() {
   hatY = hats.num(0, HAT_Y);
   scp_fill_bird_sprites(*this);
   bodySprite = rest_body(*this);
+  babyColorSprite = "spr_bcolor_idle";
+  if (spot_hooks().created) spot_hooks().created(*this);
+}
+
+void obj_bird_spot::on_alarm(int n) {
+  if (spot_hooks().alarm) spot_hooks().alarm(*this, n);
 }
 
 void obj_bird_spot::on_step() {
@@ -93,6 +99,7 @@ void obj_bird_spot::on_step() {
       cameraReady = (x > 120 && x < global.hh - 120) ? 1 : 0;
     }
   }
+  if (spot_hooks().step) spot_hooks().step(*this);
 }
 
 void obj_bird_spot::on_draw(eng::Canvas& c) {
@@ -233,7 +240,6 @@ void scp_fill_bird_sprites(obj_bird_spot& self) {
     self.beakSprites[i] = self.specialBeakID > 0 ? std::string("spr_spbeak_") + words[i] + "_" + beak : "spr_spbeak_idle_1";
   }
   self.beakSpecialSprite = self.beakSprites[0];
-  self.babyColorSprite = std::string("spr_bcolor_idle_") + id;
 }
 
 void scp_goodbye_birds(obj_bird_spot& self) {

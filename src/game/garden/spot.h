@@ -61,6 +61,15 @@ class obj_bird_spot : public eng::Instance {
   std::string animateState = "Idle";
   double frameUp = 0;
   double select_frame = 0;
+  // Hat offset slots that the pose being played fills: a rest slot and four
+  // head slots (x, y, rotation), in pixels from the bird's drawing point.
+  double idleDefaultX = 0, idleDefaultY = 0;
+  std::array<double, 4> headX{}, headY{}, headRot{};
+
+  // An arrival or departure under way: the flying birds' ids (0: none) and
+  // the hat the arriving bird wears.
+  uint64_t flyIn = 0, flyAway = 0;
+  int tempHatID = 0;
 
   int giftID = 0;
   int birdAlbumNoFree = 0;
@@ -73,6 +82,7 @@ class obj_bird_spot : public eng::Instance {
   void on_draw(eng::Canvas& c) override;
   void on_left_release() override;
   void on_user(int n) override;
+  void on_alarm(int n) override;
   void on_key_press(int key) override;
   bool hit(double px, double py) const override;
 
@@ -91,6 +101,9 @@ struct SpotHooks {
   std::function<void()> remove_talk_bubbles;       // every talk bubble in the garden goes
   std::function<void(obj_bird_spot&)> pose_step;   // the pose of this frame (sets bodySprite, select_frame)
   std::function<void(obj_bird_spot&)> click;       // a left release on the spot
+  std::function<void(obj_bird_spot&)> created;     // end of the spot's creation (the pose timers start)
+  std::function<void(obj_bird_spot&)> step;        // every step, after the spot's own
+  std::function<void(obj_bird_spot&, int)> alarm;  // a spot timer ran out
 };
 SpotHooks& spot_hooks();
 

@@ -1,0 +1,243 @@
+#include "game/garden/flights.h"
+
+#include <cmath>
+
+#include "engine/sprites.h"
+#include "engine/tween.h"
+#include "engine/world.h"
+#include "game/catalogue/bird_columns.h"
+#include "game/garden/poses.h"
+#include "game/garden/stage.h"
+#include "game/globals.h"
+#include "game/saves/sections.h"
+#include "game/shop/item_columns.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kFlyWord = 11;       // "act_fly" among the pose words
+constexpr int kTutorialBird = 1;
+constexpr int kTutorialWhistleStage = 22;
+constexpr double kHatDx = -4, kHatDy = -18;
+
+std::string text_or_empty(const eng::Value& v) { return v.is_text() ? v.text() : std::string(); }
+
+eng::Colour tint_of(int bird) { return static_cast<eng::Colour>(global.bird.whole(bird, BIRD_TINT)); }
+
+template <class T>
+T* flying(uint64_t id) {
+  return id ? dynamic_cast<T*>(eng::world().by_id(id)) : nullptr;
+}
+
+// The toy's small bounce at every landing and departure.
+void bounce(obj_bird_spot& s) {
+  eng::TweenSpec spec;
+  spec.duration = 10;
+  spec.ease = eng::Ease::BackInOut;
+  eng::tween(&s, &s.image_xscale, 0.98, 1, spec);
+  eng::tween(&s, &s.image_yscale, 0.98, 1, spec);
+}
+
+// Starts bird tempBirdID towards the spot; the landing comes with `timer`.
+void send_bird(obj_bird_spot& self, int timer) {
+  const int b = self.tempBirdID;
+  auto& fly = eng::world().create<obj_bird_fly_in>(self.x, -100, self.depth());
+  self.flyIn = fly.id();
+  fly.sprite_index = std::string("spr_bird_") + bird_pose_words()[kFlyWord] + "_" + std::to_string(b);
+  fly.babyColor = tint_of(b);
+  self.tempHatID = static_cast<int>(global.bird.whole(b, BIRD_HAT_WORN));
+  if (self.tempHatID > 0) {
+    fly.hatSpriteFront = text_or_empty(global.itemHats.get(self.tempHatID, HAT_SPRITE_FRONT));
+    fly.hatSpriteBack = text_or_empty(global.itemHats.get(self.tempHatID, HAT_SPRITE_BACK));
+  }
+  start_pose_timer(self, timer, scp_flyin_anim(self));
+}
+
+void land(obj_bird_spot& self) {
+  if (auto* f = flying<obj_bird_fly_in>(self.flyIn)) f->destroy();
+  self.flyIn = 0;
+  scp_reset_spot_bird(self, self.tempBirdID);
+  bounce(self);
+}
+
+// Writes a slot's bird.
+void set_slot_bird(eng::Grid& grid, int slot, int bird) { grid.set(slot, 0, bird); }
+
+void whistle_landing(obj_bird_spot& self) {
+  auto& g = global;
+  g.whistleActive = 0;
+  land(self);
+  g.gameIsPaused = 0;
+  if (g.tutorialStage == kTutorialWhistleStage) {
+    g.tutorialStage = kTutorialWhistleStage + 1;
+    if (flight_hooks().npc_popup) flight_hooks().npc_popup("Tutorial Pop 23");
+  }
+  // The whistled birds become the current visits of their spots.
+  eng::Grid* grids[11] = {&g.scheduleSpot1,  &g.scheduleSpot2,  &g.scheduleSpot3,  &g.scheduleSpot4,
+                          &g.scheduleSpot5,  &g.scheduleSpotL1, &g.scheduleSpotL2, &g.scheduleSpotL3,
+                          &g.scheduleSpotL4, &g.scheduleSpotL5, &g.scheduleSpotL6};
+  const int current[11] = {g.scheduleNoR1, g.scheduleNoR2, g.scheduleNoR3, g.scheduleNoR4, g.scheduleNoR5, g.scheduleNoL1,
+                           g.scheduleNoL2, g.scheduleNoL3, g.scheduleNoL4, g.scheduleNoL5, g.scheduleNoL6};
+  const auto spots = garden_spots();
+  for (size_t i = 0; i < 11; ++i) {
+    const int slot = current[i];
+    if (slot < 0 || slot >= grids[i]->width()) continue;
+    set_slot_bird(*grids[i], slot, spots[i] ? spots[i]->birdID : 0);
+  }
+  scp_data_save("objectSpots");
+  scp_data_save("schedule");
+  scp_data_save("birdData");
+  if (flight_hooks().check_for_badges) flight_hooks().check_for_badges();
+  self.frameUp = 0;
+}
+
+}  // namespace
+
+FlightHooks& flight_hooks() {
+  static FlightHooks hooks;
+  return hooks;
+}
+
+// ---- the flying bird ----
+
+void obj_bird_flight::on_create() {
+  image_speed = 0.5;
+  hatSpriteBack = text_or_empty(global.itemHats.get(0, HAT_SPRITE_BACK));
+  hatSpriteFront = text_or_empty(global.itemHats.get(0, HAT_SPRITE_FRONT));
+  if (obj_bgarea* stage = eng::world().find<obj_bgarea>()) visible = stage->visible;
+}
+
+void obj_bird_flight::on_step() {
+  // The bird pictures hold no speed of their own: the wings beat here.
+  const eng::SpriteInfo* info = sprite_index.empty() ? nullptr : eng::sprites().info(sprite_index);
+  if (!info || info->frames <= 1) return;
+  image_index += image_speed;
+  if (image_index >= info->frames) image_index = std::fmod(image_index, info->frames);
+}
+
+void obj_bird_flight::on_draw(eng::Canvas& c) {
+  const double sx = std::abs(image_xscale), sy = image_yscale;
+  const eng::SpriteDraw hat{x + kHatDx, y + kHatDy, sx, sy, image_angle, image_blend, image_alpha};
+  if (!hatSpriteBack.empty()) c.sprite(hatSpriteBack, 0, hat);
+  c.sprite(babyColorSprite, image_index, {x, y, sx, sy, image_angle, babyColor, image_alpha});
+  if (!sprite_index.empty()) c.sprite(sprite_index, image_index, {x, y, sx, sy, image_angle, image_blend, image_alpha});
+  if (!hatSpriteFront.empty()) c.sprite(hatSpriteFront, 0, hat);
+}
+
+void obj_bird_fly_away::on_step() {
+  obj_bird_flight::on_step();
+  if (y < -100) destroy();
+}
+
+// ---- the spot's flights ----
+
+double scp_flyin_anim(obj_bird_spot& self) {
+  eng::Random& rnd = eng::world().random();
+  const double delay = rnd.real(0, 50);
+  const double flight = rnd.real(45, 55);
+  const double startX = rnd.real(self.x, self.x + global.ww / 2);
+  auto* fly = flying<obj_bird_fly_in>(self.flyIn);
+  if (fly) {
+    eng::TweenSpec sx;
+    sx.duration = flight;
+    sx.delay = delay;
+    eng::tween(fly, &fly->x, startX, self.x + self.toyBirdX, sx);
+    eng::TweenSpec sy = sx;
+    sy.ease = eng::Ease::QuadOut;
+    eng::tween(fly, &fly->y, -100, self.y + self.toyBirdY, sy);
+  }
+  return delay + flight;
+}
+
+void scp_flyaway_anim(obj_bird_spot& self) {
+  bounce(self);
+  eng::Random& rnd = eng::world().random();
+  const double offset = rnd.real(-400, 0);
+  auto* fly = flying<obj_bird_fly_away>(self.flyAway);
+  const double delay = rnd.real(0, 10);
+  const double flight = rnd.real(45, 55);
+  if (!fly) return;
+  eng::TweenSpec grow;
+  grow.duration = 10;
+  grow.ease = eng::Ease::BackInOut;
+  eng::tween(fly, &fly->image_xscale, 0.9, 1, grow);
+  eng::tween(fly, &fly->image_yscale, 0.9, 1, grow);
+  eng::TweenSpec up;
+  up.duration = flight;
+  up.delay = delay;
+  up.ease = eng::Ease::QuadIn;
+  eng::tween(fly, &fly->y, fly->y, -200, up);
+  eng::TweenSpec side = up;
+  side.ease = eng::Ease::Linear;
+  eng::tween(fly, &fly->x, fly->x, fly->x + offset, side);
+}
+
+void scp_bird_fly_in(obj_bird_spot& self) { send_bird(self, kLandingTimer); }
+
+void scp_bird_fly_away(obj_bird_spot& self) {
+  if (self.birdOn != 1) return;
+  auto& fly = eng::world().create<obj_bird_fly_away>(self.x + self.toyBirdX + self.faceSideXOffset,
+                                                     self.y + self.toyBirdY, self.depth());
+  self.flyAway = fly.id();
+  fly.sprite_index = self.poseSprites[kFlyWord];
+  fly.hatSpriteBack = self.hatSpriteBack;
+  fly.hatSpriteFront = self.hatSpriteFront;
+  fly.babyColor = tint_of(self.birdID);
+  scp_flyaway_anim(self);
+  // The visit has ended: it counts, and the bird is no longer in the garden.
+  if (self.birdID > 0) {
+    auto& table = global.bird;
+    table.set(self.birdID, BIRD_VISITS, table.num(self.birdID, BIRD_VISITS) + 1);
+    table.set(self.birdID, BIRD_IN_GARDEN, 0);
+  }
+  self.birdOn = 0;
+  self.birdID = 0;
+  self.toySprIndex = 0;
+  for (eng::Instance* t : eng::world().by_type_name("obj_egg_talk"))
+    if (self.hit(t->x, t->y + 100)) t->destroy();
+  scp_fill_bird_sprites(self);
+}
+
+void scp_bird_whistle(obj_bird_spot& self) {
+  global.whistleActive = 1;
+  scp_bird_fly_away(self);
+  if (spot_hooks().remove_talk_bubbles) spot_hooks().remove_talk_bubbles();
+  self.alarm[kWhistlePickTimer] = 60;
+}
+
+void scp_bird_flight_alarm(obj_bird_spot& self, int timer) {
+  if (timer == kLandingTimer) {
+    land(self);
+  } else if (timer == kWhistlePickTimer) {
+    int b = kTutorialBird;
+    if (global.tutorialOn != 1) b = flight_hooks().pick_bird ? flight_hooks().pick_bird(self.toyID) : 0;
+    if (b <= 0) {
+      // No bird to call: the whistle's pause must not outlive it.
+      global.whistleActive = 0;
+      global.gameIsPaused = 0;
+      return;
+    }
+    self.tempBirdID = b;
+    send_bird(self, kWhistleLandingTimer);
+  } else if (timer == kWhistleLandingTimer) {
+    whistle_landing(self);
+  }
+}
+
+void install_flight_hooks() {
+  SpotHooks& h = spot_hooks();
+  h.fly_in = [](obj_bird_spot& s) { scp_bird_fly_in(s); };
+  h.fly_away = [](obj_bird_spot& s) { scp_bird_fly_away(s); };
+  h.whistle = [](obj_bird_spot& s) { scp_bird_whistle(s); };
+  auto prev = h.alarm;
+  h.alarm = [prev](obj_bird_spot& s, int n) {
+    if (n == kLandingTimer || n == kWhistlePickTimer || n == kWhistleLandingTimer) {
+      scp_bird_flight_alarm(s, n);
+    } else if (prev) {
+      prev(s, n);
+    }
+  };
+}
+
+}  // namespace game
