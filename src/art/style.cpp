@@ -333,6 +333,7 @@ void register_all() {
   register_menu();
   register_widgets();
   register_game5();
+  register_talk();
   register_fixed_family();
   register_birds();
 }

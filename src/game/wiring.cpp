@@ -10,6 +10,7 @@
 #include "game/frame/award.h"
 #include "game/frame/prompt.h"
 #include "game/minigames/game5_prizes.h"
+#include "game/talk/egg_talk.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ void scp_wire_hooks() {
   garden.feather_counter_setup = [](obj_control& c) { scp_feather_counter_enter(c); };
   garden.feather_counter_step = [](obj_control& c) { scp_feather_counter_step(c); };
   garden.feather_counter_draw = [](obj_control& c, eng::Canvas& canvas) { scp_feather_counter_draw(c, canvas); };
+  install_talk_hooks();
 }
 
 }  // namespace game
