@@ -174,8 +174,9 @@ TEST_F(TalkBubbleTest, TapsAreTheIconsOwnAreaEvenWhenOpen) {
   EXPECT_FALSE(b.hit(b.x, b.y + 45));
   h.tap(b.x, b.y + 45);
   EXPECT_TRUE(b.alive());
+  const uint64_t id = b.id();
   h.tap(b.x, b.y);
-  EXPECT_FALSE(b.alive());
+  EXPECT_EQ(h.world().by_id(id), nullptr);
 }
 
 TEST_F(TalkBubbleTest, DrawsIconThenTypedTextAndNothingUnderAScreen) {
