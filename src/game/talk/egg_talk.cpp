@@ -91,7 +91,13 @@ void scp_load_eggtalk(obj_bird_spot& spot, int id) {
   const int n = spot.birdTalky.length(row);
   scp_log("birdTalkyLength: " + std::to_string(n));
   obj_egg_talk* bubble = bubble_of(spot);
-  if (!bubble || n <= 0) return;
+  if (!bubble) return;
+  if (n <= 0) {
+    // A bird without lines has nothing to say: no bubble, and no read mark
+    // for a row that does not exist.
+    bubble->destroy();
+    return;
+  }
   const int k = static_cast<int>(eng::world().random().range(0, n - 1));
   bubble->textDisplay = spot.birdTalky.str(row, k);
   bubble->quoteID = k;

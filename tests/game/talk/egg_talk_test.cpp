@@ -106,6 +106,15 @@ TEST_F(TalkBubbleTest, TemplateBirdSpeaksInEllipsesAndMarksRowZero) {
   EXPECT_EQ(global.birdRead.length(0), rowLength);
 }
 
+TEST_F(TalkBubbleTest, BirdWithoutLinesGetsNoBubble) {
+  const int rows = global.birdRead.height();
+  spot->birdID = 140;
+  for (int i = 0; i < 50; ++i) scp_eggtalk_start_objects(*spot);
+  h.frames(1);
+  EXPECT_EQ(bubbles(), 0);
+  EXPECT_EQ(global.birdRead.height(), rows);
+}
+
 TEST_F(TalkBubbleTest, FirstTapOpensMarksAndSavesSecondTapCloses) {
   obj_egg_talk& b = seat_with_bubble(*spot, 5);
   h.frames(3);
