@@ -336,6 +336,7 @@ void register_all() {
   register_game5();
   register_meta_screens();
   register_mail_art();
+  register_talk();
   register_fixed_family();
   register_birds();
 }

@@ -80,5 +80,6 @@ void register_game5();
 void register_meta_screens();
 void register_mail_art();
 void register_shop_art();
+void register_talk();
 
 }  // namespace art

@@ -315,8 +315,9 @@ void register_ui() {
     panel(cr, 6, (380 - h) / 2, 608, h, pal::cream, 28);
   });
   panel_sprite("spr_cre_textballoon", 640, 220, pal::white);
-  add_fixed("spr_egg_talk_bg", 190, 110, 95, 55, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    rounded_rect(cr, 4, 4, 182, 86, 22);
+  // Wider on the right than the left: the text starts 75 px left of the origin and runs 200 px.
+  add_fixed("spr_egg_talk_bg", 240, 110, 95, 55, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    rounded_rect(cr, 4, 4, 232, 86, 22);
     cairo_move_to(cr, 80, 88);
     cairo_line_to(cr, 95, 106);
     cairo_line_to(cr, 110, 88);

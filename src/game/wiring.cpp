@@ -17,6 +17,7 @@
 #include "game/garden/poses.h"
 #include "game/minigames/game5_prizes.h"
 #include "game/shop/shop_screen.h"
+#include "game/talk/egg_talk.h"
 
 namespace game {
 
@@ -55,6 +56,7 @@ void scp_wire_hooks() {
   install_mail();
   install_pose_hooks();
   install_flight_hooks();
+  install_talk_hooks();
 }
 
 }  // namespace game

@@ -89,6 +89,10 @@ void obj_bird_spot::on_alarm(int n) {
 
 void obj_bird_spot::on_step() {
   if (obj_bgarea* stage = eng::world().find<obj_bgarea>()) x = stage->x + xstart;
+  // The bubble over the bird follows the garden's sideways scroll.
+  if (talkBird != 0) {
+    if (eng::Instance* bubble = eng::world().by_id(talkBird)) bubble->x = x;
+  }
   if (hatID.is_text()) hatID = 0;
   frameInteractSpeed += 0.05;
   if (eng::real_gt(frameInteractSpeed, 2)) frameInteractSpeed = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/instance.h"
+#include "engine/table.h"
 #include "engine/value.h"
 
 namespace game {
@@ -76,6 +77,11 @@ class obj_bird_spot : public eng::Instance {
   double frameInteractSpeed = 0;
   int cameraReady = 0;
   int showSpotMask = 0;
+
+  // The talk bubble last made over this bird (0 before any); it may be gone.
+  uint64_t talkBird = 0;
+  // This bird's talk lines, filled when a bubble picks one.
+  eng::Table birdTalky;
 
   void on_create() override;
   void on_step() override;

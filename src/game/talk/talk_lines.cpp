@@ -1,36 +1,48 @@
-// Talk-line tables. Each bird has its own number of lines; until a bird's
-// lines are written its row holds that many ". . ." placeholders, so that
-// everything sized by the line counts (the read flags) is right already.
+// Talk-line tables: every bird's short remarks, looked up by bird id.
 #include "game/talk/talk_lines.h"
+
+#include <array>
+
+#include "game/talk/talk_lines_data.h"
 
 namespace game {
 
 namespace {
 
-struct CountRange {
-  int first, last, count;
+struct Span {
+  int first = 0, count = 0;
 };
 
-// Line counts by bird id; later entries override earlier ones.
-constexpr CountRange kCounts[] = {
-    {0, 0, 12},   {1, 26, 25},  {11, 11, 26}, {15, 15, 22}, {27, 136, 10}, {41, 41, 11}, {79, 79, 11},
-    {86, 86, 11}, {95, 95, 11}, {104, 104, 11}, {120, 120, 11}, {75, 75, 12}, {83, 83, 12}, {39, 39, 16},
-    {84, 84, 16}, {76, 76, 17}, {61, 61, 21}, {137, 137, 12},
-};
+// Where each bird's rows start in the data and how many there are.
+const std::array<Span, kTalkBirdScripts>& spans() {
+  static const std::array<Span, kTalkBirdScripts> table = [] {
+    std::array<Span, kTalkBirdScripts> s{};
+    for (int r = 0; r < kTalkLineRows; ++r) {
+      const int b = kTalkLines[r].bird;
+      if (b < 0 || b >= kTalkBirdScripts) continue;
+      if (s[static_cast<size_t>(b)].count == 0) s[static_cast<size_t>(b)].first = r;
+      ++s[static_cast<size_t>(b)].count;
+    }
+    return s;
+  }();
+  return table;
+}
 
 }  // namespace
 
 int talk_line_count(int birdID) {
-  int n = 0;
-  for (const CountRange& r : kCounts) {
-    if (birdID >= r.first && birdID <= r.last) n = r.count;
-  }
-  return n;
+  if (birdID < 0 || birdID >= kTalkBirdScripts) return 0;
+  return spans()[static_cast<size_t>(birdID)].count;
+}
+
+const char* talk_line(int birdID, int k) {
+  if (k < 0 || k >= talk_line_count(birdID)) return nullptr;
+  return kTalkLines[spans()[static_cast<size_t>(birdID)].first + k].text;
 }
 
 void scp_bird_dialogue(eng::Table& birdTalky, int birdID) {
   const int n = talk_line_count(birdID);
-  for (int k = 0; k < n; ++k) birdTalky.set(birdID, k, ". . .");
+  for (int k = 0; k < n; ++k) birdTalky.set(birdID, k, talk_line(birdID, k));
 }
 
 void scp_eggtalk_get_array(eng::Table& birdTalky, int birdHeight) {
