@@ -333,6 +333,7 @@ void register_all() {
   register_menu();
   register_widgets();
   register_game5();
+  register_seed_menu_art();
   register_fixed_family();
   register_birds();
 }

@@ -77,5 +77,6 @@ void register_widgets();
 void register_dialogs();
 void register_loading();
 void register_game5();
+void register_seed_menu_art();
 
 }  // namespace art

@@ -9,6 +9,7 @@
 #include "game/frame/menu_button.h"
 #include "game/frame/award.h"
 #include "game/frame/prompt.h"
+#include "game/garden/seed_menu.h"
 #include "game/minigames/game5_prizes.h"
 
 namespace game {
@@ -27,6 +28,8 @@ void scp_wire_hooks() {
   game5_award_hook() = [](const std::string& kind, const eng::Value& id, double quantity) {
     scp_give_item_prompt(kind, id, quantity);
   };
+
+  install_seed_menu();
 
   GardenRoomHooks& garden = garden_room_hooks();
   garden.create_menu_button = [](int depth) -> eng::Instance* {
