@@ -30,7 +30,8 @@ constexpr int kTutorialPlaceSeed = 19;
 constexpr double kPictureDy = -80;
 constexpr double kArrowDx = 250;
 constexpr double kButtonDy = 280;
-constexpr double kMeterDx = -330;
+constexpr double kMeterDx = -390;
+constexpr double kMeterLength = 236;  // the upright meter's height: five pieces and its rim
 constexpr const char* kPanel = "spr_panel_1000x740";
 
 obj_fill_food* open_menu() { return eng::world().find<obj_fill_food>(); }
@@ -197,16 +198,18 @@ void obj_fill_food::on_destroy() {
 void scp_seed_draw_bar(const obj_fill_food& menu, eng::Canvas& c, int level) {
   level = std::clamp(level, 0, 5);
   const double mx = menu.x + kMeterDx, my = menu.y + kPictureDy;
-  // The meter stands upright: its picture is drawn turned a quarter.
-  double w = 60, h = 420;
+  // The meter stands upright: its picture is drawn turned a quarter and scaled to the five pieces.
+  double length = 420, thickness = 60;
   if (const eng::SpriteInfo* info = eng::sprites().info("spr_fill_seed_meter")) {
-    w = info->height;
-    h = info->width;
+    length = info->width;
+    thickness = info->height;
   }
-  c.rect(mx - w / 2 + 6, my - h / 2 + 6, mx + w / 2 - 6, my + h / 2 - 6, eng::make_colour(255, 255, 255), 1);
-  const double bottom = my + h / 2 - 12;
+  const double scale = kMeterLength / length, half = kMeterLength / 2;
+  c.rect(mx - thickness / 2 + 6, my - half + 6, mx + thickness / 2 - 6, my + half - 6, eng::make_colour(255, 255, 255), 1);
+  // The meter's picture is solid, so the pieces go over it.
+  c.sprite("spr_fill_seed_meter", 0, {mx, my, scale, 1, 90});
+  const double bottom = my + half - 14;
   for (int i = 0; i < level; ++i) c.sprite("spr_seed_bar_piece", 0, {mx - 12, bottom - 40 - 38 * i});
-  c.sprite("spr_fill_seed_meter", 0, {mx, my, 1, 1, 90});
   c.sprite("spr_fill_active_icon", 0, {menu.x + 135, my - 120});
 }
 
