@@ -9,6 +9,7 @@
 #include "game/frame/back.h"
 #include "game/frame/feather_counter.h"
 #include "game/frame/log.h"
+#include "game/frame/main_menu.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/prompt.h"
 #include "game/frame/sound.h"
@@ -111,7 +112,8 @@ void scp_food_tap(obj_food& feeder) {
   g.menuArea = "Main Seed Menu";
   scp_reset_seeds();
   eng::World& w = eng::world();
-  obj_fill_food& menu = w.create<obj_fill_food>(g.midPosX, g.midPosY, feeder.depth() - 400);
+  // A tier-1 screen, at the main menu's depth.
+  obj_fill_food& menu = w.create<obj_fill_food>(g.midPosX, g.midPosY, kMainMenuDepth);
   g.menuTier = 1;
   menu.foodSide = feeder.foodSide;
   menu.load_page(feeder.foodSide == "Left" ? g.seedFilledLeft : g.seedFilledRight);
