@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "art/art.h"
 #include "engine/world.h"
 #include "game/catalogue/bird_catalogue.h"
 #include "game/catalogue/bird_columns.h"
+#include "game/frame/alerts.h"
 #include "game/frame/back.h"
 #include "game/frame/prompt.h"
 #include "game/garden/food.h"
@@ -105,6 +107,21 @@ TEST_F(SeedMenuTest, ArrowsWrapAroundTheKinds) {
   EXPECT_EQ(menu()->page, 1);
   h.world().find<obj_fill_food_btn_rarrow>()->on_left_release();
   EXPECT_EQ(menu()->page, 2);
+}
+
+TEST_F(SeedMenuTest, PanelTapShowsTheDescriptionButNotUnderItsButtons) {
+  art::register_all();  // the buttons are hit by their pictures
+  scp_food_tap(feeder());
+  obj_btn_fill_food& button = *h.world().find<obj_btn_fill_food>();
+  h.world().input().mouse_x = button.x;
+  h.world().input().mouse_y = button.y;
+  menu()->on_left_release();
+  EXPECT_EQ(h.world().count<obj_alert_message>(), 0);
+  h.world().input().mouse_x = menu()->x + 400;
+  h.world().input().mouse_y = menu()->y + 300;
+  menu()->on_left_release();
+  ASSERT_EQ(h.world().count<obj_alert_message>(), 1);
+  EXPECT_EQ(h.world().find<obj_alert_message>()->message, menu()->seedDescription);
 }
 
 TEST_F(SeedMenuTest, OneSeedKindHasNoArrows) {
