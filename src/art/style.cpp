@@ -337,6 +337,7 @@ void register_all() {
   register_meta_screens();
   register_mail_art();
   register_talk();
+  register_seed_menu_art();
   register_fixed_family();
   register_birds();
 }

@@ -81,5 +81,6 @@ void register_meta_screens();
 void register_mail_art();
 void register_shop_art();
 void register_talk();
+void register_seed_menu_art();
 
 }  // namespace art

@@ -15,6 +15,7 @@
 #include "game/garden/mail.h"
 #include "game/garden/flights.h"
 #include "game/garden/poses.h"
+#include "game/garden/seed_menu.h"
 #include "game/minigames/game5_prizes.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
@@ -43,6 +44,7 @@ void scp_wire_hooks() {
   };
   meta.switch_bg = [](const std::string& name) { scp_switch_bg(name); };
   scp_shop_register();
+  install_seed_menu();
 
   GardenRoomHooks& garden = garden_room_hooks();
   garden.create_menu_button = [](int depth) -> eng::Instance* {

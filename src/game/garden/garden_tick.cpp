@@ -107,7 +107,14 @@ void scp_schedule_timer_check() {
   eng::World& w = eng::world();
   g.currentMinute = w.clock().minute_of_year();
   g.currentYear = w.clock().year();
-  if (g.currentYear > g.seedYear || g.currentMinute < g.rightScheduleTime || g.currentMinute < g.leftScheduleTime) {
+  if (g.currentYear > g.seedYear) {
+    empty_side(g.seedLevelRight, g.foodRight);
+    empty_side(g.seedLevelLeft, g.foodLeft);
+    // Seeding minutes of the old year would stand after every minute of the
+    // new one and empty a feeder filled this year at every tick: they go.
+    g.rightScheduleTime = 0;
+    g.leftScheduleTime = 0;
+  } else if (g.currentMinute < g.rightScheduleTime || g.currentMinute < g.leftScheduleTime) {
     empty_side(g.seedLevelRight, g.foodRight);
     empty_side(g.seedLevelLeft, g.foodLeft);
   }

@@ -13,6 +13,10 @@ struct ShopState {
   int itemGiftsHeight = 0, itemGiftsLength = 0;
   int itemHatsHeight = 0, itemHatsLength = 0;
   int itemMiscHeight = 0, itemMiscLength = 0;
+  // The seed list of the feeder menu: row 0 a placeholder, then one row per
+  // seed kind (misc columns 0 to 8); its height counts row 0.
+  eng::Table invSeeds;
+  int invSeedsHeight = 0;
   int page = 1;  // current page of the paged screens, from 1
   // Tab flags of the shop and the inventory.
   int sectionToys = 0, sectionGifts = 0, sectionHats = 0, sectionMisc = 0;

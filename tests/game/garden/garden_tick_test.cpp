@@ -66,6 +66,32 @@ TEST_F(GardenTickTest, NewYearOrClockBeforeSeedingEmptiesBothFeeders) {
   EXPECT_EQ(global.seedLevelRight, 0);
 }
 
+TEST_F(GardenTickTest, SeedingOfTheOldYearDoesNotEmptyAFeederFilledInTheNewOne) {
+  obj_food& left = *dynamic_cast<obj_food*>(h.world().by_id(global.foodLeft));
+  global.seedYear = 2025;
+  global.seedFilledLeft = 2;
+  global.seedLevelLeft = 3;
+  global.leftScheduleTime = 500000;  // seeded last December
+  left.foodFull = 1;
+  at_minute(1440);
+  scp_schedule_timer_check();
+  EXPECT_EQ(global.seedLevelLeft, 0);
+  EXPECT_EQ(left.foodFull, 0);
+
+  // The right feeder filled on 2 January keeps its seed at the next ticks.
+  global.seedYear = 2026;
+  global.seedFilledRight = 1;
+  global.seedLevelRight = 5;
+  global.rightScheduleTime = 1500;
+  right_feeder().foodFull = 1;
+  for (int m : {1510, 1530}) {
+    at_minute(m);
+    scp_schedule_timer_check();
+    EXPECT_EQ(global.seedLevelRight, m < 1525 ? 5 : 4) << m;
+    EXPECT_EQ(right_feeder().foodFull, 1) << m;
+  }
+}
+
 TEST_F(GardenTickTest, LettersForVisitsWithinTheSeed) {
   // Kind 1 seeded at T with a gap of 1: slot g runs T + (g + 1) + 30g to T + 31(g + 1).
   const int T = 1000;
