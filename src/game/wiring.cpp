@@ -14,6 +14,7 @@
 #include "game/meta/meta_hooks.h"
 #include "game/garden/mail.h"
 #include "game/garden/flights.h"
+#include "game/garden/spot_taps.h"
 #include "game/garden/visitors.h"
 #include "game/garden/poses.h"
 #include "game/garden/seed_menu.h"
@@ -59,6 +60,7 @@ void scp_wire_hooks() {
   install_mail();
   install_pose_hooks();
   install_flight_hooks();
+  install_spot_taps();
   flight_hooks().pick_bird = [](int toy) { return scp_birdID_rand_Toy(toy); };
   install_talk_hooks();
 }

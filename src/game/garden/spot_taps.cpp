@@ -1,0 +1,63 @@
+#include "game/garden/spot_taps.h"
+
+#include <string>
+
+#include "engine/world.h"
+#include "game/frame/log.h"
+#include "game/frame/sound.h"
+#include "game/globals.h"
+#include "game/saves/sections.h"
+#include "game/shop/item_columns.h"
+
+namespace game {
+
+namespace {
+
+// Puts the pending toy on the spot, freeing the toy that stood there.
+void place_toy(obj_bird_spot& self) {
+  scp_snd_btn_click();
+  auto& toys = global.itemToys;
+  toys.set(self.toyID, TOY_IN_USE, 0);
+  self.toyID = global.tempToyID;
+  global.tempToyID = 0;
+  toys.set(self.toyID, TOY_IN_USE, 1);
+  scp_log("toyID: " + std::to_string(self.toyID));
+  self.toyOn = 1;
+  scp_reset_spot_toy(self);
+  eng::world().for_each<obj_bird_spot>([](obj_bird_spot& s) { s.State = "None"; });
+  scp_data_save("toyData");
+  scp_data_save("objectSpots");
+  global.menuArea = "None";
+  global.menuTier = 0;
+  if (self.birdOn == 1) self.on_user(2);
+}
+
+// Takes the spot's toy back into the inventory; the other spots stay in the mode.
+void remove_toy(obj_bird_spot& self) {
+  scp_snd_btn_close();
+  global.itemToys.set(self.toyID, TOY_IN_USE, 0);
+  self.toyOn = 0;
+  self.toyID = 0;
+  self.State = "None";
+  scp_data_save("toyData");
+  scp_data_save("objectSpots");
+  if (self.birdOn == 1) self.on_user(2);
+  scp_data_save("objectSpots");
+}
+
+}  // namespace
+
+void scp_bird_spot_click(obj_bird_spot& self) {
+  if (self.State == "ItemPlace") {
+    // A pending toy that names no row of the catalogue places nothing.
+    if (global.tempToyID <= 0 || global.tempToyID >= global.itemToys.height()) return;
+    place_toy(self);
+  } else if (self.State == "ItemRemove") {
+    if (self.toyID <= 0) return;
+    remove_toy(self);
+  }
+}
+
+void install_spot_taps() { spot_hooks().click = [](obj_bird_spot& s) { scp_bird_spot_click(s); }; }
+
+}  // namespace game
