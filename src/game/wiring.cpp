@@ -2,23 +2,21 @@
 
 #include <string>
 
-#include "game/frame/back.h"
 #include "engine/world.h"
+#include "game/frame/back.h"
+#include "game/frame/backgrounds.h"
 #include "game/frame/feather_counter.h"
 #include "game/frame/garden_controller.h"
-#include "game/frame/menu_button.h"
-#include "game/frame/award.h"
-#include "game/frame/prompt.h"
-#include "game/frame/backgrounds.h"
 #include "game/frame/keyboard.h"
-#include "game/meta/meta_hooks.h"
-#include "game/garden/mail.h"
+#include "game/frame/menu_button.h"
+#include "game/frame/prompt.h"
 #include "game/garden/flights.h"
-#include "game/garden/spot_taps.h"
-#include "game/garden/visitors.h"
+#include "game/garden/mail.h"
 #include "game/garden/poses.h"
 #include "game/garden/seed_menu.h"
-#include "game/minigames/game5_prizes.h"
+#include "game/garden/spot_taps.h"
+#include "game/garden/visitors.h"
+#include "game/meta/meta_hooks.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
 
@@ -34,10 +32,6 @@ void scp_wire_hooks() {
   };
   feather_counter_prompt = prompt;
   prompt_hooks().ad_menu_y_garden = [] { scp_ad_menu_y_GARDEN(); };
-
-  game5_award_hook() = [](const std::string& kind, const eng::Value& id, double quantity) {
-    scp_give_item_prompt(kind, id, quantity);
-  };
 
   MetaHooks& meta = meta_hooks();
   meta.basic_prompt = prompt;

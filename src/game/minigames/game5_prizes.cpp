@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "game/frame/award.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
 #include "game/saves/wallet.h"
@@ -32,30 +33,11 @@ Game5AwardHook& game5_award_hook() {
   return hook;
 }
 
-void game5_grant_in_place(const std::string& kind, const eng::Value& id, double quantity) {
-  const int row = static_cast<int>(id.whole());
-  if (kind == "Toy") {
-    global.itemToys.at(row, TOY_OWNED) = 1;
-    scp_data_save("toyData");
-  } else if (kind == "Hat") {
-    global.itemHats.at(row, HAT_OWNED) = 1;
-    global.itemHats.at(row, HAT_QUANTITY) = global.itemHats.num(row, HAT_QUANTITY) + quantity;
-    scp_data_save("hatsData");
-  } else if (kind == "Misc") {
-    global.itemMisc.at(row, MISC_OWNED) = 1;
-    global.itemMisc.at(row, MISC_QUANTITY) = global.itemMisc.num(row, MISC_QUANTITY) + quantity;
-    scp_data_save("miscData");
-  } else if (kind == "Feathers") {
-    if (id.text() == "Normal") scp_feathers("give", "normal", quantity);
-    if (id.text() == "Shiny") scp_feathers("give", "shiny", quantity);
-  }
-}
-
 void scp_game5_award(const std::string& kind, const eng::Value& id, double quantity) {
   if (game5_award_hook())
     game5_award_hook()(kind, id, quantity);
   else
-    game5_grant_in_place(kind, id, quantity);
+    scp_give_item_prompt(kind, id, quantity);
 }
 
 }  // namespace game

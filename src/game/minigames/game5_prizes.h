@@ -22,16 +22,12 @@ struct Game5Prize {
 // The set prize for a roll r of 0..99, drawing its amount or hat from `rng`.
 Game5Prize game5_set_prize(int r, eng::Random& rng);
 
-// The award dialog's call: grants a prize and shows it. The owner of the award
-// dialog sets it; until then the prize is granted and saved in place with no
-// dialog, so nothing is ever lost or paid twice.
+// Where the prizes go instead of the award dialog when set (tests watch the
+// prizes through it); empty, every prize goes through the award dialog.
 using Game5AwardHook = std::function<void(const std::string& kind, const eng::Value& id, double quantity)>;
 Game5AwardHook& game5_award_hook();
 
-// Grants and shows a prize through the award hook (or grants it in place).
+// Grants a prize and shows it in the award dialog (or hands it to the hook).
 void scp_game5_award(const std::string& kind, const eng::Value& id, double quantity);
-// The grant alone, as the award dialog makes it: the item tables change and
-// their section is saved at once.
-void game5_grant_in_place(const std::string& kind, const eng::Value& id, double quantity);
 
 }  // namespace game

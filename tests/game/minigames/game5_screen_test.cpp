@@ -15,6 +15,8 @@
 #include "game/minigames/game_rooms.h"
 #include "game/saves/save_files.h"
 #include "game/shop/item_columns.h"
+#include "game/frame/award.h"
+#include "game/shop/item_catalogue.h"
 #include "support/harness.h"
 
 using namespace game;
@@ -33,7 +35,7 @@ struct AwardLog {
   AwardLog() {
     game5_award_hook() = [this](const std::string& kind, const eng::Value& id, double q) {
       calls.push_back(kind + " " + id.to_string() + " " + eng::Value(q).to_string());
-      game5_grant_in_place(kind, id, q);
+      scp_give_item_prompt(kind, id, q);
     };
   }
   ~AwardLog() { game5_award_hook() = nullptr; }
@@ -134,17 +136,19 @@ TEST(Game5Prizes, FullBarsPayTheirToyOnceBeforeStart) {
   EXPECT_EQ(r.m()->isStarting, 1);
 }
 
-TEST(Game5Prizes, GrantInPlaceSavesEachKind) {
+TEST(Game5Prizes, PrizesAreGrantedAndSavedThroughTheAwardDialog) {
   test::Harness h(true);
+  scp_itemdb_hats();
+  scp_itemdb_misc();
   const double before = global.feathers;
-  game5_grant_in_place("Feathers", "Normal", 7);
+  scp_game5_award("Feathers", "Normal", 7);
   EXPECT_EQ(global.feathers, before + 7);
   const double hats = global.itemHats.num(418, HAT_QUANTITY);
-  game5_grant_in_place("Hat", 418, 1);
+  scp_game5_award("Hat", 418, 1);
   EXPECT_EQ(global.itemHats.num(418, HAT_OWNED), 1);
   EXPECT_EQ(global.itemHats.num(418, HAT_QUANTITY), hats + 1);
   const double whistles = global.itemMisc.num(MISC_WHISTLE, MISC_QUANTITY);
-  game5_grant_in_place("Misc", MISC_WHISTLE, 1);
+  scp_game5_award("Misc", MISC_WHISTLE, 1);
   EXPECT_EQ(global.itemMisc.num(MISC_WHISTLE, MISC_QUANTITY), whistles + 1);
   eng::Map m;
   EXPECT_EQ(load_map_file("hats.dat", m), eng::ReadResult::Ok);
