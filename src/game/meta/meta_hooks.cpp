@@ -1,10 +1,19 @@
 #include "game/meta/meta_hooks.h"
 
+#include <set>
+
+#include "game/frame/log.h"
+
 namespace game {
 
 MetaHooks& meta_hooks() {
   static MetaHooks hooks;
   return hooks;
+}
+
+void meta_not_built(const std::string& what) {
+  static std::set<std::string> told;
+  if (told.insert(what).second) scp_log("not built: " + what);
 }
 
 bool meta_prompt(const std::string& key) {
