@@ -21,6 +21,7 @@
 #include "game/frame/feather_counter.h"
 #include "game/frame/main_menu.h"
 #include "game/frame/prompt.h"
+#include "game/frame/title.h"
 #include "game/frame/screen_stand_ins.h"
 #include "game/garden/spot.h"
 #include "game/globals.h"
@@ -116,9 +117,16 @@ TEST_P(DebugMenuTest, OnlyTestModeReachesTheMenuAndTheTestingRoom) {
   EXPECT_TRUE(h.world().exists<obj_main_menu>());
   EXPECT_EQ(global.menuTier, 1);
 
+  // The title sets the switch from the command line at every entry.
+  global.testMode = 0;
+  scp_start_game_title();
+  EXPECT_EQ(global.testMode, 1);
+
   // Without --test-mode the room does not exist and the title leaves the switch off.
   test::Harness release(true, !GetParam());
   EXPECT_FALSE(release.world().has_room("rm_testing_room"));
+  global.testMode = 1;
+  scp_start_game_title();
   EXPECT_EQ(global.testMode, 0);
 }
 
