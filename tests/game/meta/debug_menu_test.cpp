@@ -407,3 +407,29 @@ TEST_P(DebugMenuTest, EntriesActUnderAnAlertAndOnlyInsideTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DebugMenuTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Desktop" : "Phone"; });
+
+TEST(DebugDumps, GridAndLoadBlocks) {
+  test::Harness h;
+  LogWatch log;
+  eng::Grid g(2, 2);
+  g.set(1, 0, "x");
+  scp_show_grid_debug(g, "grid");
+  EXPECT_EQ(log.lines, (std::vector<std::string>{std::string(10, '-'), "grid: 0,0 = 0", "grid: 0,1 = 0",
+                                                 std::string(10, '-'), "grid: 1,0 = x", "grid: 1,1 = 0"}));
+  log.lines.clear();
+  global.feathers = 1234;
+  global.sfeathers = 5;
+  debugConsoleLog("Feathers");
+  const std::string rule(36, '-');
+  EXPECT_EQ(log.lines, (std::vector<std::string>{rule, "LOAD: Feathers", rule, "global.feathers: 1234",
+                                                 "global.sfeathers: 5", " "}));
+  log.lines.clear();
+  debugConsoleLog("Schedule");
+  ASSERT_EQ(log.lines.size(), 17u);
+  EXPECT_EQ(log.lines[1], "LOAD: Schedule");
+  EXPECT_EQ(log.lines[5], "global.schRightSpot1_Start: 0");
+  EXPECT_EQ(log.lines[15], "global.schRightSpot5_End: 0");
+  log.lines.clear();
+  for (const char* other : {"LOAD: Video Timer", "LOAD: NPC Items", ""}) debugConsoleLog(other);
+  EXPECT_TRUE(log.lines.empty());
+}
