@@ -314,7 +314,7 @@ void obj_debug::on_global_right_release() {
 
 // ---- an entry ----
 
-void obj_debug_btn::on_left_press() { btnPressed = 1; }
+void obj_debug_btn::on_left_held() { btnPressed = 1; }
 
 void obj_debug_btn::on_global_left_release() {
   obj_scroll_item::on_global_left_release();

@@ -43,7 +43,7 @@ class obj_debug_btn : public obj_scroll_item {
   int wappityBirdVisit = 0;  // "Set Birds to Visited?": 0, 1, 2
   int btnPressed = 0;
 
-  void on_left_press() override;
+  void on_left_held() override;
   void on_left_release() override;
   void on_global_left_release() override;
   void draw_item(eng::Canvas& c, double ix, double iy) override;
