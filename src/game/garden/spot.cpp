@@ -12,6 +12,7 @@
 #include "game/globals.h"
 #include "game/saves/spot_hooks.h"
 #include "game/shop/item_columns.h"
+#include "engine/registry.h"
 
 namespace game {
 
@@ -65,6 +66,8 @@ const std::array<const char*, kPoseCount>& bird_pose_words() {
 
 SpotHooks& spot_hooks() {
   static SpotHooks hooks;
+  static const bool reset = eng::add_registry_reset([] { hooks = SpotHooks{}; });
+  (void)reset;
   return hooks;
 }
 
