@@ -4,7 +4,6 @@
 // texts of every frame are recorded all the same.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "engine/canvas_sdl.h"
 #include "engine/sprites.h"
+#include "support/param_name.h"
 
 using namespace eng;
 
@@ -177,21 +177,8 @@ TEST_P(LazyCanvasTest, CapturesReadWhatDrawingAtOnceWouldHaveDrawn) {
   EXPECT_EQ(lazy.texts, eager.texts);
 }
 
-std::string case_name(const ::testing::TestParamInfo<LazyCase>& info) {
-  std::string out;
-  bool up = true;
-  for (const char* p = info.param.what; *p; ++p) {
-    if (*p == ' ') {
-      up = true;
-    } else if (std::isalnum(static_cast<unsigned char>(*p))) {
-      out += up ? static_cast<char>(std::toupper(static_cast<unsigned char>(*p))) : *p;
-      up = false;
-    }
-  }
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Frames, LazyCanvasTest, ::testing::ValuesIn(kCases), case_name);
+INSTANTIATE_TEST_SUITE_P(Frames, LazyCanvasTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return test::param_name(info.param.what); });
 
 // A frame that nobody captures draws nothing, but its texts are still the last frame's.
 TEST(LazyCanvas, UncapturedFramesStillRecordTheirTexts) {

@@ -73,6 +73,20 @@ SpotHooks& spot_hooks() {
 
 // ---- the spot ----
 
+void obj_bird_spot::named_fields(eng::NamedFields& out) const {
+  eng::Instance::named_fields(out);
+  out.emplace_back("sidePlace", sidePlace);
+  out.emplace_back("State", State);
+  out.emplace_back("toyID", toyID);
+  out.emplace_back("toyOn", toyOn);
+  out.emplace_back("birdID", birdID);
+  out.emplace_back("birdOn", birdOn);
+  out.emplace_back("hatID", hatID);
+  out.emplace_back("stance", stance);
+  out.emplace_back("tempBirdID", tempBirdID);
+  out.emplace_back("giftID", giftID);
+}
+
 void obj_bird_spot::on_create() {
   xstart = x;
   const auto& hats = global.itemHats;
