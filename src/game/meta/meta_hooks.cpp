@@ -1,4 +1,5 @@
 #include "game/meta/meta_hooks.h"
+#include "engine/registry.h"
 
 #include <set>
 
@@ -8,6 +9,8 @@ namespace game {
 
 MetaHooks& meta_hooks() {
   static MetaHooks hooks;
+  static const bool reset = eng::add_registry_reset([] { hooks = MetaHooks{}; });
+  (void)reset;
   return hooks;
 }
 
