@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input.h"
+#include "engine/registry.h"
 #include "engine/world.h"
 #include "game/catalogue/bird_columns.h"
 #include "game/catalogue/hearts.h"
@@ -78,6 +79,8 @@ void award_key(obj_debug&, int key) {
 
 DebugHooks& debug_hooks() {
   static DebugHooks hooks;
+  static const bool reset = eng::add_registry_reset([] { hooks = DebugHooks{}; });
+  (void)reset;
   return hooks;
 }
 

@@ -1,8 +1,8 @@
 #include "game/meta/meta_hooks.h"
-#include "engine/registry.h"
 
 #include <set>
 
+#include "engine/registry.h"
 #include "game/frame/log.h"
 
 namespace game {
@@ -16,6 +16,8 @@ MetaHooks& meta_hooks() {
 
 void meta_not_built(const std::string& what) {
   static std::set<std::string> told;
+  static const bool reset = eng::add_registry_reset([] { told.clear(); });
+  (void)reset;
   if (told.insert(what).second) scp_log("not built: " + what);
 }
 

@@ -1,7 +1,6 @@
 #include "game/meta/testing_room.h"
 
-#include <set>
-
+#include "engine/registry.h"
 #include "engine/sprites.h"
 #include "game/catalogue/bird_catalogue.h"
 #include "game/catalogue/bird_columns.h"
@@ -41,6 +40,8 @@ obj_bird_spot* first_spot() { return eng::world().find<obj_bird_spot>(); }
 
 TestingRoomHooks& testing_room_hooks() {
   static TestingRoomHooks hooks;
+  static const bool reset = eng::add_registry_reset([] { hooks = TestingRoomHooks{}; });
+  (void)reset;
   return hooks;
 }
 

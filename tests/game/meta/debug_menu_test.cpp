@@ -55,7 +55,6 @@ class DebugMenuTest : public ::testing::TestWithParam<bool> {
     scp_close_prompts();  // the new game's tutorial offer
     global.tutorialOn = 0;
   }
-  void TearDown() override { navigation_hooks().npc_popup = nullptr; }
 
   // Opens the main menu and taps its debug button.
   obj_debug* open() {
@@ -162,7 +161,9 @@ TEST_P(DebugMenuTest, ListIsLaidOutInRowsOfThePlatform) {
     EXPECT_DOUBLE_EQ(e.x, wantX) << i;
     EXPECT_DOUBLE_EQ(e.ystart, top + 110 + 70.0 * (i / perRow)) << i;
   }
-  if (desktop) EXPECT_DOUBLE_EQ(entries[0]->ystart, 300);  // the window's top is 190 on desktop
+  if (desktop) {
+    EXPECT_DOUBLE_EQ(entries[0]->ystart, 300);  // the window's top is 190 on desktop
+  }
   const int rows = 28 / perRow;
   EXPECT_DOUBLE_EQ(menu->list_max_Y, 200 + 70.0 * rows - menu->scrollSurf_HEIGHT - 100);
   EXPECT_DOUBLE_EQ(entries[27]->list_max_Y, menu->list_max_Y);

@@ -32,7 +32,6 @@ class SocialBarTest : public ::testing::TestWithParam<bool> {
     h.world().destroy_all<obj_social_bar>();
     caller = &test::make_named("obj_some_screen", 0, 0, -500);
   }
-  void TearDown() override { platform::set_url_opener(nullptr); }
   std::vector<obj_social_btn*> icons() {
     std::vector<obj_social_btn*> out;
     h.world().for_each<obj_social_btn>([&](obj_social_btn& b) { out.push_back(&b); });
@@ -89,8 +88,10 @@ TEST_P(SocialBarTest, PauseAndPopUpBlockTheIconsAnAlertDoesNot) {
     scp_social_bar_create(*caller);
     opened.clear();
     test::NamedScreen* popup = c.popup ? &test::make_named("obj_npc_popup_control") : nullptr;
-    if (c.alert) scp_display_message("Hello");
-    if (c.alert) EXPECT_EQ(global.buttonsPause, 1);
+    if (c.alert) {
+      scp_display_message("Hello");
+      EXPECT_EQ(global.buttonsPause, 1);
+    }
     global.gameIsPaused = c.paused;
     obj_social_btn* insta = icons()[2];
     h.tap(insta->x, insta->y);

@@ -33,7 +33,6 @@ class TestingRoomTest : public ::testing::TestWithParam<bool> {
     h.world().start_room("rm_testing_room");
     h.frames(1);
   }
-  void TearDown() override { testing_room_hooks() = TestingRoomHooks{}; }
   obj_control_testing& room() { return *h.world().find<obj_control_testing>(); }
   obj_bird_spot& test_spot() { return *room().test_spot(); }
   std::vector<obj_bird_spot*> spots() {
