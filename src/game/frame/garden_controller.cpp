@@ -109,10 +109,7 @@ void scp_start_game(obj_control& self) {
   g.whistleTime = 0;
   g.rightScheduleTime = g.rightScheduleTime_END = g.leftScheduleTime = g.leftScheduleTime_END = 0;
 
-  for (eng::Grid* grid : {&g.scheduleSpot1, &g.scheduleSpot2, &g.scheduleSpot3, &g.scheduleSpot4, &g.scheduleSpot5,
-                          &g.scheduleSpotL1, &g.scheduleSpotL2, &g.scheduleSpotL3, &g.scheduleSpotL4, &g.scheduleSpotL5,
-                          &g.scheduleSpotL6})
-    *grid = eng::Grid(10, 10);
+  for (SpotSlot& spot : g.spots) spot.schedule = eng::Grid(10, 10);
   g.birdsMail = fresh_mail();
   scp_data_load("Mail");
 

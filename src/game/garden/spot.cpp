@@ -265,13 +265,12 @@ void scp_random_tweet(obj_bird_spot& self) {
 
 // ---- the eleven spots and their saved fields ----
 
-std::array<obj_bird_spot*, 11> garden_spots() {
-  const auto& g = global;
-  const uint64_t ids[11] = {g.rightSpot1ID, g.rightSpot2ID, g.rightSpot3ID, g.rightSpot4ID, g.rightSpot5ID, g.leftSpot1ID,
-                            g.leftSpot2ID,  g.leftSpot3ID,  g.leftSpot4ID,  g.leftSpot5ID,  g.leftSpot6ID};
-  std::array<obj_bird_spot*, 11> out{};
-  for (size_t i = 0; i < 11; ++i)
-    out[i] = ids[i] ? dynamic_cast<obj_bird_spot*>(eng::world().by_id(ids[i])) : nullptr;
+std::array<obj_bird_spot*, kSpotCount> garden_spots() {
+  std::array<obj_bird_spot*, kSpotCount> out{};
+  for (int i = 0; i < kSpotCount; ++i) {
+    const uint64_t id = global.spots[i].id;
+    out[i] = id ? dynamic_cast<obj_bird_spot*>(eng::world().by_id(id)) : nullptr;
+  }
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/instance.h"
 #include "engine/table.h"
 #include "engine/value.h"
+#include "game/garden/state.h"
 
 namespace game {
 
@@ -128,7 +129,7 @@ void scp_random_tweet(obj_bird_spot& self);
 
 // The eleven spots in their fixed order (right 1 to 5, then left 1 to 6);
 // an entry is null where a spot does not exist.
-std::array<obj_bird_spot*, 11> garden_spots();
+std::array<obj_bird_spot*, kSpotCount> garden_spots();
 
 // Sets the "objectSpots" hooks of the save sections to the garden's spots.
 void install_spot_save_hooks();

@@ -144,13 +144,9 @@ obj_food* feeder(uint64_t id) {
 
 // The grid keys of "schedule", paired with their grids.
 std::vector<std::pair<std::string, eng::Grid*>> schedule_grids() {
-  auto& g = global;
-  return {{"global.scheduleSpot1", &g.scheduleSpot1},   {"global.scheduleSpot2", &g.scheduleSpot2},
-          {"global.scheduleSpot3", &g.scheduleSpot3},   {"global.scheduleSpot4", &g.scheduleSpot4},
-          {"global.scheduleSpot5", &g.scheduleSpot5},   {"global.scheduleSpotL1", &g.scheduleSpotL1},
-          {"global.scheduleSpotL2", &g.scheduleSpotL2}, {"global.scheduleSpotL3", &g.scheduleSpotL3},
-          {"global.scheduleSpotL4", &g.scheduleSpotL4}, {"global.scheduleSpotL5", &g.scheduleSpotL5},
-          {"global.scheduleSpotL6", &g.scheduleSpotL6}};
+  std::vector<std::pair<std::string, eng::Grid*>> out;
+  for (int i = 0; i < kSpotCount; ++i) out.emplace_back(kSpotKeys[i].schedule, &global.spots[i].schedule);
+  return out;
 }
 
 // Reads a grid's text back into `dst` when it has dst's size and every bird

@@ -76,11 +76,9 @@ void turn_page(int delta) {
 void toy_place(obj_fade_transition&) {
   destroy_named("obj_basic_prompt");
   int right = 0;
-  const uint64_t rights[] = {global.rightSpot1ID, global.rightSpot2ID, global.rightSpot3ID, global.rightSpot4ID,
-                             global.rightSpot5ID};
   eng::world().for_each<obj_bird_spot>([&](obj_bird_spot& s) {
     bool is_right = false;
-    for (uint64_t id : rights) is_right = is_right || (id != 0 && id == s.id());
+    for (int i = 0; i < kRightSpots; ++i) is_right = is_right || (global.spots[i].id != 0 && global.spots[i].id == s.id());
     if (global.gardenExpand == 1 || is_right) {
       s.State = "ItemPlace";
       ++right;
