@@ -6,6 +6,7 @@
 
 #include "engine/grid.h"
 #include "engine/table.h"
+#include "game/saved_field.h"
 
 namespace game {
 
@@ -67,6 +68,9 @@ struct GardenState {
   std::string newSprite;  // the last picture captured in the garden (a sprite name); empty for none
   // Ids of the feeder instances in the garden room (0: none).
   uint64_t foodRight = 0, foodLeft = 0;
+
+  // The fields this state keeps in the save sections, each once.
+  static std::span<const SavedField<GardenState>> saved_fields();
 };
 
 }  // namespace game
