@@ -38,7 +38,6 @@ void scp_wire_hooks() {
   meta.input_desktop = [](const std::string& area, const std::string& title, const std::string& example, int mask) {
     scp_input_desktop(area, title, example, mask);
   };
-  meta.switch_bg = [](const std::string& name) { scp_switch_bg(name); };
   scp_shop_register();
   install_seed_menu();
 

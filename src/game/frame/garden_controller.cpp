@@ -165,11 +165,10 @@ void obj_control::on_create() {
   if (garden_room_hooks().feather_counter_setup) garden_room_hooks().feather_counter_setup(*this);
   alarm[kTimerGardenTick] = kFirstTickFrames;
   if (global.desktopMode) {
-    if (garden_room_hooks().create_border) garden_room_hooks().create_border(*this, depth() + kLayerStep);
+    log_not_built("the window border");
     global.adsEnabled = 0;
   }
-  if (global.adsEnabled == 1 && eng::world().by_type_name("obj_ads").empty() && garden_room_hooks().create_ads)
-    garden_room_hooks().create_ads(*this, depth() - kLayerStep);
+  if (global.adsEnabled == 1 && eng::world().by_type_name("obj_ads").empty()) log_not_built("the ad controller");
 }
 
 void obj_control::on_alarm(int n) {
@@ -215,8 +214,7 @@ void obj_control::on_draw_gui(eng::Canvas& c) {
 void obj_control::on_global_left_press() { scp_log("global.menuArea: " + global.menuArea); }
 
 void obj_control::on_global_middle_release() {
-  const auto& in = eng::world().input();
-  if (garden_room_hooks().star_poof) garden_room_hooks().star_poof(in.mouse_x, in.mouse_y);
+  log_not_built("the garden's star burst");
   // The hat shown goes until the bird is seated again; the hat it wears stays in its record.
   eng::world().for_each<obj_bird_spot>([](obj_bird_spot& s) {
     scp_reset_spot_hat(s, 0);
@@ -250,7 +248,7 @@ void obj_loading::on_alarm(int n) {
         if (s && s->birdID > 0 && s->toyOn == 1) scp_reset_spot_bird(*s, s->birdID);
       break;
     case kVeilChecks:
-      if (garden_tick_hooks().check_for_badges) garden_tick_hooks().check_for_badges();
+      log_not_built("the badge check");
       scp_check_for_favorites();
       scp_mailbox_exist();
       w.for_each<obj_bird_spot>([](obj_bird_spot& s) { scp_fill_bird_sprites(s); });

@@ -14,6 +14,7 @@
 #include "engine/instance.h"
 #include "game/frame/feather_counter.h"
 #include "game/catalogue/start_data.h"
+#include "game/hook.h"
 
 namespace game {
 
@@ -77,14 +78,11 @@ class obj_pause_checker : public eng::Instance {
 // controller, the star burst). Each does nothing until its owner sets it.
 struct GardenRoomHooks {
   // Makes the menu button at `depth`; the controller then places it.
-  std::function<eng::Instance*(int depth)> create_menu_button;
-  std::function<void(const std::string& key)> basic_prompt;
-  std::function<void(obj_control&)> feather_counter_setup;
-  std::function<void(obj_control&)> feather_counter_step;
-  std::function<void(obj_control&, eng::Canvas&)> feather_counter_draw;
-  std::function<void(obj_control&, int depth)> create_border;
-  std::function<void(obj_control&, int depth)> create_ads;
-  std::function<void(double x, double y)> star_poof;
+  Hook<eng::Instance*(int depth)> create_menu_button{"create_menu_button"};
+  Hook<void(const std::string& key)> basic_prompt{"basic_prompt"};
+  Hook<void(obj_control&)> feather_counter_setup{"feather_counter_setup"};
+  Hook<void(obj_control&)> feather_counter_step{"feather_counter_step"};
+  Hook<void(obj_control&, eng::Canvas&)> feather_counter_draw{"feather_counter_draw"};
 };
 GardenRoomHooks& garden_room_hooks();
 

@@ -84,7 +84,7 @@ void whistle_landing(obj_bird_spot& self) {
   scp_data_save("objectSpots");
   scp_data_save("schedule");
   scp_data_save("birdData");
-  if (flight_hooks().check_for_badges) flight_hooks().check_for_badges();
+  log_not_built("the badge check");
   self.frameUp = 0;
 }
 

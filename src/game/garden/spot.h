@@ -10,6 +10,7 @@
 #include "engine/table.h"
 #include "engine/value.h"
 #include "game/garden/state.h"
+#include "game/hook.h"
 
 namespace game {
 
@@ -101,16 +102,16 @@ class obj_bird_spot : public eng::Instance {
 // flights, the poses, the talk bubbles, the taps). Each does nothing until
 // its owner sets it.
 struct SpotHooks {
-  std::function<void(obj_bird_spot&)> fly_in;      // user event 10: tempBirdID flies in
-  std::function<void(obj_bird_spot&)> fly_away;    // user event 2: the shown bird flies off
-  std::function<void(obj_bird_spot&)> whistle;     // user event 7: the whistle call
-  std::function<void(obj_bird_spot&)> talk_start;  // a seated bird's talk bubbles start
-  std::function<void()> remove_talk_bubbles;       // every talk bubble in the garden goes
-  std::function<void(obj_bird_spot&)> pose_step;   // the pose of this frame (sets bodySprite, select_frame)
-  std::function<void(obj_bird_spot&)> click;       // a left release on the spot
-  std::function<void(obj_bird_spot&)> created;     // end of the spot's creation (the pose timers start)
-  std::function<void(obj_bird_spot&)> step;        // every step, after the spot's own
-  std::function<void(obj_bird_spot&, int)> alarm;  // a spot timer ran out
+  Hook<void(obj_bird_spot&)> fly_in{"fly_in"};      // user event 10: tempBirdID flies in
+  Hook<void(obj_bird_spot&)> fly_away{"fly_away"};    // user event 2: the shown bird flies off
+  Hook<void(obj_bird_spot&)> whistle{"whistle"};     // user event 7: the whistle call
+  Hook<void(obj_bird_spot&)> talk_start{"talk_start"};  // a seated bird's talk bubbles start
+  Hook<void()> remove_talk_bubbles{"remove_talk_bubbles"};       // every talk bubble in the garden goes
+  Hook<void(obj_bird_spot&)> pose_step{"pose_step"};   // the pose of this frame (sets bodySprite, select_frame)
+  Hook<void(obj_bird_spot&)> click{"click"};       // a left release on the spot
+  Hook<void(obj_bird_spot&)> created{"created"};     // end of the spot's creation (the pose timers start)
+  Hook<void(obj_bird_spot&)> step{"step"};        // every step, after the spot's own
+  Hook<void(obj_bird_spot&, int)> alarm{"alarm"};  // a spot timer ran out
 };
 SpotHooks& spot_hooks();
 
