@@ -6,7 +6,7 @@
 #include "engine/audio.h"
 #include "engine/world.h"
 #include "game/frame/log.h"
-#include "game/frame/rooms.h"
+#include "game/rooms.h"
 #include "game/frame/screen.h"
 #include "game/wiring.h"
 #include "game/frame/widgets_room.h"

@@ -164,7 +164,7 @@ void scp_load_schedule_action(eng::Grid& grid, obj_bird_spot& spot, obj_food* fo
   } else if (bird > 0 && bird != spot.birdID && spot.birdOn == 0) {
     if (static_cast<int>(std::floor(eng::world().random().real(0, 5))) == 1) {
       spot.tempBirdID = bird;
-      spot.on_user(10);
+      spot.on_user(kFlyIn);
     }
   }
 }

@@ -29,7 +29,7 @@ void start(eng::World& w) {
   }
   auto& s = w.create<obj_bird_spot>(1000, 950, 0);
   s.tempBirdID = 40;
-  s.on_user(10);
+  s.on_user(kFlyIn);
 }
 
 }  // namespace

@@ -159,8 +159,8 @@ void obj_bird_spot::on_left_release() {
 }
 
 void obj_bird_spot::on_user(int n) {
-  if (n == 10 && spot_hooks().fly_in) spot_hooks().fly_in(*this);
-  if (n == 2) {
+  if (n == kFlyIn && spot_hooks().fly_in) spot_hooks().fly_in(*this);
+  if (n == kFlyAway) {
     if (spot_hooks().fly_away) {
       spot_hooks().fly_away(*this);
     } else if (birdOn == 1) {
@@ -168,7 +168,7 @@ void obj_bird_spot::on_user(int n) {
       birdID = 0;
     }
   }
-  if (n == 7 && spot_hooks().whistle) spot_hooks().whistle(*this);
+  if (n == kWhistle && spot_hooks().whistle) spot_hooks().whistle(*this);
 }
 
 void obj_bird_spot::on_key_press(int key) {
@@ -247,7 +247,7 @@ void scp_fill_bird_sprites(obj_bird_spot& self) {
 }
 
 void scp_goodbye_birds(obj_bird_spot& self) {
-  if (!loading_veil_up()) self.on_user(2);
+  if (!loading_veil_up()) self.on_user(kFlyAway);
   self.birdOn = 0;
   if (self.birdID > 0) {
     auto& table = global.bird;

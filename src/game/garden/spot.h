@@ -18,6 +18,9 @@ namespace game {
 inline constexpr int kPoseCount = 23;
 const std::array<const char*, kPoseCount>& bird_pose_words();
 
+// The user events of a garden spot.
+enum SpotEvent { kFlyAway = 2, kWhistle = 7, kFlyIn = 10 };
+
 class obj_bird_spot : public eng::Instance {
   OBJECT_TYPE(obj_bird_spot, eng::Instance)
 

@@ -29,7 +29,7 @@ void place_toy(obj_bird_spot& self) {
   scp_data_save("objectSpots");
   global.menuArea = "None";
   global.menuTier = 0;
-  if (self.birdOn == 1) self.on_user(2);
+  if (self.birdOn == 1) self.on_user(kFlyAway);
 }
 
 // Takes the spot's toy back into the inventory; the other spots stay in the mode.
@@ -41,7 +41,7 @@ void remove_toy(obj_bird_spot& self) {
   self.State = "None";
   scp_data_save("toyData");
   scp_data_save("objectSpots");
-  if (self.birdOn == 1) self.on_user(2);
+  if (self.birdOn == 1) self.on_user(kFlyAway);
   scp_data_save("objectSpots");
 }
 

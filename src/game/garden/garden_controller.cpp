@@ -1,4 +1,4 @@
-#include "game/frame/garden_controller.h"
+#include "game/garden/garden_controller.h"
 
 #include <algorithm>
 
@@ -8,6 +8,8 @@
 #include "game/album/gallery.h"
 #include "game/frame/cursor.h"
 #include "game/frame/log.h"
+#include "game/frame/menu_button.h"
+#include "game/frame/prompt.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/garden/garden_tick.h"
@@ -62,11 +64,6 @@ void new_game_rule() {
 }
 
 }  // namespace
-
-GardenRoomHooks& garden_room_hooks() {
-  static GardenRoomHooks hooks;
-  return hooks;
-}
 
 // ---- the garden start ----
 
@@ -127,7 +124,7 @@ void scp_start_game(obj_control& self) {
 
   scp_create_menu_btn(self);
 
-  if (g.tutorialOn == 1 && garden_room_hooks().basic_prompt) garden_room_hooks().basic_prompt("Tutorial Start");
+  if (g.tutorialOn == 1) scp_basic_prompt("Tutorial Start");
 
   g.npc_item_MINUTE = g.currentMinute;
   g.npc_item_YEAR = g.currentYear;
@@ -140,10 +137,7 @@ void scp_start_game(obj_control& self) {
 }
 
 void scp_create_menu_btn(obj_control& self) {
-  auto& make = garden_room_hooks().create_menu_button;
-  if (!make) return;
-  eng::Instance* btn = make(self.depth() - 15 * kLayerStep);
-  if (!btn) return;
+  eng::Instance* btn = &eng::world().create<obj_btn_menu>(0, 0, self.depth() - 15 * kLayerStep);
   double w = 0, h = 0;
   if (const eng::SpriteInfo* s = eng::sprites().info(btn->sprite_index)) {
     w = s->width * btn->image_xscale;
@@ -162,7 +156,7 @@ void obj_control::on_create() {
   alarm[kTimerMusic] = 45;
   alarm[kTimerLoadSpots] = 5;
   scp_create_cursor();
-  if (garden_room_hooks().feather_counter_setup) garden_room_hooks().feather_counter_setup(*this);
+  scp_feather_counter_enter(*this);
   alarm[kTimerGardenTick] = kFirstTickFrames;
   if (global.desktopMode) {
     log_not_built("the window border");
@@ -202,13 +196,13 @@ void obj_control::on_alarm(int n) {
 }
 
 void obj_control::on_step() {
-  if (garden_room_hooks().feather_counter_step) garden_room_hooks().feather_counter_step(*this);
+  scp_feather_counter_step(*this);
 }
 
 void obj_control::on_draw(eng::Canvas&) {}
 
 void obj_control::on_draw_gui(eng::Canvas& c) {
-  if (garden_room_hooks().feather_counter_draw) garden_room_hooks().feather_counter_draw(*this, c);
+  scp_feather_counter_draw(*this, c);
 }
 
 void obj_control::on_global_left_press() { scp_log("global.menuArea: " + global.menuArea); }

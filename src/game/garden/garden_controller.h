@@ -8,13 +8,11 @@
 // frames. The loading veil covers the first 150 frames and brings the garden
 // up to date for the time away; the pause checker brings it back after a
 // return from the background.
-#include <functional>
 #include <string>
 
 #include "engine/instance.h"
 #include "game/frame/feather_counter.h"
 #include "game/catalogue/start_data.h"
-#include "game/hook.h"
 
 namespace game {
 
@@ -72,19 +70,6 @@ class obj_pause_checker : public eng::Instance {
   void on_step() override;
   void on_draw(eng::Canvas&) override {}
 };
-
-// What the garden start calls in screens built elsewhere (the menu button,
-// the yes/no prompt, the feather counter, the border decoration, the ad
-// controller, the star burst). Each does nothing until its owner sets it.
-struct GardenRoomHooks {
-  // Makes the menu button at `depth`; the controller then places it.
-  Hook<eng::Instance*(int depth)> create_menu_button{"create_menu_button"};
-  Hook<void(const std::string& key)> basic_prompt{"basic_prompt"};
-  Hook<void(obj_control&)> feather_counter_setup{"feather_counter_setup"};
-  Hook<void(obj_control&)> feather_counter_step{"feather_counter_step"};
-  Hook<void(obj_control&, eng::Canvas&)> feather_counter_draw{"feather_counter_draw"};
-};
-GardenRoomHooks& garden_room_hooks();
 
 // The garden start, run by the controller on creation.
 void scp_start_game(obj_control& self);

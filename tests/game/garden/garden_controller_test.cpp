@@ -8,7 +8,7 @@
 #include "engine/protected_file.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
-#include "game/frame/garden_controller.h"
+#include "game/garden/garden_controller.h"
 #include "game/garden/food.h"
 #include "game/garden/garden_tick.h"
 #include "game/garden/spot.h"
