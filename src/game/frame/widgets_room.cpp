@@ -13,6 +13,7 @@
 #include "game/frame/log.h"
 #include "game/frame/screen.h"
 #include "game/frame/scroll_list.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 
 namespace game {

@@ -12,6 +12,7 @@
 #include "game/frame/log.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
 #include "game/meta/meta_hooks.h"

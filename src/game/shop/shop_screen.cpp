@@ -14,6 +14,7 @@
 #include "game/frame/menu_button.h"
 #include "game/frame/prompt.h"
 #include "game/frame/sound.h"
+#include "game/frame/util.h"
 #include "game/garden/spot.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
