@@ -15,6 +15,12 @@ void scp_btn_menu_actions();
 // Whether the back step has a row for this menu area.
 bool scp_back_step_known(const std::string& area);
 
+// What the back step does while a screen's menu area is open (after its sound).
+using BackStep = std::function<void()>;
+// Adds or replaces the back step of a menu area; it plays the close sound
+// first, or the click sound when `close_sound` is false.
+void scp_register_back_step(const std::string& area, BackStep step, bool close_sound = true);
+
 // Input pause after a close: gameIsPaused 1; the garden-room controller ends it 5 frames later.
 void scp_pause_click_delay();
 
