@@ -9,9 +9,9 @@
 #include "game/rooms.h"
 #include "game/frame/screen.h"
 #include "game/wiring.h"
-#include "game/frame/widgets_room.h"
-#include "game/garden/mail_showcase.h"
-#include "game/garden/poses_room.h"
+#include "game/debug/widgets_room.h"
+#include "game/debug/mail_showcase.h"
+#include "game/debug/poses_room.h"
 #include "game/globals.h"
 #include "platform/url.h"
 

@@ -1,4 +1,4 @@
-#include "game/garden/poses_room.h"
+#include "game/debug/poses_room.h"
 
 #include "game/frame/screen.h"
 #include "game/garden/flights.h"

@@ -2,7 +2,7 @@
 // shows a list of forty rows in the scroll list, and "rm_keyboard_showcase"
 // opens the on-screen keyboard over an options-like screen with its close
 // button. Start them with --room NAME (with --phone for the phone layout).
-#include "game/frame/widgets_room.h"
+#include "game/debug/widgets_room.h"
 
 #include <string>
 
