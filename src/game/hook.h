@@ -5,6 +5,7 @@
 // missing part shows in the log instead of failing silently.
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/log.h"
@@ -24,9 +25,13 @@ class Hook<R(A...)> {
  public:
   explicit Hook(const char* name) : name_(name) {}
   Hook(const Hook&) = default;
+  Hook(Hook&&) = default;
   Hook& operator=(const Hook&) = default;
+  Hook& operator=(Hook&&) = default;
 
+  // Sets the call (a lambda or function; nullptr clears it).
   template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Hook>)
   Hook& operator=(F&& f) {
     fn_ = std::forward<F>(f);
     return *this;
