@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/registry.h"
 #include "engine/sprites.h"
 #include "engine/value.h"
 #include "engine/world.h"
@@ -401,6 +402,8 @@ void obj_btn_debug::on_left_release() { release_registered(*this); }
 namespace {
 std::map<std::string, MenuButtonAction>& menu_button_actions() {
   static std::map<std::string, MenuButtonAction> actions;
+  static const bool reset = eng::add_registry_reset([] { actions.clear(); });
+  (void)reset;
   return actions;
 }
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/saves/spot_hooks.h"
+#include "engine/registry.h"
 
 #include "game/globals.h"
 
@@ -6,6 +7,8 @@ namespace game {
 
 SpotSaveHooks& spot_save_hooks() {
   static SpotSaveHooks hooks;
+  static const bool reset = eng::add_registry_reset([] { hooks = SpotSaveHooks{}; });
+  (void)reset;
   return hooks;
 }
 
