@@ -60,7 +60,8 @@ void obj_heart_rise::on_step() {
   leftTurn += 1;
   rightTurn -= 1;
   y -= 3;
-  if (image_alpha < 0) destroy();
+  // Gone once faded out, on the 25th step (a tolerance for the sum of 0.04s).
+  if (image_alpha < 1e-9) destroy();
 }
 
 void obj_heart_rise::on_draw(eng::Canvas& c) {
