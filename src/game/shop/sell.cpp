@@ -6,6 +6,7 @@
 #include "game/frame/alerts.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/fade.h"
+#include "game/frame/log.h"
 #include "game/frame/feather_counter.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screen.h"
@@ -49,15 +50,26 @@ SellOffer offer_of(const std::string& section, int id) {
 
 bool list_area() { return global.menuArea == "Sell" || global.menuArea == "Sell Shortcut"; }
 
-// The item's picture centred at (x, y): a treat, or a hat on its stand.
+// The item's picture centred at (x, y) on its backdrop: a treat, or a hat on its stand.
 void draw_offer(eng::Canvas& c, const SellOffer& o, double x, double y) {
+  c.sprite("spr_shop_item_bg", 0, {x, y, 0.6, 0.6, 0, eng::c_white, 1});
   if (o.sellSection == "Gifts") {
     c.sprite(o.sprite, 0, {x, y, 1, 1, 0, eng::c_white, 1});
     return;
   }
-  if (!o.spriteBack.empty()) c.sprite(o.spriteBack, 0, {x, y + 5, 1, 1, 0, eng::c_white, 1});
-  c.sprite("spr_shop_bird_head", 0, {x + 3, y + 28, 1, 1, 0, eng::c_white, 1});
-  if (!o.spriteFront.empty()) c.sprite(o.spriteFront, 0, {x, y + 5, 1, 1, 0, eng::c_white, 1});
+  const double s = 0.7;
+  if (!o.spriteBack.empty()) c.sprite(o.spriteBack, 0, {x, y + 5 * s, s, s, 0, eng::c_white, 1});
+  c.sprite("spr_shop_bird_head", 0, {x + 3 * s, y + 28 * s, s, s, 0, eng::c_white, 1});
+  if (!o.spriteFront.empty()) c.sprite(o.spriteFront, 0, {x, y + 5 * s, s, s, 0, eng::c_white, 1});
+}
+
+// The name on its banner, centred at (x, y).
+void draw_name(eng::Canvas& c, const std::string& name, double x, double y) {
+  c.sprite("spr_shop_item_banner", 0, {x, y, 0.62, 0.62, 0, eng::c_white, 1});
+  c.set_font("fnt_main");
+  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+  c.set_colour(eng::c_white);
+  c.text(x, y - 2, name, 0.7, 0.7);
 }
 
 void draw_price(eng::Canvas& c, double x, double y, double price) {
@@ -124,6 +136,11 @@ void obj_sell::on_draw(eng::Canvas& c) {
   c.text(bx, by, "Sell", s, s);
 }
 
+void obj_sell_item::on_create() {
+  obj_scroll_item::on_create();
+  sprite_index = "spr_panel_460x180";  // the row's frame, also its tap area
+}
+
 void obj_sell_item::on_left_release() {
   if (!list_area() || !tappable()) return;
   scp_snd_btn_click();
@@ -131,15 +148,10 @@ void obj_sell_item::on_left_release() {
 }
 
 void obj_sell_item::draw_item(eng::Canvas& c, double ix, double iy) {
-  c.sprite("spr_panel_460x180", 0, {ix, iy, 1, 1, 0, eng::c_white, 1});
-  c.sprite("spr_shop_item_bg", 0, {ix - 160, iy, 0.8, 0.8, 0, eng::c_white, 1});
-  draw_offer(c, offer, ix - 160, iy);
-  c.sprite("spr_shop_item_banner", 0, {ix - 40, iy - 60, 0.62, 0.62, 0, eng::c_white, 1});
-  c.set_font("fnt_main");
-  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
-  c.set_colour(eng::c_white);
-  c.text(ix - 40, iy - 62, offer.name, 0.7, 0.7);
-  draw_price(c, ix + 130, iy + 20, offer.price);
+  c.sprite(sprite_index, 0, {ix, iy, 1, 1, 0, eng::c_white, 1});
+  draw_offer(c, offer, ix - 120, iy + 10);
+  draw_name(c, offer.name, ix - 120, iy - 62);
+  draw_price(c, ix + 120, iy, offer.price);
 }
 
 // ---- the confirm dialog ----
@@ -167,25 +179,24 @@ void obj_sell_confirm::on_destroy() {
 
 void obj_sell_confirm::on_draw(eng::Canvas& c) {
   scp_draw_fadebg(c);
-  c.sprite("spr_panel_460x460", 0, {x, y, 1, 1, 0, eng::c_white, 1});
+  c.sprite("spr_panel_520x500", 0, {x, y, 1, 1, 0, eng::c_white, 1});
   c.sprite("spr_panel_300x80", 0, {x, y - 190, 0.8, 0.8, 0, eng::c_white, 1});
   c.set_font("fnt_main");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(kBrown);
   c.text(x, y - 190, "Sell");
-  c.sprite("spr_shop_item_bg", 0, {x, y - 65, 0.8, 0.8, 0, eng::c_white, 1});
   draw_offer(c, offer, x, y - 65);
-  c.sprite("spr_shop_item_banner", 0, {x, y - 135, 0.62, 0.62, 0, eng::c_white, 1});
-  c.set_colour(eng::c_white);
-  c.text(x, y - 137, offer.name, 0.7, 0.7);
+  draw_name(c, offer.name, x, y - 128);
   if (offer.sellSection == "Gifts") {
     c.sprite("spr_inv_quantity_bg", 0, {x + 74, y - 6, 1, 1, 0, eng::c_white, 1});
+    c.set_font("fnt_main");
     c.set_colour(kBrown);
     c.text(x + 74, y - 6, std::to_string(offer.quantity));
   }
-  draw_price(c, x, y + 30, offer.price);
+  draw_price(c, x, y + 40, offer.price);
+  c.set_font("fnt_main");
   c.set_colour(kBrown);
-  c.text(x, y + 95, "Sell one of these items?", 1, 1, 310);
+  c.text(x, y + 100, "Sell one of these items?", 1, 1, 310);
 }
 
 void obj_sell_confirm_yes::on_create() {

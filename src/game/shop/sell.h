@@ -33,6 +33,7 @@ class obj_sell : public obj_scroll_holder {
 class obj_sell_item : public obj_scroll_item {
   OBJECT_TYPE(obj_sell_item, obj_scroll_item)
   SellOffer offer;
+  void on_create() override;
   void on_left_release() override;
   void draw_item(eng::Canvas& c, double x, double y) override;
 };
