@@ -6,6 +6,7 @@
 #include "game/frame/back.h"
 
 #include <map>
+#include <set>
 
 #include "engine/world.h"
 #include "game/frame/alerts.h"
@@ -365,13 +366,24 @@ const std::map<std::string, Row>& rows() {
 
 void scp_register_screen(const std::string& type, ScreenFactory make) { factories()[type] = std::move(make); }
 
-eng::Instance* scp_create_screen(const std::string& type, double x, double y, int depth) {
+bool scp_screen_registered(const std::string& type) {
   auto it = factories().find(type);
-  if (it == factories().end() || !it->second) {
-    scp_log("No screen to open: " + type);
+  return it != factories().end() && it->second;
+}
+
+eng::Instance* scp_create_screen(const std::string& type, double x, double y, int depth) {
+  if (!scp_screen_registered(type)) {
+    scp_screen_not_ready(type);
     return nullptr;
   }
-  return it->second(x, y, depth);
+  return factories()[type](x, y, depth);
+}
+
+void scp_screen_not_ready(const std::string& what) {
+  static std::set<std::string> logged;
+  if (logged.insert(what).second) scp_log("not built: " + what);
+  // One note at a time: taps while it shows do not stack more.
+  if (!eng::world().exists<obj_message>()) scp_notifyMessage(kNotReadyNote);
 }
 
 bool scp_back_step_known(const std::string& area) { return rows().count(area) > 0; }

@@ -32,6 +32,11 @@ void remove_menu() { eng::world().destroy_all<obj_main_menu>(); }
 
 // Removes the menu and opens a tier-2 screen at the centre in its place.
 void open_from_menu(const std::string& screen, int depth) {
+  // A screen not built yet leaves the menu open under the not-ready note.
+  if (!scp_screen_registered(screen)) {
+    scp_screen_not_ready(screen);
+    return;
+  }
   remove_menu();
   scp_create_screen(screen, global.ww / 2, global.hh / 2, depth);
   global.menuTier = 2;
@@ -189,6 +194,11 @@ void obj_menu_fade_btn::fade_to(const std::string& id, double speed, eng::Colour
 
 void obj_menu_fade_btn::on_left_release() {
   if (!free_to_act() || okayGo != 1) return;
+  if (!scp_fade_action_known(fadeId)) {
+    scp_snd_btn_click();
+    scp_screen_not_ready(fadeId);
+    return;
+  }
   okayGo = 0;
   scp_snd_btn_click();
   scp_fade_transition(fadeId, fadeColour, fadeSpeed);
@@ -363,14 +373,24 @@ void obj_btn_camera::on_create() {
   look("camera", "");
 }
 
-void obj_btn_camera::on_left_release() { call(navigation_hooks().camera_release, *this); }
+// A button whose action another part owns: that part's hook, or the not-ready note.
+void hooked_release(const std::function<void(eng::Instance&)>& hook, eng::Instance& button, const char* what) {
+  if (hook) {
+    hook(button);
+  } else if (free_to_act()) {
+    scp_snd_btn_click();
+    scp_screen_not_ready(what);
+  }
+}
+
+void obj_btn_camera::on_left_release() { hooked_release(navigation_hooks().camera_release, *this, "camera"); }
 
 void obj_btn_whistle::on_create() {
   obj_menu_grid_btn::on_create();
   look("whistle", "");
 }
 
-void obj_btn_whistle::on_left_release() { call(navigation_hooks().whistle_release, *this); }
+void obj_btn_whistle::on_left_release() { hooked_release(navigation_hooks().whistle_release, *this, "whistle"); }
 
 void obj_btn_whistle::on_draw(eng::Canvas& c) {
   obj_menu_grid_btn::on_draw(c);

@@ -282,9 +282,9 @@ void load_options() {
   take_int_or(m, "global.staySyncWarning", g.staySyncWarning, 0);
   take_int_or(m, "global.stayGiftWarning", g.stayGiftWarning, 0);
   take_int_or(m, "global.stayBackupWarning", g.stayBackupWarning, 0);
-  // The screenshot number goes into a file name.
+  // The screenshot number goes into a file name; a new game's first screenshot is 0.
   if (m.has("global.steamSSno"))
-    take_index(m, file, "global.steamSSno", g.steamSSno, 1, kUnbuiltTop * 1000);
+    take_index(m, file, "global.steamSSno", g.steamSSno, 0, kUnbuiltTop * 1000);
   else
     g.steamSSno = 1;
 }
