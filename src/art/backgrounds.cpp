@@ -134,11 +134,14 @@ void register_backgrounds() {
   eng::sprites().add_family({"backgrounds",
                              [](const std::string& n, eng::SpriteInfo& out) {
                                if (n.size() <= 7 || n.rfind("spr_bg_", 0) != 0) return false;
-                               out = {1920, 1080, 0, 0, 1, 0};
+                               // "_portrait" at the end: the same scene painted for a phone's upright screen.
+                               const bool portrait = n.size() > 16 && n.compare(n.size() - 9, 9, "_portrait") == 0;
+                               out = portrait ? eng::SpriteInfo{640, 1136, 0, 0, 1, 0} : eng::SpriteInfo{1920, 1080, 0, 0, 1, 0};
                                return true;
                              },
                              [](cairo_t* cr, const std::string& n, int, const eng::SpriteInfo& in) {
-                               unsigned s = hash(n);
+                               const bool portrait = in.height > in.width;
+                               unsigned s = hash(portrait ? n.substr(0, n.size() - 9) : n);
                                Rgb top = mix(hex(0x6FBFEF), hex(0xF4A9C0), (s % 7) / 10.0);
                                scene(cr, in.width, in.height, top, hex(0xE6F6FC), mix(pal::leaf, hex(0xC9B27C), (s % 5) / 8.0), s);
                              }});

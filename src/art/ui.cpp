@@ -375,7 +375,7 @@ void register_ui() {
   // Banners.
   banner("spr_shop_item_banner", "", pal::blue);
   banner("spr_gar_item_banner", "", pal::leaf);
-  banner("spr_fill_banner", "", pal::gold);
+  banner("spr_fill_banner", "Seeds", pal::gold);  // the seed menu's title
   banner("spr_fill_title", "", pal::leaf, 420, 90);  // the seed menu writes the seed's name on it
   banner("spr_shop_buy_ban", "Buy?", pal::blue, 420, 90);
   banner("spr_shop_buy_thanks_ban", "Thank you!", pal::pink, 420, 90);

@@ -5,9 +5,11 @@
 // type name, through the screen factories and through the navigation hooks.
 #include "game/frame/back.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
+#include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
 #include "game/frame/backgrounds.h"
@@ -402,6 +404,17 @@ void scp_btn_menu_actions() {
 void obj_btn_close::on_create() {
   obj_generic_btn::on_create();
   sprite_index = "spr_ui_btn_close";
+}
+
+void obj_btn_close::on_step() {
+  obj_generic_btn::on_step();
+  const eng::SpriteInfo* info = eng::sprites().info(sprite_index);
+  if (!info) return;
+  constexpr double kMargin = 6;
+  const double left = info->xorig + kMargin, right = info->width - info->xorig + kMargin;
+  const double top = info->yorig + kMargin, bottom = info->height - info->yorig + kMargin;
+  x = std::clamp(x, left, std::max(left, global.ww - right));
+  y = std::clamp(y, top, std::max(top, global.hh - bottom));
 }
 
 void obj_btn_close::on_left_release() {

@@ -23,6 +23,8 @@ class obj_btn_close : public obj_generic_btn {
   OBJECT_TYPE(obj_btn_close, obj_generic_btn)
 
   void on_create() override;
+  // Keeps the whole button on the screen, wherever its screen put it.
+  void on_step() override;
   void on_left_release() override;
 };
 
