@@ -458,6 +458,42 @@ void umbrella(cairo_t* cr, Seat s, Rgb c, bool front) {
   fill_outline(cr, c, pal::brown, 3);
 }
 
+// A shallow dish of seeds on the lawn; the bird stands at its rim and pecks.
+void dish(cairo_t* cr, Seat s, Rgb c, bool front) {
+  if (front) {
+    cairo_move_to(cr, s.x - 76, s.y - 1);
+    cairo_curve_to(cr, s.x - 66, kGround + 2, s.x + 30, kGround + 2, s.x + 40, s.y - 1);
+    cairo_close_path(cr);
+    fill_outline(cr, c, pal::brown, 3);
+    rect(cr, s.x - 60, s.y + 2, 140, kGround - s.y - 3, pal::white, 3, 2);
+    return;
+  }
+  shadow(cr, s.x - 18, 60);
+  disc(cr, s.x - 18, s.y - 6, 58, 10, lighter(c, 0.3));
+  for (int i = 0; i < 9; ++i) disc(cr, s.x - 58 + i * 10, s.y - 8 - (i % 3) * 2, 4, 3, hex(0xD9B26F), 1);
+}
+
+// A woven basket with a cloth over its food; the bird pecks at it from beside.
+void basket(cairo_t* cr, Seat s, Rgb c, bool front) {
+  if (front) {
+    rect(cr, s.x - 70, s.y, 140, std::max(8.0, kGround - s.y - 2), pal::white, 4, 2);
+    return;
+  }
+  shadow(cr, s.x - 20, 60);
+  const double bx = s.x - 44, top = s.y - 50;
+  rect(cr, bx - 36, top, 72, s.y - top, hex(0xD9A55B), 8);
+  for (int i = 1; i < 4; ++i) line(cr, bx - 34, top + i * 12, bx + 34, top + i * 12, darker(hex(0xD9A55B), 0.25), 2);
+  cairo_set_line_width(cr, 6);
+  set(cr, pal::brown);
+  cairo_arc(cr, bx, top, 28, kPi, 2 * kPi);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 3);
+  set(cr, hex(0xD9A55B));
+  cairo_arc(cr, bx, top, 28, kPi, 2 * kPi);
+  cairo_stroke(cr);
+  rect(cr, bx - 38, top - 6, 76, 12, c, 5);
+}
+
 const std::map<std::string, Painter>& painters() {
   static const std::map<std::string, Painter> m = {
       {"perch", perch},     {"swing", swing},   {"bath", bath},     {"pot", pot},         {"tree", tree},
@@ -465,7 +501,7 @@ const std::map<std::string, Painter>& painters() {
       {"strings", strings}, {"keys", keys},     {"horn", horn},     {"vessel", vessel},   {"statue", statue},
       {"trophy", trophy},   {"lamp", lamp},     {"food", food},     {"wheels", wheels},   {"board", board},
       {"balloon", balloon}, {"rocket", rocket}, {"horse", horse},   {"arch", arch},       {"fire", fire},
-      {"log", mossy_log},        {"umbrella", umbrella},
+      {"log", mossy_log},        {"dish", dish},           {"basket", basket},        {"umbrella", umbrella},
   };
   return m;
 }

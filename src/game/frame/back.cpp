@@ -373,7 +373,24 @@ bool scp_screen_registered(const std::string& type) {
   return it != factories().end() && it->second;
 }
 
+namespace {
+
+void log_not_built(const std::string& what) {
+  static std::set<std::string> logged;
+  if (logged.insert(what).second) scp_log("not built: " + what);
+}
+
+}  // namespace
+
 eng::Instance* scp_create_screen(const std::string& type, double x, double y, int depth) {
+  if (!scp_screen_registered(type)) {
+    log_not_built(type);
+    return nullptr;
+  }
+  return factories()[type](x, y, depth);
+}
+
+eng::Instance* scp_open_screen(const std::string& type, double x, double y, int depth) {
   if (!scp_screen_registered(type)) {
     scp_screen_not_ready(type);
     return nullptr;
@@ -382,8 +399,7 @@ eng::Instance* scp_create_screen(const std::string& type, double x, double y, in
 }
 
 void scp_screen_not_ready(const std::string& what) {
-  static std::set<std::string> logged;
-  if (logged.insert(what).second) scp_log("not built: " + what);
+  log_not_built(what);
   // One note at a time: taps while it shows do not stack more.
   if (!eng::world().exists<obj_message>()) scp_notifyMessage(kNotReadyNote);
 }

@@ -33,9 +33,12 @@ using ScreenFactory = std::function<eng::Instance*(double x, double y, int depth
 // The screen that owns a type registers how to make it; the back step and the
 // main menu open screens through this, so a screen not built yet opens nothing.
 void scp_register_screen(const std::string& type, ScreenFactory make);
-// Creates the screen of that type. With no factory registered it makes nothing,
-// answers with the not-ready note and returns null.
+// Creates the screen of that type, or returns null (logging once "not built:
+// " + type) when no factory is registered.
 eng::Instance* scp_create_screen(const std::string& type, double x, double y, int depth);
+// The same for a screen the player asked for: with no factory registered it
+// answers with the not-ready note instead.
+eng::Instance* scp_open_screen(const std::string& type, double x, double y, int depth);
 // Whether a factory is registered for the screen type.
 bool scp_screen_registered(const std::string& type);
 

@@ -1,6 +1,8 @@
 #include "game/frame/fit.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 #include "engine/sprites.h"
 
@@ -53,6 +55,46 @@ eng::SpriteDraw scp_fit_sprite(const std::string& sprite, const FitBox& box, dou
   // The picture's centre, not its origin, goes to the box's centre.
   d.x = box.cx + (info->xorig - info->width / 2.0) * s;
   d.y = box.cy + (info->yorig - info->height / 2.0) * s;
+  return d;
+}
+
+namespace {
+
+// The painted part of frame 0 of the layers, relative to their origin: left, top, right, bottom.
+std::array<double, 4> painted_bounds(const std::vector<std::string>& layers) {
+  double l = 1e9, t = 1e9, r = -1e9, b = -1e9;
+  for (const std::string& name : layers) {
+    const eng::SpriteInfo* info = name.empty() ? nullptr : eng::sprites().info(name);
+    const eng::Pixels* px = info ? eng::sprites().pixels(name, 0) : nullptr;
+    if (!px) continue;
+    for (int j = 0; j < px->height; ++j)
+      for (int i = 0; i < px->width; ++i)
+        if (px->rgba[(static_cast<size_t>(j) * px->width + i) * 4 + 3] > 0) {
+          l = std::min(l, i - info->xorig), r = std::max(r, i + 1 - info->xorig);
+          t = std::min(t, j - info->yorig), b = std::max(b, j + 1 - info->yorig);
+        }
+  }
+  return {l, t, r, b};
+}
+
+}  // namespace
+
+eng::SpriteDraw scp_fit_painted(const std::vector<std::string>& layers, const FitBox& box, double max_scale) {
+  // The painted bounds, relative to the sprites' origin, found once per set of layers.
+  static std::map<std::string, std::array<double, 4>> known;
+  std::string key;
+  for (const std::string& name : layers) key += name + "|";
+  auto found = known.find(key);
+  if (found == known.end()) found = known.emplace(key, painted_bounds(layers)).first;
+  const auto [l, t, r, b] = found->second;
+  eng::SpriteDraw d;
+  d.x = box.cx;
+  d.y = box.cy;
+  if (r <= l || b <= t) return layers.empty() ? d : scp_fit_sprite(layers.front(), box, max_scale);
+  const double s = std::min({max_scale, box.w / (r - l), box.h / (b - t)});
+  d.xscale = d.yscale = s;
+  d.x = box.cx - (l + r) / 2 * s;
+  d.y = box.cy - (t + b) / 2 * s;
   return d;
 }
 

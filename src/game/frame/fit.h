@@ -3,6 +3,7 @@
 // the box's width first and drawn smaller only when wrapping is not enough; a
 // picture is drawn smaller when it is larger than its box, centred in it.
 #include <string>
+#include <vector>
 
 #include "engine/canvas.h"
 
@@ -35,5 +36,8 @@ void scp_draw_text_fit(eng::Canvas& c, const FitBox& box, const std::string& tex
 // The draw of a sprite frame that puts its whole picture centred in the box,
 // scaled down when it is larger (never up beyond `max_scale`).
 eng::SpriteDraw scp_fit_sprite(const std::string& sprite, const FitBox& box, double max_scale = 1);
+// The same for the painted part of frame 0 of one or more sprites drawn at one
+// place (a toy's back and front layers), so empty margins take no room.
+eng::SpriteDraw scp_fit_painted(const std::vector<std::string>& layers, const FitBox& box, double max_scale = 1);
 
 }  // namespace game

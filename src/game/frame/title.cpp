@@ -206,7 +206,7 @@ void obj_title_btn::on_left_release() {
     fade_out_title_track();
   } else if (state == "Marrowfen Nest") {
     // The online account screen registers itself once it is built.
-    scp_create_screen("obj_be_marrowfen_nest", global.midPosX, global.midPosY, depth() - 1);
+    scp_open_screen("obj_be_marrowfen_nest", global.midPosX, global.midPosY, depth() - 1);
   } else if (state == "Exit") {
     if (!okayGo) return;
     okayGo = 0;

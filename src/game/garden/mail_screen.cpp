@@ -37,7 +37,8 @@ void obj_mail::on_create() {
   global.menuArea = "Main Mail";
   scp_scroll_surface_setup(*this);
   const bool desk = desktopMode == 1;
-  banner = w.create<obj_mail_banner>(global.ww / 2, desk ? 100 : global.hh / 2 - 296, depth() - kBannerInFront).id();
+  // On phones the banner stands above the list's frame, so it covers no letter.
+  banner = w.create<obj_mail_banner>(global.ww / 2, desk ? 100 : global.hh / 2 - 350, depth() - kBannerInFront).id();
   acceptAll = w.create<obj_mail_accept_all>(global.ww / 2, global.hh / 2 + (desk ? 460 : 350), depth() - kBannerInFront)
                   .id();
   scp_switch_bg("Mail");
@@ -112,7 +113,7 @@ void obj_mail_message::draw_item(eng::Canvas& c, double cx, double cy) {
   // top edge: wrapped, then smaller when they would not fit.
   c.set_font(textFont);
   c.set_colour(brown, 1);
-  scp_draw_text_fit(c, {cx - 30, cy - 5, 256, 84}, birdMess, true, 1, 0, 0, 26, eng::HAlign::Left);
+  scp_draw_text_fit(c, {cx - 22, cy - 5, 236, 84}, birdMess, true, 1, 0, 0, 26, eng::HAlign::Left);
   c.set_font(nameFont);
   c.set_colour(blue, 1);
   scp_draw_text_fit(c, {cx - 60, cy - 81, 320, 36}, birdName, false, 1, 3, brown, -1, eng::HAlign::Left);

@@ -181,7 +181,7 @@ void obj_shop_buy::on_draw(eng::Canvas& c) {
   at("spr_shop_item_area", 0, item_y, 0.8);
   const FitBox picture{x, y + item_y, kBuyPictureW, kBuyPictureH};
   if (tab == 0) {
-    const eng::SpriteDraw fit = scp_fit_sprite(itemSpriteBack, picture);
+    const eng::SpriteDraw fit = scp_fit_painted({itemSpriteBack, itemSpriteFront}, picture);
     for (const std::string& layer : {itemSpriteBack, itemSpriteFront})
       if (!layer.empty()) c.sprite(layer, 0, fit);
   } else if (tab == 2) {

@@ -123,8 +123,12 @@ std::string stance_word(const std::string& stance) {
 }
 
 std::string toy_picture_family(const std::string& name, const std::string& stance) {
-  // A toy birds peck at is food on a plate, whatever holds it.
-  if (stance == "Peck") return "food";
+  // A toy birds peck at is a dish of seeds, a basket, or food on a plate.
+  if (stance == "Peck") {
+    for (const char* head : {"Dish", "Bowl", "Post"})
+      if (ends_with(name, std::string(" ") + head)) return "dish";
+    return ends_with(name, " Basket") ? "basket" : "food";
+  }
   for (const auto& [phrase, family] : toy_phrases())
     if (contains(name, phrase)) return family;
   for (const auto& [head, family] : toy_heads())

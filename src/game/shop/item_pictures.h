@@ -7,8 +7,8 @@
 
 namespace game {
 
-// The picture family of a toy: food for a toy birds peck at, else by the kind
-// its name names; "" when the name names no kind with a picture.
+// The picture family of a toy by the kind its name names (what birds peck at
+// is a dish, a basket or food); "" when the name names no kind with a picture.
 std::string toy_picture_family(const std::string& name, const std::string& stance);
 // The picture family of a treat by its name; "" when none.
 std::string treat_picture_family(const std::string& name);

@@ -241,7 +241,8 @@ void obj_shop::on_create() {
   w.create<obj_shop_title>(x, y - 320, depth() - 4);
   copy_page_label();
   drawPageNumber = 1;
-  w.create<obj_btn_close>(x + 380, y - 280, depth() - 4);
+  // The close button stands beside the title, above the tabs it would cover.
+  w.create<obj_btn_close>(x + 380, y - 320, depth() - 4);
 }
 
 void obj_shop::copy_page_label() {
@@ -554,7 +555,7 @@ void obj_shop_item::on_draw(eng::Canvas& c) {
   };
   if (tab == 0) {
     // The toy's two layers, fitted together into the card's picture area.
-    const eng::SpriteDraw fit = scp_fit_sprite(itemSpriteBack, kCardPicture.at(x, y));
+    const eng::SpriteDraw fit = scp_fit_painted({itemSpriteBack, itemSpriteFront}, kCardPicture.at(x, y));
     for (const std::string& layer : {itemSpriteBack, itemSpriteFront})
       if (!layer.empty()) c.sprite(layer, 0, fit);
     mark("spr_shop_item_banner", 0, -82, 0.62);

@@ -75,9 +75,10 @@ TEST_F(ItemPictures, EveryToyShowsTheKindItsNameNames) {
     EXPECT_EQ(t.str(r, TOY_SPRITE_UI), "spr_toy_ui_" + family + "_" + stance_word(stance) + "_" + std::to_string(r));
     for (int layer : {TOY_SPRITE_BACK, TOY_SPRITE_FRONT, TOY_SPRITE_UI})
       EXPECT_TRUE(eng::sprites().exists(t.str(r, layer))) << t.str(r, layer);
-    // Birds peck at food; every other toy shows the kind its name ends in.
+    // Birds peck at a dish, a basket or food; every other toy shows the kind its name ends in.
     if (stance == "Peck") {
-      EXPECT_EQ(family, "food");
+      const bool dish = has_word(name, "Dish") || has_word(name, "Bowl"), basket = has_word(name, "Basket");
+      EXPECT_EQ(family, dish ? "dish" : basket ? "basket" : family == "dish" ? "dish" : "food");
       continue;
     }
     for (const Kind& k : kinds) {
@@ -94,7 +95,7 @@ TEST_F(ItemPictures, EveryToyShowsTheKindItsNameNames) {
   const struct {
     int id;
     const char* family;
-  } first[] = {{1, "perch"}, {2, "food"}, {3, "bath"}, {5, "swing"}, {6, "pot"}, {7, "vessel"}, {8, "food"}};
+  } first[] = {{1, "perch"}, {2, "dish"}, {3, "bath"}, {5, "swing"}, {6, "pot"}, {7, "vessel"}, {8, "basket"}};
   for (const auto& f : first) EXPECT_EQ(family_in(t.str(f.id, TOY_SPRITE_BACK), "spr_toy_back_", true), f.family) << f.id;
 }
 
