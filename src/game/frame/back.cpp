@@ -382,6 +382,8 @@ namespace {
 
 void log_not_built(const std::string& what) {
   static std::set<std::string> logged;
+  static const bool reset = eng::add_registry_reset([] { logged.clear(); });
+  (void)reset;
   if (logged.insert(what).second) scp_log("not built: " + what);
 }
 

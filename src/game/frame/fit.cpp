@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 
+#include "engine/registry.h"
 #include "engine/sprites.h"
 
 namespace game {
@@ -82,6 +83,8 @@ std::array<double, 4> painted_bounds(const std::vector<std::string>& layers) {
 eng::SpriteDraw scp_fit_painted(const std::vector<std::string>& layers, const FitBox& box, double max_scale) {
   // The painted bounds, relative to the sprites' origin, found once per set of layers.
   static std::map<std::string, std::array<double, 4>> known;
+  static const bool reset = eng::add_registry_reset([] { known.clear(); });
+  (void)reset;
   std::string key;
   for (const std::string& name : layers) key += name + "|";
   auto found = known.find(key);
