@@ -645,16 +645,6 @@ bool parse_treat(std::string_view n, int hi, int& id, int& kind) {
   return parse_id(n, "spr_treat_", "", 1, hi, id);
 }
 
-// Reads one of PREFIXES followed by N in [1, hi]; which prefix matched goes to `kind`.
-bool parse_kind(std::string_view n, std::initializer_list<std::string_view> prefixes, int hi, int& kind, int& id) {
-  kind = 0;
-  for (std::string_view p : prefixes) {
-    if (parse_id(n, p, "", 1, hi, id)) return true;
-    ++kind;
-  }
-  return false;
-}
-
 // An item's shop icon: its back and front at rest, scaled into a square of `size`.
 void paint_icon(cairo_t* cr, int size, int w, int h, const std::function<void(cairo_t*)>& paint) {
   const double s = std::min(size / static_cast<double>(w), size / static_cast<double>(h));

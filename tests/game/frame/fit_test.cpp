@@ -39,7 +39,9 @@ TEST(Fit, TextIsWrappedThenShrunkToStayInItsBox) {
     SCOPED_TRACE(k.what);
     const TextFit fit = scp_fit_text(c, k.text, k.w, k.h, k.wrap);
     EXPECT_EQ(fit.scale >= 0.999, k.whole_size) << fit.scale;
-    if (k.wrapped >= 0) EXPECT_EQ(fit.wrap > 0, k.wrapped == 1);
+    if (k.wrapped >= 0) {
+      EXPECT_EQ(fit.wrap > 0, k.wrapped == 1);
+    }
     const eng::TextSize drawn = c.measure(k.text, fit.wrap);
     EXPECT_LE(drawn.w * fit.scale, k.w + 0.5);
     EXPECT_LE(drawn.h * fit.scale, k.h + 0.5);

@@ -351,7 +351,9 @@ TEST_P(TutorialAnswer, TheTutorialOfferGrantsTheStarterItems) {
   EXPECT_EQ(global.itemHats.num(1, HAT_QUANTITY), 1);
   EXPECT_EQ(counter.asked(), std::vector<std::string>{"Count"});
   EXPECT_EQ(boxes(), 0);
-  if (!answer_yes) EXPECT_EQ(global.gameIsPaused, 1);  // the debounce
+  if (!answer_yes) {
+    EXPECT_EQ(global.gameIsPaused, 1);  // the debounce
+  }
 
   // What was granted is saved.
   global.tutorialOn = 1;

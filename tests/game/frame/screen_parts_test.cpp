@@ -153,7 +153,9 @@ TEST_P(ScreenParts, NewsOverTheTitle) {
   // The close button stands in front of the title banner it overlaps.
   w.for_each<obj_btn_close>([&](obj_btn_close& b) {
     for (eng::Instance* ban : w.by_type_name("obj_news_ban"))
-      if (box(b).overlaps(box(*ban))) EXPECT_LT(b.depth(), ban->depth());
+      if (box(b).overlaps(box(*ban))) {
+        EXPECT_LT(b.depth(), ban->depth());
+      }
   });
 }
 

@@ -97,7 +97,9 @@ TEST_P(GardenLayoutTest, EverySpotAndFeederStandsClearOnTheLawn) {
       EXPECT_LE(a.box.r, global.ww);
       EXPECT_LE(a.box.b, global.hh);
       EXPECT_GT(a.base, lawn);  // stands on the lawn, not in the sky
-      if (desktop || !a.left) EXPECT_FALSE(a.box.overlaps(mailbox)) << "the mailbox " << where(mailbox);
+      if (desktop || !a.left) {
+        EXPECT_FALSE(a.box.overlaps(mailbox)) << "the mailbox " << where(mailbox);
+      }
       for (size_t j = i + 1; j < all.size(); ++j) {
         // On phones the halves are never in view together.
         if (!desktop && a.left != all[j].left) continue;

@@ -108,7 +108,9 @@ TEST_F(ItemPictures, EveryTreatAndHatShowsItsKind) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(eng::sprites().exists(sprite)) << sprite;
     for (const Kind& k : treats)
-      if (has_word(name, k.word)) EXPECT_EQ(family_in(sprite, "spr_treat_", false), k.family);
+      if (has_word(name, k.word)) {
+        EXPECT_EQ(family_in(sprite, "spr_treat_", false), k.family);
+      }
   }
   const Kind hats[] = {{"Top Hat", "tophat"}, {"Party Hat", "cone"}, {"Cap", "cap"},       {"Crown", "crown"},
                        {"Bow", "bow"},        {"Beanie", "beanie"},  {"Glasses", "glasses"}, {"Scarf", "scarf"},
@@ -123,12 +125,17 @@ TEST_F(ItemPictures, EveryTreatAndHatShowsItsKind) {
     for (int layer : {HAT_SPRITE_FRONT, HAT_SPRITE_BACK, HAT_SPRITE_UI})
       EXPECT_TRUE(eng::sprites().exists(t.str(r, layer))) << t.str(r, layer);
     // What is worn on the eyes is glasses; nothing worn on the head is.
-    if (place == "Eyes") EXPECT_EQ(family, "glasses");
-    if (place == "Head") EXPECT_NE(family, "glasses");
+    if (place == "Eyes") {
+      EXPECT_EQ(family, "glasses");
+    }
+    if (place == "Head") {
+      EXPECT_NE(family, "glasses");
+    }
     for (const Kind& k : hats)
       // A doll hat is a doll, whatever it is named after.
-      if (has_word(name, k.word) && !has_word(name, "Doll") && !(std::string(k.word) == "Bow" && has_word(name, "Bow Tie")))
+      if (has_word(name, k.word) && !has_word(name, "Doll") && !(std::string(k.word) == "Bow" && has_word(name, "Bow Tie"))) {
         EXPECT_EQ(family, k.family);
+      }
   }
 }
 
