@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
+#include "engine/registry.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
@@ -20,11 +20,11 @@
 #include "game/frame/menu_button.h"
 #include "game/frame/sound.h"
 #include "game/globals.h"
+#include "game/hook.h"
 #include "game/meta/ads.h"
 #include "game/meta/news.h"
 #include "game/meta/options.h"
 #include "game/online/account.h"
-#include "engine/registry.h"
 
 namespace game {
 
@@ -364,8 +364,11 @@ std::map<std::string, Row> build_rows() {
   return r;
 }
 
-const std::map<std::string, Row>& rows() {
-  static const std::map<std::string, Row> table = build_rows();
+// The built-in rows, then the rows screens register for their own areas.
+std::map<std::string, Row>& rows() {
+  static std::map<std::string, Row> table = build_rows();
+  static const bool reset = eng::add_registry_reset([] { table = build_rows(); });
+  (void)reset;
   return table;
 }
 
@@ -377,17 +380,6 @@ bool scp_screen_registered(const std::string& type) {
   auto it = factories().find(type);
   return it != factories().end() && it->second;
 }
-
-namespace {
-
-void log_not_built(const std::string& what) {
-  static std::set<std::string> logged;
-  static const bool reset = eng::add_registry_reset([] { logged.clear(); });
-  (void)reset;
-  if (logged.insert(what).second) scp_log("not built: " + what);
-}
-
-}  // namespace
 
 eng::Instance* scp_create_screen(const std::string& type, double x, double y, int depth) {
   if (!scp_screen_registered(type)) {
@@ -412,6 +404,10 @@ void scp_screen_not_ready(const std::string& what) {
 }
 
 bool scp_back_step_known(const std::string& area) { return rows().count(area) > 0; }
+
+void scp_register_back_step(const std::string& area, BackStep step, bool close_sound) {
+  rows()[area] = with(close_sound ? scp_snd_btn_close : scp_snd_btn_click, std::move(step));
+}
 
 void scp_pause_click_delay() {
   global.gameIsPaused = 1;
