@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "game/game.h"
 #include "game/globals.h"
+#include "platform/http.h"
 
 namespace test {
 
@@ -32,6 +33,7 @@ Harness::Harness(bool start, bool phone, const std::string& clock) {
 }
 
 Harness::~Harness() {
+  platform::http_reset();
   delete world_;
   game::global = game::Globals{};
   eng::set_log_quiet(false);
