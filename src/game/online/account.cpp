@@ -251,10 +251,10 @@ void scp_be_page_start(obj_be_marrowfen_nest& self, const std::string& page) {
     self.SubTitle = "Logged In";
     global.menuArea = "BE Logged In";
     remove_login_page();
-    create_once<obj_be_btn_sync>(x, y - 130 * k, front);
-    create_once<obj_be_btn_backup>(x, y - 20 * k, front);
-    create_once<obj_be_btn_bank>(x, y + 90 * k, front);
-    create_once<obj_be_btn_gift>(x, y + 200 * k, front);
+    create_once<obj_be_btn_sync>(x, y - 105 * k, front);
+    create_once<obj_be_btn_backup>(x, y + 5 * k, front);
+    create_once<obj_be_btn_bank>(x, y + 115 * k, front);
+    create_once<obj_be_btn_gift>(x, y + 225 * k, front);
     create_once<obj_be_btn_logout>(x + panel_w() / 2 - 150, y + panel_h() / 2 - 70, front);
   }
 }

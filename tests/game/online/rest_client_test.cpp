@@ -269,3 +269,18 @@ TEST_F(BeClientTest, WithoutServiceSettingsNothingIsSent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BeClientTest, AnswersAfterTheScreenClosedReachNothing) {
+  open();
+  server.set_delay(300, "data/GIFTS");
+  game::scp_be_data_get(*holder(), "GIFTS");
+  ASSERT_TRUE(server.wait_for_requests(1));
+  ASSERT_TRUE(h.tap("obj_btn_close"));
+  ASSERT_EQ(screen(), nullptr);
+  settle();
+  EXPECT_FALSE(logged("HTTP Response: Get Data"));
+}
+
+}  // namespace
