@@ -284,3 +284,42 @@ TEST_F(BeClientTest, AnswersAfterTheScreenClosedReachNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BeClientTest, TheRowRequestsAnswersAreLoggedByKind) {
+  server.add_user("robin@example.com", platform::sha1_hex_utf16("hunter2"), "owner-7");
+  open();
+  game::obj_be_async& b = *holder();
+  JsonValue row = JsonValue::object();
+  row.set("text", "hi");
+  row.set("user-token", "tok-secret");
+  const std::string id = server.add_row("NOTES", row);
+  struct Case {
+    const char* what;
+    std::function<void()> send;
+    const char* line;
+  } cases[] = {
+      {"one row", [&] { game::scp_be_data_get_obj(b, "NOTES", id); }, "Get DATA Object JSON: {"},
+      {"save", [&] { JsonValue m = JsonValue::object(); m.set("text", "new"); game::scp_be_data_save(b, "NOTES", m); },
+       "HTTP Response: DATA SAVE"},
+      {"delete", [&] { game::scp_be_data_delete(b, "NOTES", id); }, "HTTP Response: DELETE OBJECT"},
+      {"log-in, then log-out with its token",
+       [&] {
+         game::scp_be_login(b, "robin@example.com", "hunter2");
+         settle();
+         game::scp_be_logout(b);
+       },
+       "HTTP Response: LOG OUT"},
+  };
+  for (const auto& c : cases) {
+    c.send();
+    ASSERT_TRUE(settle()) << c.what;
+    EXPECT_TRUE(logged(c.line)) << c.what;
+    EXPECT_EQ(alert(), "") << c.what;
+  }
+  EXPECT_TRUE(server.row("NOTES", id).is_null());  // the delete reached the row
+  EXPECT_FALSE(logged("tok-secret"));
+}
+
+}  // namespace
