@@ -14,6 +14,7 @@
 #include "game/globals.h"
 #include "game/meta/ads.h"
 #include "game/saves/sections.h"
+#include "platform/text_dialog.h"
 
 namespace game {
 
@@ -116,9 +117,12 @@ void grant(const eng::Table& g, int r) {
 // A page's buttons and fields.
 void remove_login_page() {
   eng::World& w = eng::world();
-  w.destroy_all<obj_be_login_input_desktop>();
+  w.destroy_all<obj_be_login_input>();
   w.destroy_all<obj_be_login_desktop>();
   w.destroy_all<obj_be_register_desktop>();
+  w.destroy_all<obj_be_login_mobile>();
+  w.destroy_all<obj_be_register_mobile>();
+  w.destroy_all<obj_be_login_control>();
 }
 
 void remove_logged_in_page() {
@@ -138,12 +142,27 @@ void create_once(double x, double y, int depth) {
 // Puts the keyboard's text into the typed value and the field of that state.
 void take_text(const std::string& state, const std::string& text) {
   (state == "EMAIL" ? global.be_email : global.be_password) = text;
-  eng::world().for_each<obj_be_login_input_desktop>([&](obj_be_login_input_desktop& f) {
+  eng::world().for_each<obj_be_login_input>([&](obj_be_login_input& f) {
     if (f.state == state) f.textString = text;
   });
 }
 
 obj_be_async* holder() { return eng::world().find<obj_be_async>(); }
+
+// Log in (or Register) with the typed texts as they are; nothing goes out without a service.
+void send_account_request(bool login) {
+  scp_snd_btn_click();
+  if (!scp_be_service_available()) {
+    scp_display_message(kBeNotAvailableText);
+    return;
+  }
+  obj_be_async* h = holder();
+  if (!h) return;
+  if (login)
+    scp_be_login(*h, global.be_email, global.be_password);
+  else
+    scp_be_register(*h, global.be_email, global.be_password);
+}
 
 }  // namespace
 
@@ -236,16 +255,31 @@ void scp_be_page_start(obj_be_marrowfen_nest& self, const std::string& page) {
     self.state = kBePageLogin;
     self.SubTitle = "Login";
     global.menuArea = "BE Marrowfen Nest";
-    auto& email = w.create<obj_be_login_input_desktop>(x, y - 90 * k, front);
+    // Phones take text through the platform's dialog, desktops through the on-screen keyboard.
+    auto field = [&](double fy) -> obj_be_login_input& {
+      if (phone()) return w.create<obj_be_login_input_mobile>(x, fy, front);
+      return w.create<obj_be_login_input_desktop>(x, fy, front);
+    };
+    if (phone()) {
+      w.create<obj_be_login_control>(x, y, front);
+      global.asyncStringEmail = -1;
+      global.asyncStringPword = -1;
+    }
+    obj_be_login_input& email = field(y - 90 * k);
     email.state = "EMAIL";
     email.exampleString = kEmailExample;
     email.displayHash = 0;
-    auto& pword = w.create<obj_be_login_input_desktop>(x, y + 20 * k, front);
+    obj_be_login_input& pword = field(y + 20 * k);
     pword.state = "PASSWORD";
     pword.exampleString = "PASSWORD";
     pword.displayHash = 1;
-    w.create<obj_be_login_desktop>(x, y + 140 * k, front);
-    w.create<obj_be_register_desktop>(x, y + 250 * k, front);
+    if (phone()) {
+      w.create<obj_be_login_mobile>(x, y + 140 * k, front);
+      w.create<obj_be_register_mobile>(x, y + 250 * k, front);
+    } else {
+      w.create<obj_be_login_desktop>(x, y + 140 * k, front);
+      w.create<obj_be_register_desktop>(x, y + 250 * k, front);
+    }
   } else if (page == kBePageLoggedIn) {
     self.state = kBePageLoggedIn;
     self.SubTitle = "Logged In";
@@ -261,13 +295,13 @@ void scp_be_page_start(obj_be_marrowfen_nest& self, const std::string& page) {
 
 // ---- fields ----
 
-void obj_be_login_input_desktop::on_create() {
+void obj_be_login_input::on_create() {
   obj_generic_btn::on_create();
   sprite_index = phone() ? "spr_panel_500x84" : "spr_panel_560x90";
   image_speed = 0;
 }
 
-std::string obj_be_login_input_desktop::shown_text() const {
+std::string obj_be_login_input::shown_text() const {
   if (textString.empty()) return exampleString;
   return displayHash == 1 ? scp_string_convert_all_chars(textString, "*") : textString;
 }
@@ -281,12 +315,30 @@ void obj_be_login_input_desktop::on_left_release() {
     scp_input_desktop("BE Login Password", "Enter Password", "******", 1, this);
 }
 
-void obj_be_login_input_desktop::on_draw(eng::Canvas& c) {
+void obj_be_login_input::on_draw(eng::Canvas& c) {
   draw_self(c, 0);
   c.set_font("fnt_text");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(textString.empty() ? eng::make_colour(150, 140, 130) : kBrown, 1);
   c.text(x, y, shown_text());
+}
+
+void obj_be_login_input_mobile::on_left_release() {
+  // One dialog at a time: a tap while one is open opens no second.
+  if (global.checkIsInputOpen != 0) return;
+  const bool email = state == "EMAIL";
+  const int id = platform::text_dialog_open(email ? "Enter Email" : "Enter Password", "", !email);
+  (email ? global.asyncStringEmail : global.asyncStringPword) = id;
+  global.checkIsInputOpen = 1;
+}
+
+void obj_be_login_control::on_async(const eng::AsyncEvent& e) {
+  if (e.kind != platform::kDialogEvent) return;
+  const bool email = e.id == global.asyncStringEmail;
+  if (!email && e.id != global.asyncStringPword) return;
+  // A cancelled dialog or an empty text keeps what was typed before.
+  if (e.status == 1 && !e.result.empty()) take_text(email ? "EMAIL" : "PASSWORD", e.result);
+  global.checkIsInputOpen = 0;
 }
 
 // ---- buttons ----
@@ -304,14 +356,7 @@ void obj_be_login_desktop::on_create() {
 
 void obj_be_login_desktop::on_destroy() { world().destroy_all<obj_online_loading>(); }
 
-void obj_be_login_desktop::act() {
-  scp_snd_btn_click();
-  if (!scp_be_service_available()) {
-    scp_display_message(kBeNotAvailableText);
-    return;
-  }
-  if (obj_be_async* h = holder()) scp_be_login(*h, global.be_email, global.be_password);
-}
+void obj_be_login_desktop::act() { send_account_request(true); }
 
 void obj_be_register_desktop::on_create() {
   obj_be_btn::on_create();
@@ -320,14 +365,25 @@ void obj_be_register_desktop::on_create() {
 
 void obj_be_register_desktop::on_destroy() { world().destroy_all<obj_online_loading>(); }
 
-void obj_be_register_desktop::act() {
-  scp_snd_btn_click();
-  if (!scp_be_service_available()) {
-    scp_display_message(kBeNotAvailableText);
-    return;
-  }
-  if (obj_be_async* h = holder()) scp_be_register(*h, global.be_email, global.be_password);
+void obj_be_register_desktop::act() { send_account_request(false); }
+
+void obj_be_login_mobile::on_create() {
+  obj_be_btn::on_create();
+  sprite_index = "spr_btn_Log_in";
 }
+
+bool obj_be_login_mobile::may_act() const { return global.checkIsInputOpen == 0; }
+
+void obj_be_login_mobile::act() { send_account_request(true); }
+
+void obj_be_register_mobile::on_create() {
+  obj_be_btn::on_create();
+  sprite_index = "spr_btn_Register";
+}
+
+bool obj_be_register_mobile::may_act() const { return global.checkIsInputOpen == 0; }
+
+void obj_be_register_mobile::act() { send_account_request(false); }
 
 void obj_be_btn_sync::on_create() {
   obj_be_btn::on_create();

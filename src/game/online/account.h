@@ -45,9 +45,9 @@ class obj_be_marrowfen_nest : public eng::Instance {
 // Switches the open screen to "LOGIN" or "LOGGED IN".
 void scp_be_page_start(obj_be_marrowfen_nest& self, const std::string& page);
 
-// A text field of the log-in page; a release opens the on-screen keyboard.
-class obj_be_login_input_desktop : public obj_generic_btn {
-  OBJECT_TYPE(obj_be_login_input_desktop, obj_generic_btn)
+// A text field of the log-in page: what it shows.
+class obj_be_login_input : public obj_generic_btn {
+  OBJECT_TYPE(obj_be_login_input, obj_generic_btn)
 
   std::string state = "EMAIL";  // "EMAIL" or "PASSWORD"
   std::string textString;
@@ -55,10 +55,27 @@ class obj_be_login_input_desktop : public obj_generic_btn {
   int displayHash = 0;  // 1 shows one "*" per character
 
   void on_create() override;
-  void on_left_release() override;
   void on_draw(eng::Canvas& c) override;
   // What the field shows: the example while empty, else the text or its mask.
   std::string shown_text() const;
+};
+
+// The desktop field: a release opens the on-screen keyboard.
+class obj_be_login_input_desktop : public obj_be_login_input {
+  OBJECT_TYPE(obj_be_login_input_desktop, obj_be_login_input)
+  void on_left_release() override;
+};
+
+// The phone field: a release opens the platform's text dialog, whose answer the log-in control takes.
+class obj_be_login_input_mobile : public obj_be_login_input {
+  OBJECT_TYPE(obj_be_login_input_mobile, obj_be_login_input)
+  void on_left_release() override;
+};
+
+// The phone log-in page's control: takes the text dialogs' answers.
+class obj_be_login_control : public eng::Instance {
+  OBJECT_TYPE(obj_be_login_control, eng::Instance)
+  void on_async(const eng::AsyncEvent& e) override;
 };
 
 // A button of the account screen: the guard every one of them shares, then its action.
@@ -86,6 +103,23 @@ class obj_be_register_desktop : public obj_be_btn {
   void on_create() override;
   void on_destroy() override;
   const char* page_area() const override { return "BE Marrowfen Nest"; }
+  void act() override;
+};
+
+// The phone's Log in and Register: the same, but not while a text dialog is open.
+class obj_be_login_mobile : public obj_be_btn {
+  OBJECT_TYPE(obj_be_login_mobile, obj_be_btn)
+  void on_create() override;
+  const char* page_area() const override { return "BE Marrowfen Nest"; }
+  bool may_act() const override;
+  void act() override;
+};
+
+class obj_be_register_mobile : public obj_be_btn {
+  OBJECT_TYPE(obj_be_register_mobile, obj_be_btn)
+  void on_create() override;
+  const char* page_area() const override { return "BE Marrowfen Nest"; }
+  bool may_act() const override;
   void act() override;
 };
 

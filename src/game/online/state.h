@@ -22,6 +22,9 @@ struct OnlineState {
   std::string be_email;
   std::string be_password;
   std::string be_ownerId;
+  // The ids of the phone text dialogs last opened by the two fields (-1 none).
+  int asyncStringEmail = -1;
+  int asyncStringPword = -1;
 
   // The waiting gifts of the last gifts answer, one row each: 0 objectId,
   // 1 itemID, 2 type, 3 quantity, 4 received, 5 notes. [0][0] the number 0:

@@ -22,7 +22,10 @@ TEST(AccountBinary, LogsInReceivesAGiftAndFindsItSaved) {
     const char* layout;
     const char* args;
     int title_button;  // the "Marrowfen Nest" button among the title's buttons
-  } cases[] = {{"desktop", "", 3}, {"phone", "--phone", 4}};
+    const char* field;  // the fields and the Log in button of the layout
+    const char* login;
+  } cases[] = {{"desktop", "", 3, "obj_be_login_input_desktop", "obj_be_login_desktop"},
+               {"phone", "--phone", 4, "obj_be_login_input_mobile", "obj_be_login_mobile"}};
   test::Harness h;
   test::RestServer server;
   server.add_user("robin@example.com", platform::sha1_hex_utf16("hunter2"), "owner-7");
@@ -37,10 +40,12 @@ TEST(AccountBinary, LogsInReceivesAGiftAndFindsItSaved) {
                                << "tap obj_title_btn " << c.title_button << "\n"
                                << "frames 5\n"
                                   "expect exists obj_be_marrowfen_nest\n"
-                                  "tap obj_be_login_input_desktop 1\nframes 2\ntype robin@example.com\nkey enter\nframes 6\n"
-                                  "tap obj_be_login_input_desktop 2\nframes 2\ntype hunter2\nkey enter\nframes 6\n"
+                               << "tap " << c.field << " 1\nframes 2\ntype robin@example.com\n"
+                               << "screenshot " << shot << "typing.png\n"
+                               << "key enter\nframes 6\n"
+                               << "tap " << c.field << " 2\nframes 2\ntype hunter2\nkey enter\nframes 6\n"
                                << "screenshot " << shot << "login.png\n"
-                               << "tap obj_be_login_desktop\nframes 45\n"
+                               << "tap " << c.login << "\nframes 45\n"
                                   "expect exists obj_be_btn_gift\n"
                                << "screenshot " << shot << "logged_in.png\n"
                                << "tap obj_be_btn_gift\nframes 45\n"

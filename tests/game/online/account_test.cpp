@@ -4,6 +4,7 @@
 #include "engine/protected_file.h"
 #include "game/online/account.h"
 #include "game/shop/item_columns.h"
+#include "platform/text_dialog.h"
 #include "game/online/account_fixture.h"
 
 using game::global;
@@ -349,6 +350,66 @@ TEST_F(AccountScreenTest, AnOwnerIdThatIsNotPlainSendsNoGiftsQuery) {
   EXPECT_TRUE(logged("not a plain id"));
   ASSERT_TRUE(h.tap("obj_be_btn_gift"));
   EXPECT_EQ(alert(), "No gifts available right now.");
+}
+
+}  // namespace
+
+namespace {
+
+// The phone layout: the fields open the platform's text dialog.
+class AccountPhoneTest : public test::AccountTest {
+ protected:
+  AccountPhoneTest() : test::AccountTest(true) {}
+  game::obj_be_login_input* field(const std::string& state) {
+    game::obj_be_login_input* found = nullptr;
+    w().for_each<game::obj_be_login_input_mobile>([&](game::obj_be_login_input_mobile& f) {
+      if (f.state == state) found = &f;
+    });
+    return found;
+  }
+  void answer(const std::string& state, const std::string& text, const char* key) {
+    game::obj_be_login_input* f = field(state);
+    ASSERT_NE(f, nullptr);
+    h.tap(f->x, f->y);
+    ASSERT_TRUE(w().exists<platform::TextDialogBox>());
+    EXPECT_EQ(global.checkIsInputOpen, 1);
+    if (!text.empty()) h.type(text);
+    h.key(key);
+    h.frames(1);
+    EXPECT_FALSE(w().exists<platform::TextDialogBox>());
+    EXPECT_EQ(global.checkIsInputOpen, 0);
+  }
+};
+
+TEST_F(AccountPhoneTest, TheTextDialogFillsAFieldUnlessCancelledOrEmpty) {
+  open();
+  EXPECT_TRUE(w().exists<game::obj_be_login_control>());
+  EXPECT_FALSE(w().exists<game::obj_be_login_input_desktop>());
+  EXPECT_TRUE(w().exists<game::obj_be_login_mobile>());
+  answer("EMAIL", "robin@example.com", "enter");
+  EXPECT_EQ(global.be_email, "robin@example.com");
+  EXPECT_EQ(field("EMAIL")->textString, "robin@example.com");
+  answer("EMAIL", "other@example.com", "escape");  // cancelled: the earlier text stays
+  EXPECT_EQ(global.be_email, "robin@example.com");
+  answer("EMAIL", "", "enter");                    // an empty text: the earlier text stays
+  EXPECT_EQ(global.be_email, "robin@example.com");
+  answer("PASSWORD", "hunter2", "enter");
+  EXPECT_EQ(global.be_password, "hunter2");
+  h.frames(1);
+  EXPECT_TRUE(h.drew("*******"));
+  EXPECT_FALSE(h.drew("hunter2"));
+  // While a dialog is open neither Log in nor the close button acts.
+  h.tap(field("EMAIL")->x, field("EMAIL")->y);
+  ASSERT_TRUE(h.tap("obj_be_login_mobile"));
+  ASSERT_TRUE(h.tap("obj_btn_close"));
+  h.frames(6);
+  EXPECT_NE(screen(), nullptr);
+  EXPECT_TRUE(server.log().empty());
+  h.key("escape");
+  h.frames(6);
+  ASSERT_TRUE(h.tap("obj_btn_close"));
+  EXPECT_EQ(screen(), nullptr);
+  EXPECT_FALSE(w().exists<game::obj_be_login_control>());
 }
 
 }  // namespace
