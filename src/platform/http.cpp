@@ -15,6 +15,7 @@
 
 #include "engine/files.h"
 #include "engine/instance.h"
+#include "engine/registry.h"
 #include "engine/world.h"
 
 namespace platform {
@@ -284,6 +285,9 @@ void deliver(eng::World& w, uint64_t attachment) {
     w.post_async(std::move(e), f.target);
   }
 }
+
+// A new game or a test starts with no request under way.
+const bool kHttpReset = eng::add_registry_reset([] { http_reset(); });
 
 }  // namespace
 

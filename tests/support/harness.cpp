@@ -9,7 +9,6 @@
 #include "engine/registry.h"
 #include "game/game.h"
 #include "game/globals.h"
-#include "platform/http.h"
 
 namespace test {
 
@@ -39,7 +38,6 @@ Harness::Harness(bool start, bool phone, const std::string& clock) {
 }
 
 Harness::~Harness() {
-  platform::http_reset();
   delete world_;
   reset_process_state();
   eng::set_log_quiet(false);
