@@ -45,13 +45,11 @@ TEST(AccountBinary, LogsInReceivesAGiftAndFindsItSaved) {
                                << "key enter\nframes 6\n"
                                << "tap " << c.field << " 2\nframes 2\ntype hunter2\nkey enter\nframes 6\n"
                                << "screenshot " << shot << "login.png\n"
-                               << "tap " << c.login << "\nframes 45\n"
-                                  "expect exists obj_be_btn_gift\n"
+                               << "tap " << c.login << "\nwait obj_be_btn_gift\nframes 10\n"
                                << "screenshot " << shot << "logged_in.png\n"
-                               << "tap obj_be_btn_gift\nframes 45\n"
-                                  "expect exists obj_give_item\n"
+                               << "tap obj_be_btn_gift\nwait obj_give_item\nframes 10\n"
                                << "screenshot " << shot << "award.png\n"
-                               << "tap 100 100\nframes 45\n"
+                               << "tap 100 100\nframes 5\n"
                                   "expect text \"All gifts received.\"\n"
                                   "quit\n";
     const std::string cmd = std::string("PELLOWICK_REST_BASE=") + server.base() +
