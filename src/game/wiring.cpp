@@ -25,6 +25,7 @@
 #include "game/shop/exchange.h"
 #include "game/shop/inventory.h"
 #include "game/shop/sell.h"
+#include "game/online/account.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
 
@@ -67,6 +68,7 @@ void scp_wire_hooks() {
   award.reset_inv_hats = [] { scp_reset_inv_hats(); };
   award.reset_sticker_inv = [] { scp_reset_sticker_inv(); };
   giving_hooks().star_burst = [](double x, double y) { eng::world().create<obj_star_poof_control>(x, y, -2000); };
+  install_account_screen();
 }
 
 }  // namespace game
