@@ -92,7 +92,8 @@ void obj_btn_profiles::on_draw(eng::Canvas& c) {
   obj_generic_btn::on_draw(c);
   if (birdID <= 0) return;
   const std::string id = std::to_string(birdID);
-  const double bx = x - 93 * image_xscale, by = y - 12 * image_yscale;
+  // The bird sits inside the button, left of its label.
+  const double bx = x - 72 * image_xscale, by = y - 12 * image_yscale;
   c.sprite("spr_bcolor_idle_nap_" + id, 0, {bx, by, image_xscale * 0.5, image_yscale * 0.5, 0, babyColor, image_alpha});
   c.sprite("spr_bird_idle_nap_" + id, 0, {bx, by, image_xscale * 0.5, image_yscale * 0.5, 0, eng::c_white, image_alpha});
 }

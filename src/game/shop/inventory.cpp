@@ -11,6 +11,7 @@
 #include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/fade.h"
+#include "game/frame/fit.h"
 #include "game/frame/log.h"
 #include "game/frame/main_menu.h"
 #include "game/frame/menu_button.h"
@@ -619,10 +620,6 @@ void obj_inv_item::on_draw(eng::Canvas& c) {
     p.blend = blend;
     c.sprite(name, 0, p);
   };
-  auto tall = [](const std::string& name) {
-    const eng::SpriteInfo* i = eng::sprites().info(name);
-    return i && i->height > 110;
-  };
   auto quantity = [&] {
     eng::SpriteDraw m;
     m.x = x + 74;
@@ -634,19 +631,15 @@ void obj_inv_item::on_draw(eng::Canvas& c) {
     c.text(x + 74, y + 59, std::to_string(itemQuantity));
   };
   if (tab == 0) {
-    const double s = tall(itemSpriteBack) || tall(itemSpriteFront) ? 0.7 : 1;
-    pic(itemSpriteBack, 0, s);
-    pic(itemSpriteFront, 0, s);
+    // The toy's two layers fitted together into the card's picture area.
+    const eng::SpriteDraw fit = scp_fit_painted({itemSpriteBack, itemSpriteFront}, {x, y - 4, 196, 102});
+    for (const std::string& layer : {itemSpriteBack, itemSpriteFront})
+      if (!layer.empty()) c.sprite(layer, 0, fit);
     if (toy_in_use()) {
-      eng::SpriteDraw m;
-      m.x = x;
-      m.y = y;
-      m.alpha = 0.9;
-      c.sprite("spr_shop_owned", 0, m);
       c.set_font("fnt_main");
       c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
       c.set_colour(eng::c_white);
-      c.text_outline(x, y + 55, "In use", 3, kBrown, 8);
+      c.text_outline(x, y + 62, "In use", 3, kBrown, 8);
     }
   } else if (tab == 2) {
     pic(itemHatSprBack, 5, 1);
@@ -663,13 +656,13 @@ void obj_inv_item::on_draw(eng::Canvas& c) {
   }
   eng::SpriteDraw b;
   b.x = x;
-  b.y = y - 70;
+  b.y = y - 82;
   b.xscale = b.yscale = 0.62;
   c.sprite("spr_shop_item_banner", 0, b);
+  // The name stays on its ribbon: wrapped, then smaller.
   c.set_font("fnt_main");
-  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(eng::c_white);
-  c.text(x, y - 74, itemName, 0.7, 0.7);
+  scp_draw_text_fit(c, {x, y - 84, 168, 30}, itemName, true, 0.7);
 }
 
 // ---- registration ----
