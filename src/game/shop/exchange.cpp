@@ -77,8 +77,8 @@ void obj_shop_fexchange::on_user(int n) {
 
 void obj_shop_fexchange::on_draw(eng::Canvas& c) {
   scp_draw_fadebg(c);
-  c.sprite("spr_panel_620x380", 0, {x, y, 1, 1, 0, eng::c_white, 1});
-  c.sprite("spr_panel_360x80", 0, {x, y - 150, 1, 1, 0, eng::c_white, 1});
+  c.sprite("spr_panel_680x460", 0, {x, y, 1, 1, 0, eng::c_white, 1});
+  c.sprite("spr_panel_300x66", 0, {x, y - 150, 1, 1, 0, eng::c_white, 1});
   c.set_font("fnt_main");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(kBrown);
@@ -110,7 +110,7 @@ bool scp_exchange_trade(bool to_shiny, double cost, double reward) {
 
 void obj_shop_fexchange_btn::on_create() {
   obj_generic_btn::on_create();
-  sprite_index = "spr_panel_200x220";
+  sprite_index = "spr_panel_200x200";
 }
 
 void obj_shop_fexchange_btn_shiny::on_create() {
@@ -135,15 +135,15 @@ void obj_shop_fexchange_btn::on_left_release() {
 
 void obj_shop_fexchange_btn::on_draw(eng::Canvas& c) {
   c.sprite(sprite_index, 0, {x, y, 1, 1, 0, btnPressed ? eng::make_colour(220, 220, 220) : eng::c_white, 1});
-  c.sprite(shiny == 1 ? "spr_hud_sfeather" : "spr_hud_feather", 0, {x, y - 10 - 30, 1, 1, 0, eng::c_white, 1});
+  c.sprite(shiny == 1 ? "spr_hud_sfeather" : "spr_hud_feather", 0, {x, y - 10 - 25, 1, 1, 0, eng::c_white, 1});
   c.set_font("fnt_main");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(kBrown);
-  c.text(x, y + 26, "x" + whole(reward));
-  c.sprite("spr_shop_price_plate", 0, {x, y + 74, 0.8, 0.8, 0, eng::c_white, 1});
-  c.sprite(shiny == 1 ? "spr_shop_nfeather" : "spr_shop_sfeather", 0, {x - 43, y + 74, 0.8, 0.8, 0, eng::c_white, 1});
+  c.text(x, y + 22, "x" + whole(reward));
+  c.sprite("spr_shop_price_plate", 0, {x, y + 66, 0.8, 0.8, 0, eng::c_white, 1});
+  c.sprite(shiny == 1 ? "spr_shop_nfeather" : "spr_shop_sfeather", 0, {x - 43, y + 66, 0.8, 0.8, 0, eng::c_white, 1});
   c.set_colour(eng::c_white);
-  c.text_outline(x + 10, y + 74, whole(cost), 3, kBrown, 8);
+  c.text_outline(x + 10, y + 66, whole(cost), 3, kBrown, 8);
 }
 
 void install_exchange() {
