@@ -201,7 +201,9 @@ TEST_F(GardenGivingTest, ASpotTapWaitsWhilePausedOrADialogIsUp) {
     s.State = "ItemPlace";
     scp_bird_spot_click(s);
     EXPECT_EQ(s.toyOn == 1, c.acts);
-    if (c.tutorial_stage == 17 && c.acts) EXPECT_EQ(global.tutorialStage, 18);
+    if (c.tutorial_stage == 17 && c.acts) {
+      EXPECT_EQ(global.tutorialStage, 18);
+    }
   }
 }
 
@@ -279,8 +281,7 @@ TEST_F(GardenGivingTest, AutosetPlacesOnlyFreeToysAtMostOneASpotAndEveryBirdLeav
       EXPECT_EQ(spots[5]->toyID, 6);
       EXPECT_EQ(placed.count(6), 1u);
       EXPECT_EQ(placed.size(), 4u);  // toys 3, 4, 5 on the right, 6 on the left
-      for (size_t i = 5; i < spots.size(); ++i)
-        if (i != 5) EXPECT_EQ(spots[i]->toyOn, 0);
+      for (size_t i = 6; i < spots.size(); ++i) EXPECT_EQ(spots[i]->toyOn, 0);
     }
     for (obj_bird_spot* s : spots) EXPECT_EQ(s->birdOn, 0);
     EXPECT_EQ(global.menuArea, "None");

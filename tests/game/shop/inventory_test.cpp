@@ -121,7 +121,9 @@ TEST_F(InventoryTest, PagesArrowsAndLabelOnPhonesAndDesktop) {
     EXPECT_EQ(arrows(), c.arrows);
     h.frames(1);
     EXPECT_EQ(h.drew("1 / " + std::to_string(c.pages)), c.label);
-    if (c.items == 0) EXPECT_EQ(slot(1), nullptr);
+    if (c.items == 0) {
+      EXPECT_EQ(slot(1), nullptr);
+    }
     h.world().destroy_all<obj_inv>();
     h.frames(6);
   }
