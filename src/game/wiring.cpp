@@ -17,6 +17,8 @@
 #include "game/garden/spot_taps.h"
 #include "game/garden/visitors.h"
 #include "game/meta/meta_hooks.h"
+#include "game/minigames/games_menu.h"
+#include "game/nest/nest_screen.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
 
@@ -40,6 +42,8 @@ void scp_wire_hooks() {
   };
   meta.switch_bg = [](const std::string& name) { scp_switch_bg(name); };
   scp_shop_register();
+  scp_games_register();
+  scp_nest_register();
   install_seed_menu();
 
   GardenRoomHooks& garden = garden_room_hooks();
