@@ -85,6 +85,7 @@ void obj_game1_manager::pick(obj_game1_card& card) {
 
 void obj_game1_manager::win() {
   won = 1;
+  wonFrame = world().frame();
   if (bestTries == 0 || tries < bestTries) bestTries = tries;
   save_best();
   dlog(*this, "WIN " + std::to_string(tries));
@@ -105,7 +106,7 @@ void obj_game1_manager::on_key_press(int key) {
 }
 
 void obj_game1_manager::on_global_left_press() {
-  if (won) againPressed_ = true;
+  if (won && world().frame() > wonFrame) againPressed_ = true;
 }
 
 void obj_game1_manager::on_step() {

@@ -27,6 +27,7 @@ class obj_game1_manager : public eng::Instance {
   int tries = 0;        // pairs turned this board
   int pairsFound = 0;
   int won = 0;          // the board is complete
+  uint64_t wonFrame = 0;  // the frame of the win: its own click does not deal again
   double bestTries = 0;  // fewest tries of a win, 0 before the first
   int prizeTries = 12;
   int64_t flipBackAt = 0;  // game clock when two unlike cards turn back, 0 none

@@ -75,6 +75,7 @@ void obj_game2_manager::next_round() {
 
 void obj_game2_manager::end_run() {
   phase = kOver;
+  overFrame = world().frame();
   lit = -1;
   save_high_score();
 }
@@ -123,7 +124,7 @@ void obj_game2_manager::on_key_press(int key) {
 }
 
 void obj_game2_manager::on_global_left_press() {
-  if (phase == kReady || phase == kOver) startPressed_ = true;
+  if (phase == kReady || (phase == kOver && world().frame() > overFrame)) startPressed_ = true;
 }
 
 void obj_game2_manager::on_step() {

@@ -29,6 +29,7 @@ class obj_game2_manager : public eng::Instance {
   double highScore = 0;
   int phase = kReady;
   int won = 0;
+  uint64_t overFrame = 0;  // the frame the run ended: its own click does not start another
   std::vector<int> song;  // bird 0..3 per tweet
   size_t heard = 0;       // tweets sung back this round
   int64_t phaseStart = 0;  // game clock when the phase began

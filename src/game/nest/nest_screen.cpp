@@ -109,7 +109,12 @@ void obj_nest::on_destroy() {
   set_pointer("spr_cursor");
 }
 
-void obj_nest::on_draw(eng::Canvas& c) { c.sprite_stretched("spr_nest_bg", 0, 0, 0, global.ww, global.hh); }
+void obj_nest::on_draw(eng::Canvas& c) {
+  c.sprite_stretched("spr_nest_bg", 0, 0, 0, global.ww, global.hh);
+  // With the light off the room sleeps under a dark veil.
+  obj_nest_control* ctl = controller();
+  if (ctl && ctl->baby != 0 && ctl->lightOn != 1) c.rect(0, 0, global.ww, global.hh, eng::make_colour(10, 15, 50), 0.4);
+}
 
 // ---------------------------------------------------------------- the controller
 
@@ -224,8 +229,6 @@ void obj_nest_control::on_draw(eng::Canvas& c) {
     c.rect(sx, ry - 14, sx + sw * v, ry + 14, fill, 1);
   }
   c.set_align(eng::HAlign::Left, eng::VAlign::Top);
-  // The light off: the room sleeps under a dark veil.
-  if (lightOn != 1) c.rect(0, 0, global.ww, global.hh, eng::make_colour(10, 15, 50), 0.35);
 }
 
 // ---------------------------------------------------------------- buttons
@@ -519,8 +522,9 @@ void scp_nest_egg_steps(bool hatched) {
   const int baby = global.grabBirdID;
   if (baby < 1 || baby > BABY_COUNT) return;
   f.birdID = baby;
-  // The chosen egg hatches now: its baby is the nest's, counted from this minute.
+  // The chosen egg hatches now, under the light: its baby is the nest's, counted from this minute.
   f.birdActive = 1;
+  f.lightOn = 1;
   const eng::Clock& clk = w.clock();
   f.lastMinuteVisited = clk.minute_of_year();
   f.lastDayVisited = clk.day_of_year();
