@@ -52,12 +52,16 @@ void obj_game1_manager::deal() {
   for (size_t i = faces.size() - 1; i > 0; --i)
     std::swap(faces[i], faces[static_cast<size_t>(w.random().range(0, static_cast<long long>(i)))]);
   const double W = w.room_width(), H = w.room_height();
-  const double left = W / 2 - (GAME1_COLUMNS * kCardW + (GAME1_COLUMNS - 1) * kGap) / 2 + kCardW / 2;
-  const double top = H / 2 - (GAME1_ROWS * kCardH + (GAME1_ROWS - 1) * kGap) / 2 + kCardH / 2 + 40;
+  // A narrow room lays the cards out three across and four down, smaller.
+  const bool narrow = W < 1000;
+  const int cols = narrow ? GAME1_ROWS : GAME1_COLUMNS, rows = GAME1_CARDS / cols;
+  const double s = narrow ? 0.72 : 1, cw = kCardW * s, ch = kCardH * s, gap = kGap * s;
+  const double left = W / 2 - (cols * cw + (cols - 1) * gap) / 2 + cw / 2;
+  const double top = H / 2 - (rows * ch + (rows - 1) * gap) / 2 + ch / 2 + 40;
   for (int k = 0; k < GAME1_CARDS; ++k) {
-    obj_game1_card& c = w.create<obj_game1_card>(left + (k % GAME1_COLUMNS) * (kCardW + kGap),
-                                                  top + (k / GAME1_COLUMNS) * (kCardH + kGap), -100);
+    obj_game1_card& c = w.create<obj_game1_card>(left + (k % cols) * (cw + gap), top + (k / cols) * (ch + gap), -100);
     c.bird = faces[static_cast<size_t>(k)];
+    c.image_xscale = c.image_yscale = s;
   }
   tries = pairsFound = won = 0;
   flipBackAt = 0;
@@ -126,10 +130,7 @@ void obj_game1_manager::on_step() {
 }
 
 void obj_game1_manager::on_draw(eng::Canvas& c) {
-  eng::SpriteDraw d;
-  d.x = 0;
-  d.y = 0;
-  c.sprite("spr_game1_bg", 0, d);
+  c.sprite_stretched("spr_game1_bg", 0, 0, 0, world().room_width(), world().room_height());
 }
 
 void obj_game1_manager::on_draw_gui(eng::Canvas& c) {
@@ -137,7 +138,7 @@ void obj_game1_manager::on_draw_gui(eng::Canvas& c) {
   c.set_font("fnt_title");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(kBrown, 1);
-  c.text(W / 2, 70, "Flip Flip");
+  c.text(W / 2 + (W < 1000 ? 50 : 0), 70, "Flip Flip");
   c.set_font("fnt_feathers");
   c.text(W / 2, 140, "Tries: " + std::to_string(tries) +
                          "    Best: " + (bestTries > 0 ? eng::Value(bestTries).to_string() : std::string("-")));
@@ -165,13 +166,13 @@ void obj_game1_card::on_draw(eng::Canvas& c) {
   if (!(faceUp || matched)) return;
   eng::SpriteDraw d;
   d.x = x;
-  d.y = y + 10;
-  d.xscale = d.yscale = 1.3;
+  d.y = y + 10 * image_yscale;
+  d.xscale = d.yscale = 1.3 * image_xscale;
   c.sprite("spr_bird_idle_" + std::to_string(bird), 0, d);
   if (matched) {
     eng::SpriteDraw s;
-    s.x = x + 70;
-    s.y = y - 90;
+    s.x = x + 70 * image_xscale;
+    s.y = y - 90 * image_yscale;
     c.sprite("spr_game2_check", 0, s);
   }
 }

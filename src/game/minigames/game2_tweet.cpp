@@ -160,7 +160,7 @@ void obj_game2_manager::on_draw_gui(eng::Canvas& c) {
   c.set_font("fnt_title");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(kBrown, 1);
-  c.text(W / 2, 70, "Tweet Tweet");
+  c.text(W / 2 + (W < 1000 ? 60 : 0), 70, "Tweet Tweet");
   c.set_font("fnt_feathers");
   c.text(W / 2, 140, "Score: " + eng::Value(game2_score).to_string() + "    Best: " + eng::Value(highScore).to_string());
   std::string line;
@@ -229,6 +229,8 @@ void scp_game2_build_room() {
   const double W = w.room_width(), H = w.room_height();
   auto& tile = w.create<obj_game2_background_tile>(0, 0, 10000);
   tile.sprite_index = "spr_game2_bg";
+  tile.image_xscale = W / 1920;
+  tile.image_yscale = H / 1080;
   w.create<obj_game2_manager>(0, 0, 0);
   const double gap = W < 1000 ? 150 : 280;
   for (int k = 0; k < GAME2_BIRDS; ++k) {

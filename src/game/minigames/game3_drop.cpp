@@ -134,7 +134,7 @@ void obj_game3_manager::on_draw_gui(eng::Canvas& c) {
   c.set_font("fnt_title");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(eng::c_white, 1);
-  c.text_outline(W / 2, 70, "Drop Drop", 3, kBrown, 8);
+  c.text_outline(W / 2 + (W < 1000 ? 50 : 0), 70, "Drop Drop", 3, kBrown, 8);
   c.set_font("fnt_feathers");
   c.text_outline(W / 2, 140,
                  "Seeds: " + eng::Value(caught).to_string() + "    Lost: " + eng::Value(lost).to_string() + " / " +

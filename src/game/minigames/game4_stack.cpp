@@ -356,6 +356,13 @@ void obj_game4_background_manager::add_tile(const std::string& sprite, double ty
 
 void obj_game4_background_manager::on_cleanup() { tile_list.clear(); }
 
+void obj_game4_background_manager::on_draw(eng::Canvas& c) {
+  const double W = world().room_width(), H = world().room_height();
+  const double cx = std::floor(W / 2), top = H - 380 + 60 + 50;  // just under the first bird's landing place
+  c.rect(cx - 16, top, cx + 16, H - 40, eng::make_colour(150, 100, 55), 1);
+  c.rect(cx - 60, top - 8, cx + 60, top + 8, eng::make_colour(120, 80, 45), 1);
+}
+
 void obj_game4_background_manager::update(obj_game4_manager& m) {
   obj_game4_bird* b = m.curBird.get();
   if (!b || tile_list.empty()) return;
@@ -391,7 +398,7 @@ void obj_game4_scoreboard::on_draw_gui(eng::Canvas& c) {
 void scp_game4_build_room() {
   eng::World& w = eng::world();
   const double W = w.room_width();
-  w.create<obj_game4_background_manager>(0, 0, 0);
+  w.create<obj_game4_background_manager>(0, 0, -1);  // its perch stands before the tiles
   w.create<obj_game4_scoop>(std::floor(W / 2), w.room_height() - 160, kFirstBirdDepth + 1);
   w.create<obj_game4_scoreboard>(W - 200, 40, -900);
   w.create<obj_game4_manager>(0, 0, -999);

@@ -119,7 +119,8 @@ class obj_game4_background_manager : public eng::Instance {
   double tile_x_offset = 0, tile_y_offset = 0, top_tile_y = 0, topy_min_distance = 0;
 
   void on_create() override;
-  void on_draw(eng::Canvas&) override {}
+  // The perch under the first landing place.
+  void on_draw(eng::Canvas& c) override;
   void on_cleanup() override;
   // One frame (run by the manager).
   void update(obj_game4_manager& m);

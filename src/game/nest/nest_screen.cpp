@@ -69,7 +69,7 @@ struct NestLayout {
 };
 NestLayout layout() {
   if (desktop()) return {640, 560, 2.2, 1390, 520, 930, 230};
-  return {320, 400, 1.6, 320, 770, 1040, 150};
+  return {320, 380, 1.6, 320, 745, 1040, 150};
 }
 
 void colour_sprite(eng::Canvas& c, const std::string& sprite, double x, double y, double scale, eng::Colour blend) {
@@ -198,7 +198,7 @@ void obj_nest_control::on_draw(eng::Canvas& c) {
   }
   const NestLayout L = layout();
   const eng::Table& t = global.babyBirdDataUser;
-  const double pw = desktop() ? 620 : 600, ph = desktop() ? 640 : 420;
+  const double pw = desktop() ? 620 : 600, ph = desktop() ? 640 : 400;
   c.sprite_stretched("spr_panel_600x600", 0, L.panelX - pw / 2, L.panelY - ph / 2, pw, ph);
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(kBrown, 1);
@@ -319,11 +319,11 @@ void obj_nest_baby::on_draw(eng::Canvas& c) {
 void obj_nest_choose_egg::on_create() {
   global.menuArea = "Nest Choose Egg";
   const int cols = desktop() ? 6 : 3;
-  const double gx = desktop() ? 230 : 190, gy = desktop() ? 280 : 230;
+  const double gx = desktop() ? 230 : 190, gy = desktop() ? 280 : 220;
   const int rows = (BABY_COUNT + cols - 1) / cols;
   for (int k = 0; k < BABY_COUNT; ++k) {
     const double ex = x + (k % cols - (cols - 1) / 2.0) * gx;
-    const double ey = y + 40 + (k / cols - (rows - 1) / 2.0) * gy;
+    const double ey = y + (desktop() ? 40 : 80) + (k / cols - (rows - 1) / 2.0) * gy;
     world().create<obj_nest_egg_item>(ex, ey, depth() - 1).babyID = k + 1;
   }
 }
@@ -336,12 +336,13 @@ void obj_nest_choose_egg::on_destroy() {
 
 void obj_nest_choose_egg::on_draw(eng::Canvas& c) {
   scp_draw_fadebg(c);
-  const double pw = desktop() ? 1480 : 620, ph = desktop() ? 760 : 1040;
-  c.sprite_stretched("spr_panel_600x600", 0, x - pw / 2, y - ph / 2, pw, ph);
+  // On phones the panel keeps clear of the menu button in the top corner.
+  const double pw = desktop() ? 1480 : 620, ph = desktop() ? 760 : 940, py = desktop() ? y : y + 50;
+  c.sprite_stretched("spr_panel_600x600", 0, x - pw / 2, py - ph / 2, pw, ph);
   c.set_font("fnt_heading");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(kBrown, 1);
-  c.text(x, y - ph / 2 + 50, "Choose an egg");
+  c.text(x, py - ph / 2 + 50, "Choose an egg");
   c.set_align(eng::HAlign::Left, eng::VAlign::Top);
 }
 
