@@ -36,6 +36,13 @@ void obj_game1_manager::on_create() {
   deal();
 }
 
+void obj_game1_manager::named_fields(eng::NamedFields& out) const {
+  eng::Instance::named_fields(out);
+  out.emplace_back("tries", tries);
+  out.emplace_back("pairsFound", pairsFound);
+  out.emplace_back("won", won);
+}
+
 void obj_game1_manager::deal() {
   eng::World& w = world();
   w.destroy_all<obj_game1_card>();

@@ -34,6 +34,7 @@ class obj_game1_manager : public eng::Instance {
   int64_t showMicros = 800000;  // how long two unlike cards stay up
   std::vector<eng::Handle<obj_game1_card>> up;  // the cards face up of this try
 
+  void named_fields(eng::NamedFields& out) const override;
   void on_create() override;
   void on_step() override;
   void on_key_press(int key) override;

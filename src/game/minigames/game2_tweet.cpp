@@ -57,6 +57,13 @@ void obj_game2_manager::on_create() {
   clock.start(*this);
 }
 
+void obj_game2_manager::named_fields(eng::NamedFields& out) const {
+  eng::Instance::named_fields(out);
+  out.emplace_back("game2_score", game2_score);
+  out.emplace_back("phase", phase);
+  out.emplace_back("won", won);
+}
+
 void obj_game2_manager::start_run() {
   game2_score = 0;
   won = 0;

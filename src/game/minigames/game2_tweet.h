@@ -36,6 +36,7 @@ class obj_game2_manager : public eng::Instance {
   int64_t tweetMicros = 500000, gapMicros = 200000, roundPauseMicros = 800000;
   int lit = -1;  // the bird singing now, -1 none
 
+  void named_fields(eng::NamedFields& out) const override;
   void on_create() override;
   void on_step() override;
   void on_key_press(int key) override;

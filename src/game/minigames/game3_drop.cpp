@@ -40,6 +40,13 @@ void obj_game3_manager::on_create() {
   clock.start(*this);
 }
 
+void obj_game3_manager::named_fields(eng::NamedFields& out) const {
+  eng::Instance::named_fields(out);
+  out.emplace_back("caught", caught);
+  out.emplace_back("lost", lost);
+  out.emplace_back("phase", phase);
+}
+
 double obj_game3_manager::drop_interval() const { return std::max(0.45, 1.1 - 0.025 * caught); }
 double obj_game3_manager::fall_speed() const { return 260 + 12 * caught; }
 

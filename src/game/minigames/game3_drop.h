@@ -29,6 +29,7 @@ class obj_game3_manager : public eng::Instance {
   int won = 0;
   int64_t nextDropAt = 0;  // game clock of the next seed
 
+  void named_fields(eng::NamedFields& out) const override;
   void on_create() override;
   void on_step() override;
   void on_key_press(int key) override;

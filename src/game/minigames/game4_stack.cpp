@@ -59,6 +59,13 @@ void obj_game4_manager::on_create() {
   clock.start(*this);
 }
 
+void obj_game4_manager::named_fields(eng::NamedFields& out) const {
+  eng::Instance::named_fields(out);
+  out.emplace_back("curScore", curScore);
+  out.emplace_back("highScore", highScore);
+  out.emplace_back("missed", missed);
+}
+
 void obj_game4_manager::on_room_start() {
   eng::World& w = world();
   scp_set_smooth_filtering(true);

@@ -43,6 +43,7 @@ class obj_game4_manager : public eng::Instance {
   // The stack of the run that a miss ended; the restart pays for it.
   double finishedRun = 0;
 
+  void named_fields(eng::NamedFields& out) const override;
   void on_create() override;
   void on_room_start() override;
   void on_step() override;

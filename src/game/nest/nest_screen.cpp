@@ -138,6 +138,13 @@ void obj_nest_control::on_create() {
   }
 }
 
+void obj_nest_control::named_fields(eng::NamedFields& out) const {
+  eng::Instance::named_fields(out);
+  out.emplace_back("baby", baby);
+  out.emplace_back("birdActive", birdActive);
+  out.emplace_back("lightOn", lightOn);
+}
+
 void obj_nest_control::on_destroy() {
   world().destroy_all<obj_nest_baby>();
   world().destroy_all<obj_nest_btn>();

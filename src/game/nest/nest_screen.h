@@ -31,6 +31,7 @@ class obj_nest_control : public eng::Instance, public BabyVisitFields {
   int baby = 0;         // the baby shown, 0 none
   double lastMinute = -1;  // the minute of the year last counted
 
+  void named_fields(eng::NamedFields& out) const override;
   void on_create() override;
   void on_destroy() override;
   void on_step() override;
