@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPanelW = 1160, kPanelH = 520;
+constexpr double kPanelW = 1160, kPanelH = 440;
 constexpr double kButtonGap = 215;  // between the buttons' centres
 
 }  // namespace
@@ -55,7 +55,7 @@ void obj_games::on_draw(eng::Canvas& c) {
   eng::SpriteDraw d;
   d.x = x;
   d.y = y;
-  c.sprite("spr_panel_1160x520", 0, d);
+  c.sprite("spr_panel_1160x440", 0, d);
   c.set_font("fnt_title");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(kBrown, 1);
