@@ -8,6 +8,7 @@
 #include "engine/value.h"
 #include "game/frame/award.h"
 #include "game/frame/log.h"
+#include "game/frame/util.h"
 #include "game/frame/sound.h"
 #include "game/garden/visitors.h"
 #include "game/globals.h"

@@ -9,6 +9,7 @@
 #include "engine/value.h"
 #include "game/frame/award.h"
 #include "game/frame/log.h"
+#include "game/frame/util.h"
 #include "game/frame/sound.h"
 #include "game/globals.h"
 #include "game/minigames/game_rooms.h"

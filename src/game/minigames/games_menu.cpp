@@ -5,8 +5,11 @@
 
 #include "engine/world.h"
 #include "game/frame/back.h"
+#include "game/frame/navigation.h"
+#include "game/frame/screen.h"
 #include "game/frame/fade.h"
 #include "game/frame/log.h"
+#include "game/frame/util.h"
 #include "game/frame/main_menu.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/sound.h"
@@ -87,10 +90,19 @@ void obj_btn_game::on_draw(eng::Canvas& c) {
   c.set_align(eng::HAlign::Left, eng::VAlign::Top);
 }
 
-void scp_games_register() {
-  scp_register_screen("obj_games", [](double x, double y, int depth) -> eng::Instance* {
-    return &eng::world().create<obj_games>(x, y, depth);
-  });
+void install_games_menu() {
+  ScreenRegistration r;
+  r.type = "obj_games";
+  r.make = [](double x, double y, int depth) -> eng::Instance* { return &eng::world().create<obj_games>(x, y, depth); };
+  r.area = "Games";
+  r.back = [] {
+    destroy_named("obj_games");
+    scp_open_main_menu();
+    global.menuArea = "Main Menu";
+    global.menuTier = 1;
+  };
+  r.back_close_sound = false;
+  scp_register(std::move(r));
 }
 
 }  // namespace game

@@ -49,7 +49,7 @@ PW_GAME_BUTTON(obj_btn_game5, 5)
 // The five games' names, by game number 1 to 5 ("" for another number).
 std::string game_title(int n);
 
-// Registers the games menu with the navigation and the game rooms' way back.
-void scp_games_register();
+// Registers the games menu with the navigation (its screen and its back step).
+void install_games_menu();
 
 }  // namespace game

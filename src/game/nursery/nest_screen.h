@@ -135,7 +135,7 @@ void scp_baby_leave_writes(int baby, BabyVisitFields& fields);
 // The egg steps of the fades "Egg Select" and "Egg Select Hatched", run as the chosen egg.
 void scp_nest_egg_steps(bool hatched);
 
-// Registers the nest's screen and its fade actions.
-void scp_nest_register();
+// Registers the nest with the navigation: its screen, its fades and the back steps of its panels.
+void install_nest();
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // The nest screen, its controller, the egg and food choices and the farewell.
-#include "game/nest/nest_screen.h"
+#include "game/nursery/nest_screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +11,12 @@
 #include "game/frame/backgrounds.h"
 #include "game/frame/cursor.h"
 #include "game/frame/fade.h"
-#include "game/frame/garden_controller.h"
+#include "game/garden/garden_controller.h"
 #include "game/frame/log.h"
+#include "game/frame/util.h"
 #include "game/frame/main_menu.h"
+#include "game/frame/navigation.h"
+#include "game/frame/screen.h"
 #include "game/frame/prompt.h"
 #include "game/frame/sound.h"
 #include "game/frame/title.h"
@@ -551,36 +554,59 @@ void scp_nest_egg_steps(bool hatched) {
   w.destroy_all<obj_nest_choose_egg>();
 }
 
-void scp_nest_register() {
-  scp_register_screen("obj_nest", [](double x, double y, int depth) -> eng::Instance* {
-    return &eng::world().create<obj_nest>(x, y, depth);
-  });
-  scp_fade_register_action("Nest", [](obj_fade_transition&) {
-    scp_ads_popup_show();
-    eng::world().create<obj_nest>(global.ww / 2, global.hh / 2, kNestDepth);
-    eng::world().destroy_all<obj_main_menu>();
-    global.menuTier = 2;
-  });
-  scp_fade_register_action("Main Menu Nest", [](obj_fade_transition&) {
-    scp_ads_popup_show();
-    eng::world().destroy_all<obj_nest>();
-    scp_switch_bg("Main Menu");
-    scp_open_main_menu();
+void install_nest() {
+  ScreenRegistration nest;
+  nest.type = "obj_nest";
+  nest.make = [](double x, double y, int depth) -> eng::Instance* { return &eng::world().create<obj_nest>(x, y, depth); };
+  nest.area = "Nest";
+  nest.back = [] {
+    scp_fade_transition("Main Menu Nest", kFadeBlack, 0.1);
     global.menuArea = "Main Menu";
     global.menuTier = 1;
-    game_audio().set_sound_gain("snd_music_baby_leave", 0, 1000);
-    for (eng::Instance* c : eng::world().by_type_name("obj_control")) c->alarm[kTimerMusic] = 45;
-  });
-  scp_fade_register_action("Reset Baby Room", [](obj_fade_transition&) {
-    eng::World& w = eng::world();
-    w.destroy_all<obj_baby_leave>();
-    w.destroy_all<obj_nest>();
-    w.create<obj_nest>(global.ww / 2, global.hh / 2, kNestDepth);
-    w.destroy_all<obj_main_menu>();
-    global.menuTier = 2;
-  });
-  scp_fade_register_action("Egg Select", [](obj_fade_transition&) { scp_nest_egg_steps(false); });
-  scp_fade_register_action("Egg Select Hatched", [](obj_fade_transition&) { scp_nest_egg_steps(true); });
+  };
+  nest.fades = {
+      {"Nest",
+       [](obj_fade_transition&) {
+         scp_ads_popup_show();
+         eng::world().create<obj_nest>(global.ww / 2, global.hh / 2, kNestDepth);
+         eng::world().destroy_all<obj_main_menu>();
+         global.menuTier = 2;
+       }},
+      {"Main Menu Nest",
+       [](obj_fade_transition&) {
+         scp_ads_popup_show();
+         eng::world().destroy_all<obj_nest>();
+         scp_switch_bg("Main Menu");
+         scp_open_main_menu();
+         global.menuArea = "Main Menu";
+         global.menuTier = 1;
+         game_audio().set_sound_gain("snd_music_baby_leave", 0, 1000);
+         for (eng::Instance* c : eng::world().by_type_name("obj_control")) c->alarm[kTimerMusic] = 45;
+       }},
+      {"Reset Baby Room",
+       [](obj_fade_transition&) {
+         eng::World& w = eng::world();
+         w.destroy_all<obj_baby_leave>();
+         w.destroy_all<obj_nest>();
+         w.create<obj_nest>(global.ww / 2, global.hh / 2, kNestDepth);
+         w.destroy_all<obj_main_menu>();
+         global.menuTier = 2;
+       }},
+      {"Egg Select", [](obj_fade_transition&) { scp_nest_egg_steps(false); }},
+      {"Egg Select Hatched", [](obj_fade_transition&) { scp_nest_egg_steps(true); }},
+  };
+  scp_register(std::move(nest));
+
+  // The two panels over the nest close back to it.
+  for (auto [area, type] : {std::pair{"Nest Food Select", "obj_nest_feed"}, {"Nest Choose Egg", "obj_nest_choose_egg"}}) {
+    ScreenRegistration panel;
+    panel.area = area;
+    panel.back = [t = std::string(type)] {
+      destroy_named(t);
+      global.menuArea = "Nest";
+    };
+    scp_register(std::move(panel));
+  }
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@
 #include "game/frame/screen_stand_ins.h"
 #include "game/globals.h"
 #include "game/nest/baby_care.h"
-#include "game/nest/nest_screen.h"
+#include "game/nursery/nest_screen.h"
 #include "game/saves/save_files.h"
 #include "game/saves/sections.h"
 #include "support/harness.h"
