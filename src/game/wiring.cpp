@@ -25,6 +25,8 @@
 #include "game/shop/exchange.h"
 #include "game/shop/inventory.h"
 #include "game/shop/sell.h"
+#include "game/minigames/games_menu.h"
+#include "game/nursery/nest_screen.h"
 #include "game/online/account.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
@@ -48,6 +50,8 @@ void scp_wire_hooks() {
     scp_input_desktop(area, title, example, mask);
   };
   scp_shop_register();
+  install_games_menu();
+  install_nest();
   install_seed_menu();
 
   install_mail();
