@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/world.h"
+#include "game/album/album_list.h"
 #include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/feather_counter.h"
@@ -40,6 +41,7 @@ void scp_wire_hooks() {
   };
   meta.switch_bg = [](const std::string& name) { scp_switch_bg(name); };
   scp_shop_register();
+  scp_album_register();
   install_seed_menu();
 
   GardenRoomHooks& garden = garden_room_hooks();
