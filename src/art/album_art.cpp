@@ -45,14 +45,14 @@ void heart_pic(const std::string& name, Rgb fill) {
 // A small plain bird shape, for the favourite hats and the dress-up buttons.
 void mini_bird(const std::string& name, Rgb body) {
   add_fixed(name, 112, 120, 50, 64, 1, [=](cairo_t* cr, int, const eng::SpriteInfo&) {
-    ellipse(cr, 52, 72, 40, 38);
+    ellipse(cr, 52, 64, 42, 44);
     fill_outline(cr, body, pal::brown, 3);
-    ellipse(cr, 66, 60, 5, 5);
+    ellipse(cr, 68, 52, 5, 5);
     set(cr, pal::brown);
     cairo_fill(cr);
-    cairo_move_to(cr, 88, 66);
-    cairo_line_to(cr, 104, 72);
-    cairo_line_to(cr, 88, 78);
+    cairo_move_to(cr, 90, 58);
+    cairo_line_to(cr, 106, 64);
+    cairo_line_to(cr, 90, 70);
     cairo_close_path(cr);
     fill_outline(cr, pal::gold, pal::brown, 2);
   });

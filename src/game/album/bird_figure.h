@@ -36,7 +36,7 @@ BirdLook bird_look(int bird);
 enum class FigureFace { Colour, Black };
 
 // Draws the figure with its drawing point at (x, y): the hat point lies
-// 4 left of and 22 above it (scaled). `hatFace` lets the hat alone go black.
+// at the bird's drawing point, as in the garden. `hatFace` lets the hat alone go black.
 void draw_bird_figure(eng::Canvas& c, const BirdLook& look, double x, double y, double scale = 1,
                       FigureFace face = FigureFace::Colour, double alpha = 1, FigureFace hatFace = FigureFace::Colour);
 

@@ -196,7 +196,7 @@ void obj_birds_profile::on_draw(eng::Canvas& c) {
         mini.body = "spr_profile_mini_bird";
         mini.colourLayer.clear();
         mini.hat = f.hat;
-        draw_bird_figure(c, mini, px, py + 18, 0.5, FigureFace::Colour, 1,
+        draw_bird_figure(c, mini, px, py + 10, 0.45, FigureFace::Colour, 1,
                          f.face == FavFace::Found ? FigureFace::Colour : FigureFace::Black);
       }
     }

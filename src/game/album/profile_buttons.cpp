@@ -186,7 +186,10 @@ void obj_birds_btn_letter::on_left_release() {
     return;
   }
   auto& l = world().create<obj_bird_profile_letter>(global.ww / 2, global.hh / 2, p->depth() - 40);
-  l.letterText = p->letter.empty() ? ". . ." : p->letter;
+  // The paragraph's indent may be written with tabs, which the fonts do not draw: they become spaces.
+  std::string text = p->letter.empty() ? ". . ." : p->letter;
+  for (size_t at = text.find('\t'); at != std::string::npos; at = text.find('\t', at + 1)) text.replace(at, 1, "  ");
+  l.letterText = text;
   l.birdSprite = "spr_bird_idle_nap_" + std::to_string(p->birdID);
   l.babyColor = p->look.tint;
 }

@@ -71,8 +71,8 @@ inline ProfileLayout profile_layout(double x, double y) {
   L.bottomY = y + 285;
   // Desktop has room beside the page; a phone keeps it inside the screen.
   const bool desktop = global.desktopMode == 1;
-  L.closeX = x + (desktop ? 380 : 285);
-  L.closeY = y - (desktop ? 300 : 312);
+  L.closeX = x + (desktop ? 380 : 262);
+  L.closeY = y - (desktop ? 300 : 362);
   return L;
 }
 
