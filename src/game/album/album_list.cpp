@@ -69,8 +69,9 @@ bool free_input() { return global.gameIsPaused == 0 && global.buttonsPause == 0 
 bool story_bird_gone() { return global.chapterRead == 9; }
 
 std::string bird_shown_name(int bird) {
+  // An empty text (kept by older saves) is no nickname either.
   const eng::Value& nick = global.bird.get(bird, BIRD_NICKNAME);
-  if (nick.is_text()) return nick.text();
+  if (nick.is_text() && !nick.text().empty()) return nick.text();
   return global.bird.get(bird, BIRD_NAME).to_string();
 }
 

@@ -77,7 +77,7 @@ void scp_birds_fill_items();
 void scp_birds_next_page();
 void scp_birds_prev_page();
 
-// The name a bird shows: its nickname, or its name when it has none (column 37 holds 0).
+// The name a bird shows: its nickname, or its name when it has none (column 37 holds 0 or an empty text).
 std::string bird_shown_name(int bird);
 // Whether the story bird (bird 1) is away: the highest story chapter read is exactly 9.
 bool story_bird_gone();

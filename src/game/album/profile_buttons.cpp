@@ -35,7 +35,8 @@ void open_nickname_keyboard(obj_birds_profile& p) {
 }  // namespace
 
 obj_birds_profile* obj_profile_btn::guarded_page() const {
-  if (global.menuTier != 3 || global.gameIsPaused != 0 || global.buttonsPause != 0 || scp_modal_dialog_present())
+  if (global.menuTier != 3 || global.gameIsPaused != 0 || global.buttonsPause != 0 || global.checkIsInputOpen != 0 ||
+      scp_modal_dialog_present())
     return nullptr;
   return page();
 }

@@ -170,9 +170,13 @@ TEST_F(ProfileDesktop, NicknameTextsAreTrimmedCutAndNeverEmpty) {
     EXPECT_EQ(global.bird.str(bird, BIRD_NICKNAME), stored) << "[" << typed << "]";
     EXPECT_EQ(p.shown_name(), stored);
   }
-  // An emptied nickname shows the name again in the album list.
+  // An emptied nickname shows the name again in the album list, also one an older save kept empty.
   scp_bird_set_nickname(p, " ");
   EXPECT_EQ(bird_shown_name(bird), name);
+  global.bird.set(bird, BIRD_NICKNAME, "");
+  EXPECT_EQ(bird_shown_name(bird), name);
+  scp_bird_profile_fill(p, bird);
+  EXPECT_EQ(p.shown_name(), name);
 }
 
 TEST_F(ProfilePhone, PhonesNameThroughTheTextDialog) {
@@ -191,6 +195,9 @@ TEST_F(ProfilePhone, PhonesNameThroughTheTextDialog) {
   EXPECT_EQ(text, global.bird.str(bird, BIRD_NAME));
   EXPECT_EQ(global.checkIsInputOpen, 1);
   EXPECT_FALSE(h.world().exists<obj_kb_control>());
+  // The page's buttons wait for the dialog.
+  ASSERT_TRUE(tap("obj_birds_btn_name_edit"));
+  EXPECT_EQ(asked, 1);
   // An answer to another request is not this nickname; a cancelled one changes nothing.
   h.world().post_async({"dialog", 99, 1, "Wrong", ""});
   h.frames(1);
