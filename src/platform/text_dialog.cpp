@@ -1,10 +1,14 @@
 #include "platform/text_dialog.h"
 
+#include "engine/registry.h"
+
 namespace platform {
 
 namespace {
 TextDialogOpener& opener() {
   static TextDialogOpener o;
+  static const bool reset = eng::add_registry_reset([] { o = nullptr; });
+  (void)reset;
   return o;
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/registry.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/album/album_list.h"
@@ -25,6 +26,8 @@ namespace game {
 
 AlbumHooks& album_hooks() {
   static AlbumHooks hooks;
+  static const bool reset = eng::add_registry_reset([] { hooks = AlbumHooks{}; });
+  (void)reset;
   return hooks;
 }
 
