@@ -4,6 +4,8 @@
 
 #include "engine/world.h"
 #include "game/album/album_list.h"
+#include "game/album/album_order.h"
+#include "game/album/profile.h"
 #include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/feather_counter.h"
@@ -17,8 +19,10 @@
 #include "game/garden/seed_menu.h"
 #include "game/garden/spot_taps.h"
 #include "game/garden/visitors.h"
+#include "game/globals.h"
 #include "game/meta/debug_menu.h"
 #include "game/meta/meta_hooks.h"
+#include "game/meta/testing_room.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
 
@@ -43,6 +47,15 @@ void scp_wire_hooks() {
   meta.switch_bg = [](const std::string& name) { scp_switch_bg(name); };
   scp_shop_register();
   scp_album_register();
+  // The testing room shows the profile page of the bird on its test spot.
+  TestingRoomHooks& testing = testing_room_hooks();
+  testing.reset_bird_profiles = [] { scp_reset_bird_profiles(); };
+  testing.open_profile = [](int bird, double x, double y, int depth) -> eng::Instance* {
+    if (bird <= 0 || bird >= global.bird.height()) return nullptr;
+    auto& page = eng::world().create<obj_birds_profile>(x, y, depth);
+    scp_bird_profile_fill(page, bird);
+    return &page;
+  };
   install_seed_menu();
 
   GardenRoomHooks& garden = garden_room_hooks();

@@ -1,6 +1,7 @@
 #include "game/album/profile.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/registry.h"
 #include "engine/sprites.h"
@@ -31,12 +32,19 @@ AlbumHooks& album_hooks() {
   return hooks;
 }
 
+void album_not_built(const std::string& what) {
+  static std::set<std::string> said;
+  static const bool reset = eng::add_registry_reset([] { said.clear(); });
+  (void)reset;
+  if (said.insert(what).second) scp_log("not built: " + what);
+}
+
 void album_npc_popup(const std::string& key) {
   if (navigation_hooks().npc_popup) {
     navigation_hooks().npc_popup(key);
     return;
   }
-  scp_log("not built: character pop-up \"" + key + "\"");
+  album_not_built("character pop-up \"" + key + "\"");
 }
 
 namespace {

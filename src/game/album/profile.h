@@ -162,6 +162,8 @@ struct AlbumHooks {
 };
 AlbumHooks& album_hooks();
 
+// Logs "not built: <what>" the first time a missing part is asked for.
+void album_not_built(const std::string& what);
 // The character pop-up of a key, or a "not built" log line while it is missing.
 void album_npc_popup(const std::string& key);
 

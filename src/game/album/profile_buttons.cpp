@@ -82,7 +82,7 @@ void obj_birds_btn_album::on_left_release() {
   if (album_hooks().open_photo_album)
     album_hooks().open_photo_album(p->birdUniqueID);
   else
-    scp_log("not built: the bird's photo album");
+    album_not_built("the bird's photo album");
 }
 
 void obj_birds_btn_treats::on_create() {

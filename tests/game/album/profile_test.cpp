@@ -7,6 +7,8 @@
 #include "game/frame/alerts.h"
 #include "game/frame/award.h"
 #include "game/frame/keyboard.h"
+#include "game/meta/testing_room.h"
+#include "game/wiring.h"
 #include "game/saves/sections.h"
 #include "game/shop/item_columns.h"
 #include "platform/text_dialog.h"
@@ -383,4 +385,19 @@ TEST_F(ProfileDesktop, ThePhotoAlbumButtonWaitsForItsScreen) {
   ASSERT_TRUE(tap("obj_birds_btn_album"));
   EXPECT_EQ(opened, 30);
   album_hooks().open_photo_album = nullptr;
+}
+
+TEST_F(ProfileDesktop, TheTestingRoomOpensThePageOfTheBirdOnItsSpot) {
+  scp_wire_hooks();
+  meet(30, 3);
+  ASSERT_TRUE(testing_room_hooks().open_profile);
+  EXPECT_EQ(testing_room_hooks().open_profile(0, 960, 540, -50), nullptr);
+  eng::Instance* opened = testing_room_hooks().open_profile(30, 960, 540, -50);
+  ASSERT_NE(opened, nullptr);
+  ASSERT_NE(page(), nullptr);
+  EXPECT_EQ(page()->birdID, 30);
+  EXPECT_EQ(page()->hearts, 3);
+  global.birdProfiles.clear();
+  testing_room_hooks().reset_bird_profiles();
+  EXPECT_EQ(global.birdProfilesHeight, 137);
 }
