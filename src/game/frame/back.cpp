@@ -361,8 +361,11 @@ std::map<std::string, Row> build_rows() {
   return r;
 }
 
-const std::map<std::string, Row>& rows() {
-  static const std::map<std::string, Row> table = build_rows();
+// The built-in rows, then the rows screens register for their own areas.
+std::map<std::string, Row>& rows() {
+  static std::map<std::string, Row> table = build_rows();
+  static const bool reset = eng::add_registry_reset([] { table = build_rows(); });
+  (void)reset;
   return table;
 }
 
@@ -380,6 +383,10 @@ eng::Instance* scp_create_screen(const std::string& type, double x, double y, in
 }
 
 bool scp_back_step_known(const std::string& area) { return rows().count(area) > 0; }
+
+void scp_register_back_step(const std::string& area, BackStep step, bool close_sound) {
+  rows()[area] = with(close_sound ? scp_snd_btn_close : scp_snd_btn_click, std::move(step));
+}
 
 void scp_pause_click_delay() {
   global.gameIsPaused = 1;

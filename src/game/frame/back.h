@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/frame/button.h"
+#include "game/hook.h"
 
 namespace game {
 
@@ -13,6 +14,12 @@ void scp_btn_menu_actions();
 
 // Whether the back step has a row for this menu area.
 bool scp_back_step_known(const std::string& area);
+
+// What the back step does while a screen's menu area is open (after its sound).
+using BackStep = std::function<void()>;
+// Adds or replaces the back step of a menu area; it plays the close sound
+// first, or the click sound when `close_sound` is false.
+void scp_register_back_step(const std::string& area, BackStep step, bool close_sound = true);
 
 // Input pause after a close: gameIsPaused 1; the garden-room controller ends it 5 frames later.
 void scp_pause_click_delay();
@@ -37,27 +44,21 @@ eng::Instance* scp_create_screen(const std::string& type, double x, double y, in
 // What the navigation needs from other parts of the game. Each owner sets its
 // hook when it is built; until then a hook is empty and the call does nothing.
 struct NavigationHooks {
-  std::function<void(const std::string& mode)> feather_display;  // the feather counter: "Top", "None", ...
-  std::function<void()> check_if_garden_empty;                   // the empty-garden notice
-  std::function<void()> spots_state_none;                        // every garden spot's State becomes "None"
-  std::function<void(int)> set_draw_feathers;                    // the garden-room controller's drawFeathers
-  std::function<int()> check_for_rewards;                        // first badge whose reward waits, 0 for none
-  std::function<void(eng::Instance&)> anim_bounce_start;         // starts the bounce of a menu part
-  std::function<void(const std::string& key)> npc_popup;         // the character pop-up
-  std::function<void(const std::string& key)> basic_prompt;      // the yes/no prompt
-  std::function<void()> cloud_create_main_btns;                  // the cloud screen's main buttons
+  Hook<void(const std::string& mode)> feather_display{"feather_display"};  // the feather counter: "Top", "None", ...
+  Hook<void()> check_if_garden_empty{"check_if_garden_empty"};                   // the empty-garden notice
+  Hook<void()> spots_state_none{"spots_state_none"};                        // every garden spot's State becomes "None"
+  Hook<void(int)> set_draw_feathers{"set_draw_feathers"};                    // the garden-room controller's drawFeathers
+  Hook<int()> check_for_rewards{"check_for_rewards"};                        // first badge whose reward waits, 0 for none
+  Hook<void(const std::string& key)> npc_popup{"npc_popup"};         // the character pop-up
+  Hook<void(const std::string& key)> basic_prompt{"basic_prompt"};      // the yes/no prompt
+  Hook<void()> cloud_create_main_btns{"cloud_create_main_btns"};                  // the cloud screen's main buttons
   // Back from a deposit or withdraw page of the feather bank: the bank panel's
   // wallet and balance fields, its amounts of `kind` ("Deposit" or "Withdraw")
   // at 0, its deposit and withdraw buttons again and its state "Bank".
-  std::function<void(const std::string& kind)> cloud_bank_back;
+  Hook<void(const std::string& kind)> cloud_bank_back{"cloud_bank_back"};
   // Opens the bird's album with the bird of the album photo viewer.
-  std::function<void()> open_album_from_viewer;
-  std::function<void()> album_frames_pressable;  // every album frame gets canPress 1
-  // Actions of the main-menu buttons that other parts own.
-  std::function<void(eng::Instance& button)> camera_release;
-  std::function<void(eng::Instance& button)> whistle_release;
-  std::function<int()> whistles_owned;  // drawn on the whistle button
-  std::function<void(eng::Instance& button)> debug_release;
+  Hook<void()> open_album_from_viewer{"open_album_from_viewer"};
+  Hook<void()> album_frames_pressable{"album_frames_pressable"};  // every album frame gets canPress 1
 };
 
 NavigationHooks& navigation_hooks();

@@ -18,6 +18,7 @@
 #include "game/saves/delete.h"
 #include "game/saves/sections.h"
 #include "game/frame/feather_counter.h"
+#include "game/frame/util.h"
 #include "game/saves/wallet.h"
 #include "game/shop/item_columns.h"
 #include "platform/url.h"

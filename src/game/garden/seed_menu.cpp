@@ -13,6 +13,7 @@
 #include "game/frame/menu_button.h"
 #include "game/frame/prompt.h"
 #include "game/frame/sound.h"
+#include "game/frame/util.h"
 #include "game/garden/food.h"
 #include "game/garden/schedule.h"
 #include "game/globals.h"

@@ -44,13 +44,13 @@ const GardenLayout kLayouts[GARDEN_STYLES] = {
 constexpr double kFlickDistance = 50;
 constexpr int kFlickFrames = 10;
 
-// The thirteen placed objects in layout order.
-std::array<eng::Instance*, 13> placed_objects() {
-  std::array<eng::Instance*, 13> out{};
+// The placed objects in layout order: the spots, then the right and left feeders.
+std::array<eng::Instance*, kSpotCount + 2> placed_objects() {
+  std::array<eng::Instance*, kSpotCount + 2> out{};
   auto spots = garden_spots();
-  for (size_t i = 0; i < 11; ++i) out[i] = spots[i];
-  out[11] = eng::world().by_id(global.foodRight);
-  out[12] = eng::world().by_id(global.foodLeft);
+  for (int i = 0; i < kSpotCount; ++i) out[i] = spots[i];
+  out[kSpotCount] = eng::world().by_id(global.foodRight);
+  out[kSpotCount + 1] = eng::world().by_id(global.foodLeft);
   return out;
 }
 
@@ -67,18 +67,11 @@ void obj_bgarea::on_create() {
   auto& g = global;
   eng::World& w = eng::world();
   xstart = x;
-  uint64_t* right[5] = {&g.rightSpot1ID, &g.rightSpot2ID, &g.rightSpot3ID, &g.rightSpot4ID, &g.rightSpot5ID};
-  uint64_t* left[6] = {&g.leftSpot1ID, &g.leftSpot2ID, &g.leftSpot3ID, &g.leftSpot4ID, &g.leftSpot5ID, &g.leftSpot6ID};
   // The spots stand in front of the stage and the feeders in front of the spots.
-  for (uint64_t* slot : right) {
+  for (int i = 0; i < kSpotCount; ++i) {
     auto& s = w.create<obj_bird_spot>(x, y, depth() - 10);
-    s.sidePlace = "Right";
-    *slot = s.id();
-  }
-  for (uint64_t* slot : left) {
-    auto& s = w.create<obj_bird_spot>(x, y, depth() - 10);
-    s.sidePlace = "Left";
-    *slot = s.id();
+    s.sidePlace = kSpotKeys[i].side;
+    g.spots[i].id = s.id();
   }
   auto& fr = w.create<obj_food>(x, y, depth() - 20);
   fr.foodSide = "Right";

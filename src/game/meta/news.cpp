@@ -10,6 +10,7 @@
 #include "game/frame/back.h"
 #include "game/frame/log.h"
 #include "game/frame/sound.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/meta/meta_hooks.h"
 #include "game/meta/social_bar.h"

@@ -247,7 +247,7 @@ void obj_options_btn_display::switch_off() {
     global.BorderlessWindow = 0;
   } else if (settingState == "BorderDecoration") {
     sprite_index = "spr_options_btn_off";
-    if (meta_hooks().border_set) meta_hooks().border_set(0);
+    log_not_built("the window border");
     global.BorderDecoration = 0;
   }
 }
@@ -262,7 +262,7 @@ void obj_options_btn_display::switch_on() {
     global.BorderlessWindow = 1;
   } else if (settingState == "BorderDecoration") {
     sprite_index = "spr_options_btn_on";
-    if (meta_hooks().border_set) meta_hooks().border_set(1);
+    log_not_built("the window border");
     global.BorderDecoration = 1;
   }
 }

@@ -12,6 +12,7 @@
 #include "game/frame/menu_button.h"
 #include "game/frame/prompt.h"
 #include "game/frame/sound.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
 #include "game/saves/wallet.h"

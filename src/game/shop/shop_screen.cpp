@@ -11,10 +11,11 @@
 #include "game/frame/feather_counter.h"
 #include "game/frame/log.h"
 #include "game/frame/main_menu.h"
+#include "game/frame/navigation.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/prompt.h"
 #include "game/frame/sound.h"
-#include "game/garden/spot.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
 #include "game/shop/buy_dialog.h"
@@ -70,30 +71,6 @@ void turn_page(int delta) {
   if (global.page < 1) global.page = 1;
   scp_shop_fill_items();
   if (obj_shop* s = shop()) s->copy_page_label();
-}
-
-// The toy-placing steps at full cover of the "Toy Place" fade.
-void toy_place(obj_fade_transition&) {
-  destroy_named("obj_basic_prompt");
-  int right = 0;
-  const uint64_t rights[] = {global.rightSpot1ID, global.rightSpot2ID, global.rightSpot3ID, global.rightSpot4ID,
-                             global.rightSpot5ID};
-  eng::world().for_each<obj_bird_spot>([&](obj_bird_spot& s) {
-    bool is_right = false;
-    for (uint64_t id : rights) is_right = is_right || (id != 0 && id == s.id());
-    if (global.gardenExpand == 1 || is_right) {
-      s.State = "ItemPlace";
-      ++right;
-    } else {
-      s.State = "None";
-    }
-  });
-  scp_destroy_t2Menus();
-  scp_switch_bg("Main Menu");
-  if (eng::real_eq(global.itemToys.num(global.tempToyID, TOY_IN_USE), 0)) {
-    scp_log("Place Down Item");
-    global.menuTier = 0;
-  }
 }
 
 }  // namespace
@@ -572,20 +549,21 @@ void obj_shop_item::on_draw(eng::Canvas& c) {
 // ---- registration ----
 
 void scp_shop_register() {
-  scp_register_screen("obj_shop", [](double x, double y, int depth) -> eng::Instance* {
-    return &eng::world().create<obj_shop>(x, y, depth);
-  });
-  scp_fade_register_action("Shop", [](obj_fade_transition&) {
-    scp_ads_popup_show();
-    eng::world().destroy_all<obj_main_menu>();
-    eng::world().create<obj_shop>(global.ww / 2, global.hh / 2, kShopDepth);
-    global.menuTier = 2;
-  });
-  scp_fade_register_action("Main Menu Shop Menu", [](obj_fade_transition&) {
-    eng::world().destroy_all<obj_shop>();
-    scp_open_main_menu();
-  });
-  scp_fade_register_action("Toy Place", toy_place);
+  ScreenRegistration r;
+  r.type = "obj_shop";
+  r.make = [](double x, double y, int depth) -> eng::Instance* { return &eng::world().create<obj_shop>(x, y, depth); };
+  r.fades = {{"Shop",
+              [](obj_fade_transition&) {
+                scp_ads_popup_show();
+                eng::world().destroy_all<obj_main_menu>();
+                eng::world().create<obj_shop>(global.ww / 2, global.hh / 2, kShopDepth);
+                global.menuTier = 2;
+              }},
+             {"Main Menu Shop Menu", [](obj_fade_transition&) {
+                eng::world().destroy_all<obj_shop>();
+                scp_open_main_menu();
+              }}};
+  scp_register(std::move(r));
 }
 
 }  // namespace game

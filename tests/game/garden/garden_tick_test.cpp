@@ -100,9 +100,9 @@ TEST_F(GardenTickTest, LettersForVisitsWithinTheSeed) {
   global.rightScheduleTime = T;
   right_feeder().foodFull = 1;
   for (int g = 0; g < 10; ++g) {
-    global.scheduleSpot1.set(g, 0, 40 + g);
-    global.scheduleSpot1.set(g, 1, T + (g + 1) + 30 * g);
-    global.scheduleSpot1.set(g, 2, T + 31 * (g + 1));
+    global.spots[0].schedule.set(g, 0, 40 + g);
+    global.spots[0].schedule.set(g, 1, T + (g + 1) + 30 * g);
+    global.spots[0].schedule.set(g, 2, T + 31 * (g + 1));
   }
   obj_bird_spot& spot = *garden_spots()[0];
   spot.toyID = 1;
@@ -113,10 +113,10 @@ TEST_F(GardenTickTest, LettersForVisitsWithinTheSeed) {
   scp_load_bird_spots();
   // Slots 0 to 2 end within the seed and slot 3 runs over its end; slot 4 began after it.
   EXPECT_EQ(letters, (std::vector<int>{40, 41, 42, 43}));
-  for (int g = 0; g < 10; ++g) EXPECT_EQ(global.scheduleSpot1.num(g, 4), g < 4 ? 1 : 0) << g;
-  EXPECT_EQ(global.scheduleNoR1, -4);
+  for (int g = 0; g < 10; ++g) EXPECT_EQ(global.spots[0].schedule.num(g, 4), g < 4 ? 1 : 0) << g;
+  EXPECT_EQ(global.spots[0].scheduleNo, -4);
   // A spot without a toy is left alone and its slots stay unmailed.
-  EXPECT_EQ(global.scheduleSpot2.num(0, 4), 0);
+  EXPECT_EQ(global.spots[1].schedule.num(0, 4), 0);
   letters.clear();
   scp_load_bird_spots();
   EXPECT_TRUE(letters.empty());

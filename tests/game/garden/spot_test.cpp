@@ -31,9 +31,7 @@ class SpotTest : public ::testing::Test {
     h.world().destroy_all<obj_bgarea>();
     h.world().destroy_all<obj_bird_spot>();
     h.world().destroy_all<obj_food>();
-    global.rightSpot1ID = global.rightSpot2ID = global.rightSpot3ID = global.rightSpot4ID = global.rightSpot5ID = 0;
-    global.leftSpot1ID = global.leftSpot2ID = global.leftSpot3ID = global.leftSpot4ID = global.leftSpot5ID =
-        global.leftSpot6ID = 0;
+    for (SpotSlot& spot : global.spots) spot.id = 0;
     h.frames(1);
   }
   eng::Map read_objects() {

@@ -8,7 +8,7 @@
 #include "engine/protected_file.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
-#include "game/frame/garden_controller.h"
+#include "game/garden/garden_controller.h"
 #include "game/garden/food.h"
 #include "game/garden/garden_tick.h"
 #include "game/garden/spot.h"
@@ -145,12 +145,12 @@ TEST_F(GardenRoomTest, VeilPlacesDueBirdsAtOnceAndLiftsAfter150Frames) {
   seed.put("global.seedYear", year);
   ASSERT_TRUE(save_map_file("seedlevels.dat", seed));
   global.rightScheduleTime = now - 10;
-  global.scheduleSpot1.set(0, 0, 5);
-  global.scheduleSpot1.set(0, 1, now - 5);
-  global.scheduleSpot1.set(0, 2, now + 20);
-  global.scheduleSpot2.set(0, 0, 7);
-  global.scheduleSpot2.set(0, 1, now - 5);
-  global.scheduleSpot2.set(0, 2, now + 20);
+  global.spots[0].schedule.set(0, 0, 5);
+  global.spots[0].schedule.set(0, 1, now - 5);
+  global.spots[0].schedule.set(0, 2, now + 20);
+  global.spots[1].schedule.set(0, 0, 7);
+  global.spots[1].schedule.set(0, 1, now - 5);
+  global.spots[1].schedule.set(0, 2, now + 20);
   scp_data_save("schedule");
   eng::Map spots;
   for (const char* s : {"rightSpot1ID", "rightSpot2ID"}) {
