@@ -12,6 +12,7 @@
 #include "game/frame/menu_button.h"
 #include "game/frame/sound.h"
 #include "game/catalogue/bird_columns.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
 

@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "game/album/profile.h"
 #include "game/frame/log.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/shop/item_columns.h"
 #include "game/shop/shop_lists.h"

@@ -6,6 +6,7 @@
 #include "game/frame/log.h"
 #include "game/frame/sound.h"
 #include "game/garden/spot.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
 #include "game/shop/item_columns.h"

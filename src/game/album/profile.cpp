@@ -18,6 +18,7 @@
 #include "game/frame/log.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/sound.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
 #include "game/saves/sections.h"

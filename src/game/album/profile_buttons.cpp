@@ -11,6 +11,7 @@
 #include "game/frame/keyboard.h"
 #include "game/frame/log.h"
 #include "game/frame/sound.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
 #include "platform/text_dialog.h"
