@@ -1,23 +1,44 @@
 #pragma once
-// The phone's asynchronous text-input dialog: the game asks with a title and a
-// default text and gets a request id; the answer arrives later on the game
-// thread as an asynchronous event of kind "dialog" with that id, status 1 for
-// a confirmed text (in `result`) and 0 for a cancelled one. This desktop has no
-// such dialog: until an opener is set, none opens and callers use the game's
-// own on-screen keyboard instead.
-#include <functional>
+// The phone's asynchronous text-input dialog. This desktop has none of its
+// own, so a stand-in box is drawn over the screen: it takes the typed text,
+// Enter (or its OK) confirms and Escape (or its Cancel) cancels. The answer
+// comes back as an engine async event of kind "dialog" to every instance:
+// `id` the dialog's id, `status` 1 confirmed or 0 cancelled, `result` the text
+// ("" when cancelled). One dialog at a time: opening a second cancels the first.
 #include <string>
+
+#include "engine/instance.h"
 
 namespace platform {
 
-// Opens a dialog; the request id (above 0), or 0 when no dialog is available.
-using TextDialogOpener = std::function<int(const std::string& title, const std::string& text)>;
+inline constexpr const char* kDialogEvent = "dialog";
+// The longest text the box takes.
+inline constexpr size_t kDialogTextLimit = 100;
 
-// Whether a text dialog can open here.
-bool text_dialog_available();
-// Opens the dialog; its request id, or 0 when none opened.
-int text_dialog_open(const std::string& title, const std::string& text);
-// Sets the opener (a phone build, or a test); null leaves none.
-void set_text_dialog_opener(TextDialogOpener opener);
+// Opens the dialog; returns its id (1 or more). `masked` shows one "*" per character.
+int text_dialog_open(const std::string& title, const std::string& default_text, bool masked = false);
+
+// The stand-in box itself.
+class TextDialogBox : public eng::Instance {
+ public:
+  const char* type_name() const override { return "platform_text_dialog"; }
+  bool is_a(std::string_view n) const override { return n == "platform_text_dialog" || eng::Instance::is_a(n); }
+
+  int dialogId = 0;
+  std::string title;
+  std::string text;
+  bool masked = false;
+  uint64_t openedFrame = 0;
+
+  void on_step() override;
+  void on_key_press(int key) override;
+  void on_global_left_release() override;
+  void on_draw(eng::Canvas& c) override;
+  // Sends the answer and closes the box.
+  void finish(bool confirmed);
+  // The OK and Cancel areas (left, top, right, bottom in room units).
+  void ok_box(double b[4]) const;
+  void cancel_box(double b[4]) const;
+};
 
 }  // namespace platform

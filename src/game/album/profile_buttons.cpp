@@ -152,14 +152,11 @@ void obj_birds_btn_name_edit::on_left_release() {
     scp_display_message("Reach 8 Hearts to give " + p->birdName + " a nickname.");
     return;
   }
-  if (global.desktopMode == 0 && platform::text_dialog_available()) {
+  if (global.desktopMode == 0) {
     requestID = platform::text_dialog_open("Give Nickname", p->birdName);
-    if (requestID > 0) {
-      global.checkIsInputOpen = 1;
-      return;
-    }
+    global.checkIsInputOpen = 1;
+    return;
   }
-  // Desktop, or a phone layout on a machine without the platform's dialog.
   open_nickname_keyboard(*p);
 }
 

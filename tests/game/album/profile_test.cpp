@@ -25,7 +25,6 @@ class ProfileDesktop : public ::testing::Test, public AlbumFixture {
 class ProfilePhone : public ::testing::Test, public AlbumFixture {
  protected:
   ProfilePhone() : AlbumFixture(true) {}
-  void TearDown() override { platform::set_text_dialog_opener(nullptr); }
 };
 
 // Reads the bird table back from its file, as the next start would.
@@ -182,45 +181,37 @@ TEST_F(ProfileDesktop, NicknameTextsAreTrimmedCutAndNeverEmpty) {
 }
 
 TEST_F(ProfilePhone, PhonesNameThroughTheTextDialog) {
-  int asked = 0;
-  std::string title, text;
-  platform::set_text_dialog_opener([&](const std::string& t, const std::string& x) {
-    title = t;
-    text = x;
-    return 40 + ++asked;
-  });
   const int bird = 30;
+  const std::string name = global.bird.str(bird, BIRD_NAME);
   meet(bird, 8);
   open_profile(bird);
   ASSERT_TRUE(tap("obj_birds_btn_name_edit"));
-  EXPECT_EQ(title, "Give Nickname");
-  EXPECT_EQ(text, global.bird.str(bird, BIRD_NAME));
+  platform::TextDialogBox* box = h.world().find<platform::TextDialogBox>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->title, "Give Nickname");
+  EXPECT_EQ(box->text, name);
   EXPECT_EQ(global.checkIsInputOpen, 1);
   EXPECT_FALSE(h.world().exists<obj_kb_control>());
+  const int id = box->dialogId;
   // The page's buttons wait for the dialog.
-  ASSERT_TRUE(tap("obj_birds_btn_name_edit"));
-  EXPECT_EQ(asked, 1);
-  // An answer to another request is not this nickname; a cancelled one changes nothing.
-  h.world().post_async({"dialog", 99, 1, "Wrong", ""});
+  ASSERT_TRUE(tap("obj_birds_profile_btn_rarrow"));
+  EXPECT_EQ(page()->birdID, bird);
+  // An answer to another request is not this nickname, but clears the open flag; a cancelled one changes nothing.
+  h.world().post_async({"dialog", id + 50, 1, "Wrong", ""});
   h.frames(1);
   EXPECT_EQ(global.checkIsInputOpen, 0);
-  EXPECT_EQ(page()->birdNickname, global.bird.str(bird, BIRD_NAME));
-  h.world().post_async({"dialog", 41, 0, "Cancelled", ""});
+  EXPECT_EQ(page()->birdNickname, name);
+  h.world().post_async({"dialog", id, 0, "", ""});
   h.frames(1);
-  EXPECT_EQ(page()->birdNickname, global.bird.str(bird, BIRD_NAME));
+  EXPECT_EQ(page()->birdNickname, name);
 
+  h.world().destroy_all<platform::TextDialogBox>();
   ASSERT_TRUE(tap("obj_birds_btn_name_edit"));
-  h.world().post_async({"dialog", 42, 1, "FifteenLetters!", ""});
+  box = h.world().find<platform::TextDialogBox>();
+  ASSERT_NE(box, nullptr);
+  h.world().post_async({"dialog", box->dialogId, 1, "FifteenLetters!", ""});
   h.frames(1);
   EXPECT_EQ(global.bird.str(bird, BIRD_NICKNAME), "FifteenLette");
-  EXPECT_EQ(global.checkIsInputOpen, 0);
-}
-
-TEST_F(ProfilePhone, WithoutTheTextDialogAPhoneUsesTheKeyboard) {
-  meet(30, 8);
-  open_profile(30);
-  ASSERT_TRUE(tap("obj_birds_btn_name_edit"));
-  EXPECT_TRUE(h.world().exists<obj_kb_control>());
   EXPECT_EQ(global.checkIsInputOpen, 0);
 }
 
