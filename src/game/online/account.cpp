@@ -10,6 +10,7 @@
 #include "game/frame/back.h"
 #include "game/frame/keyboard.h"
 #include "game/frame/log.h"
+#include "game/frame/navigation.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/globals.h"
@@ -179,6 +180,15 @@ std::vector<std::string> scp_be_claimed_gifts() {
 }
 
 // ---- the screen ----
+
+void install_account_screen() {
+  ScreenRegistration r;
+  r.type = "obj_be_marrowfen_nest";
+  r.make = [](double x, double y, int depth) -> eng::Instance* {
+    return &eng::world().create<obj_be_marrowfen_nest>(x, y, depth);
+  };
+  scp_register(std::move(r));
+}
 
 void obj_be_marrowfen_nest::on_create() {
   eng::World& w = world();

@@ -169,4 +169,7 @@ void scp_be_gift_claim_answer(obj_be_async& self, bool ok, bool tell);
 // The ids of the gifts this save area has already been given.
 std::vector<std::string> scp_be_claimed_gifts();
 
+// Registers the account screen that the title's "Marrowfen Nest" button opens.
+void install_account_screen();
+
 }  // namespace game
