@@ -23,6 +23,8 @@
 #include "game/meta/debug_menu.h"
 #include "game/meta/meta_hooks.h"
 #include "game/meta/testing_room.h"
+#include "game/minigames/games_menu.h"
+#include "game/nursery/nest_screen.h"
 #include "game/online/account.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
@@ -56,6 +58,8 @@ void scp_wire_hooks() {
     scp_bird_profile_fill(page, bird);
     return &page;
   };
+  install_games_menu();
+  install_nest();
   install_seed_menu();
 
   install_mail();
