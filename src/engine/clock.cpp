@@ -114,11 +114,18 @@ void Clock::advance(double seconds) {
   if (fixed_) fixed_seconds_ += seconds;
 }
 
-void Clock::jump_minutes(double minutes) {
+bool Clock::jump_minutes(double minutes) {
+  // A step that is not a number, or one that would carry the clock out of the
+  // years it can show, is refused and the clock stays.
+  if (!std::isfinite(minutes) || std::fabs(minutes) > kMaxJumpMinutes) return false;
+  const double to = (fixed_ ? fixed_seconds_ : offset_seconds_ + static_cast<double>(std::time(nullptr))) +
+                    minutes * 60.0;
+  if (to < kEarliestSeconds || to > kLatestSeconds) return false;
   if (fixed_)
     fixed_seconds_ += minutes * 60.0;
   else
     offset_seconds_ += minutes * 60.0;
+  return true;
 }
 
 int64_t Clock::micros() const {

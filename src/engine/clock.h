@@ -25,6 +25,10 @@ struct DateTime {
 };
 
 class Clock {
+  // The span a clock may show: 1970-01-01 to the end of 9999, in local seconds.
+  static constexpr double kEarliestSeconds = 0;
+  static constexpr double kLatestSeconds = 253402300799.0;
+
  public:
   // The current local date and time.
   DateTime now() const;
@@ -33,8 +37,11 @@ class Clock {
   bool fixed() const { return fixed_; }
   // Moves a fixed clock on by `seconds` (no effect on the real clock but the timer).
   void advance(double seconds);
-  // Moves the clock by whole minutes (a fixed clock jumps; the real clock gains an offset).
-  void jump_minutes(double minutes);
+  // Moves the clock by whole minutes (a fixed clock jumps; the real clock gains
+  // an offset). A step that is not finite, above kMaxJumpMinutes, or that
+  // would leave the years 1970 to 9999 is refused: false, and the clock stays.
+  bool jump_minutes(double minutes);
+  static constexpr double kMaxJumpMinutes = 1000.0 * 366 * 24 * 60;
   // Microseconds since the clock was made (fixed clocks count advanced time).
   int64_t micros() const;
 

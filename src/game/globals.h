@@ -15,7 +15,7 @@
 namespace game {
 
 struct Globals : FrameState, WalletState, OptionsState, CatalogueState, ShopState, RewardsState, NpcState,
-                 GardenState, NestState {};
+                 GardenState, NestState, SaveHealthState {};
 
 extern Globals global;
 

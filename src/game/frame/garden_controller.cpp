@@ -49,6 +49,14 @@ void new_game_rule() {
   eng::Map probe;
   const eng::ReadResult before = eng::read_protected_map("tutorial.dat", probe);
   scp_data_load("tutorial");
+  if (before == eng::ReadResult::Unreadable) {
+    // The flag file is there but could not be read just now: it is only ever
+    // written once the tutorial is over, so this is no new game and nothing
+    // is wiped. It is left as it is.
+    g.tutorialOn = 0;
+    g.tutorialStage = -1;
+    return;
+  }
   if (before == eng::ReadResult::Damaged) {
     // The flag file is only ever written once the tutorial is over, so a
     // damaged one belongs to a player with progress: that progress stays,

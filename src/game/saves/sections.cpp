@@ -112,6 +112,9 @@ bool open_section(const std::string& file, Map& m) {
     case ReadResult::Damaged:
       scp_display_message(kCorruptSaveAlert);
       return false;
+    case ReadResult::Unreadable:
+      // Not damage: the file stays and the load said so in the log.
+      return false;
   }
   return false;
 }
@@ -124,6 +127,9 @@ bool open_table_section(const std::string& file, const std::string& key, Table& 
       return false;
     case ReadResult::Damaged:
       scp_display_message(kCorruptSaveAlert);
+      return false;
+    case ReadResult::Unreadable:
+      // Not damage: the file stays and the load said so in the log.
       return false;
   }
   return false;

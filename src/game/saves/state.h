@@ -1,5 +1,7 @@
 #pragma once
-// The wallet: normal and shiny feathers.
+// The wallet: normal and shiny feathers; and how this run's saving has gone.
+#include <set>
+#include <string>
 
 namespace game {
 
@@ -7,6 +9,15 @@ struct WalletState {
   double feathers = 200;
   double sfeathers = 0;
   double maxFeathers = 999999;
+};
+
+// Not saved: what this run of the game knows about its save files.
+struct SaveHealthState {
+  // Files that are there but could not be read at this start: nothing is
+  // known of their content, so no save of this run may write over them.
+  std::set<std::string> heldSaveFiles;
+  // Whether the player has been told this run that progress could not be saved.
+  bool saveFailureShown = false;
 };
 
 }  // namespace game
