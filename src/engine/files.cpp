@@ -168,6 +168,8 @@ bool set_root(const std::string& dir) {
   if (ec) return false;
   g_root = canon.string();
   g_stale_removed = remove_stale_temps(canon);
+  // Numbering starts again as it does at every start of the game.
+  g_temp_counter = 0;
   return true;
 }
 
