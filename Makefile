@@ -1,9 +1,12 @@
 # Pellowick: `make run` plays the game, `make test` builds and runs every test.
 BUILD ?= build
 BUILD_SAN ?= build-san
+BUILD_FUZZ ?= build-fuzz
+# Each fuzz target runs this long (seconds) in `make fuzz-run`.
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-fast test-san bench clean
+.PHONY: deps build run test test-fast test-san bench fuzz fuzz-run clean
 
 deps:
 	@bash scripts/install-deps
@@ -29,5 +32,23 @@ test-san: deps
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
 
+# The fuzz targets (fuzz/), built with clang and libFuzzer; never part of `make test`.
+fuzz: deps
+	@bash scripts/install-deps --fuzz
+	@cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DPELLOWICK_FUZZ=ON -DPELLOWICK_TESTS=OFF -DPELLOWICK_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS)
+
+# Runs every fuzz target for FUZZ_SECONDS from its seeds (fuzz/corpus/NAME);
+# new inputs it finds go to $(BUILD_FUZZ)/corpus/NAME, a finding stops the run.
+fuzz-run: fuzz
+	@for f in $(BUILD_FUZZ)/fuzz_*; do n=$$(basename $$f); mkdir -p $(BUILD_FUZZ)/corpus/$$n fuzz/corpus/$$n; \
+	  echo "== $$n"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(BUILD_FUZZ)/$$n- \
+	    $(BUILD_FUZZ)/corpus/$$n fuzz/corpus/$$n >$(BUILD_FUZZ)/$$n.log 2>&1; rc=$$?; \
+	  grep -E "^(stat::number_of_executed_units|#[0-9]+ +DONE)" $(BUILD_FUZZ)/$$n.log; \
+	  if [ $$rc -ne 0 ]; then tail -40 $(BUILD_FUZZ)/$$n.log; exit 1; fi; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ)
