@@ -191,6 +191,14 @@ bool exists(const std::string& name) {
   return fs::is_regular_file(*p, ec);
 }
 
+std::optional<int64_t> modified_seconds(const std::string& name) {
+  auto p = resolve(name);
+  if (!p) return std::nullopt;
+  struct stat st;
+  if (::stat(p->c_str(), &st) != 0) return std::nullopt;
+  return static_cast<int64_t>(st.st_mtime);
+}
+
 bool dir_exists(const std::string& name) {
   auto p = resolve(name);
   if (!p) return false;

@@ -2,6 +2,7 @@
 // The save area: the game's own data folder. Every name the game passes is a
 // plain relative name inside it; a name that would leave it (absolute, "..",
 // or through a symbolic link that points out) is refused.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ const std::string& root();
 std::optional<std::string> resolve(const std::string& name);
 
 bool exists(const std::string& name);      // a file
+// When a file of the save area was last written, in seconds since 1970 UTC; none when there is no such file.
+std::optional<int64_t> modified_seconds(const std::string& name);
 bool dir_exists(const std::string& name);  // a folder
 // Deletes a file; false when it was not there or could not be removed.
 bool remove(const std::string& name);

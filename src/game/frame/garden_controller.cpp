@@ -199,7 +199,7 @@ void obj_control::on_alarm(int n) {
       break;
     case kTimerGardenTick:
       if (g.gameIsPaused == 0) {
-        const int now = eng::world().clock().minute_of_year();
+        const double now = static_cast<double>(eng::world().clock().epoch_minute());
         if (g.whistleTime < now - 5) {
           scp_load_bird_spots();
           scp_mailbox_exist();
@@ -322,15 +322,15 @@ void obj_pause_checker::on_alarm(int n) {
   eng::World& w = eng::world();
   switch (n) {
     case kStamp1:
-      checkMinute1 = w.clock().minute_of_year();
+      checkMinute1 = static_cast<double>(w.clock().epoch_minute());
       alarm[kStamp1] = kStampFrames;
       break;
     case kStamp2:
-      checkMinute2 = w.clock().minute_of_year();
+      checkMinute2 = static_cast<double>(w.clock().epoch_minute());
       alarm[kStamp2] = kStampFrames;
       break;
     case kCheckNow: {
-      currentMinute = w.clock().minute_of_year();
+      currentMinute = static_cast<double>(w.clock().epoch_minute());
       const auto& g = global;
       // The veil removes this checker when it appears; read the stamps first.
       const bool late1 = currentMinute > checkMinute1 + timeBuffer;

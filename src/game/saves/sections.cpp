@@ -16,6 +16,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/text_form.h"
 #include "engine/world.h"
@@ -295,9 +296,65 @@ void load_options() {
     g.steamSSno = 1;
 }
 
+// Files of "schedule" written since visit times are absolute minutes carry
+// this key (the year the minutes count from). Older files hold minutes of the
+// year: minutes since 1 January 00:00 local time of the year they were saved in.
+constexpr const char* kTimeBaseKey = "global.timeBase";
+constexpr double kTimeBaseEpoch = 1970;
+
+// The absolute minute of a count of minutes from the start of `year` in local
+// time. A count past the year's end runs on into the next year, as the visits
+// booked late in December did.
+double absolute_minute(double minute_of_year, int year) {
+  const eng::DateTime start{year, 1, 1, 0, 0, 0};
+  return std::floor(static_cast<double>(start.add_minutes(minute_of_year).epoch_seconds()) / 60.0);
+}
+
+// Turns the times of a "schedule" file of minutes of the year into absolute
+// minutes. The year is the one of the side's last seeding: "seedlevels.dat"
+// stamps it at every seeding, else the file's own date serves; a side whose
+// seeding would then fall after the file was last written was seeded the
+// year before (the other side was seeded after New Year). Zeros (a side or
+// spot never seeded) stay zeros: they count as long over either way.
+void move_schedule_to_absolute_minutes() {
+  auto& g = global;
+  eng::World* w = eng::World::has_current() ? &eng::world() : nullptr;
+  const double now = w ? static_cast<double>(w->clock().epoch_minute()) : std::floor(std::time(nullptr) / 60.0);
+  const auto written = eng::files::modified_seconds("schedule.dat");
+  const double saved_at = written ? std::floor(static_cast<double>(*written) / 60.0) : now;
+  int year = eng::DateTime::from_epoch_seconds(static_cast<int64_t>(saved_at) * 60).year;
+  Map seeds;
+  if (eng::read_protected_map("seedlevels.dat", seeds) == ReadResult::Ok)
+    if (auto y = seeds.value("global.seedYear"))
+      if (auto sy = index_of(*y, 1970, 9999)) year = *sy;
+  auto grids = schedule_grids();
+  auto move_side = [&](double& seeded, double& seed_end, size_t first, size_t last) {
+    // The side's seeding minute, or the earliest visit when it was cleared.
+    double ref = seeded;
+    for (size_t i = first; ref == 0 && i < last; ++i)
+      if (double s = grids[i].second->num(0, 1); s > 0) ref = s;
+    if (ref == 0) return;
+    int y = year;
+    if (absolute_minute(ref, y) > saved_at + 1) --y;
+    if (seeded != 0) seeded = absolute_minute(seeded, y);
+    if (seed_end != 0) seed_end = absolute_minute(seed_end, y);
+    for (size_t i = first; i < last; ++i) {
+      eng::Grid& grid = *grids[i].second;
+      for (int slot = 0; slot < grid.width(); ++slot)
+        for (int row : {1, 2})
+          if (double v = grid.num(slot, row); v != 0) grid.set(slot, row, absolute_minute(v, y));
+    }
+  };
+  move_side(g.rightScheduleTime, g.rightScheduleTime_END, 0, 5);
+  move_side(g.leftScheduleTime, g.leftScheduleTime_END, 5, 11);
+  eng::log_line("LOAD: schedule.dat holds minutes of the year " + std::to_string(year) +
+                "; its times are now absolute minutes");
+}
+
 void save_schedule() {
   auto& g = global;
   Map m;
+  m.put(kTimeBaseKey, kTimeBaseEpoch);
   m.put("global.rightScheduleTime", g.rightScheduleTime);
   m.put("global.rightScheduleTime_END", g.rightScheduleTime_END);
   m.put("global.leftScheduleTime", g.leftScheduleTime);
@@ -317,6 +374,7 @@ void load_schedule() {
   take_real(m, "global.leftScheduleTime_END", g.leftScheduleTime_END);
   constexpr int kScheduleBirdRow = 0;
   for (auto& [key, grid] : schedule_grids()) take_grid(m, file, key, *grid, kScheduleBirdRow);
+  if (!m.has(kTimeBaseKey)) move_schedule_to_absolute_minutes();
 }
 
 void save_seed_levels() {

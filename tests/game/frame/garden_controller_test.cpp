@@ -124,17 +124,17 @@ TEST_F(GardenRoomTest, GardenTickAt200ThenEvery120WhileNotPaused) {
 
   // No visit refresh within five minutes of a whistle.
   ticks.clear();
-  global.whistleTime = h.world().clock().minute_of_year() - 5;
+  global.whistleTime = static_cast<double>(h.world().clock().epoch_minute()) - 5;
   to_frame(start, 680);
   EXPECT_TRUE(ticks.empty());
-  global.whistleTime = h.world().clock().minute_of_year() - 6;
+  global.whistleTime = static_cast<double>(h.world().clock().epoch_minute()) - 6;
   to_frame(start, 800);
   EXPECT_EQ(ticks.size(), 2u);
 }
 
 TEST_F(GardenRoomTest, VeilPlacesDueBirdsAtOnceAndLiftsAfter150Frames) {
   finished_tutorial();
-  const int now = h.world().clock().minute_of_year();
+  const double now = static_cast<double>(h.world().clock().epoch_minute());
   const int year = h.world().clock().year();
   // The right side seeded ten minutes ago; spot 1 holds a toy and its saved bird,
   // spot 2 a toy whose visit by bird 7 is under way.
