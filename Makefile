@@ -4,6 +4,7 @@ BUILD_SAN ?= build-san
 BUILD_FUZZ ?= build-fuzz
 # Each fuzz target runs this long (seconds) in `make fuzz-run`.
 FUZZ_SECONDS ?= 60
+FUZZ_RUNS ?= 1000000
 JOBS ?= $(shell nproc)
 
 .PHONY: deps build run test test-fast test-san bench fuzz fuzz-run clean
@@ -39,15 +40,22 @@ fuzz: deps
 	  -DPELLOWICK_FUZZ=ON -DPELLOWICK_TESTS=OFF -DPELLOWICK_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD_FUZZ) -j $(JOBS)
 
-# Runs every fuzz target for FUZZ_SECONDS from its seeds (fuzz/corpus/NAME);
-# new inputs it finds go to $(BUILD_FUZZ)/corpus/NAME, a finding stops the run.
+# Runs every fuzz target from its seeds (fuzz/corpus/NAME) for FUZZ_SECONDS and
+# then on until it has run FUZZ_RUNS inputs; new inputs it finds go to
+# $(BUILD_FUZZ)/corpus/NAME, and a finding stops the run with its input saved.
 fuzz-run: fuzz
-	@for f in $(BUILD_FUZZ)/fuzz_*; do n=$$(basename $$f); mkdir -p $(BUILD_FUZZ)/corpus/$$n fuzz/corpus/$$n; \
+	@for f in $(BUILD_FUZZ)/fuzz_*; do n=$$(basename $$f); c=$(BUILD_FUZZ)/corpus/$$n; mkdir -p $$c fuzz/corpus/$$n; \
 	  echo "== $$n"; \
 	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(BUILD_FUZZ)/$$n- \
-	    $(BUILD_FUZZ)/corpus/$$n fuzz/corpus/$$n >$(BUILD_FUZZ)/$$n.log 2>&1; rc=$$?; \
-	  grep -E "^(stat::number_of_executed_units|#[0-9]+ +DONE)" $(BUILD_FUZZ)/$$n.log; \
-	  if [ $$rc -ne 0 ]; then tail -40 $(BUILD_FUZZ)/$$n.log; exit 1; fi; \
+	    $$c fuzz/corpus/$$n >$(BUILD_FUZZ)/$$n.log 2>&1 || { tail -40 $(BUILD_FUZZ)/$$n.log; exit 1; }; \
+	  done_runs=$$(sed -n 's/^stat::number_of_executed_units: *//p' $(BUILD_FUZZ)/$$n.log); \
+	  if [ "$$done_runs" -lt $(FUZZ_RUNS) ]; then \
+	    $$f -runs=$$(( $(FUZZ_RUNS) - done_runs )) -print_final_stats=1 -artifact_prefix=$(BUILD_FUZZ)/$$n- \
+	      $$c fuzz/corpus/$$n >$(BUILD_FUZZ)/$$n.more.log 2>&1 || { tail -40 $(BUILD_FUZZ)/$$n.more.log; exit 1; }; \
+	    more=$$(sed -n 's/^stat::number_of_executed_units: *//p' $(BUILD_FUZZ)/$$n.more.log); \
+	    done_runs=$$(( done_runs + more )); \
+	  fi; \
+	  echo "$$n: $$done_runs inputs, no finding"; \
 	done
 
 clean:

@@ -91,12 +91,16 @@ void scp_load_schedule() {
                           &g.scheduleSpot5,  &g.scheduleSpotL1, &g.scheduleSpotL2, &g.scheduleSpotL3,
                           &g.scheduleSpotL4, &g.scheduleSpotL5, &g.scheduleSpotL6};
   const auto spots = garden_spots();
-  for (size_t i = 0; i < 11; ++i) {
-    if (!spots[i]) continue;
-    const bool right = i < 5;
-    scp_load_schedule_action(*grids[i], *spots[i], feeder(right ? g.foodRight : g.foodLeft),
-                             right ? g.seedLevelRight : g.seedLevelLeft,
-                             right ? g.rightScheduleTime_END : g.leftScheduleTime_END, *current[i]);
+  {
+    // The tick's letters are saved once, before the flags that mark them written.
+    DeferredSaves letters({"Mail"});
+    for (size_t i = 0; i < 11; ++i) {
+      if (!spots[i]) continue;
+      const bool right = i < 5;
+      scp_load_schedule_action(*grids[i], *spots[i], feeder(right ? g.foodRight : g.foodLeft),
+                               right ? g.seedLevelRight : g.seedLevelLeft,
+                               right ? g.rightScheduleTime_END : g.leftScheduleTime_END, *current[i]);
+    }
   }
   scp_data_save("schedule");
   scp_data_save("birdData");

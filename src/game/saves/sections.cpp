@@ -644,11 +644,39 @@ const std::unordered_map<std::string, Section>& sections() {
   return table;
 }
 
+// The sections a DeferredSaves scope puts off, and which of them were asked for meanwhile.
+struct Deferral {
+  std::vector<std::string> sections;
+  std::vector<std::string> asked;
+};
+Deferral* g_deferral = nullptr;
+
 }  // namespace
+
+DeferredSaves::DeferredSaves(std::vector<std::string> sections) {
+  if (g_deferral) return;
+  outermost_ = true;
+  g_deferral = new Deferral{std::move(sections), {}};
+}
+
+DeferredSaves::~DeferredSaves() {
+  if (!outermost_) return;
+  Deferral* d = g_deferral;
+  g_deferral = nullptr;
+  for (const std::string& s : d->asked) scp_data_save(s);
+  delete d;
+}
 
 void scp_data_save(const std::string& section, eng::Instance* caller) {
   auto it = sections().find(section);
-  if (it != sections().end()) it->second.save(caller);
+  if (it == sections().end()) return;
+  if (g_deferral && !caller &&
+      std::find(g_deferral->sections.begin(), g_deferral->sections.end(), section) != g_deferral->sections.end()) {
+    if (std::find(g_deferral->asked.begin(), g_deferral->asked.end(), section) == g_deferral->asked.end())
+      g_deferral->asked.push_back(section);
+    return;
+  }
+  it->second.save(caller);
 }
 
 void scp_data_load(const std::string& section, eng::Instance* caller) {

@@ -106,3 +106,27 @@ TEST_F(SaveHealth, AFailedSaveIsToldOnceARunAndTriedAgain) {
   }
   EXPECT_EQ(alerts(game::kSaveFailedAlert), 1);
 }
+
+TEST_F(SaveHealth, PutOffSavesAreWrittenOnceWhenTheScopeEnds) {
+  {
+    game::DeferredSaves batch({"Mail"});
+    global.birdsMail.set(1, 1, 5);
+    scp_data_save("Mail");
+    {
+      game::DeferredSaves inner({"Mail"});  // only the outermost scope writes
+    }
+    EXPECT_FALSE(eng::files::exists("mail.dat"));
+    global.feathers = 60;
+    scp_data_save("feathers");  // not put off
+    EXPECT_EQ(feathers_in_file(), 60);
+    global.birdsMail.set(2, 1, 7);
+    scp_data_save("Mail");
+    EXPECT_FALSE(eng::files::exists("mail.dat"));
+  }
+  eng::Map m;
+  ASSERT_EQ(eng::read_protected_map("mail.dat", m), eng::ReadResult::Ok);
+  global.birdsMail = eng::Grid(100, 7);
+  scp_data_load("Mail");
+  EXPECT_EQ(global.birdsMail.num(1, 1), 5);
+  EXPECT_EQ(global.birdsMail.num(2, 1), 7);
+}
