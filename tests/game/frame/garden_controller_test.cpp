@@ -2,6 +2,8 @@
 // loading veil and the pause checker.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <vector>
 
 #include "engine/files.h"
@@ -16,6 +18,8 @@
 #include "game/saves/save_files.h"
 #include "game/saves/sections.h"
 #include "support/harness.h"
+#include "support/key_guard.h"
+#include "support/no_file_handles.h"
 
 using namespace game;
 
@@ -84,6 +88,27 @@ TEST_F(GardenRoomTest, NewGameWipesUntilTheTutorialIsOver) {
     }
     eng::files::remove("tutorial.dat");
   }
+}
+
+TEST_F(GardenRoomTest, ATutorialFlagThatCannotBeReadIsNoNewGame) {
+  test::KeyGuard key;
+  finished_tutorial();
+  global.feathers = 1234;
+  scp_data_save("feathers");
+  // The area's key file is there but can't be read at this start (no file
+  // handle left), so no file of the area can be read or judged this run.
+  {
+    std::ofstream(h.path(eng::kAreaKeyFile)) << "pellowick seal key 1\n" << std::string(64, 'd') << "\n";
+    test::NoFreeFileHandles full;
+    ASSERT_TRUE(eng::use_area_key().unknown);
+  }
+  enter();
+  for (const char* f : {"tutorial.dat", "feathers.dat"}) {
+    EXPECT_TRUE(eng::files::exists(f)) << f;
+    EXPECT_FALSE(eng::files::exists(std::string(f) + ".damaged")) << f;
+  }
+  EXPECT_EQ(global.tutorialOn, 0);
+  EXPECT_EQ(h.world().count<obj_alert_message>(), 0);
 }
 
 TEST_F(GardenRoomTest, EntryBuildsTheGarden) {
