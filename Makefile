@@ -44,15 +44,15 @@ fuzz: deps
 # then on until it has run FUZZ_RUNS inputs; new inputs it finds go to
 # $(BUILD_FUZZ)/corpus/NAME, and a finding stops the run with its input saved.
 fuzz-run: fuzz
-	@for f in $(BUILD_FUZZ)/fuzz_*; do n=$$(basename $$f); c=$(BUILD_FUZZ)/corpus/$$n; mkdir -p $$c fuzz/corpus/$$n; \
+	@for f in $(BUILD_FUZZ)/fuzz_*; do n=$$(basename $$f); c=$(BUILD_FUZZ)/corpus/$$n; mkdir -p $$c fuzz/corpus/$$n $(BUILD_FUZZ)/logs; \
 	  echo "== $$n"; \
 	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(BUILD_FUZZ)/$$n- \
-	    $$c fuzz/corpus/$$n >$(BUILD_FUZZ)/$$n.log 2>&1 || { tail -40 $(BUILD_FUZZ)/$$n.log; exit 1; }; \
-	  done_runs=$$(sed -n 's/^stat::number_of_executed_units: *//p' $(BUILD_FUZZ)/$$n.log); \
+	    $$c fuzz/corpus/$$n >$(BUILD_FUZZ)/logs/$$n.log 2>&1 || { tail -40 $(BUILD_FUZZ)/logs/$$n.log; exit 1; }; \
+	  done_runs=$$(sed -n 's/^stat::number_of_executed_units: *//p' $(BUILD_FUZZ)/logs/$$n.log); \
 	  if [ "$$done_runs" -lt $(FUZZ_RUNS) ]; then \
 	    $$f -runs=$$(( $(FUZZ_RUNS) - done_runs )) -print_final_stats=1 -artifact_prefix=$(BUILD_FUZZ)/$$n- \
-	      $$c fuzz/corpus/$$n >$(BUILD_FUZZ)/$$n.more.log 2>&1 || { tail -40 $(BUILD_FUZZ)/$$n.more.log; exit 1; }; \
-	    more=$$(sed -n 's/^stat::number_of_executed_units: *//p' $(BUILD_FUZZ)/$$n.more.log); \
+	      $$c fuzz/corpus/$$n >$(BUILD_FUZZ)/logs/$$n.more.log 2>&1 || { tail -40 $(BUILD_FUZZ)/logs/$$n.more.log; exit 1; }; \
+	    more=$$(sed -n 's/^stat::number_of_executed_units: *//p' $(BUILD_FUZZ)/logs/$$n.more.log); \
 	    done_runs=$$(( done_runs + more )); \
 	  fi; \
 	  echo "$$n: $$done_runs inputs, no finding"; \
