@@ -179,6 +179,8 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   cfg.width = o.phone ? 640 : 1920;
   cfg.height = o.phone ? 1136 : 1080;
   cfg.window = !o.headless;
+  // Headless frames are rasterized only when a screenshot or capture reads them.
+  cfg.lazy_screen = o.headless;
   std::unique_ptr<Canvas> canvas = make_sdl_canvas(cfg, &err);
   const bool sdl_canvas = canvas != nullptr;
   if (!canvas) {

@@ -2,6 +2,10 @@
 // the logical size; the finished frame is shown letterboxed in the window
 // (or kept offscreen), and the other texture still holds the last complete
 // frame for captures and screenshots.
+//
+// A lazy canvas (headless runs) draws surfaces at once but only records the
+// screen layer of each frame: the recorded frame is rasterized when a capture
+// or screenshot reads the screen, so frames nobody looks at cost no pixels.
 #include "engine/canvas_sdl.h"
 
 #include <SDL.h>
@@ -9,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_set>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -50,6 +56,7 @@ class SdlCanvas : public Canvas {
     lw_ = std::max(1, cfg.width);
     lh_ = std::max(1, cfg.height);
     windowed_ = cfg.window;
+    lazy_ = cfg.lazy_screen && !cfg.window;
     auto fail = [&](const std::string& why) {
       if (error) *error = why + ": " + SDL_GetError();
       return false;
@@ -108,17 +115,49 @@ class SdlCanvas : public Canvas {
     start_texts();
     ++frame_no_;
     target_ = 0;
-    SDL_SetRenderTarget(ren_, frame_[cur_]);
-    SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(ren_, colour_red(clear), colour_green(clear), colour_blue(clear), 255);
-    SDL_RenderClear(ren_);
     in_frame_ = true;
+    if (lazy_) {
+      recording_ = true;
+      rec_ = Recorded{clear, state(), {}, {}};
+      return;
+    }
+    clear_frame(clear);
   }
 
   void end_frame() override {
     finish_texts();
     target_ = 0;
     in_frame_ = false;
+    if (recording_) {
+      recording_ = false;
+      last_rec_ = std::move(rec_);
+      rec_ = Recorded{};
+      last_pending_ = true;
+      evict();
+      return;
+    }
+    last_pending_ = false;
+    present_frame();
+    evict();
+  }
+
+  // Whether the frame's screen drawing is recorded rather than rasterized now.
+  bool deferring() const { return recording_ && target_ == 0; }
+  // Records a screen draw of the current frame.
+  void defer(std::function<void()> op) { rec_.ops.push_back(std::move(op)); }
+  // Records a state change (it shapes later screen draws even while a surface is the target).
+  void note_state(std::function<void()> op) {
+    if (recording_) rec_.ops.push_back(std::move(op));
+  }
+
+  void clear_frame(Colour clear) {
+    SDL_SetRenderTarget(ren_, frame_[cur_]);
+    SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(ren_, colour_red(clear), colour_green(clear), colour_blue(clear), 255);
+    SDL_RenderClear(ren_);
+  }
+
+  void present_frame() {
     if (windowed_) {
       SDL_SetRenderTarget(ren_, nullptr);
       SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
@@ -131,17 +170,112 @@ class SdlCanvas : public Canvas {
     have_last_ = true;
     cur_ = 1 - cur_;
     SDL_SetRenderTarget(ren_, frame_[cur_]);
-    evict();
   }
 
-  void set_gui(bool gui) override { gui_ = gui; }
+  // The drawing state a recorded frame starts from.
+  struct DrawState {
+    bool gui = false;
+    double view_x = 0, view_y = 0, view_w = 1, view_h = 1, gui_w = 1, gui_h = 1;
+    std::string font;
+    HAlign halign = HAlign::Left;
+    VAlign valign = VAlign::Top;
+    Colour colour = c_white;
+    double alpha = 1;
+  };
+  // A frame's screen layer as recorded: its clear colour, starting state, the
+  // draws and state changes in order, and the surfaces it showed.
+  struct Recorded {
+    Colour clear = c_black;
+    DrawState start;
+    std::vector<std::function<void()>> ops;
+    std::unordered_set<SurfaceId> surfaces;
+  };
+  DrawState state() const {
+    return {gui_, view_x_, view_y_, view_w_, view_h_, gui_w_, gui_h_, font_, halign_, valign_, colour_, alpha_};
+  }
+  void restore(const DrawState& d) {
+    gui_ = d.gui;
+    view_x_ = d.view_x;
+    view_y_ = d.view_y;
+    view_w_ = d.view_w;
+    view_h_ = d.view_h;
+    gui_w_ = d.gui_w;
+    gui_h_ = d.gui_h;
+    font_ = d.font;
+    halign_ = d.halign;
+    valign_ = d.valign;
+    colour_ = d.colour;
+    alpha_ = d.alpha;
+  }
+
+  // Rasterizes a recorded frame's screen layer into the current frame texture
+  // (its texts were recorded when it was drawn), then puts back the state and target.
+  void replay(const Recorded& r) {
+    DrawState now = state();
+    SurfaceId target = target_;
+    bool was_recording = recording_;
+    recording_ = false;
+    replaying_ = true;
+    target_ = 0;
+    clear_frame(r.clear);
+    restore(r.start);
+    for (const auto& op : r.ops) op();
+    replaying_ = false;
+    recording_ = was_recording;
+    restore(now);
+    bind_target(target);
+  }
+
+  // Makes the recorded last frame the screen's last frame, for a capture.
+  void rasterize_last() {
+    if (!last_pending_) return;
+    last_pending_ = false;
+    Recorded r = std::move(last_rec_);
+    last_rec_ = Recorded{};
+    replay(r);
+    present_frame();
+    bind_target(target_);
+  }
+
+  // The current frame stops recording: what it drew so far is rasterized and
+  // the rest draws at once. Needed when a surface it showed is about to change.
+  void go_live() {
+    if (!recording_) return;
+    rasterize_last();
+    Recorded r = std::move(rec_);
+    rec_ = Recorded{};
+    replay(r);
+    recording_ = false;
+    bind_target(target_);
+  }
+  // Goes live when the current frame showed surface s.
+  void before_surface_change(SurfaceId s) {
+    if (recording_ && rec_.surfaces.count(s)) go_live();
+  }
+  void bind_target(SurfaceId s) {
+    auto it = surfaces_.find(s);
+    if (s != 0 && it != surfaces_.end()) {
+      SDL_SetRenderTarget(ren_, it->second.tex);
+      target_ = s;
+    } else {
+      target_ = 0;
+      SDL_SetRenderTarget(ren_, frame_[cur_]);
+    }
+  }
+
+  void set_gui(bool gui) override {
+    gui_ = gui;
+    note_state([this, gui] { set_gui(gui); });
+  }
   void set_gui_size(double w, double h) override {
+    note_state([this, w, h] { set_gui_size(w, h); });
     if (w > 0 && h > 0) {
       gui_w_ = w;
       gui_h_ = h;
     }
   }
   void set_view(double x, double y, double w, double h) override {
+    note_state([this, x, y, w, h] { set_view(x, y, w, h); });
     view_x_ = x;
     view_y_ = y;
     if (w > 0 && h > 0) {
@@ -152,6 +286,7 @@ class SdlCanvas : public Canvas {
 
   // ---- sprites ----
   void sprite(const std::string& name, double frame, const SpriteDraw& d) override {
+    if (deferring()) return defer([this, name, frame, d] { sprite(name, frame, d); });
     const SpriteInfo* in = sprites().info(name);
     if (!in) return;
     SDL_Texture* t = sprite_texture(name, *in, frame);
@@ -162,6 +297,7 @@ class SdlCanvas : public Canvas {
 
   void sprite_stretched(const std::string& name, double frame, double x, double y, double w, double h, Colour blend,
                         double alpha) override {
+    if (deferring()) return defer([=, this] { sprite_stretched(name, frame, x, y, w, h, blend, alpha); });
     const SpriteInfo* in = sprites().info(name);
     if (!in || in->width <= 0 || in->height <= 0) return;
     SDL_Texture* t = sprite_texture(name, *in, frame);
@@ -170,6 +306,7 @@ class SdlCanvas : public Canvas {
   }
 
   void sprite_tiled(const std::string& name, double frame, double x, double y, Colour blend, double alpha) override {
+    if (deferring()) return defer([=, this] { sprite_tiled(name, frame, x, y, blend, alpha); });
     const SpriteInfo* in = sprites().info(name);
     if (!in || in->width <= 0 || in->height <= 0) return;
     SDL_Texture* t = sprite_texture(name, *in, frame);
@@ -188,6 +325,8 @@ class SdlCanvas : public Canvas {
 
   void sprite_part(const std::string& name, double frame, double left, double top, double w, double h, double x,
                    double y, double xscale, double yscale, Colour blend, double alpha) override {
+    if (deferring())
+      return defer([=, this] { sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha); });
     const SpriteInfo* in = sprites().info(name);
     if (!in) return;
     SDL_Texture* t = sprite_texture(name, *in, frame);
@@ -197,6 +336,7 @@ class SdlCanvas : public Canvas {
 
   // ---- shapes ----
   void rect(double x1, double y1, double x2, double y2, Colour c, double alpha, bool outline) override {
+    if (deferring()) return defer([=, this] { rect(x1, y1, x2, y2, c, alpha, outline); });
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     SDL_FPoint a = to_screen(x1, y1), b = to_screen(x2, y2);
@@ -209,6 +349,7 @@ class SdlCanvas : public Canvas {
   }
 
   void circle(double x, double y, double r, Colour c, double alpha, bool outline) override {
+    if (deferring()) return defer([=, this] { circle(x, y, r, c, alpha, outline); });
     if (r <= 0) return;
     SDL_FPoint centre = to_screen(x, y);
     double rx = r * scale_x(), ry = r * scale_y();
@@ -238,6 +379,7 @@ class SdlCanvas : public Canvas {
   }
 
   void line(double x1, double y1, double x2, double y2, double width, Colour c, double alpha) override {
+    if (deferring()) return defer([=, this] { line(x1, y1, x2, y2, width, c, alpha); });
     SDL_FPoint a = to_screen(x1, y1), b = to_screen(x2, y2);
     double dx = b.x - a.x, dy = b.y - a.y;
     double len = std::hypot(dx, dy);
@@ -254,26 +396,34 @@ class SdlCanvas : public Canvas {
   }
 
   // ---- text ----
-  void set_font(const std::string& f) override { font_ = f; }
+  void set_font(const std::string& f) override {
+    note_state([this, f] { set_font(f); });
+    font_ = f;
+  }
   const std::string& font() const override { return font_; }
   void set_align(HAlign h, VAlign v) override {
+    note_state([this, h, v] { set_align(h, v); });
     halign_ = h;
     valign_ = v;
   }
   void set_colour(Colour c, double alpha) override {
+    note_state([this, c, alpha] { set_colour(c, alpha); });
     colour_ = c;
     alpha_ = alpha;
   }
 
   void text(double x, double y, const std::string& s, double xscale, double yscale, double wrap, double sep,
             double angle) override {
-    record_text(s);
+    if (!replaying_) record_text(s);
+    if (deferring()) return defer([=, this] { text(x, y, s, xscale, yscale, wrap, sep, angle); });
     draw_text_block(x, y, s, xscale, yscale, wrap, sep, angle, colour_, alpha_);
   }
 
   void text_outline(double x, double y, const std::string& s, double width, Colour outline, int quality, double xscale,
                     double yscale, double wrap, double sep) override {
-    record_text(s);
+    if (!replaying_) record_text(s);
+    if (deferring())
+      return defer([=, this] { text_outline(x, y, s, width, outline, quality, xscale, yscale, wrap, sep); });
     int dirs = quality > 0 ? quality : 8;
     if (width > 0) {
       // Stamps the text in the outline colour around the ring (and an inner
@@ -320,6 +470,7 @@ class SdlCanvas : public Canvas {
   void surface_free(SurfaceId s) override {
     auto it = surfaces_.find(s);
     if (it == surfaces_.end()) return;
+    before_surface_change(s);
     if (target_ == s) surface_reset_target();
     SDL_DestroyTexture(it->second.tex);
     surfaces_.erase(it);
@@ -328,6 +479,7 @@ class SdlCanvas : public Canvas {
   bool surface_set_target(SurfaceId s) override {
     auto it = surfaces_.find(s);
     if (it == surfaces_.end()) return false;
+    before_surface_change(s);
     if (SDL_SetRenderTarget(ren_, it->second.tex) != 0) return false;
     target_ = s;
     return true;
@@ -339,6 +491,7 @@ class SdlCanvas : public Canvas {
   }
 
   void surface_clear(Colour c, double alpha) override {
+    if (deferring()) return defer([=, this] { surface_clear(c, alpha); });
     SDL_Color col = to_sdl(c, alpha);
     SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(ren_, col.r, col.g, col.b, col.a);
@@ -347,6 +500,10 @@ class SdlCanvas : public Canvas {
 
   void surface_draw(SurfaceId s, double x, double y, double xscale, double yscale, Colour blend,
                     double alpha) override {
+    if (deferring()) {
+      rec_.surfaces.insert(s);
+      return defer([=, this] { surface_draw(s, x, y, xscale, yscale, blend, alpha); });
+    }
     auto it = surfaces_.find(s);
     if (it == surfaces_.end() || s == target_) return;
     draw_texture(it->second.tex, it->second.w, it->second.h, 0, 0, x, y, xscale, yscale, 0, blend, alpha, nullptr);
@@ -354,6 +511,10 @@ class SdlCanvas : public Canvas {
 
   void surface_draw_part(SurfaceId s, double left, double top, double w, double h, double x, double y, double xscale,
                          double yscale, Colour blend, double alpha) override {
+    if (deferring()) {
+      rec_.surfaces.insert(s);
+      return defer([=, this] { surface_draw_part(s, left, top, w, h, x, y, xscale, yscale, blend, alpha); });
+    }
     auto it = surfaces_.find(s);
     if (it == surfaces_.end() || s == target_) return;
     draw_part(it->second.tex, it->second.w, it->second.h, left, top, w, h, x, y, xscale, yscale, blend, alpha);
@@ -421,6 +582,7 @@ class SdlCanvas : public Canvas {
   bool minimised = false;
 
   void lose_surfaces() {
+    if (recording_ && !rec_.surfaces.empty()) go_live();
     if (target_ != 0) surface_reset_target();
     for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.tex);
     surfaces_.clear();
@@ -599,6 +761,7 @@ class SdlCanvas : public Canvas {
   // Reads a region of a surface (0: the last complete frame) as RGBA; w or h
   // of 0 or less takes the whole. The region is clipped to the source.
   bool read_region(SurfaceId s, int x, int y, int w, int h, Pixels& out) {
+    if (s == 0) rasterize_last();
     SDL_Texture* src;
     int sw, sh;
     if (s == 0) {
@@ -659,6 +822,12 @@ class SdlCanvas : public Canvas {
       }
     }
   }
+
+  bool lazy_ = false;
+  bool recording_ = false;     // the current frame's screen layer is being recorded
+  bool replaying_ = false;     // a recorded frame is being rasterized
+  bool last_pending_ = false;  // the last frame is recorded but not rasterized
+  Recorded rec_, last_rec_;
 
   SDL_Window* win_ = nullptr;
   SDL_Renderer* ren_ = nullptr;

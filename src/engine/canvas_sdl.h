@@ -18,6 +18,9 @@ struct SdlCanvasConfig {
   int height = 1080;
   int window_width = 0;   // initial window size (0: fit the display)
   int window_height = 0;
+  // Offscreen only: the screen layer of a frame is recorded and rasterized
+  // only when a capture or screenshot reads it (surfaces always draw at once).
+  bool lazy_screen = false;
 };
 
 // Opens the backend; null with `error` set when it can't (no display, no SDL).

@@ -7,12 +7,18 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/canvas.h"
+#include "engine/value.h"
 
 namespace eng {
 
 class World;
+
+// An instance's fields by the names the game gives them, for scripts and tests to read.
+using NamedFields = std::vector<std::pair<std::string, Value>>;
 
 // An asynchronous result delivered on the game thread (HTTP answers, dialogs, ads...).
 struct AsyncEvent {
@@ -37,6 +43,11 @@ class Instance {
   virtual const char* type_name() const { return "Instance"; }
   // Whether this instance is of the named type or one of its subtypes.
   virtual bool is_a(std::string_view name) const { return name == "Instance"; }
+  // Lists the fields a script may read by name (`expect field`). The built-in
+  // ones are always there; a type adds its own after its parent's.
+  virtual void named_fields(NamedFields& out) const;
+  // The named field, or false when the instance has no field of that name.
+  bool field(std::string_view name, Value& out) const;
 
   // ---- events ----
   virtual void on_create() {}

@@ -8,6 +8,7 @@
 
 #include "engine/files.h"
 #include "engine/instance.h"
+#include "engine/value.h"
 #include "engine/world.h"
 
 namespace eng {
@@ -65,7 +66,7 @@ struct Arity {
 };
 const Arity kCommands[] = {{"frames", 1, 1},     {"tap", 1, 2},  {"press", 2, 2}, {"release", 2, 2},
                            {"key", 1, 1},        {"type", 1, 99}, {"clock", 1, 1}, {"screenshot", 1, 1},
-                           {"expect", 2, 3},     {"quit", 0, 0}, {"move", 2, 2}};
+                           {"expect", 2, 5},     {"quit", 0, 0}, {"move", 2, 2}};
 
 }  // namespace
 
@@ -125,11 +126,13 @@ bool Script::parse(const std::string& text, std::string* error) {
       const std::string& what = c.words[1];
       int need = (what == "count") ? 2 : 1;
       if (what == "file" && args == 3) need = 2;  // expect file NAME TEXT: the file holds TEXT
+      if (what == "field") need = 4;              // expect field OBJECT K NAME VALUE
       if (what != "exists" && what != "missing" && what != "count" && what != "room" && what != "text" &&
-          what != "file" && what != "nofile")
+          what != "file" && what != "nofile" && what != "field")
         return fail("unknown expectation '" + what + "'");
       if (args - 1 != need) return fail("wrong number of arguments for 'expect " + what + "'");
       if (what == "count" && !to_whole(c.words[3], 0, kMaxCount)) return fail("expect count needs a whole number");
+      if (what == "field" && !to_whole(c.words[3], 1, kMaxCount)) return fail("expect field OBJECT K needs K of 1 or more");
     }
     commands_.push_back(std::move(c));
   }
@@ -241,6 +244,23 @@ int Script::run(World& world, std::string* message) {
           return fail("expected the file " + arg + " to hold \"" + c.words[3] + "\"");
       }
       if (what == "nofile" && files::exists(arg)) return fail("expected no file " + arg);
+      if (what == "field") {
+        const int k = std::atoi(c.words[3].c_str());
+        const std::string& name = c.words[4];
+        const std::string& want = c.words[5];
+        auto list = world.by_type_name(arg);
+        if (static_cast<size_t>(k) > list.size()) return fail("no instance " + std::to_string(k) + " of " + arg);
+        Value have;
+        if (!list[static_cast<size_t>(k) - 1]->field(name, have))
+          return fail(arg + " " + std::to_string(k) + " has no field " + name);
+        // A number compares as a number (within the game's tolerance), anything else as its text.
+        double want_num;
+        const bool same = have.is_real() && to_number(want, want_num) ? real_eq(have.real(), want_num)
+                                                                      : have.to_string() == want;
+        if (!same)
+          return fail("expected " + arg + " " + std::to_string(k) + " " + name + " to be " + want + ", found " +
+                      have.to_string());
+      }
     }
   }
   if (world.ended()) return world.exit_status();

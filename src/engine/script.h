@@ -3,7 +3,8 @@
 //   frames N | tap X Y | tap OBJECT [K] | press X Y | release X Y | key NAME |
 //   type TEXT | clock +MINUTES | screenshot FILE | expect exists OBJECT |
 //   expect missing OBJECT | expect count OBJECT N | expect room ROOM |
-//   expect text "..." | expect file NAME ["TEXT"] (the file holds TEXT) | expect nofile NAME | quit | # comment
+//   expect text "..." | expect file NAME ["TEXT"] (the file holds TEXT) | expect nofile NAME |
+//   expect field OBJECT K NAME VALUE (field NAME of the K-th OBJECT) | quit | # comment
 #include <string>
 #include <vector>
 

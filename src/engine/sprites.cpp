@@ -257,6 +257,8 @@ void SpriteRegistry::add_sprite(const std::string& name, Pixels frame0, double x
 
 void SpriteRegistry::remove_sprite(const std::string& name) { impl()->added.erase(name); }
 
+void SpriteRegistry::remove_added() { impl()->added.clear(); }
+
 void SpriteRegistry::flush_pixels() {
   for (auto& [n, e] : impl()->cache)
     for (auto& f : e.frames) f.reset();

@@ -58,6 +58,8 @@ class SpriteRegistry {
   void add_sprite(const std::string& name, Pixels frame0, double xorig, double yorig);
   // Drops a sprite added at run time.
   void remove_sprite(const std::string& name);
+  // Drops every sprite added at run time (captures, loaded PNGs).
+  void remove_added();
   // Drops every cached raster (they are painted again when next used).
   void flush_pixels();
   // Folder searched for artists' PNG files.

@@ -391,6 +391,26 @@ void Instance::set_depth(int d) {
   if (world_) world_->depth_changed();
 }
 
+void Instance::named_fields(NamedFields& out) const {
+  out.emplace_back("x", x);
+  out.emplace_back("y", y);
+  out.emplace_back("depth", depth_);
+  out.emplace_back("visible", visible);
+  out.emplace_back("sprite_index", sprite_index);
+  out.emplace_back("image_index", image_index);
+}
+
+bool Instance::field(std::string_view name, Value& out) const {
+  NamedFields all;
+  named_fields(all);
+  for (auto& [n, v] : all)
+    if (n == name) {
+      out = std::move(v);
+      return true;
+    }
+  return false;
+}
+
 bool Instance::bbox(double& l, double& t, double& r, double& b) const {
   const std::string& name = mask_index.empty() ? sprite_index : mask_index;
   if (name.empty()) return false;

@@ -1,4 +1,5 @@
 #include "platform/url.h"
+#include "engine/registry.h"
 
 #include <spawn.h>
 #include <sys/types.h>
@@ -13,6 +14,7 @@ namespace platform {
 namespace {
 
 std::function<bool(const std::string&)> g_opener;
+const bool kOpenerReset = eng::add_registry_reset([] { g_opener = nullptr; });
 std::vector<pid_t> g_children;
 
 // Collects openers that have finished, so none lingers as a zombie.

@@ -29,6 +29,8 @@ TEST(Script, MalformedScriptsNameTheirLine) {
       {"clock \"\"\n", "line 1"},             {"frames 1e300\n", "line 1"},
       {"frames 2.5\n", "line 1"},             {"frames inf\n", "line 1"},
       {"expect count obj_x 1e99\n", "line 1"}, {"tap obj_x 1e99\n", "line 1"},
+      {"expect field obj_x 0 n 1\n", "line 1"}, {"expect field obj_x 1 n\n", "line 1"},
+      {"expect field obj_x 1.5 n 1\n", "line 1"}, {"expect field obj_x 1e300 n 1\n", "line 1"},
   };
   for (const Case& c : cases) {
     Script s;
@@ -133,4 +135,61 @@ TEST(Script, FileExpectationsCanAskForContent) {
     ASSERT_TRUE(s.parse(c.line, &err)) << c.line << err;
     EXPECT_EQ(s.run(h.world(), &err), c.status) << c.line << err;
   }
+}
+
+namespace {
+// Two named fields of its own beside the built-in ones.
+struct obj_fielded : Instance {
+  OBJECT_TYPE(obj_fielded, Instance)
+  int toyOn = 0;
+  std::string State = "None";
+  void named_fields(NamedFields& out) const override {
+    Instance::named_fields(out);
+    out.emplace_back("toyOn", toyOn);
+    out.emplace_back("State", State);
+  }
+};
+}  // namespace
+
+TEST(Script, FieldExpectationsReadTheKthInstanceByTheGamesNames) {
+  test::Harness h;
+  RoomDef r;
+  r.name = "rm_fields";
+  h.world().add_room(r);
+  h.world().start_room("rm_fields");
+  h.world().create<obj_fielded>(10, 20, 0);
+  auto& second = h.world().create<obj_fielded>(30, 40, 0);
+  second.toyOn = 1;
+  second.State = "Item Place";
+  struct Case {
+    const char* line;
+    int status;
+  } cases[] = {
+      {"expect field obj_fielded 1 toyOn 0\n", 0},
+      {"expect field obj_fielded 2 toyOn 1\n", 0},
+      {"expect field obj_fielded 2 toyOn 1.000001\n", 0},  // numbers within the game's tolerance
+      {"expect field obj_fielded 1 toyOn 1\n", 1},
+      {"expect field obj_fielded 2 State \"Item Place\"\n", 0},
+      {"expect field obj_fielded 2 State Item\n", 1},
+      {"expect field obj_fielded 1 x 10\n", 0},  // the built-in fields are there for every type
+      {"expect field obj_fielded 2 y 40\n", 0},
+      {"expect field obj_fielded 1 toyon 0\n", 1},  // names are exact
+      {"expect field obj_fielded 3 toyOn 0\n", 1},  // no third instance
+      {"expect field obj_other 1 x 0\n", 1},
+  };
+  for (const Case& c : cases) {
+    Script s;
+    std::string err, msg;
+    ASSERT_TRUE(s.parse(c.line, &err)) << c.line << err;
+    EXPECT_EQ(s.run(h.world(), &msg), c.status) << c.line << msg;
+    if (c.status == 1) {
+      EXPECT_NE(msg.find("line 1"), std::string::npos) << msg;
+    }
+  }
+  // A failure says what it found.
+  Script s;
+  std::string err, msg;
+  ASSERT_TRUE(s.parse("expect field obj_fielded 2 State None\n", &err));
+  EXPECT_EQ(s.run(h.world(), &msg), 1);
+  EXPECT_NE(msg.find("found Item Place"), std::string::npos) << msg;
 }

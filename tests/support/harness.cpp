@@ -6,10 +6,16 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/registry.h"
 #include "game/game.h"
 #include "game/globals.h"
 
 namespace test {
+
+void reset_process_state() {
+  game::global = game::Globals{};
+  eng::reset_registries();
+}
 
 Harness::Harness(bool start, bool phone, const std::string& clock) {
   char tmpl[] = "/tmp/pellowick-test-XXXXXX";
@@ -17,7 +23,7 @@ Harness::Harness(bool start, bool phone, const std::string& clock) {
   dir_ = tmpl;
   eng::files::set_root(dir_);
   eng::set_log_quiet(true);
-  game::global = game::Globals{};
+  reset_process_state();
   opts_.headless = true;
   opts_.phone = phone;
   opts_.seed_set = true;
@@ -33,7 +39,7 @@ Harness::Harness(bool start, bool phone, const std::string& clock) {
 
 Harness::~Harness() {
   delete world_;
-  game::global = game::Globals{};
+  reset_process_state();
   eng::set_log_quiet(false);
   std::error_code ec;
   std::filesystem::remove_all(dir_, ec);

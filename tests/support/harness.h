@@ -11,6 +11,11 @@
 
 namespace test {
 
+// Puts the process back as a fresh start finds it: the game's globals and every
+// registry (hooks, screen factories, prompt answers, tweens, timelines, sprites
+// added at run time). Every Harness does it when made and when it goes.
+void reset_process_state();
+
 class Harness {
  public:
   // A fresh world and save area; `start` runs the game's start-up as the binary would.

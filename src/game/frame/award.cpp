@@ -15,6 +15,7 @@
 #include "game/frame/feather_counter.h"
 #include "game/saves/wallet.h"
 #include "game/shop/item_columns.h"
+#include "engine/registry.h"
 
 namespace game {
 
@@ -155,6 +156,8 @@ std::string whole_text(double v) { return std::isfinite(v) ? std::to_string(stat
 
 AwardHooks& award_hooks() {
   static AwardHooks hooks;
+  static const bool reset = eng::add_registry_reset([] { hooks = AwardHooks{}; });
+  (void)reset;
   return hooks;
 }
 

@@ -21,11 +21,14 @@
 #include "game/meta/news.h"
 #include "game/meta/options.h"
 #include "game/online/account.h"
+#include "engine/registry.h"
 
 namespace game {
 
 NavigationHooks& navigation_hooks() {
   static NavigationHooks hooks;
+  static const bool reset = eng::add_registry_reset([] { hooks = NavigationHooks{}; });
+  (void)reset;
   return hooks;
 }
 
@@ -33,6 +36,8 @@ namespace {
 
 std::map<std::string, ScreenFactory>& factories() {
   static std::map<std::string, ScreenFactory> f;
+  static const bool reset = eng::add_registry_reset([] { f.clear(); });
+  (void)reset;
   return f;
 }
 

@@ -9,6 +9,7 @@
 #include "game/globals.h"
 #include "game/meta/ads.h"
 #include "game/npcs/story_transitions.h"
+#include "engine/registry.h"
 
 namespace game {
 
@@ -16,6 +17,8 @@ namespace {
 
 std::map<std::string, FadeAction>& action_rows() {
   static std::map<std::string, FadeAction> rows;
+  static const bool reset = eng::add_registry_reset([] { rows.clear(); });
+  (void)reset;
   return rows;
 }
 

@@ -7,10 +7,15 @@
 #include "engine/value.h"
 #include "engine/world.h"
 #include "game/globals.h"
+#include "engine/registry.h"
 
 namespace game {
 
 std::function<void(const std::string& key)> feather_counter_prompt;
+
+namespace {
+const bool kPromptReset = eng::add_registry_reset([] { feather_counter_prompt = nullptr; });
+}
 
 namespace {
 

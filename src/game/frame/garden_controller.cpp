@@ -16,6 +16,7 @@
 #include "game/globals.h"
 #include "game/saves/delete.h"
 #include "game/saves/sections.h"
+#include "engine/registry.h"
 
 namespace game {
 
@@ -73,6 +74,8 @@ void new_game_rule() {
 
 GardenRoomHooks& garden_room_hooks() {
   static GardenRoomHooks hooks;
+  static const bool reset = eng::add_registry_reset([] { hooks = GardenRoomHooks{}; });
+  (void)reset;
   return hooks;
 }
 

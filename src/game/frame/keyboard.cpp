@@ -9,6 +9,7 @@
 #include "game/frame/log.h"
 #include "game/frame/sound.h"
 #include "game/globals.h"
+#include "engine/registry.h"
 
 namespace game {
 
@@ -35,6 +36,8 @@ constexpr eng::Colour kPlaceholderGrey = eng::make_colour(150, 150, 150);
 
 std::map<std::string, KeyboardOk>& ok_table() {
   static std::map<std::string, KeyboardOk> table;
+  static const bool reset = eng::add_registry_reset([] { table.clear(); });
+  (void)reset;
   return table;
 }
 

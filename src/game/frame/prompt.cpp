@@ -21,6 +21,7 @@
 #include "game/saves/wallet.h"
 #include "game/shop/item_columns.h"
 #include "platform/url.h"
+#include "engine/registry.h"
 
 namespace game {
 
@@ -117,6 +118,8 @@ const KeyRow* find_key(const std::string& key) {
 
 std::map<std::string, PromptAnswerFn>& answers() {
   static std::map<std::string, PromptAnswerFn> table;
+  static const bool reset = eng::add_registry_reset([] { table.clear(); });
+  (void)reset;
   return table;
 }
 
@@ -211,6 +214,8 @@ eng::TweenSpec steps(double n) {
 
 PromptHooks& prompt_hooks() {
   static PromptHooks hooks;
+  static const bool reset = eng::add_registry_reset([] { hooks = PromptHooks{}; });
+  (void)reset;
   return hooks;
 }
 

@@ -4,11 +4,13 @@
 
 #include "engine/world.h"
 #include "game/globals.h"
+#include "engine/registry.h"
 
 namespace game {
 
 namespace {
 PlatformInfo g_platform;
+const bool kPlatformReset = eng::add_registry_reset([] { g_platform = PlatformInfo{}; });
 }
 
 void set_platform(const PlatformInfo& p) { g_platform = p; }

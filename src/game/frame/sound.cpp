@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/globals.h"
+#include "engine/registry.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ namespace {
 
 eng::Audio* g_override = nullptr;
 eng::SoundHandle g_music = 0;  // the track last started
+// The backend a test puts in stays the test's to take out; the track is forgotten.
+const bool kSoundReset = eng::add_registry_reset([] { g_music = 0; });
 
 void play_track(const std::string& track) {
   eng::Audio& a = game_audio();

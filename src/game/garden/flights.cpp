@@ -11,6 +11,7 @@
 #include "game/globals.h"
 #include "game/saves/sections.h"
 #include "game/shop/item_columns.h"
+#include "engine/registry.h"
 
 namespace game {
 
@@ -96,6 +97,8 @@ void whistle_landing(obj_bird_spot& self) {
 
 FlightHooks& flight_hooks() {
   static FlightHooks hooks;
+  static const bool reset = eng::add_registry_reset([] { hooks = FlightHooks{}; });
+  (void)reset;
   return hooks;
 }
 

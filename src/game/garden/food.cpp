@@ -2,11 +2,14 @@
 
 #include "engine/world.h"
 #include "game/garden/stage.h"
+#include "engine/registry.h"
 
 namespace game {
 
 std::function<void(obj_food&)>& food_tap_hook() {
   static std::function<void(obj_food&)> hook;
+  static const bool reset = eng::add_registry_reset([] { hook = nullptr; });
+  (void)reset;
   return hook;
 }
 

@@ -9,6 +9,7 @@
 #include "game/garden/spot.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
+#include "engine/registry.h"
 
 namespace game {
 
@@ -62,6 +63,8 @@ void decay(int kind, int& level, double seeded, double& seedEnd, uint64_t food) 
 
 GardenTickHooks& garden_tick_hooks() {
   static GardenTickHooks hooks;
+  static const bool reset = eng::add_registry_reset([] { hooks = GardenTickHooks{}; });
+  (void)reset;
   return hooks;
 }
 

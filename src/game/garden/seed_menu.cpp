@@ -19,6 +19,7 @@
 #include "game/saves/sections.h"
 #include "game/shop/item_catalogue.h"
 #include "game/shop/item_columns.h"
+#include "engine/registry.h"
 
 namespace game {
 
@@ -72,6 +73,8 @@ void save_seed_and_visits() {
 
 std::vector<SeedReminder>& pending() {
   static std::vector<SeedReminder> list;
+  static const bool reset = eng::add_registry_reset([] { list.clear(); });
+  (void)reset;
   return list;
 }
 

@@ -12,6 +12,7 @@
 #include "game/globals.h"
 #include "game/saves/spot_hooks.h"
 #include "game/shop/item_columns.h"
+#include "engine/registry.h"
 
 namespace game {
 
@@ -65,10 +66,26 @@ const std::array<const char*, kPoseCount>& bird_pose_words() {
 
 SpotHooks& spot_hooks() {
   static SpotHooks hooks;
+  static const bool reset = eng::add_registry_reset([] { hooks = SpotHooks{}; });
+  (void)reset;
   return hooks;
 }
 
 // ---- the spot ----
+
+void obj_bird_spot::named_fields(eng::NamedFields& out) const {
+  eng::Instance::named_fields(out);
+  out.emplace_back("sidePlace", sidePlace);
+  out.emplace_back("State", State);
+  out.emplace_back("toyID", toyID);
+  out.emplace_back("toyOn", toyOn);
+  out.emplace_back("birdID", birdID);
+  out.emplace_back("birdOn", birdOn);
+  out.emplace_back("hatID", hatID);
+  out.emplace_back("stance", stance);
+  out.emplace_back("tempBirdID", tempBirdID);
+  out.emplace_back("giftID", giftID);
+}
 
 void obj_bird_spot::on_create() {
   xstart = x;

@@ -83,6 +83,7 @@ class obj_bird_spot : public eng::Instance {
   // This bird's talk lines, filled when a bubble picks one.
   eng::Table birdTalky;
 
+  void named_fields(eng::NamedFields& out) const override;
   void on_create() override;
   void on_step() override;
   void on_draw(eng::Canvas& c) override;

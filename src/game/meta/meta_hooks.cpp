@@ -1,9 +1,12 @@
 #include "game/meta/meta_hooks.h"
+#include "engine/registry.h"
 
 namespace game {
 
 MetaHooks& meta_hooks() {
   static MetaHooks hooks;
+  static const bool reset = eng::add_registry_reset([] { hooks = MetaHooks{}; });
+  (void)reset;
   return hooks;
 }
 

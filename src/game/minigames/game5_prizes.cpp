@@ -8,6 +8,7 @@
 #include "game/saves/sections.h"
 #include "game/saves/wallet.h"
 #include "game/shop/item_columns.h"
+#include "engine/registry.h"
 
 namespace game {
 
@@ -30,6 +31,8 @@ Game5Prize game5_set_prize(int r, eng::Random& rng) {
 
 Game5AwardHook& game5_award_hook() {
   static Game5AwardHook hook;
+  static const bool reset = eng::add_registry_reset([] { hook = Game5AwardHook{}; });
+  (void)reset;
   return hook;
 }
 

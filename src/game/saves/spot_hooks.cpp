@@ -1,9 +1,12 @@
 #include "game/saves/spot_hooks.h"
+#include "engine/registry.h"
 
 namespace game {
 
 SpotSaveHooks& spot_save_hooks() {
   static SpotSaveHooks hooks;
+  static const bool reset = eng::add_registry_reset([] { hooks = SpotSaveHooks{}; });
+  (void)reset;
   return hooks;
 }
 

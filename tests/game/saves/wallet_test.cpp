@@ -5,12 +5,14 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "game/globals.h"
 #include "game/saves/sections.h"
 #include "game/saves/wallet.h"
 #include "support/harness.h"
+#include "support/param_name.h"
 
 using namespace game;
 
@@ -47,6 +49,8 @@ const WalletCase kCases[] = {
     {"a balance that is not a number becomes 0", kNaN, 9, "give", "shiny", 1, 0, 10},
 };
 
+void PrintTo(const WalletCase& c, std::ostream* os) { *os << c.what; }
+
 class WalletTest : public ::testing::TestWithParam<WalletCase> {
  protected:
   test::Harness h;
@@ -71,7 +75,7 @@ TEST_P(WalletTest, ClampsBothBalancesAndSavesThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WalletTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return test::param_name(info.param.what); });
 
 TEST(Wallet, EveryCallSavesTheLatestBalances) {
   test::Harness h;

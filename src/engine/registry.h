@@ -1,0 +1,20 @@
+#pragma once
+// Process-wide registries (hooks, screen factories, answer tables, tweens,
+// timelines, sprites added at run time) and the one call that empties them
+// all, so a new game or a test starts from none of what an earlier one set.
+#include <functional>
+
+namespace eng {
+
+// Adds a way back to a registry's starting state; returns true so a function's
+// static registry can register itself where it is made:
+//   static Hooks hooks;
+//   static const bool reset = eng::add_registry_reset([] { hooks = Hooks{}; });
+bool add_registry_reset(std::function<void()> reset);
+
+// Empties every registry that has registered a reset, drops every tween and
+// timeline and the sprites added at run time (the painted art stays), and
+// stops watching the log.
+void reset_registries();
+
+}  // namespace eng
