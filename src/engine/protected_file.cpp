@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "engine/files.h"
+#include "engine/registry.h"
 
 namespace eng {
 
@@ -46,14 +47,20 @@ constexpr size_t kDigestSize = 32;
 // keys of their own, so those files can be moved to their area's key once.
 const char kDefaultKey[] = "pellowick-save-seal-2026";
 
-std::string& key_store() {
-  static std::string key = kDefaultKey;
-  return key;
-}
-
 // Set while the save area's key file is there but could not be read: no file
 // can be checked, so reads answer Unreadable and writes are refused.
 bool g_key_unknown = false;
+
+std::string& key_store() {
+  static std::string key = kDefaultKey;
+  // A new game or a test starts from the built-in key until it takes an area's.
+  static const bool reset = add_registry_reset([] {
+    key = kDefaultKey;
+    g_key_unknown = false;
+  });
+  (void)reset;
+  return key;
+}
 
 bool digest(const std::string& key, const char* data, size_t len, unsigned char out[kDigestSize]) {
   unsigned int out_len = 0;
