@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/temp_dir.h"
-#include "support/no_file_handles.h"
+#include "support/file_limits.h"
 
 using namespace eng;
 namespace fs = std::filesystem;

@@ -20,7 +20,7 @@
 
 #include "engine/files.h"
 #include "engine/temp_dir.h"
-#include "support/no_file_handles.h"
+#include "support/file_limits.h"
 
 using namespace eng;
 using test_support::TempDir;

@@ -19,7 +19,7 @@
 #include "game/saves/sections.h"
 #include "support/harness.h"
 #include "support/key_guard.h"
-#include "support/no_file_handles.h"
+#include "support/file_limits.h"
 
 using namespace game;
 

@@ -10,7 +10,7 @@
 #include "game/saves/save_files.h"
 #include "game/saves/sections.h"
 #include "save_fixture.h"
-#include "support/no_file_handles.h"
+#include "support/file_limits.h"
 
 using game::global;
 using game::scp_data_load;
@@ -79,7 +79,7 @@ TEST_F(SaveHealth, AFailedSaveIsToldOnceARunAndTriedAgain) {
   scp_data_save("feathers");
   for (double f : {20.0, 30.0}) {
     global.feathers = f;
-    test::NoFreeFileHandles full;  // the temporary file can't be made
+    test::NoRoomToWrite full;  // the disk is full
     scp_data_save("feathers");
     dismiss_alerts();
   }
@@ -95,13 +95,13 @@ TEST_F(SaveHealth, AFailedSaveIsToldOnceARunAndTriedAgain) {
   fresh_start(1);
   game::scp_display_message("Something else.");
   {
-    test::NoFreeFileHandles full;
+    test::NoRoomToWrite full;
     scp_data_save("feathers");
   }
   EXPECT_EQ(alerts(game::kSaveFailedAlert), 0);
   dismiss_alerts();
   {
-    test::NoFreeFileHandles full;
+    test::NoRoomToWrite full;
     scp_data_save("feathers");
   }
   EXPECT_EQ(alerts(game::kSaveFailedAlert), 1);
