@@ -44,7 +44,7 @@ fuzz: deps
 # then on until it has run FUZZ_RUNS inputs; new inputs it finds go to
 # $(BUILD_FUZZ)/corpus/NAME, and a finding stops the run with its input saved.
 fuzz-run: fuzz
-	@for f in $(BUILD_FUZZ)/fuzz_*; do n=$$(basename $$f); c=$(BUILD_FUZZ)/corpus/$$n; mkdir -p $$c fuzz/corpus/$$n $(BUILD_FUZZ)/logs; \
+	@for f in $(BUILD_FUZZ)/fuzz_*; do [ -f $$f ] && [ -x $$f ] || continue; n=$$(basename $$f); c=$(BUILD_FUZZ)/corpus/$$n; mkdir -p $$c fuzz/corpus/$$n $(BUILD_FUZZ)/logs; \
 	  echo "== $$n"; \
 	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(BUILD_FUZZ)/$$n- \
 	    $$c fuzz/corpus/$$n >$(BUILD_FUZZ)/logs/$$n.log 2>&1 || { tail -40 $(BUILD_FUZZ)/logs/$$n.log; exit 1; }; \

@@ -86,6 +86,10 @@ void scp_load_bird_spots() {
 
 void scp_load_schedule() {
   auto& g = global;
+  // The tick's letters, its schedule and the bird table are each saved once,
+  // at the end: the letters first, then the flags that mark them written, so
+  // a stop between the two can repeat a letter but never lose one.
+  DeferredSaves once({"Mail", "schedule", "birdData"});
   int* current[11] = {&g.scheduleNoR1, &g.scheduleNoR2, &g.scheduleNoR3, &g.scheduleNoR4, &g.scheduleNoR5, &g.scheduleNoL1,
                       &g.scheduleNoL2, &g.scheduleNoL3, &g.scheduleNoL4, &g.scheduleNoL5, &g.scheduleNoL6};
   for (int* c : current) *c = 0;
@@ -94,16 +98,12 @@ void scp_load_schedule() {
                           &g.scheduleSpot5,  &g.scheduleSpotL1, &g.scheduleSpotL2, &g.scheduleSpotL3,
                           &g.scheduleSpotL4, &g.scheduleSpotL5, &g.scheduleSpotL6};
   const auto spots = garden_spots();
-  {
-    // The tick's letters are saved once, before the flags that mark them written.
-    DeferredSaves letters({"Mail"});
-    for (size_t i = 0; i < 11; ++i) {
-      if (!spots[i]) continue;
-      const bool right = i < 5;
-      scp_load_schedule_action(*grids[i], *spots[i], feeder(right ? g.foodRight : g.foodLeft),
-                               right ? g.seedLevelRight : g.seedLevelLeft,
-                               right ? g.rightScheduleTime_END : g.leftScheduleTime_END, *current[i]);
-    }
+  for (size_t i = 0; i < 11; ++i) {
+    if (!spots[i]) continue;
+    const bool right = i < 5;
+    scp_load_schedule_action(*grids[i], *spots[i], feeder(right ? g.foodRight : g.foodLeft),
+                             right ? g.seedLevelRight : g.seedLevelLeft,
+                             right ? g.rightScheduleTime_END : g.leftScheduleTime_END, *current[i]);
   }
   scp_data_save("schedule");
   scp_data_save("birdData");

@@ -663,7 +663,9 @@ DeferredSaves::~DeferredSaves() {
   if (!outermost_) return;
   Deferral* d = g_deferral;
   g_deferral = nullptr;
-  for (const std::string& s : d->asked) scp_data_save(s);
+  // In the order the scope named them, each once.
+  for (const std::string& s : d->sections)
+    if (std::find(d->asked.begin(), d->asked.end(), s) != d->asked.end()) scp_data_save(s);
   delete d;
 }
 

@@ -15,9 +15,10 @@ void scp_data_save(const std::string& section, eng::Instance* caller = nullptr);
 // Restores values from the section's file.
 void scp_data_load(const std::string& section, eng::Instance* caller = nullptr);
 
-// While one lives, saves of the named sections are put off and each is
-// written once when it ends (the letters of one garden tick: dozens after a
-// long absence, one write). Nested scopes leave it to the outermost.
+// While one lives, saves of the named sections are put off and each one
+// asked for is written once when it ends, in the order named (the letters of
+// one garden tick: dozens after a long absence, one write). Nested scopes
+// leave it to the outermost.
 class DeferredSaves {
  public:
   explicit DeferredSaves(std::vector<std::string> sections);
