@@ -334,7 +334,6 @@ void register_ui() {
   panel_sprite("spr_shop_item_bg", 260, 300, pal::paper);
   panel_sprite("spr_options_bg", 1400, 800, pal::paper);
   panel_sprite("spr_fill_bg", 900, 620, pal::cream);
-  panel_sprite("spr_test_area_bg", 800, 500, hex(0xE8F4FA));
   // The heart box: its origin is the first heart's centre, so a row of ten
   // hearts 36 px apart drawn from there sits inside it.
   add_fixed("spr_birds_hearts_bg", 384, 52, 30, 26, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {

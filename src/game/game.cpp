@@ -13,6 +13,7 @@
 #include "game/garden/mail_showcase.h"
 #include "game/garden/poses_room.h"
 #include "game/globals.h"
+#include "game/meta/testing_room.h"
 #include "platform/url.h"
 
 namespace game {
@@ -27,8 +28,11 @@ eng::GameHooks hooks() {
     p.display_aspect = (o.aspect > 0 && o.aspect < 1) ? o.aspect : 640.0 / 1136.0;
     p.seed_fixed = o.seed_set;
     p.seed = o.seed;
+    p.test_mode = o.test_mode;
     set_platform(p);
     global.desktopMode = o.phone ? 0 : 1;
+    // The title sets it again at every entry; a run started in another room has it too.
+    global.testMode = o.test_mode ? 1 : 0;
 
     // Headless runs open no browser; the address reaches the log instead.
     if (o.headless)
@@ -49,6 +53,8 @@ eng::GameHooks hooks() {
     register_widget_rooms(w);
     register_mail_showcase_room(w);
     register_poses_room(w);
+    // The development tools exist only in a run started with --test-mode.
+    if (o.test_mode) register_testing_room(w);
     w.start_room(!o.room.empty() && w.has_room(o.room) ? o.room : "rm_splash");
   };
   return h;

@@ -16,6 +16,7 @@
 #include "game/garden/seed_menu.h"
 #include "game/garden/spot_taps.h"
 #include "game/garden/visitors.h"
+#include "game/meta/debug_menu.h"
 #include "game/meta/meta_hooks.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
@@ -57,6 +58,7 @@ void scp_wire_hooks() {
   install_spot_taps();
   flight_hooks().pick_bird = [](int toy) { return scp_birdID_rand_Toy(toy); };
   install_talk_hooks();
+  install_debug_menu();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@ struct PlatformInfo {
   double display_aspect = 16.0 / 9.0;  // display width over height
   bool seed_fixed = false;     // the run was given a seed (tests, scripts)
   uint64_t seed = 0;
+  bool test_mode = false;      // a development run (--test-mode): testMode is 1 at every title entry
 };
 
 // Sets the platform the screen set-up reads (the game's start does it once).

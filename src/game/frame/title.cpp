@@ -91,7 +91,8 @@ void scp_start_game_title() {
   scp_log("Dev Tag: 789");
   scp_log("=-=-=-=-=-=-=-=-=");
   global.verNo = "Ver 1.4.6";
-  global.testMode = 0;
+  // A release build: 0; a development run started with --test-mode: 1.
+  global.testMode = platform_info().test_mode ? 1 : 0;
   global.debug = 0;
   global.testAds = 0;
   // A run given a seed (tests, scripts) repeats; otherwise each title entry seeds afresh.

@@ -1,7 +1,7 @@
 #pragma once
 // Calls the options, news and credits screens make into parts of the game
-// that others own (the yes/no prompt, the code entry, the social bar, the
-// online client, the backgrounds, the window border). Each owner sets its
+// that others own (the yes/no prompt, the code entry, the online client,
+// the backgrounds, the window border). Each owner sets its
 // hook; until then a hook does nothing and the screens work without it.
 #include <functional>
 #include <string>
@@ -18,9 +18,6 @@ struct MetaHooks {
   std::function<std::string(const std::string& title)> text_dialog;
   // Checks an entered redeem code and raises its answer.
   std::function<void(const std::string& code)> code_message;
-  // Builds and removes the row of social links at (x, y).
-  std::function<void(double x, double y)> social_bar_create;
-  std::function<void()> social_bar_destroy;
   // Whether the online client is running, and its start with game id, key and version text.
   std::function<bool()> cloud_running;
   std::function<void(const std::string& id, const std::string& key, const std::string& version)> cloud_start;
@@ -34,6 +31,9 @@ struct MetaHooks {
 };
 
 MetaHooks& meta_hooks();
+
+// Logs "not built: <what>" the first time a part of the game that is not built yet is asked for.
+void meta_not_built(const std::string& what);
 
 // Raises the prompt through its hook; false when no prompt is hooked in.
 bool meta_prompt(const std::string& key);

@@ -12,6 +12,7 @@
 #include "game/frame/sound.h"
 #include "game/globals.h"
 #include "game/meta/meta_hooks.h"
+#include "game/meta/social_bar.h"
 #include "platform/url.h"
 
 namespace game {
@@ -60,7 +61,7 @@ void obj_news::on_create() {
   w.create<obj_btn_news_whatsnew>(x, y - 100, d);
   w.create<obj_btn_news_rate>(x, y, d);
   w.create<obj_btn_news_store>(x, y + 100, d);
-  if (meta_hooks().social_bar_create) meta_hooks().social_bar_create(x, y + 210);
+  scp_social_bar_create(*this);
 }
 
 void obj_news::on_destroy() {
@@ -68,7 +69,7 @@ void obj_news::on_destroy() {
   w.destroy_all<obj_news_ban>();
   w.destroy_all<obj_btn_news>();
   w.destroy_all<obj_btn_close>();
-  if (meta_hooks().social_bar_destroy) meta_hooks().social_bar_destroy();
+  scp_social_bar_destroy();
 }
 
 void obj_news::on_draw(eng::Canvas& c) {

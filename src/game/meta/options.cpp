@@ -15,6 +15,7 @@
 #include "game/meta/ads.h"
 #include "game/meta/meta_hooks.h"
 #include "game/meta/options_pages.h"
+#include "game/meta/social_bar.h"
 #include "platform/url.h"
 
 namespace game {
@@ -82,7 +83,7 @@ void obj_options::on_create() {
     w.create<obj_options_btn_help>(x - 170, y + 60, d);
     w.create<obj_options_btn_eula>(x + 170, y + 60, d);
   }
-  if (hk.social_bar_create) hk.social_bar_create(x, y + (phone ? 220 : 170));
+  scp_social_bar_create(*this);
 
   if (hk.switch_bg) hk.switch_bg("Options");
   scp_snd_music_main();
@@ -111,7 +112,7 @@ void obj_options::on_destroy() {
   w.destroy_all<obj_options_link_btn>();
   w.destroy_all<obj_question>();
   w.destroy_all<obj_btn_close>();
-  if (meta_hooks().social_bar_destroy) meta_hooks().social_bar_destroy();
+  scp_social_bar_destroy();
 }
 
 void obj_options::on_draw(eng::Canvas& c) {

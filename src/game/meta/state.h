@@ -41,6 +41,7 @@ struct OptionsState {
   std::string urlTwitter = "https://social.pellowick.example/twitter";
   std::string urlFacebook = "https://social.pellowick.example/facebook";
   std::string urlInstagram = "https://social.pellowick.example/instagram";
+  std::string urlPatreon = "https://social.pellowick.example/patreon";
   std::string urlStoreAndroid = "https://store.pellowick.example/android";
   std::string urlStoreIos = "https://store.pellowick.example/ios";
   std::string urlOnlineShop = "https://shop.pellowick.example/";
