@@ -13,7 +13,7 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "game/catalogue/start_data.h"
-#include "game/frame/garden_controller.h"
+#include "game/garden/garden_controller.h"
 #include "game/garden/food.h"
 #include "game/garden/garden_tick.h"
 #include "game/garden/schedule.h"

@@ -13,7 +13,7 @@
 #include "game/frame/back.h"
 #include "game/frame/button.h"
 #include "game/frame/feather_counter.h"
-#include "game/frame/garden_controller.h"
+#include "game/garden/garden_controller.h"
 #include "game/frame/log.h"
 #include "game/frame/main_menu.h"
 #include "game/garden/schedule.h"
@@ -242,7 +242,7 @@ void perform(obj_debug_btn& self) {
     if (debug_hooks().check_for_badges)
       debug_hooks().check_for_badges();
     else
-      meta_not_built("badge check (debug menu)");
+      log_not_built("badge check (debug menu)");
   }
   if (!trace.empty()) scp_log(trace);
 }
@@ -303,7 +303,7 @@ void obj_debug::on_key_release(int key) {
     if (navigation_hooks().npc_popup)
       navigation_hooks().npc_popup(popups[n]);
     else
-      meta_not_built("character pop-up (debug menu)");
+      log_not_built("character pop-up (debug menu)");
     return;
   }
   award_key(*this, key);
@@ -348,14 +348,14 @@ void obj_debug_btn::draw_item(eng::Canvas& c, double ix, double iy) {
 // ---- opening ----
 
 void install_debug_menu() {
-  navigation_hooks().debug_release = [](eng::Instance& button) {
+  scp_register_menu_button("obj_btn_debug", {[](eng::Instance& button) {
     // The button exists only in test mode; the menu refuses to open without it all the same.
     if (global.testMode != 1) return;
     eng::World& w = eng::world();
     w.create<obj_debug>(global.ww / 2, global.hh / 2, button.depth());
     w.destroy_all<obj_main_menu>();
     global.menuTier = 2;
-  };
+  }, {}});
 }
 
 }  // namespace game

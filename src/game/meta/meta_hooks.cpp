@@ -1,7 +1,5 @@
 #include "game/meta/meta_hooks.h"
 
-#include <set>
-
 #include "engine/registry.h"
 #include "game/frame/log.h"
 
@@ -12,13 +10,6 @@ MetaHooks& meta_hooks() {
   static const bool reset = eng::add_registry_reset([] { hooks = MetaHooks{}; });
   (void)reset;
   return hooks;
-}
-
-void meta_not_built(const std::string& what) {
-  static std::set<std::string> told;
-  static const bool reset = eng::add_registry_reset([] { told.clear(); });
-  (void)reset;
-  if (told.insert(what).second) scp_log("not built: " + what);
 }
 
 bool meta_prompt(const std::string& key) {

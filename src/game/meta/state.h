@@ -2,6 +2,8 @@
 // Settings: defaults here are the title screen's; the options section saves them.
 #include <string>
 
+#include "game/saved_field.h"
+
 namespace game {
 
 struct OptionsState {
@@ -49,6 +51,9 @@ struct OptionsState {
   // until the build is given its own.
   std::string cloudGameId;
   std::string cloudGameKey;
+
+  // The fields this state keeps in the save sections, each once.
+  static std::span<const SavedField<OptionsState>> saved_fields();
 };
 
 }  // namespace game

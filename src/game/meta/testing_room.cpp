@@ -115,7 +115,7 @@ void obj_control_testing::on_create() {
   if (testing_room_hooks().reset_bird_profiles)
     testing_room_hooks().reset_bird_profiles();
   else
-    meta_not_built("album order (testing room)");
+    log_not_built("album order (testing room)");
   w.create<obj_testing_back>(g.ww - 65, g.hh - 70, kControlsDepth);
   // The stage at the room's corner lays its own spots and feeders out of view.
   w.create<obj_bgarea>(0, 0, 500);
@@ -196,7 +196,7 @@ void obj_test_btn::on_left_release() {
     obj_bird_spot* s = first_spot();
     auto& open = testing_room_hooks().open_profile;
     if (!open) {
-      meta_not_built("bird profile (testing room)");
+      log_not_built("bird profile (testing room)");
       return;
     }
     if (open(s ? s->birdID : 0, g.ww / 2, g.hh / 2, depth() - 10)) {

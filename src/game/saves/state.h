@@ -3,12 +3,17 @@
 #include <set>
 #include <string>
 
+#include "game/saved_field.h"
+
 namespace game {
 
 struct WalletState {
   double feathers = 200;
   double sfeathers = 0;
   double maxFeathers = 999999;
+
+  // The fields this state keeps in the save sections, each once.
+  static std::span<const SavedField<WalletState>> saved_fields();
 };
 
 // Not saved: what this run of the game knows about its save files.

@@ -76,10 +76,10 @@ class TimeAwayTest : public ::testing::Test {
     global.seedYear = h.world().clock().year();
     right_feeder().foodFull = 1;
     for (int g = 0; g < 10; ++g) {
-      global.scheduleSpot1.set(g, 0, 40 + g);
-      global.scheduleSpot1.set(g, 1, T + (g + 1) + 30 * g);
-      global.scheduleSpot1.set(g, 2, T + 31 * (g + 1));
-      global.scheduleSpot1.set(g, 4, 0);
+      global.spots[0].schedule.set(g, 0, 40 + g);
+      global.spots[0].schedule.set(g, 1, T + (g + 1) + 30 * g);
+      global.spots[0].schedule.set(g, 2, T + 31 * (g + 1));
+      global.spots[0].schedule.set(g, 4, 0);
     }
     obj_bird_spot& spot = *garden_spots()[0];
     spot.toyID = 1;
@@ -156,20 +156,16 @@ void write_old_schedule(double right_T, double left_T, int right_year_slots_from
   m.put("global.rightScheduleTime_END", right_T + 120);
   m.put("global.leftScheduleTime", left_T);
   m.put("global.leftScheduleTime_END", left_T + 210);
-  const char* keys[11] = {"global.scheduleSpot1",  "global.scheduleSpot2",  "global.scheduleSpot3",
-                          "global.scheduleSpot4",  "global.scheduleSpot5",  "global.scheduleSpotL1",
-                          "global.scheduleSpotL2", "global.scheduleSpotL3", "global.scheduleSpotL4",
-                          "global.scheduleSpotL5", "global.scheduleSpotL6"};
-  for (int i = 0; i < 11; ++i) {
+  for (int i = 0; i < kSpotCount; ++i) {
     eng::Grid g(10, 10);
-    const double from = i < 5 ? right_year_slots_from : left_slots_from;
-    if (i == 0 || i == 5)
+    const double from = spot_is_right(i) ? right_year_slots_from : left_slots_from;
+    if (i == 0 || i == kRightSpots)
       for (int s = 0; s < 10; ++s) {
         g.set(s, 0, 40 + s);
         g.set(s, 1, from + (s + 1) + 30 * s);
         g.set(s, 2, from + 31 * (s + 1));
       }
-    m.put(keys[i], eng::grid_to_text(g));
+    m.put(kSpotKeys[i].schedule, eng::grid_to_text(g));
   }
   ASSERT_TRUE(save_map_file("schedule.dat", m));
 }
@@ -205,10 +201,10 @@ TEST_F(TimeAwayTest, OldScheduleFilesTakeTheirMinutesAsOfTheYearTheyWereSavedIn)
   EXPECT_EQ(global.rightScheduleTime, abs_of("2027-01-02 10:00"));
   EXPECT_EQ(global.rightScheduleTime_END, abs_of("2027-01-02 12:00"));
   EXPECT_EQ(global.leftScheduleTime, abs_of("2026-12-17 05:20"));
-  EXPECT_EQ(global.scheduleSpot1.num(0, 1), abs_of("2027-01-02 10:01"));
-  EXPECT_EQ(global.scheduleSpotL1.num(9, 2), abs_of("2026-12-17 05:20") + 310);
+  EXPECT_EQ(global.spots[0].schedule.num(0, 1), abs_of("2027-01-02 10:01"));
+  EXPECT_EQ(global.spots[5].schedule.num(9, 2), abs_of("2026-12-17 05:20") + 310);
   // Spots never seeded keep their zeros.
-  EXPECT_EQ(global.scheduleSpot2.num(0, 2), 0);
+  EXPECT_EQ(global.spots[1].schedule.num(0, 2), 0);
 
   // Saved again, the file says its minutes are absolute and reads back as it is.
   scp_data_save("schedule");
@@ -225,7 +221,7 @@ TEST_F(TimeAwayTest, OldScheduleFilesTakeTheirMinutesAsOfTheYearTheyWereSavedIn)
   ASSERT_TRUE(save_map_file("seedlevels.dat", seeds));
   scp_data_load("schedule");
   EXPECT_EQ(global.rightScheduleTime, abs_of("2026-12-31 14:00"));
-  EXPECT_EQ(global.scheduleSpot1.num(9, 2), abs_of("2026-12-31 19:10"));
+  EXPECT_EQ(global.spots[0].schedule.num(9, 2), abs_of("2026-12-31 19:10"));
   // The tick of a later year mails the four visits within the seed.
   obj_bird_spot& spot = *garden_spots()[0];
   spot.toyID = 1;

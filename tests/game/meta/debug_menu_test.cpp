@@ -98,7 +98,7 @@ TEST_P(DebugMenuTest, OnlyTestModeReachesTheMenuAndTheTestingRoom) {
   EXPECT_EQ(open(), nullptr);
   EXPECT_FALSE(h.world().exists<obj_btn_debug>());
   obj_btn_debug& stray = h.world().create<obj_btn_debug>(0, 0, 0);
-  navigation_hooks().debug_release(stray);
+  scp_menu_button_action("obj_btn_debug")->release(stray);
   EXPECT_FALSE(h.world().exists<obj_debug>());
   stray.destroy();
   h.world().destroy_all<obj_main_menu>();
