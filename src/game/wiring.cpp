@@ -18,6 +18,7 @@
 #include "game/garden/visitors.h"
 #include "game/meta/debug_menu.h"
 #include "game/meta/meta_hooks.h"
+#include "game/online/account.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
 
@@ -49,6 +50,7 @@ void scp_wire_hooks() {
   flight_hooks().pick_bird = [](int toy) { return scp_birdID_rand_Toy(toy); };
   install_talk_hooks();
   install_debug_menu();
+  install_account_screen();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/frame/back.h"
 #include "game/frame/cursor.h"
 #include "game/frame/fade.h"
+#include "game/frame/keyboard.h"
 #include "game/frame/title.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
@@ -223,6 +224,8 @@ TEST_F(TitleTest, NewsAndAccountScreensOpenOverTheTitleAndClose) {
     auto* start = title_button(w, "Start");
     h.tap(start->x, start->y);
     EXPECT_FALSE(w.exists<obj_fade_transition>());
+    // On the account screen that tap lands on the e-mail field, whose keyboard the first close shuts.
+    if (w.exists<obj_kb_control>()) ASSERT_TRUE(h.tap("obj_btn_close"));
     ASSERT_TRUE(h.tap("obj_btn_close"));
     EXPECT_EQ(global.menuArea, "Title Screen") << c.state;
     EXPECT_EQ(global.gameIsPaused, 0);
