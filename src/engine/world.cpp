@@ -26,6 +26,7 @@ World::~World() {
   // Tweens and timelines of this world's instances go with them.
   tween_drop_world(this);
   timeline_drop_world(this);
+  types_.clear();
   list_.clear();
   if (g_current == this) g_current = previous_;
 }
@@ -125,6 +126,8 @@ void World::adopt(std::unique_ptr<Instance> inst, double x, double y, int depth)
   p->depth_ = depth;
   list_.push_back(std::move(inst));
   by_id_[p->id_] = p;
+  for (auto& [type, tl] : types_)
+    if (tl->is(p)) tl->items.push_back(p);
   order_dirty_ = true;
   p->on_create();
 }
@@ -155,6 +158,10 @@ void World::remove_dead() {
   for (auto& p : list_) {
     if (!p->alive_) by_id_.erase(p->id_);
   }
+  // The type lists drop the dead first: the instances go with list_'s erase.
+  for (auto& [type, tl] : types_)
+    tl->items.erase(std::remove_if(tl->items.begin(), tl->items.end(), [](Instance* i) { return !i->alive_; }),
+                    tl->items.end());
   list_.erase(std::remove_if(list_.begin(), list_.end(), [](const std::unique_ptr<Instance>& p) { return !p->alive_; }),
               list_.end());
   if (list_.size() != before) order_dirty_ = true;

@@ -1,0 +1,244 @@
+// Real scenes of the game, played through its own rooms on the software
+// renderer at 1920 by 1080, every frame rasterized (the eager canvas, as a
+// machine without a GPU draws it). Each scene reports its frame times as a
+// share of the 33.3 ms budget of a 30 frames a second loop: the median, the
+// 99th percentile and the worst frame measured.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/canvas_sdl.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/registry.h"
+#include "engine/sprites.h"
+#include "engine/world.h"
+#include "game/game.h"
+#include "game/garden/mail.h"
+#include "game/garden/spot.h"
+#include "game/globals.h"
+
+namespace {
+
+constexpr double kBudgetMs = 1000.0 / 30.0;
+
+// The game started headless on an eager software canvas, in a save area of its own.
+class Game {
+ public:
+  Game() {
+    char tmpl[] = "/tmp/pellowick-bench-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    eng::files::set_root(dir_);
+    eng::set_log_quiet(true);
+    game::global = game::Globals{};
+    eng::reset_registries();
+    opts_.headless = true;
+    opts_.seed_set = true;
+    opts_.seed = 1;
+    opts_.clock = "2026-06-01 12:00";
+    opts_.data_dir = dir_;
+    world_ = std::make_unique<eng::World>();
+    world_->random().seed(1);
+    eng::DateTime t;
+    eng::DateTime::parse(opts_.clock, t);
+    world_->clock().set_fixed(t);
+    eng::SdlCanvasConfig cfg;
+    cfg.window = false;
+    cfg.lazy_screen = false;  // every frame rasterized
+    std::string err;
+    auto canvas = eng::make_sdl_canvas(cfg, &err);
+    if (!canvas) {
+      ok_ = false;
+      return;
+    }
+    world_->set_canvas(std::move(canvas));
+    game::hooks().start(*world_, opts_);
+  }
+  ~Game() {
+    world_.reset();
+    game::global = game::Globals{};
+    eng::reset_registries();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  bool ok() const { return ok_; }
+  eng::World& world() { return *world_; }
+
+  // Runs n frames; with `times` set, each frame's time in ms is appended.
+  void frames(int n, std::vector<double>* times = nullptr) {
+    for (int i = 0; i < n && !world_->ended(); ++i) {
+      auto t0 = std::chrono::steady_clock::now();
+      world_->step_frame();
+      auto t1 = std::chrono::steady_clock::now();
+      if (times) times->push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+  }
+  // A press and, a frame later, a release on the centre of the k-th instance of a type.
+  bool tap(const std::string& type, int k = 1, std::vector<double>* times = nullptr) {
+    auto list = world_->by_type_name(type);
+    if (k < 1 || static_cast<size_t>(k) > list.size()) return false;
+    eng::Instance* i = list[static_cast<size_t>(k) - 1];
+    double l, t, r, b, x = i->x, y = i->y;
+    if (i->bbox(l, t, r, b)) {
+      x = (l + r) / 2;
+      y = (t + b) / 2;
+    }
+    world_->queue_input({eng::InputKind::LeftPress, x, y});
+    frames(1, times);
+    world_->queue_input({eng::InputKind::LeftRelease, x, y});
+    frames(1, times);
+    return true;
+  }
+  bool has(const std::string& type) { return !world_->by_type_name(type).empty(); }
+
+  // From the title into the garden, the tutorial declined, the loading veil
+  // gone. With `veil` set the frames under the veil are measured.
+  bool enter_garden(std::vector<double>* veil = nullptr) {
+    frames(130);
+    if (!tap("obj_title_btn")) return false;
+    for (int i = 0; i < 400 && !has("obj_basic_prompt_no"); ++i) frames(1, veil);
+    if (!tap("obj_basic_prompt_no", 1, veil)) return false;
+    for (int i = 0; i < 400 && has("obj_loading"); ++i) frames(1, veil);
+    frames(30, veil);
+    return !has("obj_loading");
+  }
+
+  // Every spot gets a toy and a seated bird (the birds of the catalogue, in turn).
+  void seat_visitors(int first_bird = 1) {
+    int bird = first_bird;
+    for (game::obj_bird_spot* s : game::garden_spots()) {
+      if (!s) continue;
+      s->toyID = 6;
+      s->toyOn = 1;
+      game::scp_reset_spot_toy(*s);
+      game::scp_reset_spot_bird(*s, bird++);
+    }
+  }
+
+ private:
+  std::string dir_;
+  eng::AppOptions opts_;
+  std::unique_ptr<eng::World> world_;
+  bool ok_ = true;
+};
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  size_t k = static_cast<size_t>(p * (v.size() - 1) + 0.5);
+  return v[std::min(k, v.size() - 1)];
+}
+
+// Reports frame times as shares (percent) of the budget.
+void report(benchmark::State& state, const char* name, const std::vector<double>& ms) {
+  if (ms.empty()) return state.SkipWithError("no frames measured");
+  state.counters["median_pct"] = 100 * percentile(ms, 0.5) / kBudgetMs;
+  state.counters["p99_pct"] = 100 * percentile(ms, 0.99) / kBudgetMs;
+  state.counters["max_pct"] = 100 * *std::max_element(ms.begin(), ms.end()) / kBudgetMs;
+  state.counters["frames"] = static_cast<double>(ms.size());
+  std::fprintf(stderr, "%-28s median %5.1f %%  p99 %5.1f %%  max %5.1f %%  (%zu frames)\n", name,
+               state.counters["median_pct"].value, state.counters["p99_pct"].value, state.counters["max_pct"].value,
+               ms.size());
+}
+
+// Runs a scene once: `setup` plays up to it (unmeasured except what it
+// records), `measure` plays the measured frames.
+void scene(benchmark::State& state, const char* name, const std::function<bool(Game&, std::vector<double>&)>& play) {
+  std::vector<double> ms;
+  for (auto _ : state) {
+    Game g;
+    if (!g.ok()) return state.SkipWithError("no software renderer");
+    if (!play(g, ms)) return state.SkipWithError("the scene could not be reached");
+  }
+  report(state, name, ms);
+}
+
+// The garden with a visitor on each of its eleven spots.
+void BM_SceneFullGarden(benchmark::State& state) {
+  scene(state, "FullGarden", [](Game& g, std::vector<double>& ms) {
+    if (!g.enter_garden()) return false;
+    g.seat_visitors();
+    g.frames(30);
+    g.frames(300, &ms);
+    return true;
+  });
+}
+
+// The garden's loading veil, from the tap on the title to the garden shown.
+void BM_SceneLoadingVeil(benchmark::State& state) {
+  scene(state, "LoadingVeil", [](Game& g, std::vector<double>& ms) { return g.enter_garden(&ms); });
+}
+
+// The main menu open over the full garden.
+void BM_SceneMainMenu(benchmark::State& state) {
+  scene(state, "MainMenu", [](Game& g, std::vector<double>& ms) {
+    if (!g.enter_garden()) return false;
+    g.seat_visitors();
+    if (!g.tap("obj_btn_menu", 1, &ms)) return false;
+    g.frames(300, &ms);
+    return g.has("obj_btn_shop");
+  });
+}
+
+// The shop, opened from the main menu (its entry measured), then standing.
+void BM_SceneShop(benchmark::State& state) {
+  scene(state, "Shop", [](Game& g, std::vector<double>& ms) {
+    if (!g.enter_garden()) return false;
+    g.seat_visitors();
+    if (!g.tap("obj_btn_menu")) return false;
+    g.frames(20);
+    if (!g.tap("obj_btn_shop", 1, &ms)) return false;
+    g.frames(300, &ms);
+    return g.has("obj_shop");
+  });
+}
+
+// Closing the shop: the fade out and back into the garden.
+void BM_SceneCloseShop(benchmark::State& state) {
+  scene(state, "CloseShop", [](Game& g, std::vector<double>& ms) {
+    if (!g.enter_garden()) return false;
+    g.seat_visitors();
+    if (!g.tap("obj_btn_menu")) return false;
+    g.frames(20);
+    if (!g.tap("obj_btn_shop")) return false;
+    g.frames(40);
+    if (!g.has("obj_shop")) return false;
+    if (!g.tap("obj_btn_close", 1, &ms)) return false;
+    g.frames(90, &ms);
+    return !g.has("obj_shop");
+  });
+}
+
+// The mail screen holding 98 letters, opened from the garden's mailbox.
+void BM_SceneMail98(benchmark::State& state) {
+  scene(state, "Mail98", [](Game& g, std::vector<double>& ms) {
+    if (!g.enter_garden()) return false;
+    g.seat_visitors();
+    game::obj_bird_spot spot;
+    spot.toyOn = 1;
+    for (int i = 0; i < 98; ++i) game::scp_birds_add_mail(spot, i % 100 + 1);
+    game::scp_mailbox_exist_impl();  // what the garden's tick does when mail waits
+    g.frames(5);
+    if (!g.has("obj_mail_box")) return false;
+    if (!g.tap("obj_mail_box", 1, &ms)) return false;
+    g.frames(300, &ms);
+    return g.has("obj_mail");
+  });
+}
+
+BENCHMARK(BM_SceneFullGarden)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneShop)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneMainMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneMail98)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneCloseShop)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneLoadingVeil)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
