@@ -24,6 +24,8 @@
 #include "game/game.h"
 #include "game/garden/mail.h"
 #include "game/garden/spot.h"
+#include "game/frame/fade.h"
+#include "game/saves/sections.h"
 #include "game/globals.h"
 
 namespace {
@@ -108,19 +110,62 @@ class Game {
     if (!tap("obj_basic_prompt_no", 1, veil)) return false;
     for (int i = 0; i < 400 && has("obj_loading"); ++i) frames(1, veil);
     frames(30, veil);
-    return !has("obj_loading");
+    // The note the declined tutorial leaves is read and closed.
+    if (has("obj_alert_OK")) {
+      frames(30);
+      tap("obj_alert_OK");
+      for (int i = 0; i < 100 && has("obj_alert_message"); ++i) frames(1);
+    }
+    return !has("obj_loading") && !has("obj_alert_message");
   }
 
-  // Every spot gets a toy and a seated bird (the birds of the catalogue, in turn).
-  void seat_visitors(int first_bird = 1) {
-    int bird = first_bird;
+  // A full garden as play makes it: a toy on every spot (as placing them from
+  // the shop leaves them), both feeders filled through the seed menu, which
+  // books the visits, then the garden entered again: the loading veil seats
+  // the booked birds. Returns how many spots hold a bird.
+  int seat_visitors() {
     for (game::obj_bird_spot* s : game::garden_spots()) {
       if (!s) continue;
       s->toyID = 6;
       s->toyOn = 1;
       game::scp_reset_spot_toy(*s);
-      game::scp_reset_spot_bird(*s, bird++);
     }
+    game::scp_data_save("objectSpots");
+    for (int k = 1; k <= 2; ++k) {
+      if (!tap("obj_food", k)) continue;
+      frames(5);
+      tap("obj_btn_fill_food");
+      frames(10);
+    }
+    // Visits start spread over the booked time: the garden is entered again a
+    // few minutes later until every spot's visit has begun.
+    int seated = 0;
+    for (int tries = 0; tries < 3 && seated < 11; ++tries) {
+      world_->clock().jump_minutes(3);
+      world_->goto_room(game::room_garden());
+      frames(1);
+      for (int i = 0; i < 400 && has("obj_loading"); ++i) frames(1);
+      frames(30);
+      seated = 0;
+      for (game::obj_bird_spot* s : game::garden_spots()) seated += s && s->birdOn == 1;
+    }
+    // Two booked visits can name one bird, which comes once: the spots left
+    // empty get birds of their own, as a whistle would bring them.
+    int bird = 1;
+    for (game::obj_bird_spot* s : game::garden_spots()) {
+      if (!s || s->birdOn == 1) continue;
+      auto taken = [&](int b) {
+        for (game::obj_bird_spot* o : game::garden_spots())
+          if (o && o->birdOn == 1 && o->birdID == b) return true;
+        return false;
+      };
+      while (taken(bird)) ++bird;
+      game::scp_reset_spot_bird(*s, bird);
+    }
+    frames(30);
+    seated = 0;
+    for (game::obj_bird_spot* s : game::garden_spots()) seated += s && s->birdOn == 1;
+    return seated;
   }
 
  private:
@@ -165,8 +210,7 @@ void scene(benchmark::State& state, const char* name, const std::function<bool(G
 void BM_SceneFullGarden(benchmark::State& state) {
   scene(state, "FullGarden", [](Game& g, std::vector<double>& ms) {
     if (!g.enter_garden()) return false;
-    g.seat_visitors();
-    g.frames(30);
+    if (g.seat_visitors() != 11) return false;
     g.frames(300, &ms);
     return true;
   });
@@ -226,7 +270,11 @@ void BM_SceneMail98(benchmark::State& state) {
     spot.toyOn = 1;
     for (int i = 0; i < 98; ++i) game::scp_birds_add_mail(spot, i % 100 + 1);
     game::scp_mailbox_exist_impl();  // what the garden's tick does when mail waits
-    g.frames(5);
+    // The menu opened and closed once, as a player would before the mail.
+    if (!g.tap("obj_btn_menu")) return false;
+    g.frames(20);
+    if (!g.tap("obj_btn_menu")) return false;
+    g.frames(90);  // the mailbox takes taps once it has stood a moment
     if (!g.has("obj_mail_box")) return false;
     if (!g.tap("obj_mail_box", 1, &ms)) return false;
     g.frames(300, &ms);

@@ -368,9 +368,9 @@ class SdlCanvas : public Canvas {
     }
     const SpriteInfo* in = sprites().info(name);
     if (!in) return;
-    const SpriteTex* t = sprite_texture(name, *in, frame);
-    if (!t) return;
-    draw_texture(t->tex, in->width, in->height, in->xorig, in->yorig, d.x, d.y, d.xscale, d.yscale, d.angle, d.blend,
+    const SpriteTex* t = sprite_texture(name, *in, frame, d.blend);
+    if (!t || t->empty) return;
+    draw_texture(t->tex, in->width, in->height, in->xorig, in->yorig, d.x, d.y, d.xscale, d.yscale, d.angle, c_white,
                  d.alpha, nullptr, t->opaque);
   }
 
@@ -390,9 +390,9 @@ class SdlCanvas : public Canvas {
     }
     const SpriteInfo* in = sprites().info(name);
     if (!in || in->width <= 0 || in->height <= 0) return;
-    const SpriteTex* t = sprite_texture(name, *in, frame);
-    if (!t) return;
-    draw_texture(t->tex, in->width, in->height, 0, 0, x, y, w / in->width, h / in->height, 0, blend, alpha, nullptr,
+    const SpriteTex* t = sprite_texture(name, *in, frame, blend);
+    if (!t || t->empty) return;
+    draw_texture(t->tex, in->width, in->height, 0, 0, x, y, w / in->width, h / in->height, 0, c_white, alpha, nullptr,
                  t->opaque);
   }
 
@@ -404,8 +404,9 @@ class SdlCanvas : public Canvas {
     }
     const SpriteInfo* in = sprites().info(name);
     if (!in || in->width <= 0 || in->height <= 0) return;
-    const SpriteTex* st = sprite_texture(name, *in, frame);
-    if (!st) return;
+    const SpriteTex* st = sprite_texture(name, *in, frame, blend);
+    if (!st || st->empty) return;
+    blend = c_white;
     SDL_Texture* t = st->tex;
     double lx, ly, lw, lh;
     layer_area(lx, ly, lw, lh);
@@ -425,9 +426,9 @@ class SdlCanvas : public Canvas {
       return defer([=, this] { sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha); });
     const SpriteInfo* in = sprites().info(name);
     if (!in) return;
-    const SpriteTex* t = sprite_texture(name, *in, frame);
-    if (!t) return;
-    draw_part(t->tex, in->width, in->height, left, top, w, h, x, y, xscale, yscale, blend, alpha, t->opaque);
+    const SpriteTex* t = sprite_texture(name, *in, frame, blend);
+    if (!t || t->empty) return;
+    draw_part(t->tex, in->width, in->height, left, top, w, h, x, y, xscale, yscale, c_white, alpha, t->opaque);
   }
 
   // ---- shapes ----
@@ -707,6 +708,7 @@ class SdlCanvas : public Canvas {
     uint64_t used = 0;
     size_t bytes = 0;
     bool opaque = false;  // every pixel fully opaque: copied unblended
+    bool empty = false;   // every pixel fully clear: nothing to draw
   };
   struct TextTex {
     SDL_Texture* tex = nullptr;
@@ -831,12 +833,45 @@ class SdlCanvas : public Canvas {
     return it != sprite_tex_.end() && it->second.opaque && it->second.gen == sprites().generation(name);
   }
 
-  // The frame's texture, made from its pixels on first use. Once uploaded the
-  // registry's copy of the pixels goes (it is painted again if ever needed).
-  const SpriteTex* sprite_texture(const std::string& name, const SpriteInfo& in, double frame) {
+  // The frame's texture in colour `blend` (white: as painted), made on first
+  // use. Once uploaded the registry's copy of the pixels goes (it is painted
+  // again if ever needed). A tinted copy is the picture with its colour
+  // multiplied as colour modulation would (which the software renderer does slowly).
+  const SpriteTex* sprite_texture(const std::string& name, const SpriteInfo& in, double frame, Colour blend = c_white) {
     int f = 0;
     std::string key = sprite_key(name, in, frame, &f);
     uint64_t gen = sprites().generation(name);
+    if (blend != c_white) {
+      std::string tkey = key + '@' + std::to_string(blend);
+      auto it = sprite_tex_.find(tkey);
+      if (it != sprite_tex_.end() && it->second.gen == gen) {
+        it->second.used = frame_no_;
+        return &it->second;
+      }
+      const SpriteTex* base = sprite_texture(name, in, frame);
+      if (!base) return nullptr;
+      if (base->empty) return base;
+      int w = 0, h = 0;
+      SDL_QueryTexture(base->tex, nullptr, nullptr, &w, &h);
+      std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+      void* mem = nullptr;
+      int pitch = 0;
+      if (SDL_LockTexture(base->tex, nullptr, &mem, &pitch) != 0) return base;
+      for (int y = 0; y < h; ++y) std::memcpy(&px[static_cast<size_t>(y) * w * 4], static_cast<uint8_t*>(mem) + static_cast<size_t>(y) * pitch, static_cast<size_t>(w) * 4);
+      SDL_UnlockTexture(base->tex);
+      const unsigned r = colour_red(blend), g = colour_green(blend), b = colour_blue(blend);
+      for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = static_cast<uint8_t>(px[i] * r / 255);
+        px[i + 1] = static_cast<uint8_t>(px[i + 1] * g / 255);
+        px[i + 2] = static_cast<uint8_t>(px[i + 2] * b / 255);
+      }
+      if (it != sprite_tex_.end()) {
+        sprite_bytes_ -= it->second.bytes;
+        SDL_DestroyTexture(it->second.tex);
+        sprite_tex_.erase(it);
+      }
+      return upload(tkey, px.data(), w, h, gen, base->opaque, false);
+    }
     auto it = sprite_tex_.find(key);
     if (it != sprite_tex_.end()) {
       if (it->second.gen == gen) {
@@ -849,18 +884,28 @@ class SdlCanvas : public Canvas {
     }
     const Pixels* px = sprites().pixels(name, f);
     if (!px || px->width <= 0 || px->height <= 0) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px->width, px->height);
+    bool opaque = true, empty = true;
+    for (size_t i = 3; i < px->rgba.size(); i += 4) {
+      opaque = opaque && px->rgba[i] == 255;
+      empty = empty && px->rgba[i] == 0;
+    }
+    const SpriteTex* t = upload(key, px->rgba.data(), px->width, px->height, gen, opaque, empty);
+    if (t) sprites().release_pixels(name, f);
+    return t;
+  }
+
+  // Makes a texture of RGBA pixels and keeps it under `key`.
+  const SpriteTex* upload(const std::string& key, const uint8_t* rgba, int w, int h, uint64_t gen, bool opaque,
+                          bool empty) {
+    SDL_Texture* t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, px->rgba.data(), px->width * 4);
+    SDL_UpdateTexture(t, nullptr, rgba, w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     apply_filter(t);
-    bool opaque = true;
-    for (size_t i = 3; i < px->rgba.size() && opaque; i += 4) opaque = px->rgba[i] == 255;
-    size_t bytes = px->rgba.size();
-    sprites().release_pixels(name, f);
+    size_t bytes = static_cast<size_t>(w) * h * 4;
     sprite_bytes_ += bytes;
     SpriteTex& st = sprite_tex_[key];
-    st = {t, gen, frame_no_, bytes, opaque};
+    st = {t, gen, frame_no_, bytes, opaque, empty};
     note_peak();
     if (sprite_bytes_ > limit_bytes_) trim_sprites();
     return &sprite_tex_[key];
