@@ -1,6 +1,7 @@
 // The save area: every name is checked to stay inside the game's folder, and
 // whole files are written atomically (temporary file, flush, rename, folder flush).
 #include "engine/files.h"
+#include "engine/save_writer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -123,7 +124,10 @@ bool set_root(const std::string& dir) {
   if (!fs::is_directory(dir, ec)) return false;
   fs::path canon = fs::canonical(dir, ec);
   if (ec) return false;
+  // Saves queued for the old folder land there before it changes.
+  wait_for_saves();
   g_root = canon.string();
+  recover_saves();
   return true;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/save_writer.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ World::~World() {
   timeline_drop_world(this);
   types_.clear();
   list_.clear();
+  wait_for_saves();
   if (g_current == this) g_current = previous_;
 }
 
@@ -327,6 +329,7 @@ void World::draw() {
 
 void World::step_frame() {
   ++frame_;
+  saves_frame_begin();
   if (clock_.fixed()) clock_.advance(1.0 / kFrameRate);
   for_all([](Instance& i) { i.on_begin_step(); });
   for_all([](Instance& i) {
@@ -375,9 +378,13 @@ void World::step_frame() {
     cleanup_all();
     remove_dead();
     ended_ = true;
+    // The game ends only once everything it saved is on disk.
+    saves_frame_end();
+    wait_for_saves();
     return;
   }
   change_room();
+  saves_frame_end();
 }
 
 // ---- Instance ----
