@@ -274,7 +274,18 @@ void wait_for_saves() {
 
 void set_saves_threaded(bool on) {
   wait_for_saves();
-  writer().threaded = on;
+  Writer& w = writer();
+  w.threaded = on;
+  if (!on && w.worker.joinable()) {
+    // Unthreaded again: the worker ends (a process forked later has none).
+    {
+      std::lock_guard<std::mutex> l(w.mu);
+      w.stop = true;
+    }
+    w.wake.notify_all();
+    w.worker.join();
+    w.stop = false;
+  }
 }
 
 void recover_saves() {
