@@ -293,7 +293,7 @@ void register_sounds() {
   static bool done = false;
   if (done) return;
   done = true;
-  for (const std::string& n : sound_names()) eng::register_sound(n, synthesize_sound(n));
+  for (const std::string& n : sound_names()) eng::register_sound_maker(n, [n] { return synthesize_sound(n); });
 }
 
 }  // namespace art

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <thread>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/log.h"
@@ -20,7 +23,10 @@ namespace eng {
 namespace {
 
 struct Registry {
+  std::mutex mu;  // the warming thread makes sounds beside the game thread
   std::unordered_map<std::string, SoundPcm> pcm;
+  // Sounds made on first use (synthesized): name -> how to make it.
+  std::unordered_map<std::string, std::function<SoundPcm()>> makers;
   std::string dir;
   // Name -> file ("" for none) and name -> file length, filled on first use.
   std::unordered_map<std::string, std::string> files;
@@ -104,12 +110,58 @@ double file_seconds(const std::string& path) {
 
 }  // namespace
 
-void register_sound(const std::string& name, SoundPcm pcm) { registry().pcm[name] = std::move(pcm); }
+void register_sound(const std::string& name, SoundPcm pcm) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> l(r.mu);
+  r.makers.erase(name);
+  r.pcm[name] = std::move(pcm);
+}
+
+void register_sound_maker(const std::string& name, std::function<SoundPcm()> make) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> l(r.mu);
+  r.pcm.erase(name);
+  r.makers[name] = std::move(make);
+}
 
 const SoundPcm* registered_sound(const std::string& name) {
-  auto& r = registry().pcm;
-  auto it = r.find(name);
-  return it == r.end() ? nullptr : &it->second;
+  Registry& r = registry();
+  std::lock_guard<std::mutex> l(r.mu);
+  auto it = r.pcm.find(name);
+  if (it != r.pcm.end()) return &it->second;
+  auto m = r.makers.find(name);
+  if (m == r.makers.end()) return nullptr;
+  SoundPcm pcm = m->second();
+  r.makers.erase(m);
+  return &(r.pcm[name] = std::move(pcm));
+}
+
+namespace {
+// The thread that makes the registered sounds ahead of their first use; joined at exit.
+struct Warmer {
+  std::thread t;
+  ~Warmer() {
+    if (t.joinable()) t.join();
+  }
+};
+Warmer& warmer() {
+  static Warmer w;
+  return w;
+}
+}  // namespace
+
+void warm_sounds() {
+  registry();  // made first, so it outlives the warming thread
+  Warmer& w = warmer();
+  if (w.t.joinable()) return;
+  std::vector<std::string> names;
+  {
+    std::lock_guard<std::mutex> l(registry().mu);
+    for (auto& [n, m] : registry().makers) names.push_back(n);
+  }
+  w.t = std::thread([names] {
+    for (const auto& n : names) registered_sound(n);
+  });
 }
 
 void set_sound_dir(const std::string& dir) {
