@@ -282,6 +282,38 @@ void BM_SceneMail98(benchmark::State& state) {
   });
 }
 
+// A long stay in the garden with every bird of the catalogue visiting in
+// turn, eleven at a time, each seated long enough to play its poses: the
+// sprite cache's peak bytes against its limit.
+void BM_SpriteCacheLongGardenStay(benchmark::State& state) {
+  const size_t limit = static_cast<size_t>(state.range(0)) << 20;
+  for (auto _ : state) {
+    Game g;
+    if (!g.ok()) return state.SkipWithError("no software renderer");
+    g.world().canvas().set_texture_limit(limit);
+    if (g.seat_visitors() != 11) return state.SkipWithError("the garden could not be filled");
+    int bird = 1;
+    std::vector<double> ms;
+    while (bird <= 136) {
+      for (game::obj_bird_spot* s : game::garden_spots()) {
+        if (!s || bird > 136) continue;
+        game::scp_reset_spot_bird(*s, bird++);
+      }
+      g.frames(150, &ms);
+    }
+    state.counters["peak_MiB"] = g.world().canvas().texture_peak_bytes() / 1048576.0;
+    state.counters["limit_MiB"] = limit / 1048576.0;
+    state.counters["end_MiB"] = g.world().canvas().texture_bytes() / 1048576.0;
+    state.counters["raster_MiB"] = eng::sprites().cached_bytes() / 1048576.0;
+    std::fprintf(stderr, "SpriteCache limit %zu MiB: peak %.1f MiB, at the end %.1f MiB (+%.1f MiB of rasters)\n",
+                 limit >> 20, state.counters["peak_MiB"].value, state.counters["end_MiB"].value,
+                 state.counters["raster_MiB"].value);
+    if (g.world().canvas().texture_peak_bytes() > limit + (size_t{32} << 20))
+      state.SkipWithError("the cache grew past its limit");
+  }
+}
+
+BENCHMARK(BM_SpriteCacheLongGardenStay)->Arg(16)->Arg(192)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneFullGarden)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneShop)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneMainMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
