@@ -1063,7 +1063,7 @@ class SdlCanvas : public Canvas {
     SDL_FPoint at = to_screen(x, y);
     double bx = at.x - (xs >= 0 ? ax : 0) * kx, by = at.y - (ys >= 0 ? ay : 0) * ky;
     double fx = bx - std::floor(bx), fy = by - std::floor(by);
-    const int qx = static_cast<int>(std::lround(fx * 8)) % 8, qy = static_cast<int>(std::lround(fy * 8)) % 8;
+    const int qx = static_cast<int>(std::floor(fx * 4096)), qy = static_cast<int>(std::floor(fy * 4096));
     std::string key = text_key(s, wrap, sep);
     key += "\x1fo" + std::to_string(width) + ',' + std::to_string(dirs) + ',' + std::to_string(outline) + ',' +
            std::to_string(colour_) + ',' + std::to_string(a8) + ',' + std::to_string(kx) + ',' + std::to_string(ky) +
@@ -1080,7 +1080,7 @@ class SdlCanvas : public Canvas {
         const int gw = glyphs->w, gh = glyphs->h, W = gw + 2 * margin, H = gh + 2 * margin;
         std::vector<float> acc(static_cast<size_t>(W) * H * 4, 0.f);  // premultiplied
         // The fractional screen position, in picture pixels, the stamps are snapped from.
-        const double ox = qx / 8.0, oy = qy / 8.0;
+        const double ox = qx / 4096.0, oy = qy / 4096.0;
         auto stamp = [&](double dx_screen, double dy_screen, Colour c) {
           // The stamp's pixel on the screen relative to the plain text's pixel.
           int sx = static_cast<int>(std::floor(ox + dx_screen)) , sy = static_cast<int>(std::floor(oy + dy_screen));
