@@ -5,6 +5,7 @@
 // 99th percentile and the worst frame measured.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -74,15 +75,26 @@ class Game {
   bool ok() const { return ok_; }
   eng::World& world() { return *world_; }
 
-  // Runs n frames; with `times` set, each frame's time in ms is appended.
+  // Runs n frames; with `times` set, each frame's wall time in ms is appended
+  // (and its CPU time on the game thread to cpu_times).
   void frames(int n, std::vector<double>* times = nullptr) {
     for (int i = 0; i < n && !world_->ended(); ++i) {
+      const double c0 = thread_cpu_ms();
       auto t0 = std::chrono::steady_clock::now();
       world_->step_frame();
       auto t1 = std::chrono::steady_clock::now();
-      if (times) times->push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+      if (times) {
+        times->push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        cpu_times.push_back(thread_cpu_ms() - c0);
+      }
     }
   }
+  static double thread_cpu_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+  }
+  std::vector<double> cpu_times;
   // A press and, a frame later, a release on the centre of the k-th instance of a type.
   bool tap(const std::string& type, int k = 1, std::vector<double>* times = nullptr) {
     auto list = world_->by_type_name(type);
@@ -182,28 +194,35 @@ double percentile(std::vector<double> v, double p) {
   return v[std::min(k, v.size() - 1)];
 }
 
-// Reports frame times as shares (percent) of the budget.
-void report(benchmark::State& state, const char* name, const std::vector<double>& ms) {
+// Reports frame times as shares (percent) of the budget: wall time, and the
+// game thread's CPU time (what the frame cost, apart from a busy machine's waits).
+void report(benchmark::State& state, const char* name, const std::vector<double>& ms, const std::vector<double>& cpu) {
   if (ms.empty()) return state.SkipWithError("no frames measured");
-  state.counters["median_pct"] = 100 * percentile(ms, 0.5) / kBudgetMs;
-  state.counters["p99_pct"] = 100 * percentile(ms, 0.99) / kBudgetMs;
-  state.counters["max_pct"] = 100 * *std::max_element(ms.begin(), ms.end()) / kBudgetMs;
+  auto pct = [](double v) { return 100 * v / kBudgetMs; };
+  state.counters["median_pct"] = pct(percentile(ms, 0.5));
+  state.counters["p99_pct"] = pct(percentile(ms, 0.99));
+  state.counters["max_pct"] = pct(*std::max_element(ms.begin(), ms.end()));
+  state.counters["cpu_median_pct"] = pct(percentile(cpu, 0.5));
+  state.counters["cpu_p99_pct"] = pct(percentile(cpu, 0.99));
+  state.counters["cpu_max_pct"] = pct(cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end()));
   state.counters["frames"] = static_cast<double>(ms.size());
-  std::fprintf(stderr, "%-28s median %5.1f %%  p99 %5.1f %%  max %5.1f %%  (%zu frames)\n", name,
-               state.counters["median_pct"].value, state.counters["p99_pct"].value, state.counters["max_pct"].value,
-               ms.size());
+  std::fprintf(stderr, "%-12s wall: median %5.1f %% p99 %5.1f %% max %5.1f %% | cpu: median %5.1f %% p99 %5.1f %% max %5.1f %% (%zu frames)\n",
+               name, state.counters["median_pct"].value, state.counters["p99_pct"].value,
+               state.counters["max_pct"].value, state.counters["cpu_median_pct"].value,
+               state.counters["cpu_p99_pct"].value, state.counters["cpu_max_pct"].value, ms.size());
 }
 
 // Runs a scene once: `setup` plays up to it (unmeasured except what it
 // records), `measure` plays the measured frames.
 void scene(benchmark::State& state, const char* name, const std::function<bool(Game&, std::vector<double>&)>& play) {
-  std::vector<double> ms;
+  std::vector<double> ms, cpu;
   for (auto _ : state) {
     Game g;
     if (!g.ok()) return state.SkipWithError("no software renderer");
     if (!play(g, ms)) return state.SkipWithError("the scene could not be reached");
+    cpu = g.cpu_times;
   }
-  report(state, name, ms);
+  report(state, name, ms, cpu);
 }
 
 // The garden with a visitor on each of its eleven spots.

@@ -27,6 +27,7 @@ struct Registry {
   std::unordered_map<std::string, SoundPcm> pcm;
   // Sounds made on first use (synthesized): name -> how to make it.
   std::unordered_map<std::string, std::function<SoundPcm()>> makers;
+  std::unordered_map<std::string, double> maker_seconds;  // lengths known before making
   std::string dir;
   // Name -> file ("" for none) and name -> file length, filled on first use.
   std::unordered_map<std::string, std::string> files;
@@ -117,11 +118,15 @@ void register_sound(const std::string& name, SoundPcm pcm) {
   r.pcm[name] = std::move(pcm);
 }
 
-void register_sound_maker(const std::string& name, std::function<SoundPcm()> make) {
+void register_sound_maker(const std::string& name, std::function<SoundPcm()> make, double seconds) {
   Registry& r = registry();
   std::lock_guard<std::mutex> l(r.mu);
   r.pcm.erase(name);
   r.makers[name] = std::move(make);
+  if (seconds >= 0)
+    r.maker_seconds[name] = seconds;
+  else
+    r.maker_seconds.erase(name);
 }
 
 const SoundPcm* registered_sound(const std::string& name) {
@@ -200,6 +205,13 @@ double sound_length(const std::string& name) {
     const double s = file_seconds(file);
     r.file_lengths[name] = s;
     return s;
+  }
+  {
+    // A sound not made yet whose length is known is not made to be measured.
+    Registry& r = registry();
+    std::lock_guard<std::mutex> l(r.mu);
+    auto it = r.maker_seconds.find(name);
+    if (it != r.maker_seconds.end() && r.makers.count(name)) return it->second;
   }
   if (const SoundPcm* p = registered_sound(name)) return p->seconds();
   return -1;

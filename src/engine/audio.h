@@ -65,7 +65,8 @@ struct SoundPcm {
 void register_sound(const std::string& name, SoundPcm pcm);
 // Registers a sound made on its first use (a sound is synthesized only when
 // played or measured; headless runs make only the ones they play).
-void register_sound_maker(const std::string& name, std::function<SoundPcm()> make);
+// `seconds` (when not negative) is its length, so measuring it makes nothing.
+void register_sound_maker(const std::string& name, std::function<SoundPcm()> make, double seconds = -1);
 const SoundPcm* registered_sound(const std::string& name);
 // Makes every registered sound on a thread of its own, so first plays find them made.
 void warm_sounds();
