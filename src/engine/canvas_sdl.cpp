@@ -407,6 +407,10 @@ class SdlCanvas : public Canvas {
     const SpriteTex* st = sprite_texture(name, *in, frame, blend);
     if (!st || st->empty) return;
     blend = c_white;
+    if (st->opaque && alpha_byte(alpha) == 255) {
+      auto surf = surfaces_.find(target_);
+      if (surf != surfaces_.end()) surf->second.opaque = true;  // the tiles cover it whole
+    }
     SDL_Texture* t = st->tex;
     double lx, ly, lw, lh;
     layer_area(lx, ly, lw, lh);
@@ -475,6 +479,8 @@ class SdlCanvas : public Canvas {
       SDL_RenderDrawLinesF(ren_, pts.data(), static_cast<int>(pts.size()));
       return;
     }
+    // Shapes drawn from vertices blend as the renderer's draw mode says.
+    SDL_SetRenderDrawBlendMode(ren_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     std::vector<SDL_Vertex> v(seg + 1);
     std::vector<int> idx;
     v[0] = {centre, col, {0, 0}};
@@ -502,6 +508,7 @@ class SdlCanvas : public Canvas {
                        {{static_cast<float>(b.x - nx), static_cast<float>(b.y - ny)}, col, {0, 0}},
                        {{static_cast<float>(a.x - nx), static_cast<float>(a.y - ny)}, col, {0, 0}}};
     int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetRenderDrawBlendMode(ren_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(ren_, nullptr, v, 4, idx, 6);
   }
 
@@ -595,6 +602,8 @@ class SdlCanvas : public Canvas {
     SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(ren_, col.r, col.g, col.b, col.a);
     SDL_RenderClear(ren_);
+    auto it = surfaces_.find(target_);
+    if (it != surfaces_.end()) it->second.opaque = col.a == 255;
   }
 
   void surface_draw(SurfaceId s, double x, double y, double xscale, double yscale, Colour blend,
@@ -606,7 +615,7 @@ class SdlCanvas : public Canvas {
     auto it = surfaces_.find(s);
     if (it == surfaces_.end() || s == target_) return;
     draw_texture(it->second.tex, it->second.w, it->second.h, 0, 0, x, y, xscale, yscale, 0, blend, alpha, nullptr,
-                 false);
+                 it->second.opaque);
   }
 
   void surface_draw_part(SurfaceId s, double left, double top, double w, double h, double x, double y, double xscale,
@@ -617,7 +626,8 @@ class SdlCanvas : public Canvas {
     }
     auto it = surfaces_.find(s);
     if (it == surfaces_.end() || s == target_) return;
-    draw_part(it->second.tex, it->second.w, it->second.h, left, top, w, h, x, y, xscale, yscale, blend, alpha, false);
+    draw_part(it->second.tex, it->second.w, it->second.h, left, top, w, h, x, y, xscale, yscale, blend, alpha,
+              it->second.opaque);
   }
 
   int surface_width(SurfaceId s) const override {
@@ -701,6 +711,9 @@ class SdlCanvas : public Canvas {
   struct Surface {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    // Every pixel fully opaque: cleared opaque or tiled with an opaque picture
+    // since its last clear (drawing on an opaque surface keeps it opaque).
+    bool opaque = false;
   };
   struct SpriteTex {
     SDL_Texture* tex = nullptr;
