@@ -97,6 +97,34 @@ void clouds(cairo_t* cr, double w, double h, Rgb colour, double alpha, unsigned 
 }  // namespace
 
 void register_meta_screens() {
+  // ---- debug menu and testing room ----
+  // A debug entry's row: its label is drawn from 165 left of the row's centre.
+  add_fixed("spr_debug_btn", 470, 60, 235, 30, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
+    rounded_rect(cr, 3, 3, 464, 54, 14);
+    fill_outline(cr, frame ? darker(pal::paper, 0.12) : pal::white, pal::brown, 3);
+  });
+  add_fixed("spr_test_area_bg", 170, 130, 85, 65, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    panel(cr, 0, 0, 170, 130, hex(0xE8F4FA), 16);
+  });
+  // Points down; the room turns it to point left or right.
+  add_fixed("spr_test_arrow", 40, 40, 20, 20, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
+    cairo_move_to(cr, 6, 10);
+    cairo_line_to(cr, 34, 10);
+    cairo_line_to(cr, 20, 34);
+    cairo_close_path(cr);
+    fill_outline(cr, frame ? darker(pal::blue, 0.2) : pal::blue, pal::brown, 3);
+  });
+  add_fixed("spr_test_btn", 200, 46, 100, 23, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
+    rounded_rect(cr, 3, 3, 194, 40, 12);
+    fill_outline(cr, frame ? darker(pal::gold, 0.15) : lighter(pal::gold, 0.3), pal::brown, 3);
+  });
+  add_fixed("spr_test_toggle_mask", 70, 70, 35, 35, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
+    ellipse(cr, 35, 35, 31, 31);
+    fill_outline(cr, frame ? darker(pal::red, 0.2) : pal::red, pal::brown, 3);
+    cairo_rectangle(cr, 20, 18, 30, 34);
+    fill_outline(cr, lighter(pal::red, 0.6), pal::white, 3, 0.8);
+  });
+
   // ---- options ----
   add_fixed("spr_options_tile", 160, 190, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     set(cr, pal::paper);

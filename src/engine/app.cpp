@@ -34,6 +34,7 @@ const char* kHelp =
     "  --screenshot FILE    save the last frame as PNG\n"
     "  --dump-save FILE     print a save file as JSON and exit\n"
     "  --room NAME          (debugging) start in the room NAME\n"
+    "  --test-mode          development build: the main menu's debug button and the testing room\n"
     "  --version            print the version and exit\n"
     "  --help               print this help and exit\n";
 
@@ -70,6 +71,8 @@ int parse_args(int argc, char** argv, AppOptions& o) {
       o.phone = true;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--test-mode") {
+      o.test_mode = true;
     } else if (a == "--frames") {
       long long n;
       if (!value(v) || !parse_count(v.c_str(), n)) return bad("--frames needs a count");

@@ -21,6 +21,7 @@ struct AppOptions {
   std::string screenshot;  // PNG of the last frame
   std::string dump_save;   // save file to print as JSON
   std::string room;        // debugging: start in this room instead of the first
+  bool test_mode = false;  // development tools (debug menu, testing room) reachable
   // Window aspect (width over height) the layout may follow; set once the canvas exists.
   double aspect = 16.0 / 9.0;
 };

@@ -1,18 +1,23 @@
 #include "game/game.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "art/art.h"
 #include "art/showcase.h"
 #include "art/sounds.h"
 #include "engine/audio.h"
 #include "engine/world.h"
 #include "game/frame/log.h"
-#include "game/frame/rooms.h"
+#include "game/rooms.h"
 #include "game/frame/screen.h"
 #include "game/wiring.h"
-#include "game/frame/widgets_room.h"
-#include "game/garden/mail_showcase.h"
-#include "game/garden/poses_room.h"
+#include "game/debug/widgets_room.h"
+#include "game/debug/mail_showcase.h"
+#include "game/debug/poses_room.h"
 #include "game/globals.h"
+#include "game/meta/testing_room.h"
+#include "platform/http.h"
 #include "platform/url.h"
 
 namespace game {
@@ -27,8 +32,11 @@ eng::GameHooks hooks() {
     p.display_aspect = (o.aspect > 0 && o.aspect < 1) ? o.aspect : 640.0 / 1136.0;
     p.seed_fixed = o.seed_set;
     p.seed = o.seed;
+    p.test_mode = o.test_mode;
     set_platform(p);
     global.desktopMode = o.phone ? 0 : 1;
+    // The title sets it again at every entry; a run started in another room has it too.
+    global.testMode = o.test_mode ? 1 : 0;
 
     // Headless runs open no browser; the address reaches the log instead.
     if (o.headless)
@@ -38,6 +46,16 @@ eng::GameHooks hooks() {
       });
     else
       platform::set_url_opener(nullptr);
+
+    // The account service's settings come from the environment: the game
+    // carries no address or key of its own.
+    auto setting = [](const char* name, std::string& into) {
+      if (const char* v = std::getenv(name)) into = v;
+    };
+    setting("PELLOWICK_REST_BASE", global.beBaseUrl);
+    setting("PELLOWICK_REST_APP_ID", global.beAppId);
+    setting("PELLOWICK_REST_KEY", global.beRestKey);
+    platform::http_attach(w);
 
     art::register_sounds();
     eng::Audio::open(!o.headless);
@@ -51,6 +69,8 @@ eng::GameHooks hooks() {
     register_widget_rooms(w);
     register_mail_showcase_room(w);
     register_poses_room(w);
+    // The development tools exist only in a run started with --test-mode.
+    if (o.test_mode) register_testing_room(w);
     w.start_room(!o.room.empty() && w.has_room(o.room) ? o.room : "rm_splash");
   };
   return h;

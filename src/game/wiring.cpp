@@ -6,7 +6,7 @@
 #include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/feather_counter.h"
-#include "game/frame/garden_controller.h"
+#include "game/garden/garden_controller.h"
 #include "game/frame/keyboard.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/prompt.h"
@@ -16,7 +16,9 @@
 #include "game/garden/seed_menu.h"
 #include "game/garden/spot_taps.h"
 #include "game/garden/visitors.h"
+#include "game/meta/debug_menu.h"
 #include "game/meta/meta_hooks.h"
+#include "game/online/account.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
 
@@ -38,18 +40,8 @@ void scp_wire_hooks() {
   meta.input_desktop = [](const std::string& area, const std::string& title, const std::string& example, int mask) {
     scp_input_desktop(area, title, example, mask);
   };
-  meta.switch_bg = [](const std::string& name) { scp_switch_bg(name); };
   scp_shop_register();
   install_seed_menu();
-
-  GardenRoomHooks& garden = garden_room_hooks();
-  garden.create_menu_button = [](int depth) -> eng::Instance* {
-    return &eng::world().create<obj_btn_menu>(0, 0, depth);
-  };
-  garden.basic_prompt = prompt;
-  garden.feather_counter_setup = [](obj_control& c) { scp_feather_counter_enter(c); };
-  garden.feather_counter_step = [](obj_control& c) { scp_feather_counter_step(c); };
-  garden.feather_counter_draw = [](obj_control& c, eng::Canvas& canvas) { scp_feather_counter_draw(c, canvas); };
 
   install_mail();
   install_pose_hooks();
@@ -57,6 +49,8 @@ void scp_wire_hooks() {
   install_spot_taps();
   flight_hooks().pick_bird = [](int toy) { return scp_birdID_rand_Toy(toy); };
   install_talk_hooks();
+  install_debug_menu();
+  install_account_screen();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "game/frame/log.h"
 #include "game/frame/sound.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/online/account.h"
 

@@ -13,6 +13,7 @@
 #include "game/online/account.h"
 #include "game/saves/sections.h"
 #include "game/frame/feather_counter.h"
+#include "game/frame/util.h"
 #include "game/saves/wallet.h"
 #include "game/shop/item_columns.h"
 #include "engine/registry.h"

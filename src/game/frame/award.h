@@ -9,6 +9,7 @@
 #include "engine/instance.h"
 #include "engine/value.h"
 #include "game/frame/button.h"
+#include "game/hook.h"
 
 namespace game {
 
@@ -61,9 +62,9 @@ class obj_give_item_accept : public obj_generic_btn {
 // Calls of the inventory lists and the seasonal sets the grants make; each is
 // empty until the screen that owns it sets it.
 struct AwardHooks {
-  std::function<void()> reset_inv_toys, reset_inv_gifts, reset_inv_hats, reset_sticker_inv, reset_inv_garden;
+  Hook<void()> reset_inv_toys{"reset_inv_toys"}, reset_inv_gifts{"reset_inv_gifts"}, reset_inv_hats{"reset_inv_hats"}, reset_sticker_inv{"reset_sticker_inv"}, reset_inv_garden{"reset_inv_garden"};
   // The set's ownage (1 Spooky, 2 Jolly, 3 Lovely, 4 Lucky): grants and saves its style, toys and hats.
-  std::function<void(int set)> set_ownage;
+  Hook<void(int set)> set_ownage{"set_ownage"};
 };
 AwardHooks& award_hooks();
 

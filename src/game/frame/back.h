@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/frame/button.h"
+#include "game/hook.h"
 
 namespace game {
 
@@ -13,6 +14,12 @@ void scp_btn_menu_actions();
 
 // Whether the back step has a row for this menu area.
 bool scp_back_step_known(const std::string& area);
+
+// What the back step does while a screen's menu area is open (after its sound).
+using BackStep = std::function<void()>;
+// Adds or replaces the back step of a menu area; it plays the close sound
+// first, or the click sound when `close_sound` is false.
+void scp_register_back_step(const std::string& area, BackStep step, bool close_sound = true);
 
 // Input pause after a close: gameIsPaused 1; the garden-room controller ends it 5 frames later.
 void scp_pause_click_delay();
@@ -23,6 +30,8 @@ class obj_btn_close : public obj_generic_btn {
   OBJECT_TYPE(obj_btn_close, obj_generic_btn)
 
   void on_create() override;
+  // Keeps the whole button on the screen, wherever its screen put it.
+  void on_step() override;
   void on_left_release() override;
 };
 
@@ -31,33 +40,41 @@ using ScreenFactory = std::function<eng::Instance*(double x, double y, int depth
 // The screen that owns a type registers how to make it; the back step and the
 // main menu open screens through this, so a screen not built yet opens nothing.
 void scp_register_screen(const std::string& type, ScreenFactory make);
-// Creates the screen of that type, or returns null when no factory is registered.
+// Creates the screen of that type, or returns null (logging once "not built:
+// " + type) when no factory is registered.
 eng::Instance* scp_create_screen(const std::string& type, double x, double y, int depth);
+// The same for a screen the player asked for: with no factory registered it
+// answers with the not-ready note instead.
+eng::Instance* scp_open_screen(const std::string& type, double x, double y, int depth);
+// Whether a factory is registered for the screen type.
+bool scp_screen_registered(const std::string& type);
+
+// The answer of a button whose screen is not built yet: the note "Coming soon!"
+// (a short note that takes no input, so the screen under it stays usable) and,
+// once per `what`, the log line "not built: " + what. Every missing screen
+// registration, fade action or button hook answers through it, so a screen that
+// lands replaces the note simply by registering.
+inline constexpr const char* kNotReadyNote = "Coming soon!";
+void scp_screen_not_ready(const std::string& what);
 
 // What the navigation needs from other parts of the game. Each owner sets its
 // hook when it is built; until then a hook is empty and the call does nothing.
 struct NavigationHooks {
-  std::function<void(const std::string& mode)> feather_display;  // the feather counter: "Top", "None", ...
-  std::function<void()> check_if_garden_empty;                   // the empty-garden notice
-  std::function<void()> spots_state_none;                        // every garden spot's State becomes "None"
-  std::function<void(int)> set_draw_feathers;                    // the garden-room controller's drawFeathers
-  std::function<int()> check_for_rewards;                        // first badge whose reward waits, 0 for none
-  std::function<void(eng::Instance&)> anim_bounce_start;         // starts the bounce of a menu part
-  std::function<void(const std::string& key)> npc_popup;         // the character pop-up
-  std::function<void(const std::string& key)> basic_prompt;      // the yes/no prompt
-  std::function<void()> cloud_create_main_btns;                  // the cloud screen's main buttons
+  Hook<void(const std::string& mode)> feather_display{"feather_display"};  // the feather counter: "Top", "None", ...
+  Hook<void()> check_if_garden_empty{"check_if_garden_empty"};                   // the empty-garden notice
+  Hook<void()> spots_state_none{"spots_state_none"};                        // every garden spot's State becomes "None"
+  Hook<void(int)> set_draw_feathers{"set_draw_feathers"};                    // the garden-room controller's drawFeathers
+  Hook<int()> check_for_rewards{"check_for_rewards"};                        // first badge whose reward waits, 0 for none
+  Hook<void(const std::string& key)> npc_popup{"npc_popup"};         // the character pop-up
+  Hook<void(const std::string& key)> basic_prompt{"basic_prompt"};      // the yes/no prompt
+  Hook<void()> cloud_create_main_btns{"cloud_create_main_btns"};                  // the cloud screen's main buttons
   // Back from a deposit or withdraw page of the feather bank: the bank panel's
   // wallet and balance fields, its amounts of `kind` ("Deposit" or "Withdraw")
   // at 0, its deposit and withdraw buttons again and its state "Bank".
-  std::function<void(const std::string& kind)> cloud_bank_back;
+  Hook<void(const std::string& kind)> cloud_bank_back{"cloud_bank_back"};
   // Opens the bird's album with the bird of the album photo viewer.
-  std::function<void()> open_album_from_viewer;
-  std::function<void()> album_frames_pressable;  // every album frame gets canPress 1
-  // Actions of the main-menu buttons that other parts own.
-  std::function<void(eng::Instance& button)> camera_release;
-  std::function<void(eng::Instance& button)> whistle_release;
-  std::function<int()> whistles_owned;  // drawn on the whistle button
-  std::function<void(eng::Instance& button)> debug_release;
+  Hook<void()> open_album_from_viewer{"open_album_from_viewer"};
+  Hook<void()> album_frames_pressable{"album_frames_pressable"};  // every album frame gets canPress 1
 };
 
 NavigationHooks& navigation_hooks();

@@ -1,4 +1,5 @@
 #include "game/frame/feather_counter.h"
+#include "game/frame/util.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,6 +15,7 @@
 #include "engine/canvas.h"
 #include "engine/instance.h"
 #include "game/frame/log.h"
+#include "game/frame/util.h"
 
 namespace game {
 

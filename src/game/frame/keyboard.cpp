@@ -8,6 +8,7 @@
 #include "game/frame/back.h"
 #include "game/frame/log.h"
 #include "game/frame/sound.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 #include "engine/registry.h"
 

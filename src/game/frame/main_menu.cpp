@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/registry.h"
 #include "engine/sprites.h"
 #include "engine/value.h"
 #include "engine/world.h"
@@ -13,7 +14,9 @@
 #include "game/frame/log.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/sound.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
+#include "game/hook.h"
 #include "game/meta/ads.h"
 
 namespace game {
@@ -32,6 +35,11 @@ void remove_menu() { eng::world().destroy_all<obj_main_menu>(); }
 
 // Removes the menu and opens a tier-2 screen at the centre in its place.
 void open_from_menu(const std::string& screen, int depth) {
+  // A screen not built yet leaves the menu open under the not-ready note.
+  if (!scp_screen_registered(screen)) {
+    scp_screen_not_ready(screen);
+    return;
+  }
   remove_menu();
   scp_create_screen(screen, global.ww / 2, global.hh / 2, depth);
   global.menuTier = 2;
@@ -153,7 +161,6 @@ void obj_main_menu::on_draw(eng::Canvas& c) {
 void obj_menu_ban::on_create() {
   sprite_index = "spr_menu_ban";
   image_speed = 0;
-  call(navigation_hooks().anim_bounce_start, *this);
 }
 
 // ---- the grid buttons ----
@@ -189,6 +196,11 @@ void obj_menu_fade_btn::fade_to(const std::string& id, double speed, eng::Colour
 
 void obj_menu_fade_btn::on_left_release() {
   if (!free_to_act() || okayGo != 1) return;
+  if (!scp_fade_action_known(fadeId)) {
+    scp_snd_btn_click();
+    scp_screen_not_ready(fadeId);
+    return;
+  }
   okayGo = 0;
   scp_snd_btn_click();
   scp_fade_transition(fadeId, fadeColour, fadeSpeed);
@@ -293,7 +305,6 @@ void obj_btn_exit_game::on_left_release() {
 void obj_btn_birds::on_create() {
   obj_menu_grid_btn::on_create();
   look("birds", "birds");
-  call(navigation_hooks().anim_bounce_start, *this);
 }
 
 void obj_btn_birds::on_left_release() {
@@ -363,22 +374,38 @@ void obj_btn_camera::on_create() {
   look("camera", "");
 }
 
-void obj_btn_camera::on_left_release() { call(navigation_hooks().camera_release, *this); }
+// The registered action of the button's own type; until its owner registers
+// one, the not-ready note (which logs "not built" once).
+static void release_registered(eng::Instance& button) {
+  const MenuButtonAction* a = scp_menu_button_action(button.type_name());
+  if (a && a->release) {
+    a->release(button);
+    return;
+  }
+  log_not_built(button.type_name());
+  if (free_to_act()) {
+    scp_snd_btn_click();
+    scp_screen_not_ready(button.type_name());
+  }
+}
+
+void obj_btn_camera::on_left_release() { release_registered(*this); }
 
 void obj_btn_whistle::on_create() {
   obj_menu_grid_btn::on_create();
   look("whistle", "");
 }
 
-void obj_btn_whistle::on_left_release() { call(navigation_hooks().whistle_release, *this); }
+void obj_btn_whistle::on_left_release() { release_registered(*this); }
 
 void obj_btn_whistle::on_draw(eng::Canvas& c) {
   obj_menu_grid_btn::on_draw(c);
-  if (!navigation_hooks().whistles_owned) return;
+  const MenuButtonAction* a = scp_menu_button_action(type_name());
+  if (!a || !a->count) return;
   c.set_font("fnt_quantity");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(eng::c_white, image_alpha);
-  c.text_outline(x + 40, y + 35, std::to_string(navigation_hooks().whistles_owned()), 3, kBrown, 8);
+  c.text_outline(x + 40, y + 35, std::to_string(a->count()), 3, kBrown, 8);
 }
 
 void obj_btn_debug::on_create() {
@@ -386,7 +413,27 @@ void obj_btn_debug::on_create() {
   look("debug", "debug");
 }
 
-void obj_btn_debug::on_left_release() { call(navigation_hooks().debug_release, *this); }
+void obj_btn_debug::on_left_release() { release_registered(*this); }
+
+namespace {
+std::map<std::string, MenuButtonAction>& menu_button_actions() {
+  static std::map<std::string, MenuButtonAction> actions;
+  static const bool reset = eng::add_registry_reset([] { actions.clear(); });
+  (void)reset;
+  return actions;
+}
+}  // namespace
+
+void scp_register_menu_button(const std::string& type, MenuButtonAction action) {
+  menu_button_actions()[type] = std::move(action);
+}
+
+const MenuButtonAction* scp_menu_button_action(const std::string& type) {
+  auto it = menu_button_actions().find(type);
+  return it == menu_button_actions().end() ? nullptr : &it->second;
+}
+
+void scp_clear_menu_buttons() { menu_button_actions().clear(); }
 
 // The four buttons that no screen places yet open their panel in the menu's place.
 namespace {

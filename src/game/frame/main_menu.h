@@ -2,6 +2,7 @@
 // The main menu: a band across the dimmed garden with a grid of large
 // labelled buttons, one for each main screen of the game. Phones and desktop
 // have their own grids.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,5 +153,19 @@ class obj_gift : public eng::Instance {
 class obj_borders : public eng::Instance {
   OBJECT_TYPE(obj_borders, eng::Instance)
 };
+
+// What a main-menu button does whose screen belongs to another part of the
+// game (the camera, the whistle, the debug menu): its owner registers it once
+// by the button's type name. A release of a button with nothing registered
+// logs "not built: <type>" once.
+struct MenuButtonAction {
+  std::function<void(eng::Instance& button)> release;
+  std::function<int()> count;  // a number drawn on the button (the whistles owned); none when unset
+};
+void scp_register_menu_button(const std::string& type, MenuButtonAction action);
+// The registered action of a button type, or null.
+const MenuButtonAction* scp_menu_button_action(const std::string& type);
+// Drops every registered button action (tests).
+void scp_clear_menu_buttons();
 
 }  // namespace game

@@ -12,20 +12,6 @@
 
 namespace game {
 
-int destroy_named(const std::string& type) {
-  int n = 0;
-  for (eng::Instance* i : eng::world().by_type_name(type)) {
-    if (!i->alive()) continue;
-    i->destroy();
-    ++n;
-  }
-  return n;
-}
-
-void set_visible_named(const std::string& type, bool visible) {
-  for (eng::Instance* i : eng::world().by_type_name(type)) i->visible = visible;
-}
-
 std::string scp_menu_tier_icon(int tier) {
   if (tier <= 0) return "spr_ui_btn_menu";
   if (tier == 1) return "spr_ui_btn_close";

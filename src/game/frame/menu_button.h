@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/frame/button.h"
+#include "game/frame/screen.h"
 
 namespace game {
 
@@ -40,10 +41,5 @@ void scp_delay_bgscroll();
 void scp_destroy_t1Menus();  // main menu, seed refill panel, mail; shows the garden again
 void scp_destroy_t2Menus();  // the screens opened from the main menu; shows the garden again
 void scp_destroy_t3Menus();  // the dialogs and sub-screens over them
-
-// Destroys every instance of the named type (and its subtypes); the count destroyed.
-int destroy_named(const std::string& type);
-// Sets the visibility of every instance of the named type.
-void set_visible_named(const std::string& type, bool visible);
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include "engine/instance.h"
 #include "game/frame/button.h"
+#include "game/hook.h"
 
 namespace game {
 
@@ -113,7 +114,7 @@ void scp_prompt_clear_answers();
 
 // Calls of the menu button the answers make; empty until its owner sets them.
 struct PromptHooks {
-  std::function<void()> ad_menu_y_garden;  // refreshes the menu button and removes the banner
+  Hook<void()> ad_menu_y_garden{"ad_menu_y_garden"};  // refreshes the menu button and removes the banner
 };
 PromptHooks& prompt_hooks();
 

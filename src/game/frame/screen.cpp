@@ -41,4 +41,18 @@ void scp_define_dimensions() {
   global.midPosY = global.hh / 2;
 }
 
+int destroy_named(const std::string& type) {
+  int n = 0;
+  for (eng::Instance* i : eng::world().by_type_name(type)) {
+    if (!i->alive()) continue;
+    i->destroy();
+    ++n;
+  }
+  return n;
+}
+
+void set_visible_named(const std::string& type, bool visible) {
+  for (eng::Instance* i : eng::world().by_type_name(type)) i->visible = visible;
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 // The logical screen: desktop mode draws at 1920 by 1080; phone mode draws 640
 // wide with the height following the display's aspect.
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -11,6 +12,7 @@ struct PlatformInfo {
   double display_aspect = 16.0 / 9.0;  // display width over height
   bool seed_fixed = false;     // the run was given a seed (tests, scripts)
   uint64_t seed = 0;
+  bool test_mode = false;      // a development run (--test-mode): testMode is 1 at every title entry
 };
 
 // Sets the platform the screen set-up reads (the game's start does it once).
@@ -22,5 +24,10 @@ double phone_height(double display_w, double display_h);
 
 // Sets desktopMode, ww, hh, midPosX, midPosY, the room's size and the interface scaling.
 void scp_define_dimensions();
+
+// Destroys every instance of the named type (and its subtypes); the count destroyed.
+int destroy_named(const std::string& type);
+// Sets the visibility of every instance of the named type.
+void set_visible_named(const std::string& type, bool visible);
 
 }  // namespace game

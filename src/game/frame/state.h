@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/table.h"
+#include "game/saved_field.h"
 
 namespace game {
 
@@ -27,6 +28,9 @@ struct FrameState {
   int galleryHeight = 0;
   // Screen-open flags, each set by its screen while it is open.
   int menuBirdsOn = 0, menuPhotosOn = 0, menuInvOn = 0, menuShopOn = 0, menuGardenOn = 0, menuOptionsOn = 0;
+
+  // The fields this state keeps in the save sections, each once.
+  static std::span<const SavedField<FrameState>> saved_fields();
 };
 
 }  // namespace game

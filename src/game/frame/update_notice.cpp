@@ -4,6 +4,7 @@
 #include "game/frame/fade.h"
 #include "game/frame/log.h"
 #include "game/frame/title.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 #include "platform/url.h"
 

@@ -75,21 +75,17 @@ void whistle_landing(obj_bird_spot& self) {
     if (flight_hooks().npc_popup) flight_hooks().npc_popup("Tutorial Pop 23");
   }
   // The whistled birds become the current visits of their spots.
-  eng::Grid* grids[11] = {&g.scheduleSpot1,  &g.scheduleSpot2,  &g.scheduleSpot3,  &g.scheduleSpot4,
-                          &g.scheduleSpot5,  &g.scheduleSpotL1, &g.scheduleSpotL2, &g.scheduleSpotL3,
-                          &g.scheduleSpotL4, &g.scheduleSpotL5, &g.scheduleSpotL6};
-  const int current[11] = {g.scheduleNoR1, g.scheduleNoR2, g.scheduleNoR3, g.scheduleNoR4, g.scheduleNoR5, g.scheduleNoL1,
-                           g.scheduleNoL2, g.scheduleNoL3, g.scheduleNoL4, g.scheduleNoL5, g.scheduleNoL6};
   const auto spots = garden_spots();
-  for (size_t i = 0; i < 11; ++i) {
-    const int slot = current[i];
-    if (slot < 0 || slot >= grids[i]->width()) continue;
-    set_slot_bird(*grids[i], slot, spots[i] ? spots[i]->birdID : 0);
+  for (int i = 0; i < kSpotCount; ++i) {
+    const int slot = g.spots[i].scheduleNo;
+    eng::Grid& grid = g.spots[i].schedule;
+    if (slot < 0 || slot >= grid.width()) continue;
+    set_slot_bird(grid, slot, spots[i] ? spots[i]->birdID : 0);
   }
   scp_data_save("objectSpots");
   scp_data_save("schedule");
   scp_data_save("birdData");
-  if (flight_hooks().check_for_badges) flight_hooks().check_for_badges();
+  log_not_built("the badge check");
   self.frameUp = 0;
 }
 

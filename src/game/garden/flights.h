@@ -8,6 +8,7 @@
 
 #include "engine/instance.h"
 #include "game/garden/spot.h"
+#include "game/hook.h"
 
 namespace game {
 
@@ -41,9 +42,8 @@ class obj_bird_fly_away : public obj_bird_flight {
 
 // What the flights call in parts built elsewhere; each does nothing until set.
 struct FlightHooks {
-  std::function<int(int toy)> pick_bird;                   // a visitor drawn for the toy (0: none)
-  std::function<void(const std::string& key)> npc_popup;   // a tutorial pop-up
-  std::function<void()> check_for_badges;
+  Hook<int(int toy)> pick_bird{"pick_bird"};                   // a visitor drawn for the toy (0: none)
+  Hook<void(const std::string& key)> npc_popup{"npc_popup"};   // a tutorial pop-up
 };
 FlightHooks& flight_hooks();
 

@@ -85,20 +85,15 @@ void scp_load_bird_spots() {
 
 void scp_load_schedule() {
   auto& g = global;
-  int* current[11] = {&g.scheduleNoR1, &g.scheduleNoR2, &g.scheduleNoR3, &g.scheduleNoR4, &g.scheduleNoR5, &g.scheduleNoL1,
-                      &g.scheduleNoL2, &g.scheduleNoL3, &g.scheduleNoL4, &g.scheduleNoL5, &g.scheduleNoL6};
-  for (int* c : current) *c = 0;
+  for (SpotSlot& spot : g.spots) spot.scheduleNo = 0;
   scp_schedule_timer_check();
-  eng::Grid* grids[11] = {&g.scheduleSpot1,  &g.scheduleSpot2,  &g.scheduleSpot3,  &g.scheduleSpot4,
-                          &g.scheduleSpot5,  &g.scheduleSpotL1, &g.scheduleSpotL2, &g.scheduleSpotL3,
-                          &g.scheduleSpotL4, &g.scheduleSpotL5, &g.scheduleSpotL6};
   const auto spots = garden_spots();
-  for (size_t i = 0; i < 11; ++i) {
+  for (int i = 0; i < kSpotCount; ++i) {
     if (!spots[i]) continue;
-    const bool right = i < 5;
-    scp_load_schedule_action(*grids[i], *spots[i], feeder(right ? g.foodRight : g.foodLeft),
+    const bool right = spot_is_right(i);
+    scp_load_schedule_action(g.spots[i].schedule, *spots[i], feeder(right ? g.foodRight : g.foodLeft),
                              right ? g.seedLevelRight : g.seedLevelLeft,
-                             right ? g.rightScheduleTime_END : g.leftScheduleTime_END, *current[i]);
+                             right ? g.rightScheduleTime_END : g.leftScheduleTime_END, g.spots[i].scheduleNo);
   }
   scp_data_save("schedule");
   scp_data_save("birdData");
@@ -163,8 +158,17 @@ void scp_load_schedule_action(eng::Grid& grid, obj_bird_spot& spot, obj_food* fo
     scp_goodbye_birds(spot);
     return;
   }
-  if (!(start <= now && now <= end && level > 0)) return;
   const int bird = static_cast<int>(grid.get(slot, kBird).whole());
+  // A bird still shown from an earlier visit, whose end minute no tick saw (the
+  // clock stepped, or the game was paused over it), leaves now instead of
+  // sitting through the next visit while that visit's letter is written. The
+  // current slot's own bird (also a whistled one) stays. Under the loading veil
+  // the slot's bird then takes the seat at once.
+  if (spot.birdOn == 1 && spot.birdID != bird) {
+    scp_goodbye_birds(spot);
+    if (!loading_veil_up()) return;
+  }
+  if (!(start <= now && now <= end && level > 0)) return;
   for (obj_bird_spot* other : garden_spots())
     if (other && other->birdID == bird) return;
   if (loading_veil_up()) {
@@ -172,7 +176,7 @@ void scp_load_schedule_action(eng::Grid& grid, obj_bird_spot& spot, obj_food* fo
   } else if (bird > 0 && bird != spot.birdID && spot.birdOn == 0) {
     if (static_cast<int>(std::floor(eng::world().random().real(0, 5))) == 1) {
       spot.tempBirdID = bird;
-      spot.on_user(10);
+      spot.on_user(kFlyIn);
     }
   }
 }

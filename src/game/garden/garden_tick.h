@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/grid.h"
+#include "game/hook.h"
 
 namespace game {
 
@@ -13,9 +14,8 @@ class obj_food;
 // What the tick calls in parts of the garden built elsewhere; each does
 // nothing until its owner sets it.
 struct GardenTickHooks {
-  std::function<void(obj_bird_spot&, int bird)> birds_add_mail;  // a letter from that bird, as the spot
-  std::function<void()> mailbox_exist;                           // the mailbox icon follows the unread letters
-  std::function<void()> check_for_badges;
+  Hook<void(obj_bird_spot&, int bird)> birds_add_mail{"birds_add_mail"};  // a letter from that bird, as the spot
+  Hook<void()> mailbox_exist{"mailbox_exist"};                           // the mailbox icon follows the unread letters
 };
 GardenTickHooks& garden_tick_hooks();
 

@@ -10,11 +10,7 @@
 namespace game {
 
 eng::Grid& schedule_grid(int index) {
-  auto& g = global;
-  eng::Grid* grids[11] = {&g.scheduleSpot1,  &g.scheduleSpot2,  &g.scheduleSpot3,  &g.scheduleSpot4,
-                          &g.scheduleSpot5,  &g.scheduleSpotL1, &g.scheduleSpotL2, &g.scheduleSpotL3,
-                          &g.scheduleSpotL4, &g.scheduleSpotL5, &g.scheduleSpotL6};
-  return *grids[index < 0 || index > 10 ? 0 : index];
+  return global.spots[index < 0 || index >= kSpotCount ? 0 : index].schedule;
 }
 
 BirdSpacing scp_schedule_bird_spacing() {

@@ -176,8 +176,8 @@ void obj_bird_spot::on_left_release() {
 }
 
 void obj_bird_spot::on_user(int n) {
-  if (n == 10 && spot_hooks().fly_in) spot_hooks().fly_in(*this);
-  if (n == 2) {
+  if (n == kFlyIn && spot_hooks().fly_in) spot_hooks().fly_in(*this);
+  if (n == kFlyAway) {
     if (spot_hooks().fly_away) {
       spot_hooks().fly_away(*this);
     } else if (birdOn == 1) {
@@ -185,7 +185,7 @@ void obj_bird_spot::on_user(int n) {
       birdID = 0;
     }
   }
-  if (n == 7 && spot_hooks().whistle) spot_hooks().whistle(*this);
+  if (n == kWhistle && spot_hooks().whistle) spot_hooks().whistle(*this);
 }
 
 void obj_bird_spot::on_key_press(int key) {
@@ -264,7 +264,7 @@ void scp_fill_bird_sprites(obj_bird_spot& self) {
 }
 
 void scp_goodbye_birds(obj_bird_spot& self) {
-  if (!loading_veil_up()) self.on_user(2);
+  if (!loading_veil_up()) self.on_user(kFlyAway);
   self.birdOn = 0;
   if (self.birdID > 0) {
     auto& table = global.bird;
@@ -282,13 +282,12 @@ void scp_random_tweet(obj_bird_spot& self) {
 
 // ---- the eleven spots and their saved fields ----
 
-std::array<obj_bird_spot*, 11> garden_spots() {
-  const auto& g = global;
-  const uint64_t ids[11] = {g.rightSpot1ID, g.rightSpot2ID, g.rightSpot3ID, g.rightSpot4ID, g.rightSpot5ID, g.leftSpot1ID,
-                            g.leftSpot2ID,  g.leftSpot3ID,  g.leftSpot4ID,  g.leftSpot5ID,  g.leftSpot6ID};
-  std::array<obj_bird_spot*, 11> out{};
-  for (size_t i = 0; i < 11; ++i)
-    out[i] = ids[i] ? dynamic_cast<obj_bird_spot*>(eng::world().by_id(ids[i])) : nullptr;
+std::array<obj_bird_spot*, kSpotCount> garden_spots() {
+  std::array<obj_bird_spot*, kSpotCount> out{};
+  for (int i = 0; i < kSpotCount; ++i) {
+    const uint64_t id = global.spots[i].id;
+    out[i] = id ? dynamic_cast<obj_bird_spot*>(eng::world().by_id(id)) : nullptr;
+  }
   return out;
 }
 

@@ -9,12 +9,17 @@
 #include "engine/instance.h"
 #include "engine/table.h"
 #include "engine/value.h"
+#include "game/garden/state.h"
+#include "game/hook.h"
 
 namespace game {
 
 // The 23 pose words of the bird pictures, in the order of a spot's pose fields.
 inline constexpr int kPoseCount = 23;
 const std::array<const char*, kPoseCount>& bird_pose_words();
+
+// The user events of a garden spot.
+enum SpotEvent { kFlyAway = 2, kWhistle = 7, kFlyIn = 10 };
 
 class obj_bird_spot : public eng::Instance {
   OBJECT_TYPE(obj_bird_spot, eng::Instance)
@@ -101,16 +106,16 @@ class obj_bird_spot : public eng::Instance {
 // flights, the poses, the talk bubbles, the taps). Each does nothing until
 // its owner sets it.
 struct SpotHooks {
-  std::function<void(obj_bird_spot&)> fly_in;      // user event 10: tempBirdID flies in
-  std::function<void(obj_bird_spot&)> fly_away;    // user event 2: the shown bird flies off
-  std::function<void(obj_bird_spot&)> whistle;     // user event 7: the whistle call
-  std::function<void(obj_bird_spot&)> talk_start;  // a seated bird's talk bubbles start
-  std::function<void()> remove_talk_bubbles;       // every talk bubble in the garden goes
-  std::function<void(obj_bird_spot&)> pose_step;   // the pose of this frame (sets bodySprite, select_frame)
-  std::function<void(obj_bird_spot&)> click;       // a left release on the spot
-  std::function<void(obj_bird_spot&)> created;     // end of the spot's creation (the pose timers start)
-  std::function<void(obj_bird_spot&)> step;        // every step, after the spot's own
-  std::function<void(obj_bird_spot&, int)> alarm;  // a spot timer ran out
+  Hook<void(obj_bird_spot&)> fly_in{"fly_in"};      // user event 10: tempBirdID flies in
+  Hook<void(obj_bird_spot&)> fly_away{"fly_away"};    // user event 2: the shown bird flies off
+  Hook<void(obj_bird_spot&)> whistle{"whistle"};     // user event 7: the whistle call
+  Hook<void(obj_bird_spot&)> talk_start{"talk_start"};  // a seated bird's talk bubbles start
+  Hook<void()> remove_talk_bubbles{"remove_talk_bubbles"};       // every talk bubble in the garden goes
+  Hook<void(obj_bird_spot&)> pose_step{"pose_step"};   // the pose of this frame (sets bodySprite, select_frame)
+  Hook<void(obj_bird_spot&)> click{"click"};       // a left release on the spot
+  Hook<void(obj_bird_spot&)> created{"created"};     // end of the spot's creation (the pose timers start)
+  Hook<void(obj_bird_spot&)> step{"step"};        // every step, after the spot's own
+  Hook<void(obj_bird_spot&, int)> alarm{"alarm"};  // a spot timer ran out
 };
 SpotHooks& spot_hooks();
 
@@ -129,7 +134,7 @@ void scp_random_tweet(obj_bird_spot& self);
 
 // The eleven spots in their fixed order (right 1 to 5, then left 1 to 6);
 // an entry is null where a spot does not exist.
-std::array<obj_bird_spot*, 11> garden_spots();
+std::array<obj_bird_spot*, kSpotCount> garden_spots();
 
 // Sets the "objectSpots" hooks of the save sections to the garden's spots.
 void install_spot_save_hooks();

@@ -3,7 +3,11 @@
 #include <string>
 
 #include "engine/world.h"
+#include "game/frame/backgrounds.h"
+#include "game/frame/fade.h"
 #include "game/frame/log.h"
+#include "game/frame/menu_button.h"
+#include "game/frame/prompt.h"
 #include "game/frame/sound.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
@@ -29,7 +33,7 @@ void place_toy(obj_bird_spot& self) {
   scp_data_save("objectSpots");
   global.menuArea = "None";
   global.menuTier = 0;
-  if (self.birdOn == 1) self.on_user(2);
+  if (self.birdOn == 1) self.on_user(kFlyAway);
 }
 
 // Takes the spot's toy back into the inventory; the other spots stay in the mode.
@@ -41,7 +45,7 @@ void remove_toy(obj_bird_spot& self) {
   self.State = "None";
   scp_data_save("toyData");
   scp_data_save("objectSpots");
-  if (self.birdOn == 1) self.on_user(2);
+  if (self.birdOn == 1) self.on_user(kFlyAway);
   scp_data_save("objectSpots");
 }
 
@@ -58,6 +62,35 @@ void scp_bird_spot_click(obj_bird_spot& self) {
   }
 }
 
-void install_spot_taps() { spot_hooks().click = [](obj_bird_spot& s) { scp_bird_spot_click(s); }; }
+namespace {
+
+// The toy-placing steps at full cover of the "Toy Place" fade.
+void toy_place(obj_fade_transition&) {
+  destroy_named("obj_basic_prompt");
+  int right = 0;
+  eng::world().for_each<obj_bird_spot>([&](obj_bird_spot& s) {
+    bool is_right = false;
+    for (int i = 0; i < kRightSpots; ++i) is_right = is_right || (global.spots[i].id != 0 && global.spots[i].id == s.id());
+    if (global.gardenExpand == 1 || is_right) {
+      s.State = "ItemPlace";
+      ++right;
+    } else {
+      s.State = "None";
+    }
+  });
+  scp_destroy_t2Menus();
+  scp_switch_bg("Main Menu");
+  if (eng::real_eq(global.itemToys.num(global.tempToyID, TOY_IN_USE), 0)) {
+    scp_log("Place Down Item");
+    global.menuTier = 0;
+  }
+}
+
+}  // namespace
+
+void install_spot_taps() {
+  spot_hooks().click = [](obj_bird_spot& s) { scp_bird_spot_click(s); };
+  scp_fade_register_action("Toy Place", toy_place);
+}
 
 }  // namespace game

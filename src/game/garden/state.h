@@ -1,12 +1,50 @@
 #pragma once
 // The garden: feeders and seed, the visit grids, mail, whistle, garden styles.
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "engine/grid.h"
 #include "engine/table.h"
+#include "game/saved_field.h"
 
 namespace game {
+
+// The garden's eleven spots: right 1 to 5, then left 1 to 6. Every list of
+// spots in the game is an index into this order.
+inline constexpr int kSpotCount = 11;
+inline constexpr int kRightSpots = 5;
+
+// What the game keeps per spot between frames and in its saves.
+struct SpotSlot {
+  eng::Grid schedule{10, 10};  // the ten visits booked for the spot
+  int scheduleNo = 0;          // its current visit slot after the last tick (-4: all ten over)
+  uint64_t id = 0;             // its obj_bird_spot in the garden room (0: none)
+};
+
+// The saved names of one spot: its schedule grid's key in "schedule.dat" and
+// the global whose fields "objects.dat" stores ("global.<name>.toyID" ...).
+struct SpotKeys {
+  const char* schedule;
+  const char* global;
+  const char* side;  // "Right" or "Left"
+};
+
+inline constexpr std::array<SpotKeys, kSpotCount> kSpotKeys = {{
+    {"global.scheduleSpot1", "rightSpot1ID", "Right"},
+    {"global.scheduleSpot2", "rightSpot2ID", "Right"},
+    {"global.scheduleSpot3", "rightSpot3ID", "Right"},
+    {"global.scheduleSpot4", "rightSpot4ID", "Right"},
+    {"global.scheduleSpot5", "rightSpot5ID", "Right"},
+    {"global.scheduleSpotL1", "leftSpot1ID", "Left"},
+    {"global.scheduleSpotL2", "leftSpot2ID", "Left"},
+    {"global.scheduleSpotL3", "leftSpot3ID", "Left"},
+    {"global.scheduleSpotL4", "leftSpot4ID", "Left"},
+    {"global.scheduleSpotL5", "leftSpot5ID", "Left"},
+    {"global.scheduleSpotL6", "leftSpot6ID", "Left"},
+}};
+
+inline constexpr bool spot_is_right(int index) { return index < kRightSpots; }
 
 struct GardenState {
   double seedTiming1 = 24, seedTiming2 = 42, seedTiming3 = 24, seedTiming4 = 36, seedSpacing1 = 30;
@@ -15,29 +53,24 @@ struct GardenState {
   int seedYear = 0;
   double rightScheduleTime = 0, rightScheduleTime_END = 0;
   double leftScheduleTime = 0, leftScheduleTime_END = 0;
-  eng::Grid scheduleSpot1{10, 10}, scheduleSpot2{10, 10}, scheduleSpot3{10, 10}, scheduleSpot4{10, 10},
-      scheduleSpot5{10, 10};
-  eng::Grid scheduleSpotL1{10, 10}, scheduleSpotL2{10, 10}, scheduleSpotL3{10, 10}, scheduleSpotL4{10, 10},
-      scheduleSpotL5{10, 10}, scheduleSpotL6{10, 10};
+  std::array<SpotSlot, kSpotCount> spots{};  // in kSpotKeys order
   eng::Grid birdsMail{100, 7};
   int whistleActive = 0, whistleBirds = 0;
   double whistleTime = 0;
   double garToysOffsetX = 960;
   // The game clock: minute of the year and the year, read by the garden start and every tick.
   int currentMinute = 0, currentYear = 0;
-  // Each spot's current visit slot after the last tick (-4: all ten over).
-  int scheduleNoR1 = 0, scheduleNoR2 = 0, scheduleNoR3 = 0, scheduleNoR4 = 0, scheduleNoR5 = 0;
-  int scheduleNoL1 = 0, scheduleNoL2 = 0, scheduleNoL3 = 0, scheduleNoL4 = 0, scheduleNoL5 = 0, scheduleNoL6 = 0;
   int tempToyID = 0;
   eng::Table gardenArea;
   int gardenAreaHeight = 0, gardenAreaLength = 0;
   int gardenID = 1;
   int gardenExpand = 0;
   std::string newSprite;  // the last picture captured in the garden (a sprite name); empty for none
-  // Ids of the feeder and spot instances in the garden room (0: none).
+  // Ids of the feeder instances in the garden room (0: none).
   uint64_t foodRight = 0, foodLeft = 0;
-  uint64_t rightSpot1ID = 0, rightSpot2ID = 0, rightSpot3ID = 0, rightSpot4ID = 0, rightSpot5ID = 0;
-  uint64_t leftSpot1ID = 0, leftSpot2ID = 0, leftSpot3ID = 0, leftSpot4ID = 0, leftSpot5ID = 0, leftSpot6ID = 0;
+
+  // The fields this state keeps in the save sections, each once.
+  static std::span<const SavedField<GardenState>> saved_fields();
 };
 
 }  // namespace game

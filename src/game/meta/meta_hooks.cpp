@@ -1,5 +1,7 @@
 #include "game/meta/meta_hooks.h"
+
 #include "engine/registry.h"
+#include "game/frame/log.h"
 
 namespace game {
 

@@ -1,36 +1,18 @@
 #pragma once
-// Calls the options, news and credits screens make into parts of the game
-// that others own (the yes/no prompt, the code entry, the social bar, the
-// online client, the backgrounds, the window border). Each owner sets its
-// hook; until then a hook does nothing and the screens work without it.
-#include <functional>
+// The yes/no prompt and the on-screen keyboard as the options, news and credits
+// screens reach them: set at start to the frame's own, and replaced by tests
+// that record what the screens ask for.
 #include <string>
+
+#include "game/hook.h"
 
 namespace game {
 
 struct MetaHooks {
   // Raises the yes/no prompt for a key ("Options Help", "Delete Data", ...).
-  std::function<void(const std::string& key)> basic_prompt;
+  Hook<void(const std::string& key)> basic_prompt{"basic_prompt"};
   // The on-screen keyboard: area, title, example text, mask flag.
-  std::function<void(const std::string& area, const std::string& title, const std::string& example, int mask)>
-      input_desktop;
-  // The phone's text-input dialog with a title; returns the request id, or "NA" when none opened.
-  std::function<std::string(const std::string& title)> text_dialog;
-  // Checks an entered redeem code and raises its answer.
-  std::function<void(const std::string& code)> code_message;
-  // Builds and removes the row of social links at (x, y).
-  std::function<void(double x, double y)> social_bar_create;
-  std::function<void()> social_bar_destroy;
-  // Whether the online client is running, and its start with game id, key and version text.
-  std::function<bool()> cloud_running;
-  std::function<void(const std::string& id, const std::string& key, const std::string& version)> cloud_start;
-  // Opens a screen of the options that another part builds ("Cloud", "Leaderboard").
-  std::function<void(const std::string& which)> open_screen;
-  // Shows a named background layer ("Options").
-  std::function<void(const std::string& name)> switch_bg;
-  // The desktop window border: made unless it exists, and its on/off switch.
-  std::function<void()> border_create;
-  std::function<void(int on)> border_set;
+  Hook<void(const std::string& area, const std::string& title, const std::string& example, int mask)> input_desktop{"input_desktop"};
 };
 
 MetaHooks& meta_hooks();

@@ -10,8 +10,10 @@
 #include "game/frame/back.h"
 #include "game/frame/log.h"
 #include "game/frame/sound.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/meta/meta_hooks.h"
+#include "game/meta/social_bar.h"
 #include "platform/url.h"
 
 namespace game {
@@ -53,14 +55,15 @@ void obj_news::on_create() {
   const int d = depth() - 5;
   const double top = y - kNewsBandHeight / 2;
   w.destroy_all<obj_btn_close>();
-  w.create<obj_btn_close>(global.ww - 50, top, d);
+  // The close button stands in front of the title banner, which it overlaps on phones.
+  w.create<obj_btn_close>(global.ww - 50, top, d - 1);
   auto& corner = w.create<obj_btn_close>(global.ww - 60, 60, d);
   corner.sprite_index = "spr_ui_btn_back";
   w.create<obj_news_ban>(x, top - 40, d);
   w.create<obj_btn_news_whatsnew>(x, y - 100, d);
   w.create<obj_btn_news_rate>(x, y, d);
   w.create<obj_btn_news_store>(x, y + 100, d);
-  if (meta_hooks().social_bar_create) meta_hooks().social_bar_create(x, y + 210);
+  scp_social_bar_create(*this);
 }
 
 void obj_news::on_destroy() {
@@ -68,7 +71,7 @@ void obj_news::on_destroy() {
   w.destroy_all<obj_news_ban>();
   w.destroy_all<obj_btn_news>();
   w.destroy_all<obj_btn_close>();
-  if (meta_hooks().social_bar_destroy) meta_hooks().social_bar_destroy();
+  scp_social_bar_destroy();
 }
 
 void obj_news::on_draw(eng::Canvas& c) {

@@ -6,15 +6,18 @@
 #include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
+#include "game/frame/backgrounds.h"
 #include "game/frame/cursor.h"
 #include "game/frame/fade.h"
 #include "game/frame/log.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
 #include "game/meta/meta_hooks.h"
 #include "game/meta/options_pages.h"
+#include "game/meta/social_bar.h"
 #include "platform/url.h"
 
 namespace game {
@@ -50,12 +53,10 @@ void obj_options::on_create() {
 
   if (!w.exists<obj_btn_close>()) w.create<obj_btn_close>(ww - 55, top + 50, depth() - kButtonsInFront);
   if (!w.exists<obj_btn_option_close>()) w.create<obj_btn_option_close>(ww - 60, 60, depth() - kButtonsInFront);
-  if (global.desktopMode == 1 && meta_hooks().border_create) meta_hooks().border_create();
+  if (global.desktopMode == 1) log_not_built("the window border");
 
   // The online client starts once and keeps running across rebuilt front pages.
-  const MetaHooks& hk = meta_hooks();
-  if (hk.cloud_start && !(hk.cloud_running && hk.cloud_running()))
-    hk.cloud_start(global.cloudGameId, global.cloudGameKey, global.verNo);
+  log_not_built("the online client");
 
   global.gameIsPaused = 0;
   global.buttonsPause = 0;
@@ -82,9 +83,9 @@ void obj_options::on_create() {
     w.create<obj_options_btn_help>(x - 170, y + 60, d);
     w.create<obj_options_btn_eula>(x + 170, y + 60, d);
   }
-  if (hk.social_bar_create) hk.social_bar_create(x, y + (phone ? 220 : 170));
+  scp_social_bar_create(*this);
 
-  if (hk.switch_bg) hk.switch_bg("Options");
+  scp_switch_bg("Options");
   scp_snd_music_main();
 }
 
@@ -111,7 +112,7 @@ void obj_options::on_destroy() {
   w.destroy_all<obj_options_link_btn>();
   w.destroy_all<obj_question>();
   w.destroy_all<obj_btn_close>();
-  if (meta_hooks().social_bar_destroy) meta_hooks().social_bar_destroy();
+  scp_social_bar_destroy();
 }
 
 void obj_options::on_draw(eng::Canvas& c) {
@@ -193,13 +194,13 @@ void obj_options_btn_icon::on_left_release() {
     w.create<obj_options_display>(cx, cy, page_depth);
   } else if (state == "Code") {
     if (global.desktopMode == 0) {
-      if (hk.text_dialog) asyncString = hk.text_dialog("Enter Code");
+      log_not_built("the phone's text dialog");
     } else if (hk.input_desktop) {
       hk.input_desktop("Code", "Enter Code", "", 0);
     }
   } else if (state == "Cloud" || state == "Leaderboard") {
     scp_destroy_option_btns();
-    if (hk.open_screen) hk.open_screen(state);
+    log_not_built("the " + state + " screen");
   } else if (state == "Twitter") {
     platform::open_url(global.urlTwitter);
   } else if (state == "Facebook") {
@@ -216,7 +217,7 @@ void obj_options_btn_icon::on_async(const eng::AsyncEvent& e) {
   // The phone's text dialog answers with its request id; a confirmed answer is a code to check.
   if (e.kind != "dialog" || asyncString == "NA" || std::to_string(e.id) != asyncString) return;
   asyncString = "NA";
-  if (e.status == 1 && meta_hooks().code_message) meta_hooks().code_message(e.result);
+  if (e.status == 1) log_not_built("the redeem-code check");
 }
 
 void obj_options_btn_icon::on_draw(eng::Canvas& c) {

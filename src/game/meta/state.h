@@ -2,6 +2,8 @@
 // Settings: defaults here are the title screen's; the options section saves them.
 #include <string>
 
+#include "game/saved_field.h"
+
 namespace game {
 
 struct OptionsState {
@@ -41,6 +43,7 @@ struct OptionsState {
   std::string urlTwitter = "https://social.pellowick.example/twitter";
   std::string urlFacebook = "https://social.pellowick.example/facebook";
   std::string urlInstagram = "https://social.pellowick.example/instagram";
+  std::string urlPatreon = "https://social.pellowick.example/patreon";
   std::string urlStoreAndroid = "https://store.pellowick.example/android";
   std::string urlStoreIos = "https://store.pellowick.example/ios";
   std::string urlOnlineShop = "https://shop.pellowick.example/";
@@ -48,6 +51,9 @@ struct OptionsState {
   // until the build is given its own.
   std::string cloudGameId;
   std::string cloudGameKey;
+
+  // The fields this state keeps in the save sections, each once.
+  static std::span<const SavedField<OptionsState>> saved_fields();
 };
 
 }  // namespace game

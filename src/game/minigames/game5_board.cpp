@@ -12,6 +12,7 @@
 #include "engine/value.h"
 #include "game/frame/log.h"
 #include "game/frame/sound.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/minigames/game5_prizes.h"
 #include "game/minigames/game5_screen.h"

@@ -1,6 +1,7 @@
 #pragma once
 // NPCs and the story.
 #include "engine/table.h"
+#include "game/saved_field.h"
 
 namespace game {
 
@@ -20,6 +21,9 @@ struct NpcState {
   double ret_CoolDown = 0, ret_CoolDownTime = 0, dom_CoolDown = 0, dom_CoolDownTime = 0;
   double jos_CoolDown = 0, jos_CoolDownTime = 0, zoe_CoolDown = 0, zoe_CoolDownTime = 0;
   double ima_CoolDown = 0, ima_CoolDownTime = 0, violet_CoolDown = 0, violet_CoolDownTime = 0;
+
+  // The fields this state keeps in the save sections, each once.
+  static std::span<const SavedField<NpcState>> saved_fields();
 };
 
 }  // namespace game

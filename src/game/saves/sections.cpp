@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/log.h"
@@ -35,10 +36,6 @@ using eng::ReadResult;
 using eng::Table;
 using eng::Value;
 
-// Upper bound for an index into a table that has not been built (any index
-// then reads the table's 0), and for counters used in file names.
-constexpr long long kUnbuiltTop = 1000000;
-constexpr int kChapters = 12;
 
 // ---- checking values read from a file ----
 
@@ -65,9 +62,6 @@ std::optional<int> index_of(const Value& v, long long lo, long long hi) {
   if (d != std::floor(d) || d < static_cast<double>(lo) || d > static_cast<double>(hi)) return std::nullopt;
   return static_cast<int>(d);
 }
-
-// The highest row index of a table, or a bound for an unbuilt one.
-long long top_row(const Table& t) { return t.height() > 0 ? t.height() - 1 : kUnbuiltTop; }
 
 void reject(const std::string& file, const std::string& key) {
   eng::log_line("LOAD: " + file + ": " + key + " is out of range; the built value stays");
@@ -142,17 +136,6 @@ obj_food* feeder(uint64_t id) {
   return dynamic_cast<obj_food*>(eng::world().by_id(id));
 }
 
-// The grid keys of "schedule", paired with their grids.
-std::vector<std::pair<std::string, eng::Grid*>> schedule_grids() {
-  auto& g = global;
-  return {{"global.scheduleSpot1", &g.scheduleSpot1},   {"global.scheduleSpot2", &g.scheduleSpot2},
-          {"global.scheduleSpot3", &g.scheduleSpot3},   {"global.scheduleSpot4", &g.scheduleSpot4},
-          {"global.scheduleSpot5", &g.scheduleSpot5},   {"global.scheduleSpotL1", &g.scheduleSpotL1},
-          {"global.scheduleSpotL2", &g.scheduleSpotL2}, {"global.scheduleSpotL3", &g.scheduleSpotL3},
-          {"global.scheduleSpotL4", &g.scheduleSpotL4}, {"global.scheduleSpotL5", &g.scheduleSpotL5},
-          {"global.scheduleSpotL6", &g.scheduleSpotL6}};
-}
-
 // Reads a grid's text back into `dst` when it has dst's size and every bird
 // id in row `bird_row` is a row of the bird table; otherwise dst stays.
 void take_grid(const Map& m, const std::string& file, const std::string& key, eng::Grid& dst, int bird_row) {
@@ -166,6 +149,87 @@ void take_grid(const Map& m, const std::string& file, const std::string& key, en
     return;
   }
   dst = std::move(*g);
+}
+
+
+// ---- saved fields ----
+
+// Puts the fields of `obj` stored in `file`.
+template <class S>
+void put_fields(Map& m, const std::string& file, const S& obj) {
+  for (const SavedField<S>& f : S::saved_fields()) {
+    if (file != f.file) continue;
+    if (f.real) m.put(f.key, obj.*f.real);
+    if (f.whole) m.put(f.key, obj.*f.whole);
+    if (f.text) m.put(f.key, Value(obj.*f.text));
+    if (f.grid) m.put(f.key, Value(eng::grid_to_text(obj.*f.grid)));
+  }
+}
+
+template <class T>
+void take_checked(const Map& m, const std::string& file, const char* key, T& dst, FieldCheck check, long long lo,
+                  long long hi, double fallback) {
+  switch (check) {
+    case FieldCheck::kSaveOnly:
+      return;
+    case FieldCheck::kRangeOr:
+      if (!m.has(key)) {
+        dst = static_cast<T>(fallback);
+        return;
+      }
+      [[fallthrough]];
+    case FieldCheck::kRange:
+      if constexpr (std::is_same_v<T, int>) {
+        take_index(m, file, key, dst, lo, hi);
+      } else if (auto v = m.value(key)) {
+        if (auto i = index_of(*v, lo, hi))
+          dst = *i;
+        else
+          reject(file, key);
+      }
+      return;
+    case FieldCheck::kOr:
+    case FieldCheck::kAny:
+      if constexpr (std::is_same_v<T, double>) {
+        if (check == FieldCheck::kOr && !real_at(m, key)) dst = fallback;
+        take_real(m, key, dst);
+      } else {
+        if (check == FieldCheck::kOr)
+          take_int_or(m, key, dst, static_cast<int>(fallback));
+        else
+          take_int(m, key, dst);
+      }
+      return;
+  }
+}
+
+// Takes the fields of `obj` stored in `file` from an opened section map, each by its check.
+template <class S>
+void take_fields(const Map& m, const std::string& file, S& obj) {
+  for (const SavedField<S>& f : S::saved_fields()) {
+    if (file != f.file) continue;
+    if (f.real) take_checked(m, file, f.key, obj.*f.real, f.check, f.lo, f.upper(), f.fallback);
+    if (f.whole) take_checked(m, file, f.key, obj.*f.whole, f.check, f.lo, f.upper(), f.fallback);
+    if (f.text) obj.*f.text = m.str(f.key, "");
+    if (f.grid) take_grid(m, file, f.key, obj.*f.grid, f.bird_row);
+  }
+}
+
+// Every state of the game that keeps fields in the sections.
+void put_global_fields(Map& m, const std::string& file) {
+  put_fields<WalletState>(m, file, global);
+  put_fields<OptionsState>(m, file, global);
+  put_fields<FrameState>(m, file, global);
+  put_fields<GardenState>(m, file, global);
+  put_fields<NpcState>(m, file, global);
+}
+
+void take_global_fields(const Map& m, const std::string& file) {
+  take_fields<WalletState>(m, file, global);
+  take_fields<OptionsState>(m, file, global);
+  take_fields<FrameState>(m, file, global);
+  take_fields<GardenState>(m, file, global);
+  take_fields<NpcState>(m, file, global);
 }
 
 // ---- table overlays ----
@@ -242,141 +306,78 @@ Section whole_table_section(std::string file, std::string key, Table Globals::*t
   return table_section(file, key, table, [table](Table& saved) { global.*table = std::move(saved); });
 }
 
-void save_options() {
-  auto& g = global;
-  Map m;
-  m.put("global.music", g.music);
-  m.put("global.sound", g.sound);
-  m.put("global.musVolume", g.musVolume);
-  m.put("global.sndVolume", g.sndVolume);
-  m.put("global.PushNotifSeed", g.PushNotifSeed);
-  m.put("global.PushNotifUpdates", g.PushNotifUpdates);
-  m.put("global.borderPairing", g.borderPairing);
-  m.put("global.borderID", g.borderID);
-  m.put("global.Fullscreen", g.Fullscreen);
-  m.put("global.stayLoggedIn", g.stayLoggedIn);
-  m.put("global.emailString", Value(g.emailString));
-  m.put("global.staySyncWarning", g.staySyncWarning);
-  m.put("global.stayGiftWarning", g.stayGiftWarning);
-  m.put("global.stayBackupWarning", g.stayBackupWarning);
-  m.put("global.steamSSno", g.steamSSno);
-  write("options.dat", m);
+// A section of saved fields: one file, each field put and taken by its
+// owner's list. `before_save` and `after_load` carry a section's own rules.
+Section fields_section(std::string file, std::function<void(Map&)> before_save = {},
+                       std::function<void(const Map&)> after_load = {}) {
+  Section s;
+  s.files = {file};
+  s.save = [file, before_save](eng::Instance*) {
+    Map m;
+    if (before_save) before_save(m);
+    put_global_fields(m, file);
+    write(file, m);
+  };
+  s.load = [file, after_load](eng::Instance*) {
+    Map m;
+    if (!open_section(file, m)) return;
+    take_global_fields(m, file);
+    if (after_load) after_load(m);
+  };
+  return s;
 }
 
-void load_options() {
-  const std::string file = "options.dat";
-  Map m;
-  if (!open_section(file, m)) return;
-  auto& g = global;
-  take_int(m, "global.music", g.music);
-  take_int(m, "global.sound", g.sound);
-  take_real(m, "global.musVolume", g.musVolume);
-  take_real(m, "global.sndVolume", g.sndVolume);
-  take_int(m, "global.PushNotifSeed", g.PushNotifSeed);
-  take_int(m, "global.PushNotifUpdates", g.PushNotifUpdates);
-  take_int(m, "global.borderPairing", g.borderPairing);
-  take_index(m, file, "global.borderID", g.borderID, 1, top_row(g.gardenArea));
-  take_int(m, "global.Fullscreen", g.Fullscreen);
-  take_int_or(m, "global.stayLoggedIn", g.stayLoggedIn, 0);
-  g.emailString = m.str("global.emailString", "");
-  take_int_or(m, "global.staySyncWarning", g.staySyncWarning, 0);
-  take_int_or(m, "global.stayGiftWarning", g.stayGiftWarning, 0);
-  take_int_or(m, "global.stayBackupWarning", g.stayBackupWarning, 0);
-  // The screenshot number goes into a file name.
-  if (m.has("global.steamSSno"))
-    take_index(m, file, "global.steamSSno", g.steamSSno, 1, kUnbuiltTop * 1000);
-  else
-    g.steamSSno = 1;
-}
+// The feeders' full flags in "seedlevels.dat", by feeder.
+struct FeederKey {
+  const char* key;
+  uint64_t GardenState::*id;
+};
+constexpr FeederKey kFeederKeys[] = {{"global.foodRight.foodFull", &GardenState::foodRight},
+                                     {"global.foodLeft.foodFull", &GardenState::foodLeft}};
 
-void save_schedule() {
-  auto& g = global;
-  Map m;
-  m.put("global.rightScheduleTime", g.rightScheduleTime);
-  m.put("global.rightScheduleTime_END", g.rightScheduleTime_END);
-  m.put("global.leftScheduleTime", g.leftScheduleTime);
-  m.put("global.leftScheduleTime_END", g.leftScheduleTime_END);
-  for (auto& [key, grid] : schedule_grids()) m.put(key, Value(eng::grid_to_text(*grid)));
-  write("schedule.dat", m);
-}
-
-void load_schedule() {
-  const std::string file = "schedule.dat";
-  Map m;
-  if (!open_section(file, m)) return;
-  auto& g = global;
-  take_real(m, "global.rightScheduleTime", g.rightScheduleTime);
-  take_real(m, "global.rightScheduleTime_END", g.rightScheduleTime_END);
-  take_real(m, "global.leftScheduleTime", g.leftScheduleTime);
-  take_real(m, "global.leftScheduleTime_END", g.leftScheduleTime_END);
-  constexpr int kScheduleBirdRow = 0;
-  for (auto& [key, grid] : schedule_grids()) take_grid(m, file, key, *grid, kScheduleBirdRow);
-}
-
-void save_seed_levels() {
-  auto& g = global;
-  g.seedYear = current_year();
-  Map m;
-  m.put("global.seedFilledRight", g.seedFilledRight);
-  m.put("global.seedFilledLeft", g.seedFilledLeft);
-  m.put("global.seedLevelRight", g.seedLevelRight);
-  m.put("global.seedLevelLeft", g.seedLevelLeft);
+void put_feeders(Map& m) {
   // The feeders live in the garden room only; elsewhere their stored flags are carried over.
   Map old;
   bool old_read = false;
-  auto put_feeder = [&](const std::string& key, uint64_t id) {
-    if (obj_food* f = feeder(id)) {
-      m.put(key, f->foodFull);
-      return;
+  for (const FeederKey& k : kFeederKeys) {
+    if (obj_food* f = feeder(global.*k.id)) {
+      m.put(k.key, f->foodFull);
+      continue;
     }
     if (!old_read) {
       old_read = true;
       if (eng::read_protected_map("seedlevels.dat", old) != ReadResult::Ok) old.clear();
     }
-    if (auto v = old.value(key)) m.put(key, *v);
-  };
-  put_feeder("global.foodRight.foodFull", g.foodRight);
-  put_feeder("global.foodLeft.foodFull", g.foodLeft);
-  m.put("global.seedYear", g.seedYear);
-  write("seedlevels.dat", m);
+    if (auto v = old.value(k.key)) m.put(k.key, *v);
+  }
 }
 
-void load_seed_levels() {
-  const std::string file = "seedlevels.dat";
-  Map m;
-  if (!open_section(file, m)) return;
-  auto& g = global;
-  take_index(m, file, "global.seedFilledRight", g.seedFilledRight, 1, 4);
-  take_index(m, file, "global.seedFilledLeft", g.seedFilledLeft, 1, 4);
-  take_index(m, file, "global.seedLevelRight", g.seedLevelRight, 0, 5);
-  take_index(m, file, "global.seedLevelLeft", g.seedLevelLeft, 0, 5);
-  if (obj_food* f = feeder(g.foodRight)) take_int(m, "global.foodRight.foodFull", f->foodFull);
-  if (obj_food* f = feeder(g.foodLeft)) take_int(m, "global.foodLeft.foodFull", f->foodFull);
-  take_int(m, "global.seedYear", g.seedYear);
+void take_feeders(const Map& m) {
+  for (const FeederKey& k : kFeederKeys)
+    if (obj_food* f = feeder(global.*k.id)) take_int(m, k.key, f->foodFull);
 }
 
-void save_garden() {
-  auto& g = global;
-  if (g.gardenArea.height() == 0)
+void put_schedule_grids(Map& m) {
+  for (int i = 0; i < kSpotCount; ++i) m.put(kSpotKeys[i].schedule, Value(eng::grid_to_text(global.spots[i].schedule)));
+}
+
+void take_schedule_grids(const Map& m) {
+  constexpr int kScheduleBirdRow = 0;
+  for (int i = 0; i < kSpotCount; ++i)
+    take_grid(m, "schedule.dat", kSpotKeys[i].schedule, global.spots[i].schedule, kScheduleBirdRow);
+}
+
+void save_garden_table() {
+  if (global.gardenArea.height() == 0)
     eng::log_line("SAVE SKIPPED: garden.dat: its table is not built");
   else
-    save_table_file("garden.dat", "gardenMap", g.gardenArea);
-  if (g.desktopMode == 1) g.gardenExpand = 1;
-  Map m;
-  m.put("global.gardenID", g.gardenID);
-  m.put("global.gardenExpand", g.gardenExpand);
-  write("gardenID.dat", m);
+    save_table_file("garden.dat", "gardenMap", global.gardenArea);
 }
 
-void load_garden() {
-  auto& g = global;
+void load_garden_table() {
   Table saved;
   // The last three rows of the file stay at their built values.
-  if (open_table_section("garden.dat", "gardenMap", saved)) overlay(g.gardenArea, saved, {1, 2, 8}, 3);
-  Map m;
-  if (!open_section("gardenID.dat", m)) return;
-  take_index(m, "gardenID.dat", "global.gardenID", g.gardenID, 1, top_row(g.gardenArea));
-  take_int(m, "global.gardenExpand", g.gardenExpand);
+  if (open_table_section("garden.dat", "gardenMap", saved)) overlay(global.gardenArea, saved, {1, 2, 8}, 3);
 }
 
 // Drops stored spot fields that can't be used as table rows, so those spots keep their built values.
@@ -415,77 +416,23 @@ const std::unordered_map<std::string, Section>& sections() {
       s[name] = Section{std::move(files), sv, ld};
     };
 
-    add("feathers", {"feathers.dat"},
-        [] {
-          Map m;
-          m.put("global.feathers", global.feathers);
-          m.put("global.sfeathers", global.sfeathers);
-          write("feathers.dat", m);
+    s["feathers"] = fields_section("feathers.dat");
+    s["story"] = fields_section("story.dat");
+    s["whistle"] = fields_section("whistle.dat");
+    s["options"] = fields_section("options.dat");
+    s["tutorial"] = fields_section("tutorial.dat");
+    s["AdStatus"] = fields_section("adStatus.dat", [](Map&) {
+      if (global.desktopMode == 1) global.adsEnabled = 0;
+    });
+    s["schedule"] = fields_section("schedule.dat", put_schedule_grids, take_schedule_grids);
+    s["Mail"] = fields_section("mail.dat");
+    s["seedLevels"] = fields_section(
+        "seedlevels.dat",
+        [](Map& m) {
+          global.seedYear = current_year();
+          put_feeders(m);
         },
-        [] {
-          Map m;
-          if (!open_section("feathers.dat", m)) return;
-          take_real(m, "global.feathers", global.feathers);
-          take_real(m, "global.sfeathers", global.sfeathers);
-        });
-    add("story", {"story.dat"},
-        [] {
-          Map m;
-          m.put("global.chapterUnlocked", global.chapterUnlocked);
-          m.put("global.chapterRead", global.chapterRead);
-          write("story.dat", m);
-        },
-        [] {
-          Map m;
-          if (!open_section("story.dat", m)) return;
-          take_index(m, "story.dat", "global.chapterUnlocked", global.chapterUnlocked, 0, kChapters);
-          take_index(m, "story.dat", "global.chapterRead", global.chapterRead, 0, kChapters);
-        });
-    add("whistle", {"whistle.dat"},
-        [] {
-          Map m;
-          m.put("global.whistleTime", global.whistleTime);
-          write("whistle.dat", m);
-        },
-        [] {
-          Map m;
-          if (open_section("whistle.dat", m)) take_real(m, "global.whistleTime", global.whistleTime);
-        });
-    add("options", {"options.dat"}, save_options, load_options);
-    add("tutorial", {"tutorial.dat"},
-        [] {
-          Map m;
-          m.put("global.tutorialOn", global.tutorialOn);
-          write("tutorial.dat", m);
-        },
-        [] {
-          Map m;
-          if (open_section("tutorial.dat", m)) take_int(m, "global.tutorialOn", global.tutorialOn);
-        });
-    add("AdStatus", {"adStatus.dat"},
-        [] {
-          if (global.desktopMode == 1) global.adsEnabled = 0;
-          Map m;
-          m.put("global.adsEnabled", global.adsEnabled);
-          write("adStatus.dat", m);
-        },
-        [] {
-          Map m;
-          if (open_section("adStatus.dat", m)) take_int(m, "global.adsEnabled", global.adsEnabled);
-        });
-    add("schedule", {"schedule.dat"}, save_schedule, load_schedule);
-    add("Mail", {"mail.dat"},
-        [] {
-          Map m;
-          m.put("global.birdsMail", Value(eng::grid_to_text(global.birdsMail)));
-          write("mail.dat", m);
-        },
-        [] {
-          Map m;
-          constexpr int kMailBirdRow = 1;
-          if (open_section("mail.dat", m)) take_grid(m, "mail.dat", "global.birdsMail", global.birdsMail, kMailBirdRow);
-        });
-    add("seedLevels", {"seedlevels.dat"}, save_seed_levels, load_seed_levels);
+        take_feeders);
 
     s["miscData"] = table_section("misc.dat", "miscMap", &Globals::itemMisc,
                                   [](const Table& t) { overlay(global.itemMisc, t, {5, 6}); });
@@ -500,7 +447,20 @@ const std::unordered_map<std::string, Section>& sections() {
     s["birdHatsInvData"] = whole_table_section("birdHatInv.dat", "birdHatInvMap", &Globals::birdHatInv);
     s["birdGiftsInvData"] = whole_table_section("birdGiftsInv.dat", "birdGiftsInvMap", &Globals::birdGiftsInv);
     s["birdReadData"] = whole_table_section("birdReadData.dat", "birdReadMap", &Globals::birdRead);
-    add("gardenData", {"garden.dat", "gardenID.dat"}, save_garden, load_garden);
+    {
+      Section ids = fields_section("gardenID.dat", [](Map&) {
+        if (global.desktopMode == 1) global.gardenExpand = 1;
+      });
+      s["gardenData"] = Section{{"garden.dat", "gardenID.dat"},
+                                [save = ids.save](eng::Instance* c) {
+                                  save_garden_table();
+                                  save(c);
+                                },
+                                [load = ids.load](eng::Instance* c) {
+                                  load_garden_table();
+                                  load(c);
+                                }};
+    }
 
     add("objectSpots", {"objects.dat"},
         [] {
@@ -532,8 +492,7 @@ const std::unordered_map<std::string, Section>& sections() {
             return;
           }
           Map m;
-          m.put("waitingTimer", t->waitingTimer);
-          m.put("timeLeftGlobalMinute", t->timeLeftGlobalMinute);
+          put_fields<VideoTimerFields>(m, "video_timer.dat", *t);
           write("video_timer.dat", m);
         },
         [](eng::Instance* caller) {
@@ -541,40 +500,17 @@ const std::unordered_map<std::string, Section>& sections() {
           auto* t = dynamic_cast<VideoTimerFields*>(caller);
           Map m;
           if (!t || !open_section("video_timer.dat", m)) return;
-          take_real(m, "waitingTimer", t->waitingTimer);
-          take_real(m, "timeLeftGlobalMinute", t->timeLeftGlobalMinute);
+          take_fields<VideoTimerFields>(m, "video_timer.dat", *t);
         }};
 
     s["npc"] = whole_table_section("npcData.dat", "npcMap", &Globals::npc_user);
-    add("NPC Items", {"npcitems.dat"},
-        [] {
-          auto& g = global;
-          Map m;
-          m.put("global.npc_item_MINUTE", g.npc_item_MINUTE);
-          m.put("global.npc_item_YEAR", g.npc_item_YEAR);
-          m.put("global.npc_item_NPC1", g.npc_item_NPC1);
-          m.put("global.npc_item_NPC2", g.npc_item_NPC2);
-          m.put("global.npc_item_NPC3", g.npc_item_NPC3);
-          m.put("global.npc_item_NPC4", g.npc_item_NPC4);
-          write("npcitems.dat", m);
-        },
-        [] {
-          eng::log_line("LOAD: NPC Items");
-          Map m;
-          if (!open_section("npcitems.dat", m)) return;
-          auto& g = global;
-          // The time stamp is not restored: the caller's stands. The offers are item ids.
-          double* offers[] = {&g.npc_item_NPC1, &g.npc_item_NPC2, &g.npc_item_NPC3, &g.npc_item_NPC4};
-          for (int i = 0; i < 4; ++i) {
-            std::string key = "global.npc_item_NPC" + std::to_string(i + 1);
-            auto v = m.value(key);
-            if (!v) continue;
-            if (auto id = index_of(*v, 0, kUnbuiltTop))
-              *offers[i] = *id;
-            else
-              reject("npcitems.dat", key);
-          }
-        });
+    {
+      Section items = fields_section("npcitems.dat");
+      s["NPC Items"] = Section{items.files, items.save, [load = items.load](eng::Instance* c) {
+                                 eng::log_line("LOAD: NPC Items");
+                                 load(c);
+                               }};
+    }
     return s;
   }();
   return table;

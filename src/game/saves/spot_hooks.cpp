@@ -1,6 +1,8 @@
 #include "game/saves/spot_hooks.h"
 #include "engine/registry.h"
 
+#include "game/globals.h"
+
 namespace game {
 
 SpotSaveHooks& spot_save_hooks() {
@@ -21,9 +23,11 @@ void scp_load_spot_data(eng::Map& m) {
 }
 
 const std::vector<std::string>& spot_global_names() {
-  static const std::vector<std::string> names = {
-      "rightSpot1ID", "rightSpot2ID", "rightSpot3ID", "rightSpot4ID", "rightSpot5ID", "leftSpot1ID",
-      "leftSpot2ID",  "leftSpot3ID",  "leftSpot4ID",  "leftSpot5ID",  "leftSpot6ID"};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const SpotKeys& k : kSpotKeys) out.emplace_back(k.global);
+    return out;
+  }();
   return names;
 }
 

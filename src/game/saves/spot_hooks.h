@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "engine/map.h"
+#include "game/hook.h"
 
 namespace game {
 
 struct SpotSaveHooks {
-  std::function<void(eng::Map&)> save_objects;       // puts every spot's fields
-  std::function<void(eng::Map&)> save_objects_zero;  // puts the same keys, all 0
-  std::function<void(eng::Map&)> load_spot_data;     // writes the stored fields into the spots
-  std::function<void()> reset_spot_toys;             // after a load: each spot re-applies its toy
+  Hook<void(eng::Map&)> save_objects{"save_objects"};       // puts every spot's fields
+  Hook<void(eng::Map&)> save_objects_zero{"save_objects_zero"};  // puts the same keys, all 0
+  Hook<void(eng::Map&)> load_spot_data{"load_spot_data"};     // writes the stored fields into the spots
+  Hook<void()> reset_spot_toys{"reset_spot_toys"};             // after a load: each spot re-applies its toy
 };
 
 SpotSaveHooks& spot_save_hooks();

@@ -14,7 +14,7 @@
 #include "game/frame/fade.h"
 #include "game/frame/frame_sprites.h"
 #include "game/frame/main_menu.h"
-#include "game/frame/rooms.h"
+#include "game/rooms.h"
 #include "game/frame/screen.h"
 #include "game/frame/screen_stand_ins.h"
 #include "game/frame/sound.h"

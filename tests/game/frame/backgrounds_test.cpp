@@ -5,7 +5,7 @@
 
 #include "engine/world.h"
 #include "game/frame/backgrounds.h"
-#include "game/frame/rooms.h"
+#include "game/rooms.h"
 #include "game/frame/screen.h"
 #include "game/frame/screen_stand_ins.h"
 #include "support/harness.h"

@@ -6,7 +6,7 @@
 
 #include "engine/world.h"
 #include "game/frame/fade.h"
-#include "game/frame/rooms.h"
+#include "game/rooms.h"
 #include "game/frame/screen.h"
 #include "game/globals.h"
 #include "support/harness.h"

@@ -9,6 +9,7 @@
 
 #include "engine/world.h"
 #include "game/frame/feather_counter.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/saves/wallet.h"
 #include "game/saves/save_fixture.h"

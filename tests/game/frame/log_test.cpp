@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "game/frame/log.h"
+#include "game/frame/util.h"
 
 using namespace game;
 

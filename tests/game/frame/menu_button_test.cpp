@@ -12,7 +12,7 @@
 #include "game/frame/fade.h"
 #include "game/frame/main_menu.h"
 #include "game/frame/menu_button.h"
-#include "game/frame/rooms.h"
+#include "game/rooms.h"
 #include "game/frame/screen.h"
 #include "game/globals.h"
 #include "game/frame/screen_stand_ins.h"

@@ -43,7 +43,8 @@ class RestController : public eng::Instance {
 
 }  // namespace test
 
-#include "game/frame/garden_controller.h"
+#include "game/frame/menu_button.h"
+#include "game/garden/garden_controller.h"
 
 namespace test {
 
@@ -52,6 +53,7 @@ namespace test {
 inline void quiet_garden_room() {
   eng::world().destroy_all<game::obj_loading>();
   eng::world().destroy_all<game::obj_control>();
+  eng::world().destroy_all<game::obj_btn_menu>();  // the controller's own; a test places its own
   game::global.gameIsPaused = 0;
 }
 

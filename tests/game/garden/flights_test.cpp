@@ -212,9 +212,9 @@ TEST_F(FlightsTest, WhistleInTheTutorialBringsBirdOneAndWritesTheCurrentSlots) {
   obj_bird_spot& a = spot(0);
   obj_bird_spot& b = spot(6);
   scp_reset_spot_bird(a, kBird);
-  global.scheduleNoR1 = 2;
-  global.scheduleNoL2 = -4;  // all slots over: untouched
-  global.scheduleSpotL2.set(0, 0, 44);
+  global.spots[0].scheduleNo = 2;
+  global.spots[6].scheduleNo = -4;  // all slots over: untouched
+  global.spots[6].schedule.set(0, 0, 44);
   a.on_user(7);
   b.on_user(7);
   EXPECT_EQ(global.whistleActive, 1);
@@ -231,8 +231,8 @@ TEST_F(FlightsTest, WhistleInTheTutorialBringsBirdOneAndWritesTheCurrentSlots) {
   EXPECT_EQ(global.gameIsPaused, 0);
   EXPECT_EQ(global.tutorialStage, 23);
   EXPECT_EQ(popup, "Tutorial Pop 23");
-  EXPECT_EQ(global.scheduleSpot1.num(2, 0), 1);
-  EXPECT_EQ(global.scheduleSpotL2.num(0, 0), 44);
+  EXPECT_EQ(global.spots[0].schedule.num(2, 0), 1);
+  EXPECT_EQ(global.spots[6].schedule.num(0, 0), 44);
   for (const char* file : {"objects.dat", "schedule.dat", "bird.dat"}) EXPECT_TRUE(eng::files::exists(file)) << file;
 }
 

@@ -148,22 +148,22 @@ TEST_F(SeedMenuTest, PlacingSeedFillsTheFeederBooksTheSideAndSaves) {
   EXPECT_EQ(menu(), nullptr);
   EXPECT_EQ(global.menuArea, "None");
   EXPECT_EQ(global.menuTier, 0);
-  EXPECT_EQ(global.scheduleSpot3.num(0, SCHEDULE_START) > now, true);
-  EXPECT_EQ(global.scheduleSpotL1.num(0, SCHEDULE_END), 0);  // the left side is not booked
+  EXPECT_EQ(global.spots[2].schedule.num(0, SCHEDULE_START) > now, true);
+  EXPECT_EQ(global.spots[5].schedule.num(0, SCHEDULE_END), 0);  // the left side is not booked
 
   // What was saved comes back.
-  const eng::Grid booked = global.scheduleSpot3;
+  const eng::Grid booked = global.spots[2].schedule;
   global.seedLevelRight = 0;
   global.seedFilledRight = 1;
   feeder().foodFull = 0;
-  global.scheduleSpot3 = eng::Grid(10, 10);
+  global.spots[2].schedule = eng::Grid(10, 10);
   global.itemMisc.set(2, MISC_QUANTITY, 7);
   for (const char* s : {"seedLevels", "schedule", "miscData"}) scp_data_load(s);
   EXPECT_EQ(global.seedLevelRight, 5);
   EXPECT_EQ(global.seedFilledRight, 2);
   EXPECT_EQ(feeder().foodFull, 1);
   EXPECT_EQ(global.seedYear, 2026);
-  EXPECT_TRUE(global.scheduleSpot3 == booked);
+  EXPECT_TRUE(global.spots[2].schedule == booked);
   EXPECT_EQ(global.itemMisc.num(2, MISC_QUANTITY), 1);
 }
 
@@ -227,7 +227,7 @@ TEST_F(SeedMenuTest, FullFeederAsksBeforeRefilling) {
 
 TEST_F(SeedMenuTest, BookingOfTenSlotsPerSpot) {
   for (int i = 0; i < 5; ++i) garden_spots()[static_cast<size_t>(i)]->toyID = i + 1;
-  global.scheduleSpot1.set(0, SCHEDULE_LETTER, 1);  // an old flag is rewritten
+  global.spots[0].schedule.set(0, SCHEDULE_LETTER, 1);  // an old flag is rewritten
   scp_set_schedule("Right");
   const double T = h.world().clock().minute_of_year();
   for (int i = 0; i < 5; ++i) {
@@ -245,9 +245,9 @@ TEST_F(SeedMenuTest, BookingOfTenSlotsPerSpot) {
       EXPECT_LE(bird, 136);
     }
   }
-  EXPECT_EQ(global.scheduleSpotL1.num(9, SCHEDULE_END), 0);
+  EXPECT_EQ(global.spots[5].schedule.num(9, SCHEDULE_END), 0);
   scp_set_schedule("Left");
-  EXPECT_GT(global.scheduleSpotL6.num(9, SCHEDULE_END), T + 300);
+  EXPECT_GT(global.spots[10].schedule.num(9, SCHEDULE_END), T + 300);
   EXPECT_DOUBLE_EQ(global.leftScheduleTime, T);
 }
 
@@ -262,8 +262,8 @@ TEST_F(SeedMenuTest, BookedBirdsLeanToTheToysType) {
   for (int round = 0; round < 20; ++round) {
     scp_set_schedule("Right");
     for (int s = 0; s < SCHEDULE_SLOTS; ++s) {
-      festive_on_toy += global.bird.str(static_cast<int>(global.scheduleSpot1.num(s, 0)), BIRD_TYPE) == "Festive";
-      festive_without += global.bird.str(static_cast<int>(global.scheduleSpot2.num(s, 0)), BIRD_TYPE) == "Festive";
+      festive_on_toy += global.bird.str(static_cast<int>(global.spots[0].schedule.num(s, 0)), BIRD_TYPE) == "Festive";
+      festive_without += global.bird.str(static_cast<int>(global.spots[1].schedule.num(s, 0)), BIRD_TYPE) == "Festive";
     }
   }
   EXPECT_GT(festive_on_toy, 120);  // of 200

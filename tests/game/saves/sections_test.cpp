@@ -145,14 +145,14 @@ TEST_F(Sections, ValueSectionsRoundTrip) {
          auto& g = global;
          g.rightScheduleTime = 100, g.rightScheduleTime_END = 400, g.leftScheduleTime = 50.5;
          g.leftScheduleTime_END = 350.5;
-         g.scheduleSpot3.set(4, 0, 136), g.scheduleSpot3.set(4, 1, 130), g.scheduleSpotL6.set(9, 2, 512000);
+         g.spots[2].schedule.set(4, 0, 136), g.spots[2].schedule.set(4, 1, 130), g.spots[10].schedule.set(9, 2, 512000);
        },
        [](auto&) {
          auto& g = global;
          EXPECT_EQ(g.rightScheduleTime, 100); EXPECT_EQ(g.rightScheduleTime_END, 400);
          EXPECT_EQ(g.leftScheduleTime, 50.5); EXPECT_EQ(g.leftScheduleTime_END, 350.5);
-         EXPECT_EQ(g.scheduleSpot3.num(4, 0), 136); EXPECT_EQ(g.scheduleSpot3.num(4, 1), 130);
-         EXPECT_EQ(g.scheduleSpotL6.num(9, 2), 512000); EXPECT_EQ(g.scheduleSpot1.num(0, 0), 0);
+         EXPECT_EQ(g.spots[2].schedule.num(4, 0), 136); EXPECT_EQ(g.spots[2].schedule.num(4, 1), 130);
+         EXPECT_EQ(g.spots[10].schedule.num(9, 2), 512000); EXPECT_EQ(g.spots[0].schedule.num(0, 0), 0);
        }},
       {"Mail",
        [](auto&) {
@@ -435,6 +435,17 @@ TEST_F(Sections, OptionsDefaultsForMissingKeys) {
   EXPECT_EQ(g.steamSSno, 9);
 }
 
+// A new game's screenshot number is 0; once saved it must load back as 0
+// rather than be refused on every start.
+TEST_F(Sections, TheNewGameScreenshotNumberLoadsBack) {
+  fresh_start(0);
+  global.steamSSno = 0;
+  scp_data_save("options");
+  global.steamSSno = 7;
+  scp_data_load("options");
+  EXPECT_EQ(global.steamSSno, 0);
+}
+
 TEST_F(Sections, IndexesAndFileNameNumbersMustBeWholeAndInRange) {
   struct Case {
     const char* section;
@@ -445,7 +456,7 @@ TEST_F(Sections, IndexesAndFileNameNumbersMustBeWholeAndInRange) {
   };
   auto& g = global;
   const Case cases[] = {
-      {"options", "options.dat", "global.steamSSno", 0, [&] { return g.steamSSno; }},
+      {"options", "options.dat", "global.steamSSno", -1, [&] { return g.steamSSno; }},
       {"options", "options.dat", "global.steamSSno", 3.5, [&] { return g.steamSSno; }},
       {"options", "options.dat", "global.steamSSno", "../../x", [&] { return g.steamSSno; }},
       {"options", "options.dat", "global.borderID", kGardenRows, [&] { return g.borderID; }},
@@ -473,7 +484,7 @@ TEST_F(Sections, IndexesAndFileNameNumbersMustBeWholeAndInRange) {
   }
 
   // A visit grid naming a bird that doesn't exist stays as built; so does a grid of the wrong size.
-  g.scheduleSpot2.set(0, 0, 5);
+  g.spots[1].schedule.set(0, 0, 5);
   scp_data_save("schedule");
   eng::Map m = read_map("schedule.dat");
   eng::Grid bad(10, 10);
@@ -481,10 +492,10 @@ TEST_F(Sections, IndexesAndFileNameNumbersMustBeWholeAndInRange) {
   m.put("global.scheduleSpot1", eng::grid_to_text(bad));
   m.put("global.scheduleSpot2", eng::grid_to_text(eng::Grid(9, 10)));
   write_map("schedule.dat", m);
-  g.scheduleSpot1.set(0, 0, 7), g.scheduleSpot2.set(0, 0, 7);
+  g.spots[0].schedule.set(0, 0, 7), g.spots[1].schedule.set(0, 0, 7);
   scp_data_load("schedule");
-  EXPECT_EQ(g.scheduleSpot1.num(0, 0), 7);
-  EXPECT_EQ(g.scheduleSpot2.num(0, 0), 7);
+  EXPECT_EQ(g.spots[0].schedule.num(0, 0), 7);
+  EXPECT_EQ(g.spots[1].schedule.num(0, 0), 7);
 }
 
 TEST_F(Sections, UnknownNamesDoNothing) {

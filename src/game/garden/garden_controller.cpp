@@ -1,4 +1,4 @@
-#include "game/frame/garden_controller.h"
+#include "game/garden/garden_controller.h"
 
 #include <algorithm>
 
@@ -8,6 +8,8 @@
 #include "game/album/gallery.h"
 #include "game/frame/cursor.h"
 #include "game/frame/log.h"
+#include "game/frame/menu_button.h"
+#include "game/frame/prompt.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/garden/garden_tick.h"
@@ -16,7 +18,6 @@
 #include "game/globals.h"
 #include "game/saves/delete.h"
 #include "game/saves/sections.h"
-#include "engine/registry.h"
 
 namespace game {
 
@@ -62,13 +63,6 @@ void new_game_rule() {
 
 }  // namespace
 
-GardenRoomHooks& garden_room_hooks() {
-  static GardenRoomHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = GardenRoomHooks{}; });
-  (void)reset;
-  return hooks;
-}
-
 // ---- the garden start ----
 
 void scp_start_game(obj_control& self) {
@@ -109,10 +103,7 @@ void scp_start_game(obj_control& self) {
   g.whistleTime = 0;
   g.rightScheduleTime = g.rightScheduleTime_END = g.leftScheduleTime = g.leftScheduleTime_END = 0;
 
-  for (eng::Grid* grid : {&g.scheduleSpot1, &g.scheduleSpot2, &g.scheduleSpot3, &g.scheduleSpot4, &g.scheduleSpot5,
-                          &g.scheduleSpotL1, &g.scheduleSpotL2, &g.scheduleSpotL3, &g.scheduleSpotL4, &g.scheduleSpotL5,
-                          &g.scheduleSpotL6})
-    *grid = eng::Grid(10, 10);
+  for (SpotSlot& spot : g.spots) spot.schedule = eng::Grid(10, 10);
   g.birdsMail = fresh_mail();
   scp_data_load("Mail");
 
@@ -130,7 +121,7 @@ void scp_start_game(obj_control& self) {
 
   scp_create_menu_btn(self);
 
-  if (g.tutorialOn == 1 && garden_room_hooks().basic_prompt) garden_room_hooks().basic_prompt("Tutorial Start");
+  if (g.tutorialOn == 1) scp_basic_prompt("Tutorial Start");
 
   g.npc_item_MINUTE = g.currentMinute;
   g.npc_item_YEAR = g.currentYear;
@@ -143,10 +134,7 @@ void scp_start_game(obj_control& self) {
 }
 
 void scp_create_menu_btn(obj_control& self) {
-  auto& make = garden_room_hooks().create_menu_button;
-  if (!make) return;
-  eng::Instance* btn = make(self.depth() - 15 * kLayerStep);
-  if (!btn) return;
+  eng::Instance* btn = &eng::world().create<obj_btn_menu>(0, 0, self.depth() - 15 * kLayerStep);
   double w = 0, h = 0;
   if (const eng::SpriteInfo* s = eng::sprites().info(btn->sprite_index)) {
     w = s->width * btn->image_xscale;
@@ -165,14 +153,13 @@ void obj_control::on_create() {
   alarm[kTimerMusic] = 45;
   alarm[kTimerLoadSpots] = 5;
   scp_create_cursor();
-  if (garden_room_hooks().feather_counter_setup) garden_room_hooks().feather_counter_setup(*this);
+  scp_feather_counter_enter(*this);
   alarm[kTimerGardenTick] = kFirstTickFrames;
   if (global.desktopMode) {
-    if (garden_room_hooks().create_border) garden_room_hooks().create_border(*this, depth() + kLayerStep);
+    log_not_built("the window border");
     global.adsEnabled = 0;
   }
-  if (global.adsEnabled == 1 && eng::world().by_type_name("obj_ads").empty() && garden_room_hooks().create_ads)
-    garden_room_hooks().create_ads(*this, depth() - kLayerStep);
+  if (global.adsEnabled == 1 && eng::world().by_type_name("obj_ads").empty()) log_not_built("the ad controller");
 }
 
 void obj_control::on_alarm(int n) {
@@ -206,20 +193,19 @@ void obj_control::on_alarm(int n) {
 }
 
 void obj_control::on_step() {
-  if (garden_room_hooks().feather_counter_step) garden_room_hooks().feather_counter_step(*this);
+  scp_feather_counter_step(*this);
 }
 
 void obj_control::on_draw(eng::Canvas&) {}
 
 void obj_control::on_draw_gui(eng::Canvas& c) {
-  if (garden_room_hooks().feather_counter_draw) garden_room_hooks().feather_counter_draw(*this, c);
+  scp_feather_counter_draw(*this, c);
 }
 
 void obj_control::on_global_left_press() { scp_log("global.menuArea: " + global.menuArea); }
 
 void obj_control::on_global_middle_release() {
-  const auto& in = eng::world().input();
-  if (garden_room_hooks().star_poof) garden_room_hooks().star_poof(in.mouse_x, in.mouse_y);
+  log_not_built("the garden's star burst");
   // The hat shown goes until the bird is seated again; the hat it wears stays in its record.
   eng::world().for_each<obj_bird_spot>([](obj_bird_spot& s) {
     scp_reset_spot_hat(s, 0);
@@ -252,7 +238,7 @@ void obj_loading::on_alarm(int n) {
         if (s && s->birdID > 0 && s->toyOn == 1) scp_reset_spot_bird(*s, s->birdID);
       break;
     case kVeilChecks:
-      if (garden_tick_hooks().check_for_badges) garden_tick_hooks().check_for_badges();
+      log_not_built("the badge check");
       scp_check_for_favorites();
       scp_mailbox_exist();
       w.for_each<obj_bird_spot>([](obj_bird_spot& s) { scp_fill_bird_sprites(s); });

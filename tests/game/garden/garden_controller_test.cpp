@@ -8,9 +8,10 @@
 #include "engine/protected_file.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
-#include "game/frame/garden_controller.h"
+#include "game/garden/garden_controller.h"
 #include "game/garden/food.h"
 #include "game/garden/garden_tick.h"
+#include "game/garden/mail.h"
 #include "game/garden/spot.h"
 #include "game/globals.h"
 #include "game/saves/save_files.h"
@@ -103,6 +104,21 @@ TEST_F(GardenRoomTest, EntryBuildsTheGarden) {
   EXPECT_EQ(global.npc_item_NPC4, 8);
 }
 
+// The mailbox icon draws in front of everything the garden stage built; behind
+// them the backdrop would paint over it and the letters could never be found.
+TEST_F(GardenRoomTest, TheMailboxDrawsInFrontOfTheGarden) {
+  finished_tutorial();
+  enter();
+  global.birdsMail.set(1, MAIL_WAITING, 1);
+  scp_mailbox_exist_impl();
+  auto* box = h.world().find<obj_mail_box>();
+  ASSERT_NE(box, nullptr);
+  for (const char* layer : {"obj_bgarea", "obj_bird_spot", "obj_food"}) {
+    ASSERT_FALSE(h.world().by_type_name(layer).empty()) << layer;
+    for (eng::Instance* i : h.world().by_type_name(layer)) EXPECT_LT(box->depth(), i->depth()) << layer;
+  }
+}
+
 TEST_F(GardenRoomTest, GardenTickAt200ThenEvery120WhileNotPaused) {
   finished_tutorial();
   std::vector<uint64_t> ticks;
@@ -145,12 +161,12 @@ TEST_F(GardenRoomTest, VeilPlacesDueBirdsAtOnceAndLiftsAfter150Frames) {
   seed.put("global.seedYear", year);
   ASSERT_TRUE(save_map_file("seedlevels.dat", seed));
   global.rightScheduleTime = now - 10;
-  global.scheduleSpot1.set(0, 0, 5);
-  global.scheduleSpot1.set(0, 1, now - 5);
-  global.scheduleSpot1.set(0, 2, now + 20);
-  global.scheduleSpot2.set(0, 0, 7);
-  global.scheduleSpot2.set(0, 1, now - 5);
-  global.scheduleSpot2.set(0, 2, now + 20);
+  global.spots[0].schedule.set(0, 0, 5);
+  global.spots[0].schedule.set(0, 1, now - 5);
+  global.spots[0].schedule.set(0, 2, now + 20);
+  global.spots[1].schedule.set(0, 0, 7);
+  global.spots[1].schedule.set(0, 1, now - 5);
+  global.spots[1].schedule.set(0, 2, now + 20);
   scp_data_save("schedule");
   eng::Map spots;
   for (const char* s : {"rightSpot1ID", "rightSpot2ID"}) {

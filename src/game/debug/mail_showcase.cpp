@@ -1,6 +1,6 @@
 // "rm_mail_showcase": the bird table is built, five birds leave a letter
 // through a spot with a toy, and the mail screen opens over the mail backdrop.
-#include "game/garden/mail_showcase.h"
+#include "game/debug/mail_showcase.h"
 
 #include "engine/world.h"
 #include "game/catalogue/bird_catalogue.h"

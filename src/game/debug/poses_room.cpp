@@ -1,4 +1,4 @@
-#include "game/garden/poses_room.h"
+#include "game/debug/poses_room.h"
 
 #include "game/frame/screen.h"
 #include "game/garden/flights.h"
@@ -29,7 +29,7 @@ void start(eng::World& w) {
   }
   auto& s = w.create<obj_bird_spot>(1000, 950, 0);
   s.tempBirdID = 40;
-  s.on_user(10);
+  s.on_user(kFlyIn);
 }
 
 }  // namespace

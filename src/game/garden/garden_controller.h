@@ -8,7 +8,6 @@
 // frames. The loading veil covers the first 150 frames and brings the garden
 // up to date for the time away; the pause checker brings it back after a
 // return from the background.
-#include <functional>
 #include <string>
 
 #include "engine/instance.h"
@@ -71,22 +70,6 @@ class obj_pause_checker : public eng::Instance {
   void on_step() override;
   void on_draw(eng::Canvas&) override {}
 };
-
-// What the garden start calls in screens built elsewhere (the menu button,
-// the yes/no prompt, the feather counter, the border decoration, the ad
-// controller, the star burst). Each does nothing until its owner sets it.
-struct GardenRoomHooks {
-  // Makes the menu button at `depth`; the controller then places it.
-  std::function<eng::Instance*(int depth)> create_menu_button;
-  std::function<void(const std::string& key)> basic_prompt;
-  std::function<void(obj_control&)> feather_counter_setup;
-  std::function<void(obj_control&)> feather_counter_step;
-  std::function<void(obj_control&, eng::Canvas&)> feather_counter_draw;
-  std::function<void(obj_control&, int depth)> create_border;
-  std::function<void(obj_control&, int depth)> create_ads;
-  std::function<void(double x, double y)> star_poof;
-};
-GardenRoomHooks& garden_room_hooks();
 
 // The garden start, run by the controller on creation.
 void scp_start_game(obj_control& self);

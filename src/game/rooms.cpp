@@ -1,11 +1,11 @@
-#include "game/frame/rooms.h"
+#include "game/rooms.h"
 
 #include <string>
 
 #include "engine/world.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/cursor.h"
-#include "game/frame/garden_controller.h"
+#include "game/garden/garden_controller.h"
 #include "game/frame/screen.h"
 #include "game/frame/title.h"
 #include "game/globals.h"

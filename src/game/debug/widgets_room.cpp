@@ -2,7 +2,7 @@
 // shows a list of forty rows in the scroll list, and "rm_keyboard_showcase"
 // opens the on-screen keyboard over an options-like screen with its close
 // button. Start them with --room NAME (with --phone for the phone layout).
-#include "game/frame/widgets_room.h"
+#include "game/debug/widgets_room.h"
 
 #include <string>
 
@@ -13,6 +13,7 @@
 #include "game/frame/log.h"
 #include "game/frame/screen.h"
 #include "game/frame/scroll_list.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 
 namespace game {

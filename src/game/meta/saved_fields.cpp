@@ -1,0 +1,31 @@
+// The settings' saved fields.
+#include "game/globals.h"
+
+namespace game {
+
+std::span<const SavedField<OptionsState>> OptionsState::saved_fields() {
+  using S = OptionsState;
+  constexpr const char* kFile = "options.dat";
+  static const SavedField<S> fields[] = {
+      saved(kFile, "global.music", &S::music),
+      saved(kFile, "global.sound", &S::sound),
+      saved(kFile, "global.musVolume", &S::musVolume),
+      saved(kFile, "global.sndVolume", &S::sndVolume),
+      saved(kFile, "global.PushNotifSeed", &S::PushNotifSeed),
+      saved(kFile, "global.PushNotifUpdates", &S::PushNotifUpdates),
+      saved(kFile, "global.borderPairing", &S::borderPairing),
+      saved_row(kFile, "global.borderID", &S::borderID, 1, [] { return top_row(global.gardenArea); }),
+      saved(kFile, "global.Fullscreen", &S::Fullscreen),
+      with_fallback(saved(kFile, "global.stayLoggedIn", &S::stayLoggedIn), 0),
+      saved_text(kFile, "global.emailString", &S::emailString),
+      with_fallback(saved(kFile, "global.staySyncWarning", &S::staySyncWarning), 0),
+      with_fallback(saved(kFile, "global.stayGiftWarning", &S::stayGiftWarning), 0),
+      with_fallback(saved(kFile, "global.stayBackupWarning", &S::stayBackupWarning), 0),
+      // The screenshot number goes into a file name; a new game's first screenshot is 0.
+      with_fallback(saved_range(kFile, "global.steamSSno", &S::steamSSno, 0, kUnbuiltTop * 1000), 1),
+      saved("adStatus.dat", "global.adsEnabled", &S::adsEnabled),
+  };
+  return fields;
+}
+
+}  // namespace game
