@@ -112,6 +112,11 @@ class Game {
     return true;
   }
   bool has(const std::string& type) { return !world_->by_type_name(type).empty(); }
+  int visitors() {
+    int n = 0;
+    for (game::obj_bird_spot* s : game::garden_spots()) n += s && s->birdOn == 1;
+    return n;
+  }
 
   // From the title into the garden, the tutorial declined, the loading veil
   // gone. With `veil` set the frames under the veil are measured.
@@ -163,20 +168,21 @@ class Game {
     }
     // Two booked visits can name one bird, which comes once: the spots left
     // empty get birds of their own, as a whistle would bring them.
-    int bird = 1;
-    for (game::obj_bird_spot* s : game::garden_spots()) {
-      if (!s || s->birdOn == 1) continue;
-      auto taken = [&](int b) {
-        for (game::obj_bird_spot* o : game::garden_spots())
-          if (o && o->birdOn == 1 && o->birdID == b) return true;
-        return false;
-      };
-      while (taken(bird)) ++bird;
-      game::scp_reset_spot_bird(*s, bird);
+    for (int round = 0; round < 5 && seated < 11; ++round) {
+      int bird = 1;
+      for (game::obj_bird_spot* s : game::garden_spots()) {
+        if (!s || s->birdOn == 1) continue;
+        auto taken = [&](int b) {
+          for (game::obj_bird_spot* o : game::garden_spots())
+            if (o && o->birdOn == 1 && o->birdID == b) return true;
+          return false;
+        };
+        while (taken(bird)) ++bird;
+        game::scp_reset_spot_bird(*s, bird);
+      }
+      frames(30);
+      seated = visitors();
     }
-    frames(30);
-    seated = 0;
-    for (game::obj_bird_spot* s : game::garden_spots()) seated += s && s->birdOn == 1;
     return seated;
   }
 
@@ -229,8 +235,11 @@ void scene(benchmark::State& state, const char* name, const std::function<bool(G
 void BM_SceneFullGarden(benchmark::State& state) {
   scene(state, "FullGarden", [](Game& g, std::vector<double>& ms) {
     if (!g.enter_garden()) return false;
-    if (g.seat_visitors() != 11) return false;
+    const int seated = g.seat_visitors();
+    if (seated != 11) std::fprintf(stderr, "only %d spots hold a bird\n", seated);
+    if (seated != 11) return false;
     g.frames(300, &ms);
+    std::fprintf(stderr, "visitors at the end: %d\n", g.visitors());
     return true;
   });
 }
