@@ -13,6 +13,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/protected_file.h"
+#include "engine/save_writer.h"
 #include "engine/script.h"
 #include "engine/sprites.h"
 #include "engine/text_form.h"
@@ -197,6 +198,8 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   o.aspect = (o.headless || !sdl_canvas) ? 16.0 / 9.0 : sdl_window_aspect(*canvas);
   world.set_canvas(std::move(canvas));
 
+  // The game's run writes its saves on a worker thread, so no frame waits on the disk.
+  set_saves_threaded(true);
   game.start(world, o);
   // The game starts the room --room names; one that does not exist is a bad argument.
   if (!o.room.empty() && !world.has_room(o.room)) {
@@ -229,7 +232,9 @@ int run_app(int argc, char** argv, const GameHooks& game) {
       if (status == 0) status = 1;
     }
   }
+  wait_for_saves();
   if (game.finish) game.finish(world);
+  set_saves_threaded(false);
   return status;
 }
 

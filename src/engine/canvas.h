@@ -118,6 +118,11 @@ class Canvas {
   virtual int display_height() const = 0;
   // Releases texture pages; they reload when next drawn.
   virtual void flush_textures() = 0;
+  // Bytes the cached sprite and text textures take now, and the most they took.
+  virtual size_t texture_bytes() const { return 0; }
+  virtual size_t texture_peak_bytes() const { return 0; }
+  // The most bytes of sprite textures kept; the least recently drawn go first.
+  virtual void set_texture_limit(size_t bytes) { (void)bytes; }
 
   // Texts drawn since the last begin_frame (both backends record them).
   const std::vector<std::string>& texts_drawn() const { return texts_; }

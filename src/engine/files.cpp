@@ -1,6 +1,7 @@
 // The save area: every name is checked to stay inside the game's folder, and
 // whole files are written atomically (temporary file, flush, rename, folder flush).
 #include "engine/files.h"
+#include "engine/save_writer.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -166,7 +167,12 @@ bool set_root(const std::string& dir) {
   if (!fs::is_directory(dir, ec)) return false;
   fs::path canon = fs::canonical(dir, ec);
   if (ec) return false;
+  // Saves queued for the old folder land there before it changes.
+  wait_for_saves();
   g_root = canon.string();
+  // A batch of saves a kill interrupted is finished or dropped first; then the
+  // temporary files that killed writes left behind are swept.
+  recover_saves();
   g_stale_removed = remove_stale_temps(canon);
   // Numbering starts again as it does at every start of the game.
   g_temp_counter = 0;

@@ -16,6 +16,7 @@
 //     kind 2 (table): u32 rows, then per row u32 cells, then per cell a value of kind 0 or 1
 // All numbers are little-endian. A body that does not end exactly after its last entry is refused.
 #include "engine/protected_file.h"
+#include "engine/save_writer.h"
 
 #include <fcntl.h>
 #include <openssl/crypto.h>
@@ -392,10 +393,12 @@ bool write_protected_map(const std::string& name, const Map& m, std::string* err
     if (error) *error = "cannot encode '" + name + "' (a value is too large or the digest failed)";
     return false;
   }
-  return files::write_atomic(name, *bytes, error, flush_to_disk);
+  if (!flush_to_disk) return files::write_atomic(name, *bytes, error, false);
+  return queue_save(name, std::move(*bytes), error);
 }
 
 ReadResult read_protected_map(const std::string& name, Map& out, std::string* why) {
+  wait_for_saves();  // a save still on its way is read as it will be
   // A name that is refused names no file of the save area.
   auto path = files::resolve(name);
   if (!path) return ReadResult::Missing;
@@ -407,6 +410,7 @@ ReadResult read_protected_map_path(const std::string& path, Map& out, std::strin
 }
 
 ReadResult read_protected_map_entry(const std::string& name, const std::string& key, Map& out, std::string* why) {
+  wait_for_saves();
   auto path = files::resolve(name);
   if (!path) return ReadResult::Missing;
   return read_sealed(*path, out, &key, why);

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/files.h"
+#include "engine/save_writer.h"
 #include "engine/instance.h"
 #include "engine/value.h"
 #include "engine/world.h"
@@ -250,6 +251,7 @@ int Script::run(World& world, std::string* message) {
           if (t.find(arg) != std::string::npos) found = true;
         if (!found) return fail("expected the text \"" + arg + "\" in the last frame");
       }
+      if (what == "file" || what == "nofile") wait_for_saves();
       if (what == "file" && !files::exists(arg)) return fail("expected the file " + arg);
       if (what == "file" && c.words.size() > 3) {
         const std::optional<std::string> data = files::read(arg);

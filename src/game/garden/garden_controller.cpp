@@ -32,8 +32,6 @@ constexpr int kPauseCheckFrames = 4;
 enum LoadingTimer { kVeilTick = 0, kVeilChecks = 1, kVeilFadeLogo = 2, kVeilFadeBg = 3, kVeilEnd = 4 };
 enum CheckerTimer { kStamp1 = 0, kStamp2 = 1, kCheckNow = 2 };
 
-void release_textures() { eng::world().canvas().flush_textures(); }
-
 eng::Grid fresh_mail() {
   eng::Grid mail(100, 7);
   const eng::Value placeholder[7] = {0, 0, "Bird Name 0", 0, "My Message 0", 0, 0};
@@ -78,7 +76,6 @@ void new_game_rule() {
 void scp_start_game(obj_control& self) {
   auto& g = global;
   eng::World& w = eng::world();
-  release_textures();
   g.checkIsInputOpen = 0;
   g.newSprite.clear();
   g.checkPrizes = eng::Map();
@@ -228,7 +225,6 @@ void obj_control::on_global_middle_release() {
 
 void obj_loading::on_create() {
   eng::World& w = eng::world();
-  release_textures();
   sprite_loading = "spr_loading_" + std::to_string(w.random().range(1, kLoadingImages));
   sprite_index = sprite_loading;
   image_speed = 0.2;

@@ -2,6 +2,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/save_writer.h"
 #include "engine/text_form.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
@@ -30,6 +31,9 @@ bool save_map_file(const std::string& name, const eng::Map& m) {
     tell_save_failed();
     return false;
   }
+  // A save made during a frame is written when the frame ends; a failure found
+  // then (already logged by the writer) is told to the player the same way.
+  eng::set_save_failed_handler([](const std::string&, const std::string&) { tell_save_failed(); });
   std::string error;
   if (eng::write_protected_map(name, m, &error)) return true;
   eng::log_line("SAVE FAILED: " + name + ": " + (error.empty() ? "write refused" : error));

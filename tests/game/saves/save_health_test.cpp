@@ -7,6 +7,7 @@
 
 #include "engine/files.h"
 #include "engine/protected_file.h"
+#include "engine/save_writer.h"
 #include "game/saves/save_files.h"
 #include "game/saves/sections.h"
 #include "save_fixture.h"
@@ -104,6 +105,22 @@ TEST_F(SaveHealth, AFailedSaveIsToldOnceARunAndTriedAgain) {
     test::NoRoomToWrite full;
     scp_data_save("feathers");
   }
+  EXPECT_EQ(alerts(game::kSaveFailedAlert), 1);
+}
+
+TEST_F(SaveHealth, ASaveThatFailsAtTheEndOfItsFrameIsToldToo) {
+  // Saves made during a frame are written together when it ends; a failure
+  // found then reaches the player like one found at once.
+  global.feathers = 10;
+  scp_data_save("feathers");
+  {
+    test::NoRoomToWrite full;
+    eng::saves_frame_begin();
+    global.feathers = 20;
+    scp_data_save("feathers");
+    eng::saves_frame_end();
+  }
+  EXPECT_EQ(feathers_in_file(), 10);
   EXPECT_EQ(alerts(game::kSaveFailedAlert), 1);
 }
 
