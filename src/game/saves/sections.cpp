@@ -453,6 +453,8 @@ const std::unordered_map<std::string, Section>& sections() {
       });
       s["gardenData"] = Section{{"garden.dat", "gardenID.dat"},
                                 [save = ids.save](eng::Instance* c) {
+                                  // The desktop garden is always expanded, in memory and on disk.
+                                  if (global.desktopMode == 1) global.gardenExpand = 1;
                                   save_garden_table();
                                   save(c);
                                 },
