@@ -67,6 +67,12 @@ void obj_borDeco::on_create() {
   scp_border_change();
 }
 
+void obj_borDeco::named_fields(eng::NamedFields& out) const {
+  eng::Instance::named_fields(out);
+  out.emplace_back("borderID", borderID);
+  out.emplace_back("borDeco", borDeco);
+}
+
 void obj_borDeco::on_user(int n) { borDeco = n == 1 ? 1 : 0; }
 
 void obj_borDeco::on_step() { borOffsetX = border_offset(borderID); }

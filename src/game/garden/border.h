@@ -26,6 +26,7 @@ class obj_borDeco : public eng::Instance {
   void on_step() override;
   void on_draw(eng::Canvas& c) override;
   void on_user(int n) override;  // the options' display switch: 0 hides, 1 draws
+  void named_fields(eng::NamedFields& out) const override;
 };
 
 class obj_border_toggle : public obj_generic_btn {

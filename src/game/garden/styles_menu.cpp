@@ -221,6 +221,13 @@ void obj_garden::on_draw(eng::Canvas& c) {
 
 // ---- a slot ----
 
+void obj_garden_item::named_fields(eng::NamedFields& out) const {
+  eng::Instance::named_fields(out);
+  out.emplace_back("itemNo", itemNo);
+  out.emplace_back("gardenUnlocked", gardenUnlocked);
+  out.emplace_back("gardenInUse", gardenInUse);
+}
+
 bool obj_garden_item::hit(double px, double py) const {
   return itemNo != 0 && std::abs(px - x) <= 110 && std::abs(py - y) <= 90;
 }

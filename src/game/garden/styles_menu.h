@@ -48,6 +48,7 @@ class obj_garden_item : public eng::Instance, public GardenStyleFields {
   void on_left_release() override;
   void on_draw(eng::Canvas& c) override;
   bool hit(double px, double py) const override;
+  void named_fields(eng::NamedFields& out) const override;
 };
 
 class obj_garden_btn_larrow : public obj_generic_btn {
