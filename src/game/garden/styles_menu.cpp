@@ -275,7 +275,7 @@ void obj_garden_item::on_draw(eng::Canvas& c) {
     c.sprite(name, 0, d);
   };
   at(gardenThumb, 0, 0, 0.65);
-  at("spr_gar_item_banner", 0, -70, 0.8);
+  at("spr_gar_item_banner", 0, -70, 0.72);
   c.set_font("fnt_main");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(eng::c_white);
@@ -295,7 +295,10 @@ void obj_garden_item::on_draw(eng::Canvas& c) {
 void obj_garden_btn_larrow::on_create() {
   obj_generic_btn::on_create();
   sprite_index = "spr_shop_arrow";
-  image_xscale = -1;
+  // Phones place the arrows near the screen's edges: smaller there, so they stay whole.
+  const double k = global.desktopMode ? 1 : 0.5;
+  image_xscale = -k;
+  image_yscale = k;
 }
 void obj_garden_btn_larrow::on_left_release() {
   if (!visible || global.menuTier != 2 || global.gameIsPaused != 0) return;
@@ -305,6 +308,7 @@ void obj_garden_btn_larrow::on_left_release() {
 void obj_garden_btn_rarrow::on_create() {
   obj_generic_btn::on_create();
   sprite_index = "spr_shop_arrow";
+  image_xscale = image_yscale = global.desktopMode ? 1 : 0.5;
 }
 void obj_garden_btn_rarrow::on_left_release() {
   if (!visible || global.menuTier != 2 || global.gameIsPaused != 0) return;
@@ -350,19 +354,19 @@ void draw_dialog(eng::Canvas& c, const eng::Instance& d, const GardenStyleFields
   };
   at("spr_shop_buy_bg", 0, 0);
   at(banner, 0, -230);
-  at(f.gardenThumb, 0, -95, 0.7);
-  at("spr_shop_item_banner", 0, -180);
+  at(f.gardenThumb, 0, -45, 0.6);
+  at("spr_shop_item_banner", 0, -140);
   c.set_font("fnt_main");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(eng::c_white);
-  c.text(d.x, d.y - 182, f.gardenName, 0.8, 0.8);
+  c.text(d.x, d.y - 142, f.gardenName, 0.8, 0.8);
   if (price) {
-    at("spr_feather_circle", 120, -30, 0.8);
-    at(f.gardenShiny == 1 ? "spr_shop_sfeather" : "spr_shop_nfeather", 120, -45, 0.5);
-    c.text_outline(d.x + 120, d.y - 17, string_thousands(f.gardenPrice), 3, eng::make_colour(64, 26, 0), 8);
+    at("spr_feather_circle", 120, 0, 0.8);
+    at(f.gardenShiny == 1 ? "spr_shop_sfeather" : "spr_shop_nfeather", 120, -15, 0.5);
+    c.text_outline(d.x + 120, d.y + 13, string_thousands(f.gardenPrice), 3, eng::make_colour(64, 26, 0), 8);
   }
   c.set_colour(eng::make_colour(64, 26, 0));
-  c.text(d.x, d.y + 80, f.gardenDesc, 0.6, 0.6, 310 / 0.6);
+  c.text(d.x, d.y + 100, f.gardenDesc, 0.6, 0.6, 310 / 0.6);
 }
 
 }  // namespace
@@ -538,7 +542,7 @@ void obj_garden_use_no::on_left_release() {
 void obj_btn_garden_buy_feathers::on_create() {
   obj_generic_btn::on_create();
   sprite_index = "spr_btn_shiny_shop";
-  image_xscale = image_yscale = 0.6;
+  image_xscale = image_yscale = 0.4;
   scp_log("I'm Here!!!!");
 }
 void obj_btn_garden_buy_feathers::on_left_release() {
@@ -550,6 +554,7 @@ void obj_btn_garden_buy_feathers::on_left_release() {
 void obj_garden_btn_expand::on_create() {
   obj_generic_btn::on_create();
   sprite_index = "spr_garden_expand";
+  image_xscale = image_yscale = 0.8;
   expand = global.gardenExpand;
   expansionCost = kExpansionCost;
 }
@@ -563,14 +568,14 @@ void obj_garden_btn_expand::on_left_release() {
 void obj_garden_btn_expand::on_draw(eng::Canvas& c) {
   obj_generic_btn::on_draw(c);
   if (expand == 0) {
-    c.sprite("spr_feather_circle", 0, {x + 95, y + 35, 0.7, 0.7});
-    c.sprite("spr_shop_sfeather", 0, {x + 95, y + 22, 0.4, 0.4});
+    c.sprite("spr_feather_circle", 0, {x + 110, y, 0.7, 0.7});
+    c.sprite("spr_shop_sfeather", 0, {x + 110, y - 13, 0.4, 0.4});
     c.set_font("fnt_main");
     c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
     c.set_colour(eng::c_white);
-    c.text_outline(x + 95, y + 47, string_thousands(expansionCost), 3, eng::make_colour(64, 26, 0), 8);
+    c.text_outline(x + 110, y + 12, string_thousands(expansionCost), 3, eng::make_colour(64, 26, 0), 8);
   } else {
-    c.sprite("spr_garden_expand_unlocked", 0, {x, y + 60, 0.6, 0.6});
+    c.sprite("spr_garden_expand_unlocked", 0, {x + 110, y, 0.6, 0.6});
   }
 }
 
