@@ -42,8 +42,9 @@ int border_next_owned(int from, int dir) {
   return from;
 }
 
-void scp_border_change() {
+void scp_border_change(bool save) {
   auto& g = global;
+  const int before = g.borderID;
   w().for_each<obj_border_btn>([&](obj_border_btn& b) { b.image_index = shown(g.borderID) - 1; });
   w().for_each<obj_borDeco>([&](obj_borDeco& b) {
     if (g.borderPairing == 1) {
@@ -54,7 +55,7 @@ void scp_border_change() {
     }
     b.borderID = g.borderID;
   });
-  scp_data_save("options");
+  if (save || g.borderID != before) scp_data_save("options");
 }
 
 // ---- the border ----
@@ -64,7 +65,9 @@ void obj_borDeco::on_create() {
   image_speed = 0;
   borDeco = global.BorderDecoration;
   borderID = global.borderID;
-  scp_border_change();
+  // Made with every garden and options room: the settings are written only
+  // when pairing moved the border, so entering a room changes no file.
+  scp_border_change(false);
 }
 
 void obj_borDeco::named_fields(eng::NamedFields& out) const {

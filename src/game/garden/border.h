@@ -55,8 +55,9 @@ class obj_border_rarrow : public obj_generic_btn {
   void on_left_release() override;
 };
 
-// Applies `borderPairing` and `borderID` to the picker and the border, then saves "options".
-void scp_border_change();
+// Applies `borderPairing` and `borderID` to the picker and the border, then
+// saves "options" (with `save` false only when that moved `borderID`).
+void scp_border_change(bool save = true);
 // The next owned style from `from` in direction `dir` (+1 up, -1 down) with
 // wrap-around over styles 1..n; `from` itself when no other style is owned.
 int border_next_owned(int from, int dir);
