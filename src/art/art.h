@@ -28,6 +28,10 @@
 
 namespace art {
 
+// The top of a garden scene's lawn, as a fraction of its height: everything the
+// garden places stands below it.
+inline constexpr double kGardenLawnTop = 0.38;
+
 // Registers every sprite family with the engine's sprite registry (once).
 void register_all();
 

@@ -3,11 +3,11 @@
 // "spr_garden_bg_N" and "spr_garden_thumb_N", the family
 // "spr_bg_WORDS", the credits pictures, the desktop border and the art of
 // the mini-games.
-#include <algorithm>
 #include <cmath>
 #include <string_view>
 
 #include "art/birds.h"
+#include "art/art.h"
 #include "art/style.h"
 
 namespace art {
@@ -26,21 +26,23 @@ void cloud(cairo_t* cr, double x, double y, double s, double alpha = 1) {
 }
 
 // A garden scene: sky, far hills, near lawn, a few flowers; `tint` varies it.
-void scene(cairo_t* cr, double w, double h, Rgb sky_top, Rgb sky_low, Rgb ground, unsigned seed) {
+// `lawn` is the height fraction around which the near lawn begins.
+void scene(cairo_t* cr, double w, double h, Rgb sky_top, Rgb sky_low, Rgb ground, unsigned seed, double lawn = 0.68) {
   cairo_rectangle(cr, 0, 0, w, h);
-  fill_gradient(cr, 0, h * 0.7, sky_top, sky_low);
-  cairo_move_to(cr, 0, h * 0.62);
+  fill_gradient(cr, 0, h * (lawn + 0.02), sky_top, sky_low);
+  cairo_move_to(cr, 0, h * (lawn - 0.06));
   for (int i = 0; i <= 8; ++i) {
     double x = w * i / 8.0;
-    cairo_curve_to(cr, x - w / 16, h * (0.52 + 0.04 * ((seed >> i) & 1)), x - w / 32, h * 0.55, x, h * 0.6);
+    cairo_curve_to(cr, x - w / 16, h * (lawn - 0.16 + 0.04 * ((seed >> i) & 1)), x - w / 32, h * (lawn - 0.13), x,
+                   h * (lawn - 0.08));
   }
   cairo_line_to(cr, w, h);
   cairo_line_to(cr, 0, h);
   cairo_close_path(cr);
   set(cr, lighter(ground, 0.25));
   cairo_fill(cr);
-  cairo_move_to(cr, 0, h * 0.72);
-  cairo_curve_to(cr, w * 0.3, h * 0.66, w * 0.7, h * 0.78, w, h * 0.7);
+  cairo_move_to(cr, 0, h * (lawn + 0.04));
+  cairo_curve_to(cr, w * 0.3, h * (lawn - 0.02), w * 0.7, h * (lawn + 0.10), w, h * (lawn + 0.02));
   cairo_line_to(cr, w, h);
   cairo_line_to(cr, 0, h);
   cairo_close_path(cr);
@@ -49,7 +51,7 @@ void scene(cairo_t* cr, double w, double h, Rgb sky_top, Rgb sky_low, Rgb ground
   for (int i = 0; i < 3; ++i) cloud(cr, w * (0.15 + 0.33 * i + 0.05 * ((seed >> (i * 3)) & 3)), h * (0.12 + 0.05 * i), h * 0.05);
   for (int i = 0; i < 24; ++i) {
     unsigned r = (seed * 2654435761u) ^ (i * 40503u);
-    double x = (r % 1000) / 1000.0 * w, y = h * 0.78 + ((r >> 10) % 1000) / 1000.0 * h * 0.2;
+    double x = (r % 1000) / 1000.0 * w, y = h * (lawn + 0.10) + ((r >> 10) % 1000) / 1000.0 * h * (0.88 - lawn);
     ellipse(cr, x, y, h * 0.006, h * 0.006);
     set(cr, i % 3 == 0 ? pal::pink : i % 3 == 1 ? pal::white : pal::gold);
     cairo_fill(cr);
@@ -106,7 +108,9 @@ constexpr int kGardenLast = 40;
 void garden_scene(cairo_t* cr, double w, double h, int k) {
   static const unsigned kSky[] = {0x7CC7F2, 0xF6B98C, 0x2E3A6B, 0x9FD8CB, 0xF4A9C0, 0xB7A6E8};
   static const unsigned kGround[] = {0x8CCB5E, 0xEAD7A0, 0xA7D49B, 0xF4F6F8, 0xC9B27C};
-  scene(cr, w, h, hex(kSky[k % 6]), hex(0xF4FBFE), hex(kGround[k % 5]), static_cast<unsigned>(k) * 7919u);
+  // The garden's lawn reaches far back, so every spot and feeder stands on it.
+  scene(cr, w, h, hex(kSky[k % 6]), hex(0xF4FBFE), hex(kGround[k % 5]), static_cast<unsigned>(k) * 7919u,
+        kGardenLawnTop + 0.02);
 }
 
 void background(const std::string& name, int w, int h, Rgb top, Rgb low, Rgb ground) {
@@ -130,11 +134,14 @@ void register_backgrounds() {
   eng::sprites().add_family({"backgrounds",
                              [](const std::string& n, eng::SpriteInfo& out) {
                                if (n.size() <= 7 || n.rfind("spr_bg_", 0) != 0) return false;
-                               out = {1920, 1080, 0, 0, 1, 0};
+                               // "_portrait" at the end: the same scene painted for a phone's upright screen.
+                               const bool portrait = n.size() > 16 && n.compare(n.size() - 9, 9, "_portrait") == 0;
+                               out = portrait ? eng::SpriteInfo{640, 1136, 0, 0, 1, 0} : eng::SpriteInfo{1920, 1080, 0, 0, 1, 0};
                                return true;
                              },
                              [](cairo_t* cr, const std::string& n, int, const eng::SpriteInfo& in) {
-                               unsigned s = hash(n);
+                               const bool portrait = in.height > in.width;
+                               unsigned s = hash(portrait ? n.substr(0, n.size() - 9) : n);
                                Rgb top = mix(hex(0x6FBFEF), hex(0xF4A9C0), (s % 7) / 10.0);
                                scene(cr, in.width, in.height, top, hex(0xE6F6FC), mix(pal::leaf, hex(0xC9B27C), (s % 5) / 8.0), s);
                              }});

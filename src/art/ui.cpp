@@ -339,8 +339,20 @@ void register_ui() {
   add_fixed("spr_birds_hearts_bg", 384, 52, 30, 26, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     panel(cr, 0, 0, 384, 52, pal::paper, 14);
   });
-  panel_sprite("spr_select_area", 200, 200, lighter(pal::leaf, 0.6));
-  panel_sprite("spr_select_area_red", 200, 200, lighter(pal::red, 0.5));
+  // The marks of placing and removing a toy: the toy's own area on its spot,
+  // from just under the spot's point up to a seated bird's head (origin 75, 160).
+  for (auto [name, colour] : {std::pair{"spr_select_area", lighter(pal::leaf, 0.6)},
+                              std::pair{"spr_select_area_red", lighter(pal::red, 0.5)}})
+    add_fixed(name, 150, 170, 75, 160, 1, [colour](cairo_t* cr, int, const eng::SpriteInfo&) {
+      rounded_rect(cr, 3, 3, 144, 164, 20);
+      set(cr, colour, 0.55);
+      cairo_fill_preserve(cr);
+      set(cr, pal::white);
+      cairo_set_line_width(cr, 4);
+      double dash[] = {12, 8};
+      cairo_set_dash(cr, dash, 2, 0);
+      cairo_stroke(cr);
+    });
   add_fixed("spr_no_bg", 8, 8, 4, 4, 1, nullptr);
   add_fixed("spr_photo_polaroid_border", 420, 480, 210, 240, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -362,7 +374,7 @@ void register_ui() {
   // Banners.
   banner("spr_shop_item_banner", "", pal::blue);
   banner("spr_gar_item_banner", "", pal::leaf);
-  banner("spr_fill_banner", "", pal::gold);
+  banner("spr_fill_banner", "Seeds", pal::gold);  // the seed menu's title
   banner("spr_fill_title", "", pal::leaf, 420, 90);  // the seed menu writes the seed's name on it
   banner("spr_shop_buy_ban", "Buy?", pal::blue, 420, 90);
   banner("spr_shop_buy_thanks_ban", "Thank you!", pal::pink, 420, 90);
@@ -437,20 +449,23 @@ void register_ui() {
     fill_outline(cr, lighter(pal::wood, 0.3), pal::brown, 2.5);
   });
   add_fixed("spr_food", 180, 220, 90, 210, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    // The seed feeder: a post, a tray and a glass box of seed under a roof.
-    rounded_rect(cr, 82, 120, 16, 96, 4);
+    // The seed feeder: a post standing on the lawn at the origin, a tray and a
+    // glass box of seed under a roof.
+    rounded_rect(cr, 82, 120, 16, 92, 4);
     fill_outline(cr, pal::wood, pal::brown, 3);
-    rounded_rect(cr, 40, 60, 100, 70, 8);
+    ellipse(cr, 90, 210, 30, 5);
+    fill_outline(cr, darker(pal::wood, 0.2), pal::brown, 2.5);
+    rounded_rect(cr, 44, 60, 92, 70, 8);
     fill_outline(cr, lighter(pal::sky, 0.5), pal::brown, 3);
-    rounded_rect(cr, 46, 92, 88, 34, 6);
+    rounded_rect(cr, 50, 92, 80, 34, 6);
     set(cr, hex(0xD9B26F));
     cairo_fill(cr);
-    cairo_move_to(cr, 24, 64);
-    cairo_line_to(cr, 90, 18);
-    cairo_line_to(cr, 156, 64);
+    cairo_move_to(cr, 30, 64);
+    cairo_line_to(cr, 90, 20);
+    cairo_line_to(cr, 150, 64);
     cairo_close_path(cr);
     fill_outline(cr, pal::red, pal::brown, 3);
-    rounded_rect(cr, 28, 126, 124, 14, 6);
+    rounded_rect(cr, 32, 126, 116, 14, 6);
     fill_outline(cr, pal::wood, pal::brown, 3);
   });
   add_fixed("spr_seed_bar_piece", 24, 40, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {

@@ -1,5 +1,8 @@
 #include "engine/script.h"
 
+#include <chrono>
+#include <thread>
+
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -52,7 +55,8 @@ struct Arity {
 };
 const Arity kCommands[] = {{"frames", 1, 1},     {"tap", 1, 2},  {"press", 2, 2}, {"release", 2, 2},
                            {"key", 1, 1},        {"type", 1, 99}, {"clock", 1, 1}, {"screenshot", 1, 1},
-                           {"expect", 2, 5},     {"quit", 0, 0}, {"move", 2, 2}};
+                           {"expect", 2, 5},     {"quit", 0, 0}, {"move", 2, 2},
+                           {"wait", 1, 1}};
 
 }  // namespace
 
@@ -192,6 +196,15 @@ int Script::run(World& world, std::string* message) {
       world.clock().jump_minutes(c.words[1][0] == '-' ? -m : m);
     } else if (w == "screenshot") {
       if (!world.canvas().save_png(0, 0, 0, 0, 0, c.words[1])) return fail("could not save screenshot " + c.words[1]);
+    } else if (w == "wait") {
+      // Frames until an instance of the type exists: for answers that come
+      // from outside the frame loop (a loopback server), at most 10 seconds.
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (world.by_type_name(c.words[1]).empty() && !world.ended() && std::chrono::steady_clock::now() < end) {
+        step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      if (world.by_type_name(c.words[1]).empty()) return fail("waited in vain for an instance of " + c.words[1]);
     } else if (w == "quit") {
       return 0;
     } else if (w == "expect") {

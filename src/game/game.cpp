@@ -1,5 +1,8 @@
 #include "game/game.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "art/art.h"
 #include "art/showcase.h"
 #include "art/sounds.h"
@@ -14,6 +17,7 @@
 #include "game/debug/poses_room.h"
 #include "game/globals.h"
 #include "game/meta/testing_room.h"
+#include "platform/http.h"
 #include "platform/url.h"
 
 namespace game {
@@ -42,6 +46,16 @@ eng::GameHooks hooks() {
       });
     else
       platform::set_url_opener(nullptr);
+
+    // The account service's settings come from the environment: the game
+    // carries no address or key of its own.
+    auto setting = [](const char* name, std::string& into) {
+      if (const char* v = std::getenv(name)) into = v;
+    };
+    setting("PELLOWICK_REST_BASE", global.beBaseUrl);
+    setting("PELLOWICK_REST_APP_ID", global.beAppId);
+    setting("PELLOWICK_REST_KEY", global.beRestKey);
+    platform::http_attach(w);
 
     art::register_sounds();
     eng::Audio::open(!o.headless);

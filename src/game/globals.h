@@ -8,6 +8,7 @@
 #include "game/meta/state.h"
 #include "game/nest/state.h"
 #include "game/npcs/state.h"
+#include "game/online/state.h"
 #include "game/rewards/state.h"
 #include "game/saves/state.h"
 #include "game/shop/state.h"
@@ -15,7 +16,7 @@
 namespace game {
 
 struct Globals : FrameState, WalletState, OptionsState, CatalogueState, ShopState, RewardsState, NpcState,
-                 GardenState, NestState {};
+                 GardenState, NestState, OnlineState {};
 
 extern Globals global;
 

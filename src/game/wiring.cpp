@@ -20,6 +20,7 @@
 #include "game/garden/visitors.h"
 #include "game/meta/debug_menu.h"
 #include "game/meta/meta_hooks.h"
+#include "game/online/account.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
 
@@ -53,6 +54,7 @@ void scp_wire_hooks() {
   install_debug_menu();
   install_garden_styles_menu();
   install_border();
+  install_account_screen();
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ TEST(Script, MalformedScriptsNameTheirLine) {
       {"expect count obj_x\n", "line 1"},     {"clock 30\n", "line 1"},
       {"expect text \"open\n", "line 1"},     {"press 1\n", "line 1"},
       {"expect field obj_x 0 n 1\n", "line 1"}, {"expect field obj_x 1 n\n", "line 1"},
-      {"expect field obj_x 1.5 n 1\n", "line 1"},
+      {"expect field obj_x 1.5 n 1\n", "line 1"}, {"frames 1\nwait\n", "line 2"},
   };
   for (const Case& c : cases) {
     Script s;
@@ -51,7 +51,8 @@ TEST(Script, PlaysInputAndChecksExpectations) {
   auto& c = h.world().create<obj_counter>(5, 5, 0);
   Script s;
   std::string err;
-  ASSERT_TRUE(s.parse("tap 5 5\ntap obj_counter\nexpect count obj_counter 1\nexpect room rm_s\n", &err)) << err;
+  ASSERT_TRUE(s.parse("tap 5 5\ntap obj_counter\nwait obj_counter\nexpect count obj_counter 1\nexpect room rm_s\n", &err))
+      << err;
   EXPECT_EQ(s.run(h.world(), &err), 0) << err;
   EXPECT_EQ(c.releases, 2);
 

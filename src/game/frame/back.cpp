@@ -5,8 +5,11 @@
 // type name, through the screen factories and through the navigation hooks.
 #include "game/frame/back.h"
 
+#include <algorithm>
 #include <map>
 
+#include "engine/registry.h"
+#include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
 #include "game/frame/backgrounds.h"
@@ -17,11 +20,11 @@
 #include "game/frame/menu_button.h"
 #include "game/frame/sound.h"
 #include "game/globals.h"
+#include "game/hook.h"
 #include "game/meta/ads.h"
 #include "game/meta/news.h"
 #include "game/meta/options.h"
 #include "game/online/account.h"
-#include "engine/registry.h"
 
 namespace game {
 
@@ -373,13 +376,31 @@ std::map<std::string, Row>& rows() {
 
 void scp_register_screen(const std::string& type, ScreenFactory make) { factories()[type] = std::move(make); }
 
-eng::Instance* scp_create_screen(const std::string& type, double x, double y, int depth) {
+bool scp_screen_registered(const std::string& type) {
   auto it = factories().find(type);
-  if (it == factories().end() || !it->second) {
-    scp_log("No screen to open: " + type);
+  return it != factories().end() && it->second;
+}
+
+eng::Instance* scp_create_screen(const std::string& type, double x, double y, int depth) {
+  if (!scp_screen_registered(type)) {
+    log_not_built(type);
     return nullptr;
   }
-  return it->second(x, y, depth);
+  return factories()[type](x, y, depth);
+}
+
+eng::Instance* scp_open_screen(const std::string& type, double x, double y, int depth) {
+  if (!scp_screen_registered(type)) {
+    scp_screen_not_ready(type);
+    return nullptr;
+  }
+  return factories()[type](x, y, depth);
+}
+
+void scp_screen_not_ready(const std::string& what) {
+  log_not_built(what);
+  // One note at a time: taps while it shows do not stack more.
+  if (!eng::world().exists<obj_message>()) scp_notifyMessage(kNotReadyNote);
 }
 
 bool scp_back_step_known(const std::string& area) { return rows().count(area) > 0; }
@@ -402,6 +423,17 @@ void scp_btn_menu_actions() {
 void obj_btn_close::on_create() {
   obj_generic_btn::on_create();
   sprite_index = "spr_ui_btn_close";
+}
+
+void obj_btn_close::on_step() {
+  obj_generic_btn::on_step();
+  const eng::SpriteInfo* info = eng::sprites().info(sprite_index);
+  if (!info) return;
+  constexpr double kMargin = 6;
+  const double left = info->xorig + kMargin, right = info->width - info->xorig + kMargin;
+  const double top = info->yorig + kMargin, bottom = info->height - info->yorig + kMargin;
+  x = std::clamp(x, left, std::max(left, global.ww - right));
+  y = std::clamp(y, top, std::max(top, global.hh - bottom));
 }
 
 void obj_btn_close::on_left_release() {

@@ -30,6 +30,8 @@ class obj_btn_close : public obj_generic_btn {
   OBJECT_TYPE(obj_btn_close, obj_generic_btn)
 
   void on_create() override;
+  // Keeps the whole button on the screen, wherever its screen put it.
+  void on_step() override;
   void on_left_release() override;
 };
 
@@ -38,8 +40,22 @@ using ScreenFactory = std::function<eng::Instance*(double x, double y, int depth
 // The screen that owns a type registers how to make it; the back step and the
 // main menu open screens through this, so a screen not built yet opens nothing.
 void scp_register_screen(const std::string& type, ScreenFactory make);
-// Creates the screen of that type, or returns null when no factory is registered.
+// Creates the screen of that type, or returns null (logging once "not built:
+// " + type) when no factory is registered.
 eng::Instance* scp_create_screen(const std::string& type, double x, double y, int depth);
+// The same for a screen the player asked for: with no factory registered it
+// answers with the not-ready note instead.
+eng::Instance* scp_open_screen(const std::string& type, double x, double y, int depth);
+// Whether a factory is registered for the screen type.
+bool scp_screen_registered(const std::string& type);
+
+// The answer of a button whose screen is not built yet: the note "Coming soon!"
+// (a short note that takes no input, so the screen under it stays usable) and,
+// once per `what`, the log line "not built: " + what. Every missing screen
+// registration, fade action or button hook answers through it, so a screen that
+// lands replaces the note simply by registering.
+inline constexpr const char* kNotReadyNote = "Coming soon!";
+void scp_screen_not_ready(const std::string& what);
 
 // What the navigation needs from other parts of the game. Each owner sets its
 // hook when it is built; until then a hook is empty and the call does nothing.

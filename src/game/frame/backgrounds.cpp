@@ -5,6 +5,7 @@
 
 #include "engine/world.h"
 #include "game/frame/menu_button.h"
+#include "game/globals.h"
 
 namespace game {
 
@@ -60,6 +61,8 @@ void add_screen_backgrounds(eng::RoomDef& room, bool options_room) {
     b.name = layer;
     b.visible = false;
     b.sprite = layer_sprite(layer);
+    // On phones the scene is painted upright, so stretching it squashes nothing.
+    if (global.desktopMode == 0 && !b.sprite.empty() && b.sprite.rfind("spr_bg_", 0) == 0) b.sprite += "_portrait";
     b.stretch = true;
     // Behind everything the room's instances draw.
     b.depth = 1000000;

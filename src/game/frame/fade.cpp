@@ -77,6 +77,12 @@ void scp_fade_register_action(const std::string& id, FadeAction action) {
   action_rows()[id] = std::move(action);
 }
 
+bool scp_fade_action_known(const std::string& id) {
+  add_room_rows();
+  auto it = action_rows().find(id);
+  return it != action_rows().end() && it->second;
+}
+
 void obj_fade_transition::on_create() {
   alpha = 0;
   fade = 1;
@@ -126,7 +132,7 @@ void scp_fade_transition_actions(obj_fade_transition& self) {
   eng::world().canvas().flush_textures();
   const std::string id = self.switchRoom;
   auto it = action_rows().find(id);
-  if (it != action_rows().end()) it->second(self);
+  if (it != action_rows().end() && it->second) it->second(self);
   scp_transition_story(self);
   scp_transition_npc_events(self);
 }

@@ -42,6 +42,8 @@ void scp_fade_transition_actions(obj_fade_transition& self);
 // the screens over the garden room add theirs.
 using FadeAction = std::function<void(obj_fade_transition& self)>;
 void scp_fade_register_action(const std::string& id, FadeAction action);
+// Whether the action table has a row for the id (a screen not built yet has none).
+bool scp_fade_action_known(const std::string& id);
 
 // The room of each pair for the current layout.
 std::string room_garden();

@@ -35,6 +35,11 @@ void remove_menu() { eng::world().destroy_all<obj_main_menu>(); }
 
 // Removes the menu and opens a tier-2 screen at the centre in its place.
 void open_from_menu(const std::string& screen, int depth) {
+  // A screen not built yet leaves the menu open under the not-ready note.
+  if (!scp_screen_registered(screen)) {
+    scp_screen_not_ready(screen);
+    return;
+  }
   remove_menu();
   scp_create_screen(screen, global.ww / 2, global.hh / 2, depth);
   global.menuTier = 2;
@@ -191,6 +196,11 @@ void obj_menu_fade_btn::fade_to(const std::string& id, double speed, eng::Colour
 
 void obj_menu_fade_btn::on_left_release() {
   if (!free_to_act() || okayGo != 1) return;
+  if (!scp_fade_action_known(fadeId)) {
+    scp_snd_btn_click();
+    scp_screen_not_ready(fadeId);
+    return;
+  }
   okayGo = 0;
   scp_snd_btn_click();
   scp_fade_transition(fadeId, fadeColour, fadeSpeed);
@@ -364,13 +374,19 @@ void obj_btn_camera::on_create() {
   look("camera", "");
 }
 
-// The registered action of the button's own type, or "not built" once.
+// The registered action of the button's own type; until its owner registers
+// one, the not-ready note (which logs "not built" once).
 static void release_registered(eng::Instance& button) {
   const MenuButtonAction* a = scp_menu_button_action(button.type_name());
-  if (a && a->release)
+  if (a && a->release) {
     a->release(button);
-  else
-    log_not_built(button.type_name());
+    return;
+  }
+  log_not_built(button.type_name());
+  if (free_to_act()) {
+    scp_snd_btn_click();
+    scp_screen_not_ready(button.type_name());
+  }
 }
 
 void obj_btn_camera::on_left_release() { release_registered(*this); }

@@ -422,8 +422,13 @@ void scp_basic_prompt_yes(obj_basic_prompt_yes& self) {
   } else if (key == "Options Help") {
     open_page(global.urlHelpDesk, global.urlHelpDesk);
     scp_close_prompts();
-  } else if (key == "Cloud - Upload" || key == "Cloud - Download" || key == "Tutorial Start") {
+  } else if (key == "Cloud - Upload" || key == "Cloud - Download") {
     run_owner(key, self);
+    scp_close_prompts();
+  } else if (key == "Tutorial Start") {
+    // Until the tutorial is built, yes starts the game as no does, so the
+    // next garden entry does not wipe the progress again.
+    if (!run_owner(key, self)) skip_tutorial_grant();
     scp_close_prompts();
   } else if (key == "Delete Data") {
     scp_close_prompts();
@@ -433,6 +438,7 @@ void scp_basic_prompt_yes(obj_basic_prompt_yes& self) {
     scp_basic_prompt("Delete Data 3");
   } else if (key == "Delete Data 3") {
     scp_delete_saved_data();
+    scp_delete_damaged_copies();
     scp_close_prompts();
     global.lastOptionFrom = "Title Screen";
     scp_fade_transition("Main Menu Options Menu", kFadeBlack, 0.1);

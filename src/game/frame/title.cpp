@@ -6,6 +6,7 @@
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
+#include "game/frame/back.h"
 #include "game/frame/cursor.h"
 #include "game/frame/desktop_window.h"
 #include "game/frame/fade.h"
@@ -50,6 +51,11 @@ void obj_splash::on_create() {
   eng::tween(this, &image_alpha, 0, 1, fade_in);
   global.Fullscreen = 1;
   scp_data_load("options");
+  // A damaged options file raised the corruption alert here; the file is kept
+  // aside, so the title's own load is silent. The alert goes along into the
+  // title and stays until the player dismisses it.
+  world().for_each<obj_alert_message>([](obj_alert_message& a) { a.persistent = true; });
+  world().for_each<obj_alert_OK>([](obj_alert_OK& ok) { ok.persistent = true; });
   if (global.Fullscreen == 0) world().canvas().set_fullscreen(false);
   alarm[0] = 30;
   alarm[1] = 90;
@@ -202,7 +208,8 @@ void obj_title_btn::on_left_release() {
     scp_fade_transition("Options", kFadeBlack, 0.1);
     fade_out_title_track();
   } else if (state == "Marrowfen Nest") {
-    w.create<obj_be_marrowfen_nest>(global.midPosX, global.midPosY, depth() - 1);
+    // The online account screen registers itself once it is built.
+    scp_open_screen("obj_be_marrowfen_nest", global.midPosX, global.midPosY, depth() - 1);
   } else if (state == "Exit") {
     if (!okayGo) return;
     okayGo = 0;

@@ -158,8 +158,17 @@ void scp_load_schedule_action(eng::Grid& grid, obj_bird_spot& spot, obj_food* fo
     scp_goodbye_birds(spot);
     return;
   }
-  if (!(start <= now && now <= end && level > 0)) return;
   const int bird = static_cast<int>(grid.get(slot, kBird).whole());
+  // A bird still shown from an earlier visit, whose end minute no tick saw (the
+  // clock stepped, or the game was paused over it), leaves now instead of
+  // sitting through the next visit while that visit's letter is written. The
+  // current slot's own bird (also a whistled one) stays. Under the loading veil
+  // the slot's bird then takes the seat at once.
+  if (spot.birdOn == 1 && spot.birdID != bird) {
+    scp_goodbye_birds(spot);
+    if (!loading_veil_up()) return;
+  }
+  if (!(start <= now && now <= end && level > 0)) return;
   for (obj_bird_spot* other : garden_spots())
     if (other && other->birdID == bird) return;
   if (loading_veil_up()) {

@@ -1,5 +1,6 @@
 #include "game/garden/mail.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/sprites.h"
@@ -88,8 +89,14 @@ void scp_mailbox_exist_impl() {
     if (w.exists<obj_mail_box>()) return;
     double x = 0, y = 0;
     scp_mailbox_positions(x, y);
+    // In front of the controller and of every layer of the garden it built
+    // (stage, spots, feeders), which stand in front of the controller; behind
+    // them the icon would be painted over by the backdrop.
     const eng::Instance* runner = w.by_type_name("obj_control").empty() ? nullptr : w.by_type_name("obj_control")[0];
-    w.create<obj_mail_box>(x, y, (runner ? runner->depth() : 0) - kInFront);
+    int front = runner ? runner->depth() : 0;
+    for (const char* layer : {"obj_bgarea", "obj_bird_spot", "obj_food"})
+      for (const eng::Instance* i : w.by_type_name(layer)) front = std::min(front, i->depth());
+    w.create<obj_mail_box>(x, y, front - kInFront);
   } else {
     w.destroy_all<obj_mail_box>();
   }

@@ -10,6 +10,7 @@
 #include "game/frame/backgrounds.h"
 #include "game/frame/fade.h"
 #include "game/frame/feather_counter.h"
+#include "game/frame/fit.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/sound.h"
 #include "game/garden/garden_tick.h"
@@ -36,7 +37,8 @@ void obj_mail::on_create() {
   global.menuArea = "Main Mail";
   scp_scroll_surface_setup(*this);
   const bool desk = desktopMode == 1;
-  banner = w.create<obj_mail_banner>(global.ww / 2, desk ? 100 : global.hh / 2 - 296, depth() - kBannerInFront).id();
+  // On phones the banner stands above the list's frame, so it covers no letter.
+  banner = w.create<obj_mail_banner>(global.ww / 2, desk ? 100 : global.hh / 2 - 350, depth() - kBannerInFront).id();
   acceptAll = w.create<obj_mail_accept_all>(global.ww / 2, global.hh / 2 + (desk ? 460 : 350), depth() - kBannerInFront)
                   .id();
   scp_switch_bg("Mail");
@@ -107,14 +109,14 @@ void obj_mail_message::draw_item(eng::Canvas& c, double cx, double cy) {
   c.set_colour(brown, 1);
   c.text(cx - 204, cy + 18, std::to_string(birdFeathers));
   c.sprite("spr_mail_speech", 0, {cx - 30, cy - 5});
+  // The thank-you line inside the speech bubble and the name inside the card's
+  // top edge: wrapped, then smaller when they would not fit.
   c.set_font(textFont);
-  c.set_align(eng::HAlign::Left, eng::VAlign::Top);
   c.set_colour(brown, 1);
-  c.text(cx - 150, cy - 45, birdMess, 1, 1, 260, 26);
+  scp_draw_text_fit(c, {cx - 22, cy - 5, 236, 84}, birdMess, true, 1, 0, 0, 26, eng::HAlign::Left);
   c.set_font(nameFont);
-  c.set_align(eng::HAlign::Left, eng::VAlign::Middle);
   c.set_colour(blue, 1);
-  c.text_outline(cx - 200, cy - 82, birdName, 3, brown, 8);
+  scp_draw_text_fit(c, {cx - 60, cy - 81, 320, 36}, birdName, false, 1, 3, brown, -1, eng::HAlign::Left);
   c.sprite("spr_birds_hearts_bg", 0, {cx + heartX, cy + heartY});
   for (int k = 0; k < 10; ++k)
     c.sprite("spr_birds_profile_heart", birdFriendLevel >= k + 1 ? 1 : 0,

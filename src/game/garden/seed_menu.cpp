@@ -1,5 +1,7 @@
 #include "game/garden/seed_menu.h"
 
+#include "game/frame/fit.h"
+
 #include <algorithm>
 
 #include "engine/log.h"
@@ -8,6 +10,7 @@
 #include "game/frame/alerts.h"
 #include "game/frame/back.h"
 #include "game/frame/feather_counter.h"
+#include "game/frame/fit.h"
 #include "game/frame/log.h"
 #include "game/frame/main_menu.h"
 #include "game/frame/menu_button.h"
@@ -31,11 +34,18 @@ constexpr int kTutorialPlaceSeed = 19;
 
 // Where the menu's parts stand, from its centre.
 constexpr double kPictureDy = -80;
-constexpr double kArrowDx = 250;
 constexpr double kButtonDy = 280;
-constexpr double kMeterDx = -390;
 constexpr double kMeterLength = 236;  // the upright meter's height: five pieces and its rim
-constexpr const char* kPanel = "spr_panel_1000x740";
+constexpr double kPanelHeight = 740;
+
+// The panel is 1000 wide, narrower on a phone so it stays on the screen; the
+// arrows and the seed meter stand inside it.
+double panel_width() { return global.desktopMode == 1 ? 1000 : std::min(1000.0, global.ww - 20); }
+std::string panel_sprite() {
+  return "spr_panel_" + std::to_string(static_cast<int>(panel_width())) + "x" + std::to_string(static_cast<int>(kPanelHeight));
+}
+double arrow_dx() { return global.desktopMode == 1 ? 250 : std::min(250.0, panel_width() / 2 - 110); }
+double meter_dx() { return -(panel_width() / 2 - (global.desktopMode == 1 ? 110 : 40)); }
 
 obj_fill_food* open_menu() { return eng::world().find<obj_fill_food>(); }
 
@@ -122,8 +132,8 @@ void scp_food_tap(obj_food& feeder) {
   menu.foodSide = feeder.foodSide;
   menu.load_page(feeder.foodSide == "Left" ? g.seedFilledLeft : g.seedFilledRight);
   if (g.invSeedsHeight > 2) {
-    w.create<obj_fill_food_btn_larrow>(menu.x - kArrowDx, menu.y + kPictureDy, menu.depth() - 1);
-    w.create<obj_fill_food_btn_rarrow>(menu.x + kArrowDx, menu.y + kPictureDy, menu.depth() - 1);
+    w.create<obj_fill_food_btn_larrow>(menu.x - arrow_dx(), menu.y + kPictureDy, menu.depth() - 1);
+    w.create<obj_fill_food_btn_rarrow>(menu.x + arrow_dx(), menu.y + kPictureDy, menu.depth() - 1);
   }
   w.create<obj_btn_fill_food>(menu.x, menu.y + kButtonDy, menu.depth() - 1);
 }
@@ -145,37 +155,36 @@ void obj_fill_food::load_page(int p) {
 }
 
 void obj_fill_food::on_create() {
-  sprite_index = kPanel;
+  sprite_index = panel_sprite();
   image_speed = 0;
-  eng::world().create<obj_btn_close>(x + 470, y - 340, depth() - 1);
+  eng::world().create<obj_btn_close>(x + panel_width() / 2 - 30, y - 340, depth() - 1);
 }
 
 void obj_fill_food::on_draw(eng::Canvas& c) {
   const auto& g = global;
   scp_draw_fadebg(c);
-  c.sprite(kPanel, 0, {x, y});
+  c.sprite(sprite_index, 0, {x, y});
   const double py = y + kPictureDy;
   c.sprite("spr_fill_bg", 0, {x, py, 0.32, 0.45});
   if (!seedSprite.empty()) c.sprite(seedSprite, 0, {x, py, 1.5, 1.5});
   c.sprite("spr_fill_title", 0, {x, y - 270});
   c.set_font("fnt_button");
-  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(eng::c_white);
-  c.text(x, y - 272, seedName);
+  scp_draw_text_fit(c, {x, y - 272, 250, 50}, seedName, false);
   if (page > 1) {
     c.sprite("spr_inv_quantity_bg", 0, {x + 110, py - 100});
     c.set_font("fnt_small");
     c.set_colour(eng::make_colour(64, 26, 0));
     c.text(x + 110, py - 100, std::to_string(seedQuantity));
   }
+  // The description under the picture, inside the panel and above the page label.
   c.set_font("fnt_text");
   c.set_colour(eng::make_colour(64, 26, 0));
-  c.set_align(eng::HAlign::Center, eng::VAlign::Top);
-  c.text(x, y + 80, seedDescription, 1, 1, 800);
+  scp_draw_text_fit(c, {x, y + 128, std::min(800.0, panel_width() - 80), 96}, seedDescription);
   if (kinds() >= 2) {
     c.set_font("fnt_main");
     c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
-    c.text(x, y + 200, std::to_string(page) + " / " + std::to_string(kinds()));
+    scp_draw_text_fit(c, {x, y + 200, 200, 36}, std::to_string(page) + " / " + std::to_string(kinds()), false);
   }
   const bool left = foodSide == "Left";
   if (page == (left ? g.seedFilledLeft : g.seedFilledRight))
@@ -203,7 +212,7 @@ void obj_fill_food::on_destroy() {
 
 void scp_seed_draw_bar(const obj_fill_food& menu, eng::Canvas& c, int level) {
   level = std::clamp(level, 0, 5);
-  const double mx = menu.x + kMeterDx, my = menu.y + kPictureDy;
+  const double mx = menu.x + meter_dx(), my = menu.y + kPictureDy;
   // The meter stands upright: its picture is drawn turned a quarter and scaled to the five pieces.
   double length = 420, thickness = 60;
   if (const eng::SpriteInfo* info = eng::sprites().info("spr_fill_seed_meter")) {

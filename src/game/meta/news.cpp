@@ -55,7 +55,8 @@ void obj_news::on_create() {
   const int d = depth() - 5;
   const double top = y - kNewsBandHeight / 2;
   w.destroy_all<obj_btn_close>();
-  w.create<obj_btn_close>(global.ww - 50, top, d);
+  // The close button stands in front of the title banner, which it overlaps on phones.
+  w.create<obj_btn_close>(global.ww - 50, top, d - 1);
   auto& corner = w.create<obj_btn_close>(global.ww - 60, 60, d);
   corner.sprite_index = "spr_ui_btn_back";
   w.create<obj_news_ban>(x, top - 40, d);

@@ -7,6 +7,7 @@
 #include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
+#include "game/frame/fit.h"
 #include "game/frame/log.h"
 #include "game/frame/sound.h"
 #include "game/globals.h"
@@ -51,10 +52,12 @@ void draw_switch(eng::Canvas& c, const eng::Instance& i) {
 // ---- pages ----
 
 void obj_options_page::on_draw(eng::Canvas& c) {
+  // The title stays clear of the close button at the band's right end.
   c.set_font("fnt_title");
-  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(eng::c_white, 1);
-  c.text_outline(x, y - 220, title, 3, kTitleOutline, 8);
+  const double close_left = global.ww - 55 - 55 - 10;
+  const double half = std::max(60.0, std::min(450.0, close_left - x));
+  scp_draw_text_fit(c, {x, y - 220, 2 * half, 80}, title, false, 1, 3, kTitleOutline);
 }
 
 void obj_options_page::remove_controls() {

@@ -31,8 +31,8 @@ std::span<const SavedField<OptionsState>> OptionsState::saved_fields() {
       with_fallback(saved(kFile, "global.staySyncWarning", &S::staySyncWarning), 0),
       with_fallback(saved(kFile, "global.stayGiftWarning", &S::stayGiftWarning), 0),
       with_fallback(saved(kFile, "global.stayBackupWarning", &S::stayBackupWarning), 0),
-      // The screenshot number goes into a file name.
-      with_fallback(saved_range(kFile, "global.steamSSno", &S::steamSSno, 1, kUnbuiltTop * 1000), 1),
+      // The screenshot number goes into a file name; a new game's first screenshot is 0.
+      with_fallback(saved_range(kFile, "global.steamSSno", &S::steamSSno, 0, kUnbuiltTop * 1000), 1),
       saved("adStatus.dat", "global.adsEnabled", &S::adsEnabled),
   };
   return fields;

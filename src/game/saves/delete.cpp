@@ -73,4 +73,26 @@ void scp_delete_saved_data() {
   }
 }
 
+namespace {
+
+// "NAME.damaged" or "NAME.damaged.N" with N a number.
+bool damaged_copy(const std::string& name) {
+  static const std::string mark = ".damaged";
+  const std::size_t at = name.rfind(mark);
+  if (at == std::string::npos || at == 0) return false;
+  const std::string rest = name.substr(at + mark.size());
+  if (rest.empty()) return true;
+  if (rest.size() < 2 || rest[0] != '.') return false;
+  for (std::size_t i = 1; i < rest.size(); ++i)
+    if (rest[i] < '0' || rest[i] > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+void scp_delete_damaged_copies() {
+  for (const std::string& name : eng::files::list(""))
+    if (damaged_copy(name) && eng::files::exists(name)) scp_delete_file(name);
+}
+
 }  // namespace game

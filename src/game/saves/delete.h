@@ -20,6 +20,11 @@ const std::vector<SaveAreaEntry>& save_area_entries();
 // exists. Changes nothing in memory, shows nothing, saves nothing.
 void scp_delete_saved_data();
 
+// Removes every copy a failed load kept aside ("NAME.damaged", "NAME.damaged.2",
+// ...) in the save area. The player's own delete of all data runs it after the
+// wipe; the new-game wipe leaves the copies for a later look.
+void scp_delete_damaged_copies();
+
 // Deletes one file of the save area when it exists.
 void scp_delete_file(const std::string& name);
 

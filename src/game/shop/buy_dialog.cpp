@@ -1,5 +1,7 @@
 #include "game/shop/buy_dialog.h"
 
+#include "game/frame/fit.h"
+
 #include <cmath>
 
 #include "engine/sprites.h"
@@ -129,7 +131,8 @@ void obj_shop_buy::on_create() {
   global.menuTier = 3;
   global.menuArea = "Shop Buy";
   eng::World& w = world();
-  w.create<obj_btn_close>(x + 190, y - 190, depth() - 2);
+  // The close button at the dialog's top corner, clear of the "Buy?" ribbon.
+  w.create<obj_btn_close>(x + 262, y - 250, depth() - 2);
   w.create<obj_shop_buy_yes>(x - 95, y + 180, depth() - 2);
   w.create<obj_shop_buy_no>(x + 95, y + 180, depth() - 2);
 }
@@ -165,49 +168,47 @@ void obj_shop_buy::on_draw(eng::Canvas& c) {
     d.blend = blend;
     c.sprite(name, 0, d);
   };
-  auto tall = [](const std::string& name) {
-    const eng::SpriteInfo* i = eng::sprites().info(name);
-    return i && i->height > 110;
-  };
-  const double item_y = boughtItem == 1 ? 25 : -70;
-  if (boughtItem == 1) {
+  // From the top: the "Buy?" ribbon, the item's name ribbon, its picture, its
+  // price, its description and the answers, each in a band of its own.
+  const bool bought = boughtItem == 1;
+  const double name_y = bought ? -50 : kBuyNameDy, item_y = bought ? 55 : kBuyPictureDy;
+  if (bought) {
     at("spr_shop_notice_bg", 0, 0);
-    at("spr_shop_buy_thanks_ban", 0, -125);
+    at("spr_shop_buy_thanks_ban", 0, -125, 0.9);
   } else {
     at(sprite_index, 0, 0);
-    at("spr_shop_item_area", 0, item_y);
-    at("spr_shop_buy_ban", 0, -230);
+    at("spr_shop_buy_ban", 0, kBuyBannerDy, 0.9);
   }
+  at("spr_shop_item_area", 0, item_y, 0.8);
+  const FitBox picture{x, y + item_y, kBuyPictureW, kBuyPictureH};
   if (tab == 0) {
-    const double s = tall(itemSpriteBack) || tall(itemSpriteFront) ? 0.7 : 1;
-    at(itemSpriteBack, 0, item_y, s);
-    at(itemSpriteFront, 0, item_y, s);
+    const eng::SpriteDraw fit = scp_fit_painted({itemSpriteBack, itemSpriteFront}, picture);
+    for (const std::string& layer : {itemSpriteBack, itemSpriteFront})
+      if (!layer.empty()) c.sprite(layer, 0, fit);
   } else if (tab == 2) {
-    at(itemHatSprBack, 0, item_y);
-    at("spr_shop_bird_head", 0, item_y + 20);
-    if (dollHat == 1) at("spr_shop_doll_tint", 0, item_y, 1, dollHatColor);
-    at(itemHatSprFront, 0, item_y);
-  } else {
-    at(itemSprite, 0, item_y);
+    at(itemHatSprBack, 0, item_y - 10);
+    at("spr_shop_bird_head", 0, item_y + 10, 0.9);
+    if (dollHat == 1) at("spr_shop_doll_tint", 0, item_y - 10, 1, dollHatColor);
+    at(itemHatSprFront, 0, item_y - 10);
+  } else if (!itemSprite.empty()) {
+    c.sprite(itemSprite, 0, scp_fit_sprite(itemSprite, picture));
   }
-  at("spr_shop_item_banner", 0, item_y - 75);
+  at("spr_shop_item_banner", 0, name_y, 0.9);
   c.set_font("fnt_main");
-  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(eng::c_white);
-  c.text(x, item_y + y - 77, itemName);
-  if (boughtItem == 1) return;
+  scp_draw_text_fit(c, {x, y + name_y - 2, kBuyNameW, kBuyNameH}, itemName);
+  if (bought) return;
   if (tab == 0 && itemOwned == 1) {
-    at("spr_shop_sold", 0, -160);
+    at("spr_shop_sold", 0, kBuyPriceDy);
   } else {
-    at("spr_shop_price_plate", 0, -160);
-    at(itemShiny == 1 ? "spr_shop_sfeather" : "spr_shop_nfeather", -50, -160);
+    at("spr_shop_price_plate", 0, kBuyPriceDy);
+    at(itemShiny == 1 ? "spr_shop_sfeather" : "spr_shop_nfeather", -50, kBuyPriceDy);
     c.set_colour(eng::c_white);
-    c.text_outline(x + 10, y - 160, itemCost.to_string(), 3, kBrown, 8);
-    if (tab == 3) c.text_outline(x + 110, y - 160, "x3", 3, kBrown, 8);
+    scp_draw_text_fit(c, {x + 12, y + kBuyPriceDy, 84, 40}, itemCost.to_string(), false, 1, 3, kBrown);
+    if (tab == 3) scp_draw_text_fit(c, {x + 110, y + kBuyPriceDy, 50, 40}, "x3", false, 1, 3, kBrown);
   }
-  c.set_align(eng::HAlign::Left, eng::VAlign::Top);
   c.set_colour(kBrown);
-  c.text(x - 145, y + 25, itemDescription, 1, 1, 300);
+  scp_draw_text_fit(c, {x, y + kBuyTextDy, kBuyTextW, kBuyTextH}, itemDescription);
 }
 
 // ---- yes ----

@@ -13,6 +13,15 @@ namespace game {
 
 class obj_shop_item;
 
+// The dialog's bands from its centre, top to bottom, each clear of the next:
+// the "Buy?" ribbon, the name ribbon and its writing box, the picture box, the
+// price plate, the description's box; the answers stand at +180.
+inline constexpr double kBuyBannerDy = -225;
+inline constexpr double kBuyNameDy = -150, kBuyNameW = 240, kBuyNameH = 40;
+inline constexpr double kBuyPictureDy = -45, kBuyPictureW = 170, kBuyPictureH = 128;
+inline constexpr double kBuyPriceDy = 50;
+inline constexpr double kBuyTextDy = 109, kBuyTextW = 420, kBuyTextH = 54;
+
 class obj_shop_buy : public eng::Instance {
   OBJECT_TYPE(obj_shop_buy, eng::Instance)
 

@@ -5,12 +5,18 @@
 
 #include "game/globals.h"
 #include "game/shop/item_columns.h"
+#include "game/shop/item_pictures.h"
 
 namespace game {
 
 namespace {
 
 std::string sprite(const char* family, int id) { return std::string(family) + std::to_string(id); }
+
+// A picture named by its kind: PREFIX KIND "_" ID (the kind may carry more words).
+std::string pictured(const char* prefix, const std::string& kind, int id) {
+  return std::string(prefix) + kind + "_" + std::to_string(id);
+}
 
 template <typename Entry>
 void fill_descriptions(const std::vector<Entry>& entries, std::vector<std::string>& out) {
@@ -39,17 +45,19 @@ void scp_itemdb_toys() {
   for (int c = 0; c < TOY_COLUMNS; ++c) t.set(0, c, row0[c]);
   for (const ToyEntry& e : toy_entries()) {
     const int r = e.id;
+    // The picture shows what the name names, and its seat is where the bird sits.
+    const std::string look = toy_picture_family(e.name, e.stance) + "_" + stance_word(e.stance);
     t.set(r, TOY_NAME, e.name);
     t.set(r, TOY_PRICE, e.price);
-    t.set(r, TOY_SPRITE_UI, sprite("spr_toy_ui_", r));
+    t.set(r, TOY_SPRITE_UI, pictured("spr_toy_ui_", look, r));
     t.set(r, TOY_OWNED, 0);
     t.set(r, TOY_DESCRIPTION, "Description");
     t.set(r, TOY_SHINY, e.shiny);
     t.set(r, TOY_QUANTITY, 0);
     t.set(r, TOY_ID, r);
     t.set(r, TOY_STANCE, e.stance);
-    t.set(r, TOY_SPRITE_BACK, sprite("spr_toy_back_", r));
-    t.set(r, TOY_SPRITE_FRONT, sprite("spr_toy_front_", r));
+    t.set(r, TOY_SPRITE_BACK, pictured("spr_toy_back_", look, r));
+    t.set(r, TOY_SPRITE_FRONT, pictured("spr_toy_front_", look, r));
     t.set(r, TOY_BIRD_X, e.bird_x);
     t.set(r, TOY_BIRD_Y, e.bird_y);
     t.set(r, TOY_X, e.toy_x);
@@ -70,7 +78,7 @@ void scp_itemdb_gifts() {
     const int r = e.id;
     t.set(r, TREAT_NAME, e.name);
     t.set(r, TREAT_PRICE, e.price);
-    t.set(r, TREAT_SPRITE, sprite("spr_treat_", r));
+    t.set(r, TREAT_SPRITE, pictured("spr_treat_", treat_picture_family(e.name), r));
     t.set(r, TREAT_OWNED, 0);
     t.set(r, TREAT_DESCRIPTION, "Description");
     t.set(r, TREAT_SHINY, e.shiny);
@@ -91,19 +99,20 @@ void scp_itemdb_hats() {
   for (int c = 0; c < HAT_COLUMNS; ++c) t.set(0, c, row0[c]);
   for (const HatEntry& e : hat_entries()) {
     const int r = e.id;
+    const std::string look = hat_picture_family(e.name, e.place);
     t.set(r, HAT_NAME, e.name);
     t.set(r, HAT_PRICE, e.price);
-    t.set(r, HAT_SPRITE_UI, sprite("spr_hat_ui_", r));
+    t.set(r, HAT_SPRITE_UI, pictured("spr_hat_ui_", look, r));
     t.set(r, HAT_OWNED, 0);
     t.set(r, HAT_DESCRIPTION, "Description");
     t.set(r, HAT_SHINY, e.shiny);
     t.set(r, HAT_QUANTITY, 0);
-    t.set(r, HAT_SPRITE_FRONT, sprite("spr_hat_front_", r));
+    t.set(r, HAT_SPRITE_FRONT, pictured("spr_hat_front_", look, r));
     t.set(r, HAT_X, e.x);
     t.set(r, HAT_Y, e.y);
     t.set(r, HAT_PLACE, e.place);
     t.set(r, HAT_ID, r);
-    t.set(r, HAT_SPRITE_BACK, sprite("spr_hat_back_", r));
+    t.set(r, HAT_SPRITE_BACK, pictured("spr_hat_back_", look, r));
     t.set(r, HAT_SPECIAL, e.special);
     t.set(r, HAT_SELL_PRICE, e.sell);
     t.set(r, HAT_NEW, e.is_new);

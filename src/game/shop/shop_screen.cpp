@@ -1,5 +1,6 @@
 #include "game/shop/shop_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/sprites.h"
@@ -9,6 +10,7 @@
 #include "game/frame/backgrounds.h"
 #include "game/frame/fade.h"
 #include "game/frame/feather_counter.h"
+#include "game/frame/fit.h"
 #include "game/frame/log.h"
 #include "game/frame/main_menu.h"
 #include "game/frame/navigation.h"
@@ -26,6 +28,17 @@
 namespace game {
 
 namespace {
+
+// A card's parts, from its centre: the two rows of cards, the card's half
+// height (its picture is 190 high), the picture area between the name ribbon
+// and the price plate, and the ribbon's writing space.
+constexpr double kUpperRowDy = -60, kLowerRowDy = 140, kCardHalfHeight = 95;
+struct CardPart {
+  double dy, w, h;
+  FitBox at(double x, double y) const { return {x, y + dy, w, h}; }
+};
+constexpr CardPart kCardPicture{-4, 196, 102};
+constexpr CardPart kCardName{-84, 168, 30};
 
 obj_shop* shop() { return eng::world().find<obj_shop>(); }
 
@@ -127,7 +140,7 @@ std::vector<int> shop_slot_rows(int p, int pages, bool desktop) {
 void scp_shop_fill_items() {
   const bool desktop = global.desktopMode == 1;
   const double X = shop_x(), Y = shop_y();
-  const double up = Y - 60, down = Y + 140;
+  const double up = Y + kUpperRowDy, down = Y + kLowerRowDy;
   struct Place {
     double x, y;
   };
@@ -175,12 +188,17 @@ void obj_shop::on_create() {
 
   const bool desktop = global.desktopMode == 1;
   const double tabs_y = y - 215;
-  const double tab_dx[] = {-270, -90, 90, 270};
-  w.create<obj_shop_btn_toys>(x + tab_dx[0], tabs_y, depth() - 3);
-  w.create<obj_shop_btn_gifts>(x + tab_dx[1], tabs_y, depth() - 3);
-  w.create<obj_shop_btn_hats>(x + tab_dx[2], tabs_y, depth() - 3);
-  w.create<obj_shop_btn_misc>(x + tab_dx[3], tabs_y, depth() - 3);
-  const double arrow_dx = desktop ? 560 : 300;
+  // On phones the four tabs share the screen's width, so none runs off it.
+  const double tab_step = desktop ? 180 : std::min(180.0, (global.ww - 16) / 4);
+  const double tab_scale = std::min(1.0, (tab_step - 6) / 170);
+  const double tab_dx[] = {-1.5 * tab_step, -0.5 * tab_step, 0.5 * tab_step, 1.5 * tab_step};
+  eng::Instance* tabs[] = {&w.create<obj_shop_btn_toys>(x + tab_dx[0], tabs_y, depth() - 3),
+                           &w.create<obj_shop_btn_gifts>(x + tab_dx[1], tabs_y, depth() - 3),
+                           &w.create<obj_shop_btn_hats>(x + tab_dx[2], tabs_y, depth() - 3),
+                           &w.create<obj_shop_btn_misc>(x + tab_dx[3], tabs_y, depth() - 3)};
+  for (eng::Instance* t : tabs) t->image_xscale = tab_scale;
+  // The arrows stand beside the cards and inside the screen.
+  const double arrow_dx = desktop ? 560 : global.ww / 2 - 44;
   w.create<obj_shop_btn_larrow>(x - arrow_dx, y + 40, depth() - 3);
   w.create<obj_shop_btn_rarrow>(x + arrow_dx, y + 40, depth() - 3);
 
@@ -200,7 +218,8 @@ void obj_shop::on_create() {
   w.create<obj_shop_title>(x, y - 320, depth() - 4);
   copy_page_label();
   drawPageNumber = 1;
-  w.create<obj_btn_close>(x + 380, y - 280, depth() - 4);
+  // The close button stands beside the title, above the tabs it would cover.
+  w.create<obj_btn_close>(x + 380, y - 320, depth() - 4);
 }
 
 void obj_shop::copy_page_label() {
@@ -231,10 +250,12 @@ void obj_shop::on_draw(eng::Canvas& c) {
   c.sprite_stretched("spr_menu_border", 0, 0, top - bh / 2, global.ww, bh);
   c.sprite_stretched("spr_menu_border", 0, 0, bottom - bh / 2, global.ww, bh);
   if (drawPageNumber == 1) {
+    // Between the lower row of cards and the band's lower border.
     c.set_font("fnt_main");
-    c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
     c.set_colour(kBrown);
-    c.text(x, y + 236, std::to_string(displayGlobalPage) + " / " + std::to_string(displayItemHeight));
+    const double cards_bottom = shop_y() + kLowerRowDy + kCardHalfHeight, border_top = bottom - bh / 2;
+    scp_draw_text_fit(c, {x, (cards_bottom + border_top) / 2, 240, border_top - cards_bottom - 4},
+                      std::to_string(displayGlobalPage) + " / " + std::to_string(displayItemHeight), false);
   }
 }
 
@@ -303,11 +324,11 @@ void obj_shop_btn_tab::on_draw(eng::Canvas& c) {
   eng::SpriteDraw d;
   d.x = x;
   d.y = y;
+  d.xscale = image_xscale;
   c.sprite(sprite_index, on ? 1 : 0, d);
   c.set_font("fnt_main");
-  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(on ? kBrown : eng::c_white);
-  c.text(x, y - 3, label);
+  scp_draw_text_fit(c, {x, y - 3, 150 * image_xscale, 56}, label, false);
   if (on) {
     eng::SpriteDraw a;
     a.x = x;
@@ -486,10 +507,6 @@ void obj_shop_item::on_draw(eng::Canvas& c) {
     p.blend = blend;
     c.sprite(name, 0, p);
   };
-  auto tall = [](const std::string& name) {
-    const eng::SpriteInfo* i = eng::sprites().info(name);
-    return i && i->height > 110;
-  };
   auto mark = [&](const std::string& name, double dx, double dy, double scale = 1) {
     eng::SpriteDraw m;
     m.xscale = m.yscale = scale;
@@ -514,9 +531,10 @@ void obj_shop_item::on_draw(eng::Canvas& c) {
     c.text(x + 78, y + 70, std::to_string(itemQuantity));
   };
   if (tab == 0) {
-    const double s = tall(itemSpriteBack) || tall(itemSpriteFront) ? 0.7 : 1;
-    pic(itemSpriteBack, s);
-    pic(itemSpriteFront, s);
+    // The toy's two layers, fitted together into the card's picture area.
+    const eng::SpriteDraw fit = scp_fit_painted({itemSpriteBack, itemSpriteFront}, kCardPicture.at(x, y));
+    for (const std::string& layer : {itemSpriteBack, itemSpriteFront})
+      if (!layer.empty()) c.sprite(layer, 0, fit);
     mark("spr_shop_item_banner", 0, -82, 0.62);
     if (itemOwned == 1)
       mark("spr_shop_sold", -25, 70, 0.8);
@@ -540,10 +558,10 @@ void obj_shop_item::on_draw(eng::Canvas& c) {
     if (itemOwned > 0) mark("spr_shop_owned", -85, -30);
     quantity();
   }
+  // The name stays on its ribbon: wrapped, then smaller.
   c.set_font("fnt_main");
-  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(eng::c_white);
-  c.text(x, y - 85, itemName, 0.7, 0.7);
+  scp_draw_text_fit(c, kCardName.at(x, y), itemName, true, 0.7);
 }
 
 // ---- registration ----

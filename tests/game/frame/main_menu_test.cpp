@@ -8,6 +8,7 @@
 
 #include "art/art.h"
 #include "engine/world.h"
+#include "game/frame/alerts.h"
 #include "game/frame/back.h"
 #include "game/frame/fade.h"
 #include "game/frame/main_menu.h"
@@ -36,7 +37,11 @@ class MainMenuTest : public ::testing::TestWithParam<bool> {
     global.tutorialOn = 0;
     for (const char* t : {"obj_birds", "obj_inv", "obj_npc_menu", "obj_story", "obj_games"})
       scp_register_screen(t, [t](double x, double y, int d) -> eng::Instance* { return &make_named(t, x, y, d); });
+    // The screens behind the fade buttons register their fades once built; these stand in.
+    for (const char* id : kFadeScreens)
+      if (!scp_fade_action_known(id)) scp_fade_register_action(id, [](obj_fade_transition&) {});
   }
+  static constexpr const char* kFadeScreens[] = {"Shop", "Cash Shop", "Nest", "Photos", "Garden", "Collect", "Badges"};
   void TearDown() override { navigation_hooks() = NavigationHooks{}; }
   obj_main_menu& open() {
     global.menuArea = "Main Menu";
@@ -167,6 +172,37 @@ TEST_P(MainMenuTest, FadeButtonsRaiseOneFadeEachOpening) {
     EXPECT_DOUBLE_EQ(f->fadeSpeed, c.speed);
     EXPECT_EQ(f->fadeColor, c.colour);
   }
+}
+
+// Until a screen is built, its button leaves the menu open and the note says
+// so; the note does not stack and holds nothing up.
+TEST_P(MainMenuTest, ButtonsOfScreensNotBuiltKeepTheMenuAndShowTheNote) {
+  for (const char* t : {"obj_birds", "obj_inv", "obj_npc_menu", "obj_story", "obj_games"}) scp_register_screen(t, nullptr);
+  for (const char* id : {"Cash Shop", "Nest", "Photos", "Garden", "Collect", "Badges"})
+    scp_fade_register_action(id, nullptr);
+  const char* buttons[] = {"obj_btn_birds", "obj_btn_inv",   "obj_btn_npc",     "obj_btn_story",  "obj_btn_games",
+                           "obj_btn_cash_shop", "obj_btn_nest", "obj_btn_photos", "obj_btn_customize",
+                           "obj_btn_collect", "obj_btn_badges", "obj_btn_camera", "obj_btn_whistle"};
+  auto& m = open();
+  for (const char* type : buttons) {
+    auto* b = button(type);
+    if (!b) continue;  // not on this platform's grid
+    SCOPED_TRACE(type);
+    b->on_left_release();
+    EXPECT_TRUE(m.alive());
+    EXPECT_EQ(global.menuTier, 1);
+    EXPECT_EQ(fades(), 0);
+    ASSERT_EQ(h.world().count<obj_message>(), 1);
+    EXPECT_EQ(h.world().find<obj_message>()->noteMessage, kNotReadyNote);
+    b->on_left_release();
+    EXPECT_EQ(h.world().count<obj_message>(), 1);
+    h.world().destroy_all<obj_message>();
+  }
+  // A screen that lands replaces the note by registering.
+  scp_register_screen("obj_birds", [](double x, double y, int d) -> eng::Instance* { return &make_named("obj_birds", x, y, d); });
+  button("obj_btn_birds")->on_left_release();
+  EXPECT_FALSE(h.world().exists<obj_message>());
+  EXPECT_EQ(count_named("obj_birds"), 1);
 }
 
 TEST_P(MainMenuTest, RefusedTapsDoNotSpendTheOneShot) {

@@ -230,9 +230,16 @@ TEST_F(PromptTest, DeleteChainNeedsThreeYesAnswers) {
   EXPECT_EQ(boxes(), 0);
   EXPECT_TRUE(eng::files::exists("feathers.dat"));
 
+  // The player's own delete also removes the copies failed loads kept aside,
+  // but no file whose name merely contains the word.
+  for (const char* f : {"feathers.dat.damaged", "options.dat.damaged.2", "bird.dat.damaged.10", "my.damaged.notes"})
+    ASSERT_TRUE(eng::files::write_atomic(f, "x"));
   scp_basic_prompt("Delete Data 3");
   ASSERT_TRUE(yes());
   EXPECT_FALSE(eng::files::exists("feathers.dat"));
+  for (const char* f : {"feathers.dat.damaged", "options.dat.damaged.2", "bird.dat.damaged.10"})
+    EXPECT_FALSE(eng::files::exists(f)) << f;
+  EXPECT_TRUE(eng::files::exists("my.damaged.notes"));
   EXPECT_EQ(boxes(), 0);
   EXPECT_EQ(global.lastOptionFrom, "Title Screen");
   EXPECT_EQ(fade_id(), "Main Menu Options Menu");
@@ -319,7 +326,13 @@ TEST_F(PromptTest, OptionsPagesOpenTheLayoutsAddress) {
   EXPECT_TRUE(opened.empty());
 }
 
-TEST_F(PromptTest, DecliningTheTutorialGrantsTheStarterItems) {
+// No grants the starter items; so does yes while the tutorial is not built
+// (it has no answer owner), so the game never stays at the tutorial's start.
+class TutorialAnswer : public PromptTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TutorialAnswer, TheTutorialOfferGrantsTheStarterItems) {
+  const bool answer_yes = GetParam();
+  scp_prompt_register_answer("Tutorial Start", nullptr);
   scp_itemdb_toys();
   scp_itemdb_gifts();
   scp_itemdb_hats();
@@ -328,7 +341,7 @@ TEST_F(PromptTest, DecliningTheTutorialGrantsTheStarterItems) {
   global.feathers = 200;
   auto& counter = h.world().create<test::obj_counter_stand_in>(0, 0, 0);
   scp_basic_prompt("Tutorial Start");
-  ASSERT_TRUE(no());
+  ASSERT_TRUE(answer_yes ? yes() : no());
   EXPECT_EQ(global.tutorialStage, -1);
   EXPECT_EQ(global.tutorialOn, 0);
   EXPECT_EQ(global.feathers, 500);
@@ -338,7 +351,9 @@ TEST_F(PromptTest, DecliningTheTutorialGrantsTheStarterItems) {
   EXPECT_EQ(global.itemHats.num(1, HAT_QUANTITY), 1);
   EXPECT_EQ(counter.asked(), std::vector<std::string>{"Count"});
   EXPECT_EQ(boxes(), 0);
-  EXPECT_EQ(global.gameIsPaused, 1);  // the debounce
+  if (!answer_yes) {
+    EXPECT_EQ(global.gameIsPaused, 1);  // the debounce
+  }
 
   // What was granted is saved.
   global.tutorialOn = 1;
@@ -351,6 +366,9 @@ TEST_F(PromptTest, DecliningTheTutorialGrantsTheStarterItems) {
   EXPECT_EQ(global.itemToys.num(5, TOY_OWNED), 1);
   EXPECT_EQ(global.feathers, 500);
 }
+
+INSTANTIATE_TEST_SUITE_P(NoAndYes, TutorialAnswer, ::testing::Bool(),
+                         [](const auto& i) { return std::string(i.param ? "Yes" : "No"); });
 
 TEST_F(PromptTest, AnswersHandedToTheirOwners) {
   std::vector<std::string> ran;

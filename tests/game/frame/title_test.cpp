@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/files.h"
 #include "engine/protected_file.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
 #include "game/frame/back.h"
 #include "game/frame/cursor.h"
 #include "game/frame/fade.h"
+#include "game/frame/keyboard.h"
 #include "game/frame/title.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
@@ -207,6 +209,10 @@ TEST_F(TitleTest, NewsAndAccountScreensOpenOverTheTitleAndClose) {
   } cases[] = {{true, "News", "News"}, {false, "Marrowfen Nest", "BE Marrowfen Nest"}};
   for (const auto& c : cases) {
     test::Harness h(true, c.phone);
+    // The account screen opens through its registration, as it will once built.
+    scp_register_screen("obj_be_marrowfen_nest", [](double x, double y, int d) -> eng::Instance* {
+      return &eng::world().create<obj_be_marrowfen_nest>(x, y, d);
+    });
     to_title(h);
     eng::World& w = h.world();
     auto* b = title_button(w, c.state);
@@ -218,6 +224,8 @@ TEST_F(TitleTest, NewsAndAccountScreensOpenOverTheTitleAndClose) {
     auto* start = title_button(w, "Start");
     h.tap(start->x, start->y);
     EXPECT_FALSE(w.exists<obj_fade_transition>());
+    // On the account screen that tap lands on the e-mail field, whose keyboard the first close shuts.
+    if (w.exists<obj_kb_control>()) ASSERT_TRUE(h.tap("obj_btn_close"));
     ASSERT_TRUE(h.tap("obj_btn_close"));
     EXPECT_EQ(global.menuArea, "Title Screen") << c.state;
     EXPECT_EQ(global.gameIsPaused, 0);
@@ -225,6 +233,28 @@ TEST_F(TitleTest, NewsAndAccountScreensOpenOverTheTitleAndClose) {
     EXPECT_FALSE(w.exists<obj_be_marrowfen_nest>());
     EXPECT_FALSE(w.exists<obj_btn_close>());
   }
+}
+
+// Until the account screen is built, its button shows the not-ready note and
+// leaves the title as it is, never an empty panel.
+TEST_F(TitleTest, AccountButtonShowsTheNoteUntilItsScreenIsBuilt) {
+  test::Harness h(true, false);
+  scp_register_screen("obj_be_marrowfen_nest", nullptr);
+  to_title(h);
+  eng::World& w = h.world();
+  auto* b = title_button(w, "Marrowfen Nest");
+  ASSERT_NE(b, nullptr);
+  h.tap(b->x, b->y);
+  EXPECT_FALSE(w.exists<obj_be_marrowfen_nest>());
+  EXPECT_EQ(global.menuArea, "Title Screen");
+  ASSERT_EQ(w.count<obj_message>(), 1);
+  EXPECT_EQ(w.find<obj_message>()->noteMessage, kNotReadyNote);
+  // The note passes and the title's buttons act again.
+  h.frames(125);
+  EXPECT_FALSE(w.exists<obj_message>());
+  auto* start = title_button(w, "Start");
+  h.tap(start->x, start->y);
+  EXPECT_TRUE(w.exists<obj_fade_transition>());
 }
 
 TEST_F(TitleTest, NewsMarkShowsUntilThisVersionsNewsIsRead) {
@@ -249,6 +279,29 @@ TEST_F(TitleTest, NewsMarkShowsUntilThisVersionsNewsIsRead) {
   read.put("version", "Ver 1.4.5");
   ASSERT_TRUE(eng::write_protected_map("newsCheck.dat", read));
   EXPECT_EQ(scp_check_read_update(), 0);
+}
+
+// A damaged options file found by the splash raises the corruption alert; it
+// goes along into the title and stays until dismissed, and the title's
+// buttons ignore every release while it is open, also the dismissing one.
+TEST_F(TitleTest, TheSplashsCorruptionAlertWaitsAtTheTitleUntilDismissed) {
+  test::Harness h;
+  ASSERT_TRUE(eng::files::write_atomic("options.dat", "not a save file"));
+  h.start_game();
+  to_title(h);
+  h.frames(200);
+  eng::World& w = h.world();
+  ASSERT_EQ(w.count<obj_alert_message>(), 1);
+  EXPECT_EQ(w.find<obj_alert_message>()->message, kCorruptSaveAlert);
+  EXPECT_EQ(w.count<obj_alert_OK>(), 1);
+  auto* start = title_button(w, "Start");
+  ASSERT_NE(start, nullptr);
+  h.tap(start->x, start->y);  // dismisses the alert, starts nothing
+  h.frames(3);
+  EXPECT_FALSE(w.exists<obj_alert_message>());
+  EXPECT_FALSE(w.exists<obj_fade_transition>());
+  h.tap(start->x, start->y);
+  EXPECT_TRUE(w.exists<obj_fade_transition>());
 }
 
 TEST_F(TitleTest, SavedMusicOffStaysOffAtTheTitle) {

@@ -11,6 +11,7 @@
 #include "game/garden/garden_controller.h"
 #include "game/garden/food.h"
 #include "game/garden/garden_tick.h"
+#include "game/garden/mail.h"
 #include "game/garden/spot.h"
 #include "game/globals.h"
 #include "game/saves/save_files.h"
@@ -101,6 +102,21 @@ TEST_F(GardenRoomTest, EntryBuildsTheGarden) {
   EXPECT_EQ(global.currentMinute, h.world().clock().minute_of_year());
   EXPECT_EQ(global.galleryHeight, 10);
   EXPECT_EQ(global.npc_item_NPC4, 8);
+}
+
+// The mailbox icon draws in front of everything the garden stage built; behind
+// them the backdrop would paint over it and the letters could never be found.
+TEST_F(GardenRoomTest, TheMailboxDrawsInFrontOfTheGarden) {
+  finished_tutorial();
+  enter();
+  global.birdsMail.set(1, MAIL_WAITING, 1);
+  scp_mailbox_exist_impl();
+  auto* box = h.world().find<obj_mail_box>();
+  ASSERT_NE(box, nullptr);
+  for (const char* layer : {"obj_bgarea", "obj_bird_spot", "obj_food"}) {
+    ASSERT_FALSE(h.world().by_type_name(layer).empty()) << layer;
+    for (eng::Instance* i : h.world().by_type_name(layer)) EXPECT_LT(box->depth(), i->depth()) << layer;
+  }
 }
 
 TEST_F(GardenRoomTest, GardenTickAt200ThenEvery120WhileNotPaused) {

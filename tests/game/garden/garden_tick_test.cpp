@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "game/garden/flights.h"
 #include "game/garden/food.h"
 #include "game/garden/garden_tick.h"
 #include "game/garden/spot.h"
@@ -120,6 +121,46 @@ TEST_F(GardenTickTest, LettersForVisitsWithinTheSeed) {
   letters.clear();
   scp_load_bird_spots();
   EXPECT_TRUE(letters.empty());
+}
+
+// A visitor whose end minute no tick saw (the clock stepped over it) leaves at
+// the next tick unless the current visit is its own; it never sits on through
+// a later visit.
+TEST_F(GardenTickTest, AVisitorWhoseEndNoTickSawLeavesAtTheNextTick) {
+  struct Case {
+    const char* name;
+    int nextBird;   // the bird of slot 1
+    int tickAt;     // minute of the tick, after slot 0's end at 1030
+    bool stays;
+  };
+  const Case cases[] = {
+      {"stepped into the gap", 9, 1033, false},
+      {"stepped into the next visit", 9, 1040, false},
+      {"the next visit is its own", 7, 1040, true},
+      {"its own end minute", 9, 1030, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    global.seedFilledRight = 1;
+    global.seedLevelRight = 5;
+    global.rightScheduleTime = 990;
+    right_feeder().foodFull = 1;
+    global.spots[0].schedule = eng::Grid(10, 10);
+    const int slots[][3] = {{7, 1000, 1030}, {c.nextBird, 1035, 1065}, {11, 1070, 1100}};
+    for (int g = 0; g < 3; ++g)
+      for (int k = 0; k < 3; ++k) global.spots[0].schedule.set(g, k, slots[g][k]);
+    obj_bird_spot& spot = *garden_spots()[0];
+    spot.toyID = 1;
+    spot.toyOn = 1;
+    scp_reset_spot_bird(spot, 7);
+    ASSERT_EQ(spot.birdOn, 1);
+    at_minute(c.tickAt);
+    scp_load_bird_spots();
+    EXPECT_EQ(spot.birdOn, c.stays ? 1 : 0);
+    h.world().destroy_all<obj_bird_fly_away>();
+    spot.birdOn = 0;
+    spot.birdID = 0;
+  }
 }
 
 TEST_F(GardenTickTest, FavouriteToyFoundOnlyForASeatedBird) {

@@ -57,11 +57,12 @@ TEST_F(SpotTest, StageMakesElevenSpotsAndTwoFeedersOnStyleOne) {
   EXPECT_EQ(left->foodSide, "Left");
   h.frames(1);
   // At rest each object stands at 2 x 1600 - dx - 960, dy above the bottom.
-  EXPECT_DOUBLE_EQ(spots[0]->x, 2240 - 1080);
-  EXPECT_DOUBLE_EQ(spots[0]->y, 1080 - 125);
-  EXPECT_DOUBLE_EQ(spots[10]->x, 2240 - 1300);
-  EXPECT_DOUBLE_EQ(right->x, 2240 - 1200);
-  EXPECT_DOUBLE_EQ(left->y, 1080 - 490);
+  const GardenLayout& l = *garden_layout(1);
+  EXPECT_DOUBLE_EQ(spots[0]->x, 2240 - l.dx[0]);
+  EXPECT_DOUBLE_EQ(spots[0]->y, 1080 - l.dy[0]);
+  EXPECT_DOUBLE_EQ(spots[10]->x, 2240 - l.dx[10]);
+  EXPECT_DOUBLE_EQ(right->x, 2240 - l.dx[11]);
+  EXPECT_DOUBLE_EQ(left->y, 1080 - l.dy[12]);
   // Only the row of the style in use is marked.
   for (int r = 0; r < global.gardenAreaHeight; ++r) EXPECT_EQ(global.gardenArea.num(r, 2), r == 1 ? 1 : 0) << r;
 }
@@ -73,7 +74,7 @@ TEST_F(SpotTest, PhoneLayoutAndDrag) {
   global.gardenID = 3;
   auto& stage = make_stage(640, 1136);
   h.frames(1);
-  EXPECT_DOUBLE_EQ(garden_spots()[0]->x, 1280 - 950);
+  EXPECT_DOUBLE_EQ(garden_spots()[0]->x, 1280 - garden_layout(3)->dx[0]);
   // Without the expansion a drag moves nothing.
   h.press(300, 600);
   h.world().queue_input({eng::InputKind::Move, 500, 600});
@@ -94,7 +95,7 @@ TEST_F(SpotTest, PhoneLayoutAndDrag) {
   EXPECT_DOUBLE_EQ(stage.x, 640);
   h.release(-2000, 600);
   h.frames(1);
-  EXPECT_DOUBLE_EQ(garden_spots()[0]->x, 1280 - 950);
+  EXPECT_DOUBLE_EQ(garden_spots()[0]->x, 1280 - garden_layout(3)->dx[0]);
 }
 
 TEST_F(SpotTest, FiftyFiveKeysRoundTrip) {

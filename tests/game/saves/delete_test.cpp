@@ -43,6 +43,9 @@ TEST(DeleteSavedData, LeavesExactlyTheKeptEntries) {
         EXPECT_FALSE(kept.count(f)) << f;
       }
 
+  // The new-game wipe leaves the copies failed loads kept aside.
+  touch(h.path("bird.dat.damaged"));
+  kept.insert("bird.dat.damaged");
   game::scp_delete_saved_data();
   EXPECT_EQ(listing(h.save_dir()), kept);
   EXPECT_TRUE(fs::exists(h.path("steam_ss/sub/photo.png")));

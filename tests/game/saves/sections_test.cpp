@@ -435,6 +435,17 @@ TEST_F(Sections, OptionsDefaultsForMissingKeys) {
   EXPECT_EQ(g.steamSSno, 9);
 }
 
+// A new game's screenshot number is 0; once saved it must load back as 0
+// rather than be refused on every start.
+TEST_F(Sections, TheNewGameScreenshotNumberLoadsBack) {
+  fresh_start(0);
+  global.steamSSno = 0;
+  scp_data_save("options");
+  global.steamSSno = 7;
+  scp_data_load("options");
+  EXPECT_EQ(global.steamSSno, 0);
+}
+
 TEST_F(Sections, IndexesAndFileNameNumbersMustBeWholeAndInRange) {
   struct Case {
     const char* section;
@@ -445,7 +456,7 @@ TEST_F(Sections, IndexesAndFileNameNumbersMustBeWholeAndInRange) {
   };
   auto& g = global;
   const Case cases[] = {
-      {"options", "options.dat", "global.steamSSno", 0, [&] { return g.steamSSno; }},
+      {"options", "options.dat", "global.steamSSno", -1, [&] { return g.steamSSno; }},
       {"options", "options.dat", "global.steamSSno", 3.5, [&] { return g.steamSSno; }},
       {"options", "options.dat", "global.steamSSno", "../../x", [&] { return g.steamSSno; }},
       {"options", "options.dat", "global.borderID", kGardenRows, [&] { return g.borderID; }},

@@ -1,0 +1,154 @@
+#include "game/shop/item_pictures.h"
+
+#include <cctype>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+using Kinds = std::vector<std::pair<const char*, const char*>>;
+
+bool ends_with(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Phrases that name a thing wherever they stand in the name, checked first
+// ("Pot of Gold" is a pot of coins, "Jack-o'-Lantern" a pumpkin).
+const Kinds& toy_phrases() {
+  static const Kinds k = {
+      {"Jack-o’-Lantern", "ball"},       {"Pot of Gold", "vessel"}, {"Ship in a Bottle", "vessel"}, {"Balloon", "balloon"},
+      {"Silver Cup", "trophy"}, {"Tea Set", "vessel"},     {"Candy Cane", "perch"},
+  };
+  return k;
+}
+
+// The head word of a toy's name (its last word) and the picture of that kind.
+const Kinds& toy_heads() {
+  static const Kinds k = {
+      {"Perch", "perch"},        {"Pole", "perch"},        {"Stand", "perch"},       {"Sign", "perch"},
+      {"Sundial", "perch"},      {"Scale", "perch"},       {"Easel", "perch"},       {"Pinwheel", "perch"},
+      {"Telescope", "perch"},    {"Kaleidoscope", "perch"}, {"Feeder", "perch"},     {"Map", "perch"},
+      {"Swing", "swing"},        {"Hammock", "swing"},     {"Birdbath", "bath"},     {"Fountain", "bath"},
+      {"Pond", "bath"},          {"Well", "bath"},         {"Pot", "pot"},           {"Bouquet", "pot"},
+      {"Clover", "pot"},         {"Trellis", "pot"},       {"Garden", "pot"},        {"Ring", "pot"},
+      {"Tree", "tree"},          {"Treehouse", "tree"},    {"Birdhouse", "house"},   {"House", "house"},
+      {"Castle", "house"},       {"Sandcastle", "house"},  {"Fort", "house"},        {"Tent", "house"},
+      {"Pagoda", "house"},       {"Lighthouse", "house"},  {"Tower", "house"},       {"Greenhouse", "house"},
+      {"Theatre", "house"},      {"Stage", "house"},       {"Windmill", "house"},    {"Beehive", "house"},
+      {"Mailbox", "house"},      {"Letterbox", "house"},   {"Clock", "house"},       {"Box", "box"},
+      {"Chest", "box"},          {"Books", "box"},         {"Kit", "box"},           {"Set", "box"},
+      {"Cube", "box"},           {"Dice", "box"},          {"Calculator", "box"},    {"Boombox", "box"},
+      {"Machine", "box"},        {"Letter", "box"},        {"Board", "box"},         {"Chair", "seat"},
+      {"Armchair", "seat"},      {"Seat", "seat"},         {"Bench", "seat"},        {"Stool", "seat"},
+      {"Cushion", "seat"},       {"Throne", "seat"},       {"Ball", "ball"},         {"Globe", "ball"},
+      {"Egg", "ball"},           {"Moon", "ball"},         {"Pumpkin", "ball"},      {"Shell", "ball"},
+      {"Reel", "ball"},          {"Watch", "ball"},        {"Drum", "drum"},         {"Tambourine", "drum"},
+      {"Bell", "drum"},          {"Chime", "drum"},        {"Trampoline", "drum"},   {"Guitar", "strings"},
+      {"Ukulele", "strings"},    {"Harp", "strings"},      {"Piano", "keys"},        {"Keyboard", "keys"},
+      {"Xylophone", "keys"},     {"Accordion", "keys"},    {"Harmonica", "keys"},    {"Flute", "keys"},
+      {"Gramophone", "horn"},    {"Phonograph", "horn"},   {"Player", "horn"},       {"Can", "vessel"},
+      {"Teapot", "vessel"},      {"Cup", "vessel"},        {"Jar", "vessel"},        {"Tin", "vessel"},
+      {"Mould", "vessel"},       {"Terrarium", "vessel"},  {"Stocking", "vessel"},   {"Statue", "statue"},
+      {"Bust", "statue"},        {"Lion", "statue"},       {"Gnome", "statue"},      {"Nutcracker", "statue"},
+      {"Cat", "statue"},         {"Duck", "statue"},       {"Bear", "statue"},       {"Crane", "statue"},
+      {"Sculpture", "statue"},   {"Pal", "statue"},        {"Snowman", "statue"},    {"Boot", "statue"},
+      {"Charm", "statue"},       {"Trophy", "trophy"},     {"Medal", "trophy"},      {"Coin", "trophy"},
+      {"Lamp", "lamp"},          {"Lantern", "lamp"},      {"Candelabra", "lamp"},   {"Microphone", "lamp"},
+      {"Bicycle", "wheels"},     {"Skateboard", "wheels"}, {"Train", "wheels"},      {"Cart", "wheels"},
+      {"Wheelbarrow", "wheels"}, {"Mobile", "wheels"},     {"Surfboard", "board"},   {"Sled", "board"},
+      {"Sleigh", "board"},       {"Boat", "board"},        {"Ship", "board"},        {"Kite", "balloon"},
+      {"Rocket", "rocket"},      {"Horse", "horse"},       {"Merry-go-round", "horse"}, {"Arch", "arch"},
+      {"Slide", "arch"},         {"Wheel", "arch"},        {"Horseshoe", "arch"},    {"Glass", "arch"},
+      {"Run", "arch"},           {"Campfire", "fire"},     {"Log", "log"},           {"Umbrella", "umbrella"},
+  };
+  return k;
+}
+
+const Kinds& treat_kinds() {
+  static const Kinds k = {
+      {"Seeds", "seeds"},  {"Peanut", "seeds"}, {"Almond", "seeds"},   {"Raisins", "seeds"},  {"Cookie", "cookie"},
+      {"Pretzel", "cookie"}, {"Berries", "berries"}, {"Blueberries", "berries"}, {"Grape", "berries"},
+      {"Cherry", "berries"}, {"Slice", "slice"}, {"Chip", "slice"},    {"Watermelon", "slice"}, {"Cake", "cake"},
+      {"Cupcake", "cake"}, {"Pancake", "cake"}, {"Roll", "cake"},      {"Macaron", "cake"},   {"Cube", "cube"},
+      {"Drop", "drop"},    {"Jelly Bean", "drop"}, {"Strawberry", "fruit"}, {"Lemon", "fruit"}, {"Plum", "fruit"},
+      {"Corn", "corn"},    {"Rice Ball", "rice"}, {"Mealworm", "worm"},
+  };
+  return k;
+}
+
+// Hat kinds by a word of the name, first match wins; the place decides for the rest.
+const Kinds& hat_kinds() {
+  static const Kinds k = {
+      {"Top Hat", "tophat"}, {"Topper", "tophat"},   {"Bowler", "tophat"},  {"Fez", "tophat"},
+      {"Party Hat", "cone"}, {"Witch", "cone"},      {"Wizard", "cone"},    {"Elf", "cone"},
+      {"Jester", "cone"},    {"Santa", "cone"},      {"Chef", "beanie"},    {"Beanie Doll", "doll"},
+      {"Doll", "doll"},      {"Beanie", "beanie"},   {"Bobble", "beanie"},  {"Pom-pom", "beanie"},
+      {"Bonnet", "beanie"},  {"Hood", "beanie"},     {"Earmuffs", "ears"},  {"Crown", "crown"},
+      {"Tiara", "crown"},    {"Halo", "crown"},      {"Bow", "bow"},        {"Clip", "bow"},
+      {"Ribbon", "bow"},     {"Cap", "cap"},         {"Visor", "cap"},      {"Beret", "beret"},
+      {"Shanter", "beret"},  {"Helmet", "helmet"},   {"Hard Hat", "helmet"}, {"Garland", "flowers"},
+      {"Wreath", "flowers"}, {"Lei", "flowers"},     {"Ears", "ears"},      {"Antlers", "ears"},
+      {"Horns", "ears"},     {"Horn", "ears"},       {"Antenna", "ears"},   {"Antennae", "ears"},   {"Band", "band"},
+      {"Glasses", "glasses"}, {"Goggles", "glasses"}, {"Monocle", "glasses"}, {"Mask", "glasses"},
+      {"Scarf", "scarf"},    {"Collar", "scarf"},    {"Tie", "scarf"},      {"Bandana", "scarf"},
+      {"Necklace", "scarf"}, {"Chain", "scarf"},     {"Boa", "scarf"},      {"Headband", "band"},
+      {"Sweatband", "band"},  {"Headlamp", "band"},  {"Headdress", "feather"}, {"Feather", "feather"},
+      {"Headphones", "ears"}, {"Warmers", "ears"},   {"Wings", "wings"},    {"Star", "star"},
+      {"Umbrella", "umbrella"}, {"Mortarboard", "board"}, {"Peel", "slice"}, {"Slice", "slice"},
+      {"Fin", "cone"},       {"Shell", "shell"},     {"Lid", "shell"},      {"Sheet", "shell"},
+      {"Turban", "shell"},   {"Bun", "shell"},       {"Wig", "shell"},      {"Sombrero", "brim"},
+      {"Hat", "brim"},
+  };
+  return k;
+}
+
+// Whether `part` stands in the name as whole words ("Boa" is not in "Boat").
+bool contains(const std::string& s, const std::string& part) {
+  auto edge = [](char ch) { return ch == ' ' || ch == '-'; };
+  for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) {
+    const size_t end = at + part.size();
+    if ((at == 0 || edge(s[at - 1])) && (end == s.size() || edge(s[end]))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string stance_word(const std::string& stance) {
+  std::string out;
+  for (char ch : stance) out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return out;
+}
+
+std::string toy_picture_family(const std::string& name, const std::string& stance) {
+  // A toy birds peck at is a dish of seeds, a basket, or food on a plate.
+  if (stance == "Peck") {
+    for (const char* head : {"Dish", "Bowl", "Post"})
+      if (ends_with(name, std::string(" ") + head)) return "dish";
+    return ends_with(name, " Basket") ? "basket" : "food";
+  }
+  for (const auto& [phrase, family] : toy_phrases())
+    if (contains(name, phrase)) return family;
+  for (const auto& [head, family] : toy_heads())
+    if (ends_with(name, std::string(" ") + head) || name == head) return family;
+  return "";
+}
+
+std::string treat_picture_family(const std::string& name) {
+  for (const auto& [word, family] : treat_kinds())
+    if (contains(name, word)) return family;
+  return "";
+}
+
+std::string hat_picture_family(const std::string& name, const std::string& place) {
+  for (const auto& [word, family] : hat_kinds())
+    if (contains(name, word)) return family;
+  // What is worn over the eyes or round the neck is glasses or a scarf by kind.
+  if (place == "Eyes") return "glasses";
+  if (place == "Neck") return "scarf";
+  return "";
+}
+
+}  // namespace game

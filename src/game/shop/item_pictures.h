@@ -1,0 +1,21 @@
+#pragma once
+// Which picture each catalogue row shows: the family of pictures of the kind
+// of thing its name names ("Flower Pot" a pot, "Garden Swing" a swing). The
+// catalogue builds the sprite names from these, so a picture always follows
+// its own row's name.
+#include <string>
+
+namespace game {
+
+// The picture family of a toy by the kind its name names (what birds peck at
+// is a dish, a basket or food); "" when the name names no kind with a picture.
+std::string toy_picture_family(const std::string& name, const std::string& stance);
+// The picture family of a treat by its name; "" when none.
+std::string treat_picture_family(const std::string& name);
+// The picture family of a hat by its name and where it is worn ("Head",
+// "Eyes", "Neck"); "" when none.
+std::string hat_picture_family(const std::string& name, const std::string& place);
+// The sprite word of a way of sitting: "Normal" -> "normal", "Special1" -> "special1".
+std::string stance_word(const std::string& stance);
+
+}  // namespace game

@@ -1,0 +1,172 @@
+// Every toy, treat and hat shows what its name names, and a bird seated on a
+// toy is drawn on its seat, in front of the toy's back and behind only the
+// part of its front that stands below its feet.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "art/art.h"
+#include "engine/sprites.h"
+#include "game/globals.h"
+#include "game/shop/item_catalogue.h"
+#include "game/shop/item_columns.h"
+#include "game/shop/item_pictures.h"
+#include "support/harness.h"
+
+using namespace game;
+
+namespace {
+
+// The picture family a sprite name carries: PREFIX FAMILY ["_" STANCE] "_" ID.
+std::string family_in(const std::string& sprite, const std::string& prefix, bool with_stance) {
+  if (sprite.rfind(prefix, 0) != 0) return "?";
+  std::string rest = sprite.substr(prefix.size());
+  rest = rest.substr(0, rest.rfind('_'));
+  return with_stance ? rest.substr(0, rest.rfind('_')) : rest;
+}
+
+bool has_word(const std::string& name, const std::string& word) {
+  const size_t at = name.find(word);
+  if (at == std::string::npos) return false;
+  const size_t end = at + word.size();
+  return (at == 0 || name[at - 1] == ' ') && (end == name.size() || name[end] == ' ');
+}
+
+// Kinds that a reader knows from the name alone, written here apart from the
+// catalogue's own table so a shifted or mistyped table cannot pass.
+struct Kind {
+  const char* word;
+  const char* family;
+};
+
+class ItemPictures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    art::register_all();
+    scp_itemdb_toys();
+    scp_itemdb_gifts();
+    scp_itemdb_hats();
+  }
+  test::Harness h;
+};
+
+}  // namespace
+
+TEST_F(ItemPictures, EveryToyShowsTheKindItsNameNames) {
+  const Kind kinds[] = {
+      {"Perch", "perch"},   {"Swing", "swing"},     {"Hammock", "swing"},   {"Birdbath", "bath"},
+      {"Fountain", "bath"}, {"Pot", "pot"},         {"Birdhouse", "house"}, {"Tent", "house"},
+      {"Can", "vessel"},    {"Teapot", "vessel"},   {"Chair", "seat"},      {"Bench", "seat"},
+      {"Drum", "drum"},     {"Guitar", "strings"},  {"Piano", "keys"},      {"Trophy", "trophy"},
+      {"Lantern", "lamp"},  {"Bicycle", "wheels"},  {"Surfboard", "board"}, {"Rocket", "rocket"},
+      {"Globe", "ball"},    {"Tree", "tree"},       {"Box", "box"},         {"Statue", "statue"},
+  };
+  const eng::Table& t = global.itemToys;
+  int checked = 0;
+  for (int r = 1; r < t.height(); ++r) {
+    const std::string name = t.str(r, TOY_NAME), stance = t.str(r, TOY_STANCE);
+    SCOPED_TRACE(std::to_string(r) + " " + name);
+    const std::string back = t.str(r, TOY_SPRITE_BACK);
+    const std::string family = family_in(back, "spr_toy_back_", true);
+    EXPECT_FALSE(family.empty());
+    EXPECT_EQ(back, "spr_toy_back_" + family + "_" + stance_word(stance) + "_" + std::to_string(r));
+    EXPECT_EQ(t.str(r, TOY_SPRITE_FRONT), "spr_toy_front_" + family + "_" + stance_word(stance) + "_" + std::to_string(r));
+    EXPECT_EQ(t.str(r, TOY_SPRITE_UI), "spr_toy_ui_" + family + "_" + stance_word(stance) + "_" + std::to_string(r));
+    for (int layer : {TOY_SPRITE_BACK, TOY_SPRITE_FRONT, TOY_SPRITE_UI})
+      EXPECT_TRUE(eng::sprites().exists(t.str(r, layer))) << t.str(r, layer);
+    // Birds peck at a dish, a basket or food; every other toy shows the kind its name ends in.
+    if (stance == "Peck") {
+      const bool dish = has_word(name, "Dish") || has_word(name, "Bowl"), basket = has_word(name, "Basket");
+      EXPECT_EQ(family, dish ? "dish" : basket ? "basket" : family == "dish" ? "dish" : "food");
+      continue;
+    }
+    for (const Kind& k : kinds) {
+      const std::string word = k.word;
+      if (name.size() >= word.size() && name.compare(name.size() - word.size(), word.size(), word) == 0 &&
+          has_word(name, word)) {
+        EXPECT_EQ(family, k.family);
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 50);
+  // The toys a player meets first show their own kind.
+  const struct {
+    int id;
+    const char* family;
+  } first[] = {{1, "perch"}, {2, "dish"}, {3, "bath"}, {5, "swing"}, {6, "pot"}, {7, "vessel"}, {8, "basket"}};
+  for (const auto& f : first) EXPECT_EQ(family_in(t.str(f.id, TOY_SPRITE_BACK), "spr_toy_back_", true), f.family) << f.id;
+}
+
+TEST_F(ItemPictures, EveryTreatAndHatShowsItsKind) {
+  const Kind treats[] = {{"Seeds", "seeds"}, {"Cookie", "cookie"}, {"Slice", "slice"}, {"Cake", "cake"},
+                         {"Cube", "cube"},   {"Drop", "drop"},     {"Cherry", "berries"}};
+  const eng::Table& g = global.itemGifts;
+  for (int r = 1; r < g.height(); ++r) {
+    const std::string name = g.str(r, TREAT_NAME), sprite = g.str(r, TREAT_SPRITE);
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(eng::sprites().exists(sprite)) << sprite;
+    for (const Kind& k : treats)
+      if (has_word(name, k.word)) {
+        EXPECT_EQ(family_in(sprite, "spr_treat_", false), k.family);
+      }
+  }
+  const Kind hats[] = {{"Top Hat", "tophat"}, {"Party Hat", "cone"}, {"Cap", "cap"},       {"Crown", "crown"},
+                       {"Bow", "bow"},        {"Beanie", "beanie"},  {"Glasses", "glasses"}, {"Scarf", "scarf"},
+                       {"Beret", "beret"},    {"Helmet", "helmet"},  {"Straw Hat", "brim"}};
+  const eng::Table& t = global.itemHats;
+  for (int r = 1; r < t.height(); ++r) {
+    const std::string name = t.str(r, HAT_NAME), place = t.str(r, HAT_PLACE);
+    SCOPED_TRACE(std::to_string(r) + " " + name);
+    const std::string family = family_in(t.str(r, HAT_SPRITE_FRONT), "spr_hat_front_", false);
+    EXPECT_EQ(family_in(t.str(r, HAT_SPRITE_BACK), "spr_hat_back_", false), family);
+    EXPECT_EQ(family_in(t.str(r, HAT_SPRITE_UI), "spr_hat_ui_", false), family);
+    for (int layer : {HAT_SPRITE_FRONT, HAT_SPRITE_BACK, HAT_SPRITE_UI})
+      EXPECT_TRUE(eng::sprites().exists(t.str(r, layer))) << t.str(r, layer);
+    // What is worn on the eyes is glasses; nothing worn on the head is.
+    if (place == "Eyes") {
+      EXPECT_EQ(family, "glasses");
+    }
+    if (place == "Head") {
+      EXPECT_NE(family, "glasses");
+    }
+    for (const Kind& k : hats)
+      // A doll hat is a doll, whatever it is named after.
+      if (has_word(name, k.word) && !has_word(name, "Doll") && !(std::string(k.word) == "Bow" && has_word(name, "Bow Tie"))) {
+        EXPECT_EQ(family, k.family);
+      }
+  }
+}
+
+// A seated bird's face and body, from its feet up, are never under the toy's
+// front layer, and its feet rest on the toy rather than in the air.
+TEST_F(ItemPictures, ASeatedBirdSitsOnTheSeatInFrontOfTheToy) {
+  const eng::Table& t = global.itemToys;
+  auto opaque = [](const eng::Pixels* px, int x, int y) {
+    if (!px || x < 0 || y < 0 || x >= px->width || y >= px->height) return false;
+    return px->rgba[(y * px->width + x) * 4 + 3] > 40;
+  };
+  for (int r = 1; r < t.height(); ++r) {
+    SCOPED_TRACE(std::to_string(r) + " " + t.str(r, TOY_NAME));
+    const std::string back = t.str(r, TOY_SPRITE_BACK), front = t.str(r, TOY_SPRITE_FRONT);
+    const eng::SpriteInfo* info = eng::sprites().info(front);
+    ASSERT_NE(info, nullptr);
+    const eng::Pixels* fp = eng::sprites().pixels(front, 1);
+    const eng::Pixels* bp = eng::sprites().pixels(back, 1);
+    ASSERT_TRUE(fp && bp);
+    // The feet in the toy sprite: the seat offset, less the toy's own offset;
+    // a bird's feet stand 32 below its point.
+    const double fx = info->xorig + t.num(r, TOY_BIRD_X) - t.num(r, TOY_X);
+    const double fy = info->yorig + t.num(r, TOY_BIRD_Y) - t.num(r, TOY_Y) + 32;
+    int covered = 0;
+    for (int y = static_cast<int>(fy) - 70; y <= static_cast<int>(fy) - 6; ++y)
+      for (int x = static_cast<int>(fx) - 25; x <= static_cast<int>(fx) + 25; ++x) covered += opaque(fp, x, y);
+    EXPECT_EQ(covered, 0) << "the front layer covers the bird";
+    bool under = false;
+    for (int y = static_cast<int>(fy); y <= static_cast<int>(fy) + 10 && !under; ++y)
+      for (int x = static_cast<int>(fx) - 12; x <= static_cast<int>(fx) + 12 && !under; ++x)
+        under = opaque(fp, x, y) || opaque(bp, x, y);
+    EXPECT_TRUE(under) << "nothing under the bird's feet";
+  }
+}
