@@ -548,6 +548,11 @@ void obj_btn_garden_buy_feathers::on_create() {
 void obj_btn_garden_buy_feathers::on_left_release() {
   if (global.gameIsPaused != 0 || global.tutorialOn != 0) return;
   scp_snd_btn_click();
+  // Until the shiny-feather shop is in the game its fade has no row: say so instead of a blank fade.
+  if (!scp_fade_action_known("Cash Shop")) {
+    scp_screen_not_ready("Cash Shop");
+    return;
+  }
   scp_fade_transition("Cash Shop", kFadeBlack, 0.1);
 }
 

@@ -234,6 +234,22 @@ TEST_F(StylesMenuTest, TapsOpenBuyForLockedUseForOwnedAndNothingForTheStyleInUse
   EXPECT_EQ(read("gardenID.dat").num("global.gardenID"), 3);
 }
 
+TEST_F(StylesMenuTest, TheShinyShopShortcutFadesOnlyWhenTheShopIsThere) {
+  setup(false);
+  open_menu();
+  auto* btn = h.world().find<obj_btn_garden_buy_feathers>();
+  ASSERT_NE(btn, nullptr);
+  btn->on_left_release();
+  h.frames(1);
+  EXPECT_FALSE(h.world().exists<obj_fade_transition>());
+  EXPECT_FALSE(h.world().by_type_name("obj_message").empty());
+  int opened = 0;
+  scp_fade_register_action("Cash Shop", [&](obj_fade_transition&) { ++opened; });
+  btn->on_left_release();
+  h.frames(12);
+  EXPECT_EQ(opened, 1);
+}
+
 TEST_F(StylesMenuTest, ExpansionTakesExactlyTwoHundredShinyFeathers) {
   for (double balance : {199.0, 200.0}) {
     SCOPED_TRACE(balance);
