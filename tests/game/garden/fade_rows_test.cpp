@@ -67,6 +67,17 @@ TEST(GardenFadeRows, EachRowSwapsItsScreensAndSetsAreaAndTier) {
        {"obj_garden", "obj_garden_item", "obj_border_toggle"},
        "Main Menu",
        1},
+      // A player without an egg is offered the egg choice over the nest.
+      {"Nest", main_menu, {"obj_nest", "obj_nest_choose_egg"}, {"obj_main_menu"}, "Nest Choose Egg", 2},
+      {"Main Menu Nest",
+       [] {
+         global.menuArea = "Main Menu";
+         global.menuTier = 1;
+       },
+       {"obj_main_menu"},
+       {"obj_nest"},
+       "Main Menu",
+       1},
       {"Mail",
        [] {
          eng::world().destroy_all<obj_main_menu>();
