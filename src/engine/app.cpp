@@ -4,12 +4,14 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
 #include "engine/canvas_sdl.h"
+#include "engine/wake.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/protected_file.h"
@@ -214,9 +216,14 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   } else {
     long long n = 0;
     const uint32_t frame_ms = 1000 / kFrameRate;
+    WakeWatch wake;
     while (!world.ended() && (o.frames < 0 || n < o.frames)) {
       uint32_t t0 = SDL_GetTicks();
       if (!o.headless && sdl_canvas && !pump_sdl_events(world, world.canvas())) world.game_end(0);
+      if (!o.headless) {
+        const double wall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        if (wake.note(wall)) world.queue_input(InputEvent(InputKind::Wake));
+      }
       world.step_frame();
       ++n;
       if (!o.headless) {

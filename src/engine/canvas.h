@@ -114,6 +114,9 @@ class Canvas {
   virtual void set_window_size(int w, int h) = 0;
   virtual void set_fullscreen(bool on) = 0;
   virtual bool fullscreen() const = 0;
+  // The window's size in screen pixels (the canvas size where there is no window).
+  virtual int window_width() const { return 0; }
+  virtual int window_height() const { return 0; }
   virtual int display_width() const = 0;
   virtual int display_height() const = 0;
   // Releases texture pages; they reload when next drawn.

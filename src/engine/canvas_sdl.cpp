@@ -666,6 +666,16 @@ class SdlCanvas : public Canvas {
     fullscreen_ = on;
   }
   bool fullscreen() const override { return fullscreen_; }
+  int window_width() const override {
+    int w = 0, h = 0;
+    window_size(w, h);
+    return w;
+  }
+  int window_height() const override {
+    int w = 0, h = 0;
+    window_size(w, h);
+    return h;
+  }
   int display_width() const override { return display_size().first; }
   int display_height() const override { return display_size().second; }
 

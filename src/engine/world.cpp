@@ -267,6 +267,12 @@ void World::run_input() {
         input_.app_paused = false;
         ++input_.pause_events;
         break;
+      case InputKind::Wake:
+        // A sleep the platform did not report: it counts as a return from the background.
+        input_.app_paused = false;
+        ++input_.pause_events;
+        ++input_.wake_events;
+        break;
     }
   }
   // Held: every frame the button stays down after the frame it went down in.

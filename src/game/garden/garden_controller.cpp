@@ -15,6 +15,7 @@
 #include "game/garden/garden_tick.h"
 #include "game/garden/spot.h"
 #include "game/garden/stage.h"
+#include "game/garden/border.h"
 #include "game/globals.h"
 #include "game/saves/delete.h"
 #include "game/saves/sections.h"
@@ -164,7 +165,7 @@ void obj_control::on_create() {
   scp_feather_counter_enter(*this);
   alarm[kTimerGardenTick] = kFirstTickFrames;
   if (global.desktopMode) {
-    log_not_built("the window border");
+    eng::world().create<obj_borDeco>(0, 0, kBorderDepth);
     global.adsEnabled = 0;
   }
   if (global.adsEnabled == 1 && eng::world().by_type_name("obj_ads").empty()) log_not_built("the ad controller");
@@ -294,6 +295,7 @@ void obj_pause_checker::on_create() {
   alarm[kStamp1] = 2;
   alarm[kStamp2] = 2 + kStampFrames;
   seenPauseEvents = eng::world().input().pause_events;
+  seenWakeEvents = eng::world().input().wake_events;
 }
 
 void obj_pause_checker::on_step() {
@@ -301,6 +303,12 @@ void obj_pause_checker::on_step() {
   // A frame in which the app is in the background, or has just come back, starts the check.
   if (in.app_paused || in.pause_events != seenPauseEvents) alarm[kCheckNow] = kPauseCheckFrames;
   seenPauseEvents = in.pause_events;
+  // A machine that slept over two minutes: the garden catches up at once,
+  // whatever minutes the stamps hold.
+  if (in.wake_events != seenWakeEvents) {
+    seenWakeEvents = in.wake_events;
+    if (!eng::world().exists<obj_loading>()) eng::world().create<obj_loading>(global.midPosX, global.midPosY, kLoadingDepth);
+  }
 }
 
 void obj_pause_checker::on_alarm(int n) {

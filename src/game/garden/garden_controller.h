@@ -65,6 +65,7 @@ class obj_pause_checker : public eng::Instance {
   double currentMinute = 0;
   double timeBuffer = 2;
   int seenPauseEvents = 0;
+  int seenWakeEvents = 0;
 
   void on_create() override;
   void on_alarm(int n) override;

@@ -73,6 +73,9 @@ struct GardenState {
   int gardenAreaHeight = 0, gardenAreaLength = 0;
   int gardenID = 1;
   int gardenExpand = 0;
+  // The styles menu's list: row 0 a template, rows 1..n a listed style id in column 7; not saved.
+  eng::Table gardenInv;
+  int invGardenHeight = 1;
   std::string newSprite;  // the last picture captured in the garden (a sprite name); empty for none
   // Ids of the feeder instances in the garden room (0: none).
   uint64_t foodRight = 0, foodLeft = 0;

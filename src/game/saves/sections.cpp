@@ -511,9 +511,10 @@ const std::unordered_map<std::string, Section>& sections() {
     s["birdGiftsInvData"] = whole_table_section("birdGiftsInv.dat", "birdGiftsInvMap", &Globals::birdGiftsInv);
     s["birdReadData"] = whole_table_section("birdReadData.dat", "birdReadMap", &Globals::birdRead);
     {
-      Section ids = fields_section("gardenID.dat", [](Map&) {
-        if (global.desktopMode == 1) global.gardenExpand = 1;
-      });
+      // The desktop garden is always expanded: forced before each save and right after loading.
+      Section ids = fields_section(
+          "gardenID.dat", [](Map&) { if (global.desktopMode == 1) global.gardenExpand = 1; },
+          [](const Map&) { if (global.desktopMode == 1) global.gardenExpand = 1; });
       s["gardenData"] = Section{{"garden.dat", "gardenID.dat"},
                                 [save = ids.save](eng::Instance* c) {
                                   save_garden_table();
