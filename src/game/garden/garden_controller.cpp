@@ -188,7 +188,10 @@ void obj_control::on_alarm(int n) {
     case kTimerGardenTick:
       if (g.gameIsPaused == 0) {
         const double now = static_cast<double>(eng::world().clock().epoch_minute());
-        if (g.whistleTime < now - 5) {
+        // A whistle holds the visit refresh for five minutes; one that lies
+        // ahead of the clock (the clock was set back) holds nothing.
+        const bool held = g.whistleTime >= now - 5 && g.whistleTime <= now;
+        if (!held) {
           scp_load_bird_spots();
           scp_mailbox_exist();
         }

@@ -173,6 +173,37 @@ TEST_F(GardenRoomTest, GardenTickAt200ThenEvery120WhileNotPaused) {
   EXPECT_EQ(ticks.size(), 2u);
 }
 
+// The whistle's hold runs on absolute minutes: it ends five minutes after the
+// whistle across New Year, and a whistle "in the future" (the clock was set
+// back) holds nothing.
+TEST(GardenRoomWhistleHold, EndsAcrossNewYearAndNeverStallsOnAClockSetBack) {
+  test::Harness h(true, false, "2026-12-31 23:58");
+  {
+    eng::Map m;
+    m.put("global.tutorialOn", 0);
+    ASSERT_TRUE(save_map_file("tutorial.dat", m));
+  }
+  int ticks = 0;
+  garden_tick_hooks().mailbox_exist = [&] { ++ticks; };
+  h.world().start_room("rm_birds_desktop");
+  h.frames(320);
+  global.whistleTime = static_cast<double>(h.world().clock().epoch_minute());
+  ticks = 0;
+  h.frames(120);
+  EXPECT_EQ(ticks, 0) << "inside the hold";
+  h.clock_minutes(7);  // now 00:05 or later on the first of January
+  ASSERT_EQ(h.world().clock().year(), 2027);
+  h.frames(120);
+  EXPECT_EQ(ticks, 2) << "the hold ended across New Year";
+
+  // The clock set back a day: the last whistle now lies ahead and holds nothing.
+  global.whistleTime = static_cast<double>(h.world().clock().epoch_minute()) + 24 * 60;
+  ticks = 0;
+  h.frames(120);
+  EXPECT_EQ(ticks, 2) << "a whistle ahead of the clock stalls the garden";
+  garden_tick_hooks() = GardenTickHooks{};
+}
+
 TEST_F(GardenRoomTest, VeilPlacesDueBirdsAtOnceAndLiftsAfter150Frames) {
   finished_tutorial();
   const double now = static_cast<double>(h.world().clock().epoch_minute());
