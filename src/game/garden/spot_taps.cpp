@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/world.h"
+#include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/fade.h"
 #include "game/frame/log.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/prompt.h"
 #include "game/frame/sound.h"
+#include "game/garden/garden_tick.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
 #include "game/shop/item_columns.h"
@@ -91,6 +93,11 @@ void toy_place(obj_fade_transition&) {
 void install_spot_taps() {
   spot_hooks().click = [](obj_bird_spot& s) { scp_bird_spot_click(s); };
   scp_fade_register_action("Toy Place", toy_place);
+  // The navigation's calls into the garden: the menu button ends any placing
+  // on the spots, and closing the main menu notes an empty garden.
+  NavigationHooks& nav = navigation_hooks();
+  nav.spots_state_none = [] { eng::world().for_each<obj_bird_spot>([](obj_bird_spot& s) { s.State = "None"; }); };
+  nav.check_if_garden_empty = [] { scp_check_if_garden_empty(); };
 }
 
 }  // namespace game

@@ -124,7 +124,8 @@ void scp_debug_reset_progress() {
   const std::string area = g.menuArea;
   const int tier = g.menuTier;
   // The start loader finds no file now, so every table comes out as in a new game.
-  scp_load_start_data(w.find<obj_control>());
+  obj_control* control = w.find<obj_control>();
+  scp_load_start_data(control, control ? &control->load : nullptr);
   if (g.desktopMode == 1) g.adsEnabled = 0;
   g.menuArea = area;
   g.menuTier = tier;
