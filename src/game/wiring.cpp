@@ -18,6 +18,8 @@
 #include "game/garden/visitors.h"
 #include "game/meta/debug_menu.h"
 #include "game/meta/meta_hooks.h"
+#include "game/minigames/games_menu.h"
+#include "game/nursery/nest_screen.h"
 #include "game/online/account.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
@@ -41,6 +43,8 @@ void scp_wire_hooks() {
     scp_input_desktop(area, title, example, mask);
   };
   scp_shop_register();
+  install_games_menu();
+  install_nest();
   install_seed_menu();
 
   install_mail();

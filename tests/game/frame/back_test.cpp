@@ -20,6 +20,8 @@
 #include "game/frame/sound.h"
 #include "game/globals.h"
 #include "game/meta/options.h"
+#include "game/minigames/games_menu.h"
+#include "game/nursery/nest_screen.h"
 #include "game/online/account.h"
 #include "game/shop/shop_screen.h"
 #include "support/harness.h"
@@ -39,12 +41,15 @@ class BackStepTest : public ::testing::Test {
     h.world().start_room("rm_birds_desktop");
     set_sound_backend(&mixer);
     global.tutorialOn = 0;
-    // The screens that register their own back steps.
+    // The account screen and the shop register their areas' rows themselves.
     install_account_screen();
     scp_shop_register();
     // Screens the back step re-opens, made here by name.
     for (const char* t : {"obj_birds", "obj_photos", "obj_gallery"})
       scp_register_screen(t, [t](double x, double y, int d) -> eng::Instance* { return &make_named(t, x, y, d); });
+    // The games menu and the nest register their areas' rows themselves.
+    install_games_menu();
+    install_nest();
   }
   void TearDown() override {
     set_sound_backend(nullptr);
