@@ -109,6 +109,8 @@ Row with(Sound sound, Row steps) {
   };
 }
 
+// The rows of screens that do not register their own yet. A screen that lands
+// moves its rows from here into its registration (scp_register).
 std::map<std::string, Row> build_rows() {
   std::map<std::string, Row> r;
   const Sound close = scp_snd_btn_close, click = scp_snd_btn_click;

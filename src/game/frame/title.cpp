@@ -15,7 +15,6 @@
 #include "game/catalogue/start_data.h"
 #include "game/globals.h"
 #include "game/meta/news.h"
-#include "game/online/account.h"
 #include "game/saves/sections.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "game/garden/garden_tick.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 
 namespace game {
 

@@ -199,6 +199,10 @@ void install_account_screen() {
   };
   scp_register_back_row("BE Marrowfen Nest", back);
   scp_register_back_row("BE Logged In", back);
+  // A closed message or award gives the next waiting gift.
+  alert_hooks().give_next_gift = [] {
+    if (auto* h = holder()) scp_be_give_gifts(*h);
+  };
 }
 
 void obj_be_marrowfen_nest::on_create() {

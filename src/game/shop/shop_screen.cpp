@@ -23,7 +23,7 @@
 #include "game/meta/ads.h"
 #include "game/shop/buy_dialog.h"
 #include "game/shop/item_catalogue.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "game/shop/shop_lists.h"
 
 namespace game {
