@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "engine/canvas_sdl.h"
@@ -96,8 +97,13 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   fonts().set_table(config.fonts);
 
   if (!o.dump_save.empty()) {
+    // A file is checked with the key of the save area it lies in (the built-in
+    // key for a file of an area that never had one).
+    const std::string folder = std::filesystem::path(o.dump_save).parent_path().string();
+    set_protection_key(area_key_of_folder(folder.empty() ? "." : folder).value_or(builtin_protection_key()));
     Map m;
-    switch (read_protected_map_path(o.dump_save, m)) {
+    std::string why;
+    switch (read_protected_map_path(o.dump_save, m, &why)) {
       case ReadResult::Ok:
         std::cout << map_to_text(m) << "\n";
         return 0;
@@ -106,6 +112,9 @@ int run_app(int argc, char** argv, const GameHooks& game) {
         return 1;
       case ReadResult::Damaged:
         std::fprintf(stderr, "%s: %s: the save file is damaged or was altered\n", name, o.dump_save.c_str());
+        return 1;
+      case ReadResult::Unreadable:
+        std::fprintf(stderr, "%s: %s: the save file could not be read: %s\n", name, o.dump_save.c_str(), why.c_str());
         return 1;
     }
   }
@@ -133,6 +142,13 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   if (!files::set_root(dir)) {
     std::fprintf(stderr, "%s: cannot use the save folder %s\n", name, dir.c_str());
     return 1;
+  }
+  if (files::stale_temps_removed() > 0)
+    log_line("SAVE AREA: removed " + std::to_string(files::stale_temps_removed()) +
+             " temporary files left by an earlier run");
+  {
+    const AreaKeyReport key = use_area_key();
+    if (!key.note.empty()) log_line(key.note);
   }
   sprites().set_asset_dir(std::string(PELLOWICK_SOURCE_DIR) + "/assets/sprites");
   set_sound_dir(std::string(PELLOWICK_SOURCE_DIR) + "/assets/sounds");
@@ -180,7 +196,7 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   if (!o.script.empty()) {
     std::string msg;
     status = script.run(world, &msg);
-    if (status == 1 && !msg.empty()) std::fprintf(stderr, "%s: %s\n", name, msg.c_str());
+    if ((status == 1 || status == 2) && !msg.empty()) std::fprintf(stderr, "%s: %s\n", name, msg.c_str());
   } else {
     long long n = 0;
     const uint32_t frame_ms = 1000 / kFrameRate;

@@ -51,6 +51,14 @@ void new_game_rule() {
   eng::Map probe;
   const eng::ReadResult before = eng::read_protected_map("tutorial.dat", probe);
   scp_data_load("tutorial");
+  if (before == eng::ReadResult::Unreadable) {
+    // The flag file is there but could not be read just now: it is only ever
+    // written once the tutorial is over, so this is no new game and nothing
+    // is wiped. It is left as it is.
+    g.tutorialOn = 0;
+    g.tutorialStage = -1;
+    return;
+  }
   if (before == eng::ReadResult::Damaged) {
     // The flag file is only ever written once the tutorial is over, so a
     // damaged one belongs to a player with progress: that progress stays,
@@ -185,7 +193,7 @@ void obj_control::on_alarm(int n) {
       break;
     case kTimerGardenTick:
       if (g.gameIsPaused == 0) {
-        const int now = eng::world().clock().minute_of_year();
+        const double now = static_cast<double>(eng::world().clock().epoch_minute());
         if (g.whistleTime < now - 5) {
           scp_load_bird_spots();
           scp_mailbox_exist();
@@ -307,15 +315,15 @@ void obj_pause_checker::on_alarm(int n) {
   eng::World& w = eng::world();
   switch (n) {
     case kStamp1:
-      checkMinute1 = w.clock().minute_of_year();
+      checkMinute1 = static_cast<double>(w.clock().epoch_minute());
       alarm[kStamp1] = kStampFrames;
       break;
     case kStamp2:
-      checkMinute2 = w.clock().minute_of_year();
+      checkMinute2 = static_cast<double>(w.clock().epoch_minute());
       alarm[kStamp2] = kStampFrames;
       break;
     case kCheckNow: {
-      currentMinute = w.clock().minute_of_year();
+      currentMinute = static_cast<double>(w.clock().epoch_minute());
       const auto& g = global;
       // The veil removes this checker when it appears; read the stamps first.
       const bool late1 = currentMinute > checkMinute1 + timeBuffer;

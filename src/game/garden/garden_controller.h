@@ -63,6 +63,7 @@ inline constexpr int kLoadingDepth = -899990;
 class obj_pause_checker : public eng::Instance {
   OBJECT_TYPE(obj_pause_checker, eng::Instance)
 
+  // Absolute minutes (since 1970 UTC), so a pause across New Year or a clock change is measured right.
   double checkMinute1 = 0, checkMinute2 = 0;
   double currentMinute = 0;
   double timeBuffer = 2;
