@@ -8,6 +8,7 @@
 #include "art/sounds.h"
 #include "engine/audio.h"
 #include "engine/world.h"
+#include "game/app_config.h"
 #include "game/frame/log.h"
 #include "game/rooms.h"
 #include "game/frame/screen.h"
@@ -24,6 +25,7 @@ namespace game {
 
 eng::GameHooks hooks() {
   eng::GameHooks h;
+  h.config = app_config();
   h.start = [](eng::World& w, const eng::AppOptions& o) {
     PlatformInfo p;
     p.phone = o.phone;

@@ -5,7 +5,7 @@
 #include "engine/sprites.h"
 #include "game/catalogue/bird_columns.h"
 #include "game/globals.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 
 namespace game {
 

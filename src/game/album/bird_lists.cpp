@@ -7,7 +7,7 @@
 #include "game/frame/log.h"
 #include "game/frame/util.h"
 #include "game/globals.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "game/shop/shop_lists.h"
 #include "game/talk/talk_lines.h"
 

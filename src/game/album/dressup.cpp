@@ -9,7 +9,7 @@
 #include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 
 namespace game {
 

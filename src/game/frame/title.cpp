@@ -16,7 +16,6 @@
 #include "game/catalogue/start_data.h"
 #include "game/globals.h"
 #include "game/meta/news.h"
-#include "game/online/account.h"
 #include "game/saves/sections.h"
 
 namespace game {

@@ -20,7 +20,7 @@
 #include "game/meta/ads.h"
 #include "game/saves/sections.h"
 #include "game/shop/inventory.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 
 namespace game {
 

@@ -121,7 +121,7 @@ void scp_start_game(obj_control& self) {
 
   if (!w.exists<obj_loading>()) w.create<obj_loading>(g.midPosX, g.midPosY, kLoadingDepth);
 
-  scp_load_start_data(&self);
+  scp_load_start_data(&self, &self.load);
 
   install_spot_save_hooks();
   g.garToysOffsetX = g.desktopMode ? 960 : 0;
@@ -162,7 +162,11 @@ void obj_control::on_create() {
   alarm[kTimerMusic] = 45;
   alarm[kTimerLoadSpots] = 5;
   scp_create_cursor();
-  scp_feather_counter_enter(*this);
+  scp_feather_counter_holder([]() -> FeatherCounter* {
+    obj_control* c = eng::world().find<obj_control>();
+    return c ? &c->counter : nullptr;
+  });
+  scp_feather_counter_enter(counter);
   alarm[kTimerGardenTick] = kFirstTickFrames;
   if (global.desktopMode) {
     eng::world().create<obj_borDeco>(0, 0, kBorderDepth);
@@ -205,13 +209,13 @@ void obj_control::on_alarm(int n) {
 }
 
 void obj_control::on_step() {
-  scp_feather_counter_step(*this);
+  scp_feather_counter_step(counter);
 }
 
 void obj_control::on_draw(eng::Canvas&) {}
 
 void obj_control::on_draw_gui(eng::Canvas& c) {
-  scp_feather_counter_draw(*this, c);
+  scp_feather_counter_draw(counter, c);
 }
 
 void obj_control::on_global_left_press() { scp_log("global.menuArea: " + global.menuArea); }

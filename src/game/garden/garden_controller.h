@@ -16,8 +16,11 @@
 
 namespace game {
 
-class obj_control : public eng::Instance, public StartLoadFields, public FeatherCounter {
+class obj_control : public eng::Instance {
   OBJECT_TYPE(obj_control, eng::Instance)
+
+  StartLoadFields load;    // what the start-up load writes for the room (talk lines, nest visit)
+  FeatherCounter counter;  // the feather counter of the garden room
 
   void on_create() override;
   void on_alarm(int n) override;

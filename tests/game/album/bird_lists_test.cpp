@@ -1,7 +1,7 @@
 // The quotes and treats lists over the profile page: cards, marks and counters.
 #include "album_fixture.h"
 #include "game/album/bird_lists.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "game/shop/shop_lists.h"
 #include "game/talk/talk_lines.h"
 

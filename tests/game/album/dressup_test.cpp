@@ -4,7 +4,7 @@
 #include "game/album/dressup.h"
 #include "game/garden/spot.h"
 #include "game/saves/sections.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 
 using namespace game;
 using album_test::AlbumFixture;

@@ -10,7 +10,7 @@
 #include "game/meta/testing_room.h"
 #include "game/wiring.h"
 #include "game/saves/sections.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "platform/text_dialog.h"
 
 using namespace game;

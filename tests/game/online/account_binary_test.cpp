@@ -10,7 +10,7 @@
 
 #include "engine/map.h"
 #include "engine/protected_file.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "platform/digest.h"
 #include "support/harness.h"
 #include "support/key_guard.h"
