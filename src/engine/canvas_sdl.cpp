@@ -64,6 +64,9 @@ class SdlCanvas : public Canvas {
     if (ren_) SDL_DestroyRenderer(ren_);
     if (base_) SDL_FreeSurface(base_);
     if (win_) SDL_DestroyWindow(win_);
+    // The window's canvas started SDL's video; it stops it again, so a later
+    // window (another display, a test's virtual one) starts from a fresh connection.
+    if (windowed_ && video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
 
   bool open(const SdlCanvasConfig& cfg, std::string* error) {
@@ -77,11 +80,13 @@ class SdlCanvas : public Canvas {
     };
     if (windowed_) {
       if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video could not start");
+      video_started_ = true;
       // With no display SDL falls back to drivers that show nothing; a window
       // nobody can see is no window.
       const char* driver = SDL_GetCurrentVideoDriver();
       if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        video_started_ = false;
         if (error) *error = "no display to show the window on";
         return false;
       }
@@ -1240,6 +1245,7 @@ class SdlCanvas : public Canvas {
   SDL_Renderer* ren_ = nullptr;
   SDL_Surface* base_ = nullptr;
   bool windowed_ = false;
+  bool video_started_ = false;  // this canvas started SDL video (a window) and stops it when gone
   int lw_ = 1920, lh_ = 1080;
   SDL_Texture* frame_[2] = {nullptr, nullptr};
   int cur_ = 0, last_ = 0;
