@@ -55,6 +55,7 @@ eng::GameHooks hooks() {
     setting("PELLOWICK_REST_BASE", global.beBaseUrl);
     setting("PELLOWICK_REST_APP_ID", global.beAppId);
     setting("PELLOWICK_REST_KEY", global.beRestKey);
+    setting("PELLOWICK_SET_STATUS_URL", global.setStatusUrl);
     platform::http_attach(w);
 
     art::register_sounds();

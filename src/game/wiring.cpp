@@ -21,6 +21,8 @@
 #include "game/minigames/games_menu.h"
 #include "game/nursery/nest_screen.h"
 #include "game/online/account.h"
+#include "game/shop/cash_shop.h"
+#include "game/shop/sets.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
 
@@ -55,6 +57,8 @@ void scp_wire_hooks() {
   install_talk_hooks();
   install_debug_menu();
   install_account_screen();
+  install_sets();
+  install_cash_shop();
 }
 
 }  // namespace game
