@@ -23,6 +23,7 @@
 #include "game/online/account.h"
 #include "game/shop/cash_shop.h"
 #include "game/shop/sets.h"
+#include "game/shop/stores.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
 
@@ -59,6 +60,7 @@ void scp_wire_hooks() {
   install_account_screen();
   install_sets();
   install_cash_shop();
+  install_stores();
 }
 
 }  // namespace game

@@ -207,8 +207,20 @@ void obj_sets_btn::on_left_release() {
   }
 }
 
+bool obj_sets_btn::hit(double px, double py) const {
+  return px > x - 120 && px < x + 120 && py > y - 100 && py < y + 100;
+}
+
 void obj_sets_btn::on_draw(eng::Canvas& c) {
-  draw_self(c);
+  // The button's picture: a card with the set's name.
+  const eng::Colour brown = eng::make_colour(64, 26, 0);
+  c.rect(x - 120, y - 100, x + 120, y + 100, eng::make_colour(255, 240, 220), 1);
+  c.rect(x - 120, y - 100, x + 120, y + 100, brown, 1, true);
+  c.set_font("fnt_main");
+  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+  c.set_colour(brown);
+  c.text(x, y - 30, set_name() + " Set");
+  c.text(x, y + 30, "300 shiny", 0.8, 0.8);
   if (setBrought == 1) {
     eng::SpriteDraw d;
     d.x = x;

@@ -77,6 +77,7 @@ class obj_sets_btn : public eng::Instance {
   void on_async(const eng::AsyncEvent& e) override;
   void on_left_release() override;
   void on_draw(eng::Canvas& c) override;
+  bool hit(double px, double py) const override;
 };
 class obj_sets_btn1 : public obj_sets_btn {
   OBJECT_TYPE(obj_sets_btn1, obj_sets_btn)
