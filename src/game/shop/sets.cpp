@@ -17,6 +17,7 @@
 #include "game/hook.h"
 #include "game/saves/sections.h"
 #include "game/saves/wallet.h"
+#include "game/shop/inventory.h"
 #include "game/shop/item_columns.h"
 #include "game/shop/recolor_lists.h"
 #include "platform/http.h"
@@ -91,10 +92,9 @@ bool scp_set_save(const std::string& name) {
 }
 
 void rebuild_inventory_after_grant() {
-  AwardHooks& h = award_hooks();
-  h.reset_inv_hats();
-  h.reset_inv_toys();
-  h.reset_inv_garden();
+  scp_reset_inv_hats();
+  scp_reset_inv_toys();
+  award_hooks().reset_inv_garden();  // the garden styles menu's list
 }
 
 void scp_set_ownage(int award_id) {

@@ -88,8 +88,8 @@ class obj_sets_btn2 : public obj_sets_btn {
   int which() const override { return 2; }
 };
 
-// Where a grant asks the inventory to rebuild its hat, toy and garden-style
-// lists (the inventory's own rebuilds, reached through the award hooks).
+// The inventory's hat and toy lists and the garden styles menu's list,
+// rebuilt after a grant or a store purchase.
 void rebuild_inventory_after_grant();
 
 // Registers the set answers of the "Buy Set" prompts and the award's set grant.

@@ -33,9 +33,6 @@ struct ShopState {
   // The recolor store's lists (recolor_lists.h): catalogue rows copied in store order.
   eng::Table invRecolorToys, invRecolorHats;
   int invRecolorToysHeight = 0, invRecolorHatsHeight = 0;
-  // The seed shop's list: row 0 a placeholder, then one misc item a row (column 8 its id).
-  eng::Table invMisc;
-  int invMiscHeight = 0;
   // The address of the status server the set buttons ask (empty: none, the
   // buttons keep "no answer"); its file is "/special/setStatus.ini" below it.
   std::string setStatusUrl;
