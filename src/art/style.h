@@ -84,5 +84,6 @@ void register_shop_art();
 void register_album_art();
 void register_talk();
 void register_seed_menu_art();
+void register_garden_styles_art();
 
 }  // namespace art

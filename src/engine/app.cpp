@@ -4,14 +4,18 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "engine/canvas_sdl.h"
+#include "engine/wake.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/protected_file.h"
+#include "engine/save_writer.h"
 #include "engine/script.h"
 #include "engine/sprites.h"
 #include "engine/text_form.h"
@@ -108,8 +112,13 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   if (status >= 0) return status;
 
   if (!o.dump_save.empty()) {
+    // A file is checked with the key of the save area it lies in (the built-in
+    // key for a file of an area that never had one).
+    const std::string folder = std::filesystem::path(o.dump_save).parent_path().string();
+    set_protection_key(area_key_of_folder(folder.empty() ? "." : folder).value_or(builtin_protection_key()));
     Map m;
-    switch (read_protected_map_path(o.dump_save, m)) {
+    std::string why;
+    switch (read_protected_map_path(o.dump_save, m, &why)) {
       case ReadResult::Ok:
         std::cout << map_to_text(m) << "\n";
         return 0;
@@ -118,6 +127,9 @@ int run_app(int argc, char** argv, const GameHooks& game) {
         return 1;
       case ReadResult::Damaged:
         std::fprintf(stderr, "pellowick: %s: the save file is damaged or was altered\n", o.dump_save.c_str());
+        return 1;
+      case ReadResult::Unreadable:
+        std::fprintf(stderr, "pellowick: %s: the save file could not be read: %s\n", o.dump_save.c_str(), why.c_str());
         return 1;
     }
   }
@@ -145,6 +157,13 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   if (!files::set_root(dir)) {
     std::fprintf(stderr, "pellowick: cannot use the save folder %s\n", dir.c_str());
     return 1;
+  }
+  if (files::stale_temps_removed() > 0)
+    log_line("SAVE AREA: removed " + std::to_string(files::stale_temps_removed()) +
+             " temporary files left by an earlier run");
+  {
+    const AreaKeyReport key = use_area_key();
+    if (!key.note.empty()) log_line(key.note);
   }
   sprites().set_asset_dir(std::string(PELLOWICK_SOURCE_DIR) + "/assets/sprites");
   set_sound_dir(std::string(PELLOWICK_SOURCE_DIR) + "/assets/sounds");
@@ -181,6 +200,8 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   o.aspect = (o.headless || !sdl_canvas) ? 16.0 / 9.0 : sdl_window_aspect(*canvas);
   world.set_canvas(std::move(canvas));
 
+  // The game's run writes its saves on a worker thread, so no frame waits on the disk.
+  set_saves_threaded(true);
   game.start(world, o);
   // The game starts the room --room names; one that does not exist is a bad argument.
   if (!o.room.empty() && !world.has_room(o.room)) {
@@ -191,13 +212,18 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   if (!o.script.empty()) {
     std::string msg;
     status = script.run(world, &msg);
-    if (status == 1 && !msg.empty()) std::fprintf(stderr, "pellowick: %s\n", msg.c_str());
+    if ((status == 1 || status == 2) && !msg.empty()) std::fprintf(stderr, "pellowick: %s\n", msg.c_str());
   } else {
     long long n = 0;
     const uint32_t frame_ms = 1000 / kFrameRate;
+    WakeWatch wake;
     while (!world.ended() && (o.frames < 0 || n < o.frames)) {
       uint32_t t0 = SDL_GetTicks();
       if (!o.headless && sdl_canvas && !pump_sdl_events(world, world.canvas())) world.game_end(0);
+      if (!o.headless) {
+        const double wall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        if (wake.note(wall)) world.queue_input(InputEvent(InputKind::Wake));
+      }
       world.step_frame();
       ++n;
       if (!o.headless) {
@@ -213,7 +239,9 @@ int run_app(int argc, char** argv, const GameHooks& game) {
       if (status == 0) status = 1;
     }
   }
+  wait_for_saves();
   if (game.finish) game.finish(world);
+  set_saves_threaded(false);
   return status;
 }
 

@@ -61,6 +61,8 @@ eng::GameHooks hooks() {
 
     art::register_sounds();
     eng::Audio::open(!o.headless);
+    // Played sounds are synthesized on first use; with a device they are all made ahead, off the game thread.
+    if (!o.headless) eng::warm_sounds();
 
     art::register_all();
     art::register_showcase_room(w);

@@ -17,7 +17,7 @@
 namespace game {
 
 struct Globals : FrameState, WalletState, OptionsState, CatalogueState, ShopState, RewardsState, NpcState,
-                 GardenState, NestState, AlbumState, OnlineState {};
+                 GardenState, NestState, AlbumState, OnlineState, SaveHealthState {};
 
 extern Globals global;
 

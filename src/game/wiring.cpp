@@ -9,6 +9,8 @@
 #include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/feather_counter.h"
+#include "game/garden/border.h"
+#include "game/garden/styles_menu.h"
 #include "game/garden/garden_controller.h"
 #include "game/frame/keyboard.h"
 #include "game/frame/menu_button.h"
@@ -79,6 +81,8 @@ void scp_wire_hooks() {
   flight_hooks().pick_bird = [](int toy) { return scp_birdID_rand_Toy(toy); };
   install_talk_hooks();
   install_debug_menu();
+  install_garden_styles_menu();
+  install_border();
 
   install_inventory();
   install_sell();
