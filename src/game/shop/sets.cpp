@@ -13,6 +13,7 @@
 #include "game/frame/navigation.h"
 #include "game/frame/prompt.h"
 #include "game/garden/garden_styles.h"
+#include "game/garden/styles_menu.h"
 #include "game/globals.h"
 #include "game/hook.h"
 #include "game/saves/sections.h"
@@ -94,7 +95,7 @@ bool scp_set_save(const std::string& name) {
 void rebuild_inventory_after_grant() {
   scp_reset_inv_hats();
   scp_reset_inv_toys();
-  award_hooks().reset_inv_garden();  // the garden styles menu's list
+  scp_reset_inv_garden();  // the garden styles menu's list
 }
 
 void scp_set_ownage(int award_id) {
