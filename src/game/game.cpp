@@ -14,6 +14,7 @@
 #include "game/frame/screen.h"
 #include "game/wiring.h"
 #include "game/debug/widgets_room.h"
+#include "game/shop/stores.h"
 #include "game/debug/mail_showcase.h"
 #include "game/debug/poses_room.h"
 #include "game/globals.h"
@@ -57,6 +58,7 @@ eng::GameHooks hooks() {
     setting("PELLOWICK_REST_BASE", global.beBaseUrl);
     setting("PELLOWICK_REST_APP_ID", global.beAppId);
     setting("PELLOWICK_REST_KEY", global.beRestKey);
+    setting("PELLOWICK_SET_STATUS_URL", global.setStatusUrl);
     platform::http_attach(w);
 
     art::register_sounds();
@@ -69,6 +71,7 @@ eng::GameHooks hooks() {
     scp_wire_hooks();
     register_rooms(w);
     register_widget_rooms(w);
+    register_store_rooms(w);
     register_mail_showcase_room(w);
     register_poses_room(w);
     // The development tools exist only in a run started with --test-mode.

@@ -35,6 +35,9 @@
 #include "game/minigames/games_menu.h"
 #include "game/nursery/nest_screen.h"
 #include "game/online/account.h"
+#include "game/shop/cash_shop.h"
+#include "game/shop/sets.h"
+#include "game/shop/stores.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
 
@@ -94,6 +97,9 @@ void scp_wire_hooks() {
   award.reset_sticker_inv = [] { scp_reset_sticker_inv(); };
   giving_hooks().star_burst = [](double x, double y) { eng::world().create<obj_star_poof_control>(x, y, -2000); };
   install_account_screen();
+  install_sets();
+  install_cash_shop();
+  install_stores();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 // The item catalogues with the player's owned and quantity columns.
+#include <string>
+
 #include "engine/table.h"
 
 namespace game {
@@ -28,6 +30,13 @@ struct ShopState {
   // The shop's lists in display order: row 0 a placeholder, then one item id a row.
   eng::Table shopToys, shopGifts, shopHats, shopMisc;
   int shopToysHeight = 0, shopGiftsHeight = 0, shopHatsHeight = 0, shopMiscHeight = 0;
+  // The recolor store's lists (recolor_lists.h): catalogue rows copied in store order.
+  eng::Table invRecolorToys, invRecolorHats;
+  int invRecolorToysHeight = 0, invRecolorHatsHeight = 0;
+  // The address of the status server the set buttons ask (empty: none, the
+  // buttons keep "no answer"); its file is "/special/setStatus.ini" below it.
+  std::string setStatusUrl;
+  long setStatusTimeoutMs = 5000;
 };
 
 }  // namespace game
