@@ -17,6 +17,7 @@
 #include "game/debug/poses_room.h"
 #include "game/globals.h"
 #include "game/meta/testing_room.h"
+#include "platform/cloud.h"
 #include "platform/http.h"
 #include "platform/url.h"
 
@@ -56,6 +57,9 @@ eng::GameHooks hooks() {
     setting("PELLOWICK_REST_APP_ID", global.beAppId);
     setting("PELLOWICK_REST_KEY", global.beRestKey);
     platform::http_attach(w);
+    // The hosted backend's address is a setting too (empty: no service).
+    if (const char* v = std::getenv("PELLOWICK_CLOUD_BASE")) platform::cloud_set_base(v);
+    platform::cloud_attach(w);
 
     art::register_sounds();
     eng::Audio::open(!o.headless);
