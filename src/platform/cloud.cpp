@@ -51,6 +51,7 @@ struct Client {
   std::map<std::string, std::string> sessions;  // token -> address
   std::map<std::string, MemoryEntity> entities;  // "type/id"
   std::vector<MemoryAnswer> queue;
+  std::map<std::string, std::pair<double, double>> transfers;  // answered transfers by address/key
   std::map<int, std::function<void()>> memory_work;  // what an answer does, by answer id
   int frame = 0;
 };
@@ -381,6 +382,47 @@ void cloud_entity_delete(const std::string& type, const std::string& id) {
   }
   http_call("DELETE", entity_path(type, id), nullptr, kNobody, [](bool, int, const JsonValue&, const std::string&) {});
 }
+
+void cloud_bank_transfer(double normal, double shiny, double expectN, double expectS, const std::string& key,
+                         uint64_t target, CloudTransferOk ok, CloudSaveError err) {
+  Client& c = client();
+  if (c.form == CloudForm::Memory) {
+    const std::string address = address_of_session();
+    if (address.empty()) return memory_answer(target, [err] { err("Not logged in.", 401); });
+    if (c.faults.fail_saves) return memory_answer(target, [err] { err("The service refused the transfer.", 500); });
+    auto& done_keys = c.transfers;
+    auto it = done_keys.find(address + "/" + key);
+    if (it != done_keys.end()) {
+      auto v = it->second;
+      return memory_answer(target, [ok, v] { ok(v.first, v.second); });
+    }
+    JsonValue& p = c.players[address];
+    const double n = p["BankFeatherN"].number(), s = p["BankFeatherS"].number();
+    if (n != expectN || s != expectS)
+      return memory_answer(target, [err] { err("The bank balance has changed.", 409); });
+    if (n + normal < 0 || s + shiny < 0)
+      return memory_answer(target, [err] { err("Not enough feathers in the bank.", 409); });
+    p.set("BankFeatherN", JsonValue(n + normal));
+    p.set("BankFeatherS", JsonValue(s + shiny));
+    done_keys[address + "/" + key] = {n + normal, s + shiny};
+    return memory_answer(target, [ok, n, s, normal, shiny] { ok(n + normal, s + shiny); });
+  }
+  JsonValue body = JsonValue::object();
+  body.set("normal", JsonValue(normal));
+  body.set("shiny", JsonValue(shiny));
+  body.set("expectN", JsonValue(expectN));
+  body.set("expectS", JsonValue(expectS));
+  body.set("key", JsonValue(key));
+  http_call("POST", "/bank/transfer", &body, target,
+            [ok, err](bool good, int status, const JsonValue& a, const std::string& text) {
+              if (good && a["BankFeatherN"].is_number() && a["BankFeatherS"].is_number())
+                ok(a["BankFeatherN"].number(), a["BankFeatherS"].number());
+              else
+                err(good ? "The cloud service gave an answer the game cannot read." : text, status);
+            });
+}
+
+std::string cloud_fresh_key() { return fresh_id(); }
 
 bool cloud_dispatch(const eng::AsyncEvent& e) {
   Client& c = client();

@@ -77,6 +77,17 @@ void cloud_entity_free(CloudEntityRef& e);
 // Deletes an entity of the logged-in player at the service; nobody waits for the answer.
 void cloud_entity_delete(const std::string& type, const std::string& id);
 
+// Asks the service to move feathers between the wallet and the player's bank:
+// `normal` and `shiny` into the bank (negative: out of it), applied only when
+// the balances are still `expectN` and `expectS`; a repeat of the same `key`
+// gets the first answer and moves nothing again. ok(newN, newS).
+using CloudTransferOk = std::function<void(double newN, double newS)>;
+void cloud_bank_transfer(double normal, double shiny, double expectN, double expectS, const std::string& key,
+                         uint64_t target, CloudTransferOk ok, CloudSaveError err);
+
+// A fresh unique key (idempotency keys of requests).
+std::string cloud_fresh_key();
+
 // Runs the callback of a cloud answer; false when the event is not one.
 bool cloud_dispatch(const eng::AsyncEvent& e);
 // Installs the stand-in's delivery into this world (the game's start does it).
