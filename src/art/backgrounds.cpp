@@ -244,10 +244,6 @@ void register_backgrounds() {
       fill_outline(cr, i % 2 ? pal::leaf : hex(0x5E9A4A), pal::brown, 2);
     }
   });
-  for (int k = 1; k <= 4; ++k) {
-    static const unsigned kTop[] = {0x7CC7F2, 0xF6B98C, 0x3D4E8A, 0x9FD8CB};
-    background("spr_game4_bg" + std::to_string(k), 1920, 1080, hex(kTop[k - 1]), hex(0xF4FBFE), hex(0x8CCB5E));
-  }
   for (int k = 1; k <= 3; ++k)
     add_fixed("spr_game5_josie" + std::to_string(k), 300, 420, 150, 420, 1, [k](cairo_t* cr, int, const eng::SpriteInfo&) {
       // The shopkeeper cheering the board on: a round figure with an apron.

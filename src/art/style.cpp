@@ -334,6 +334,7 @@ void register_all() {
   register_menu();
   register_widgets();
   register_game5();
+  register_games_art();
   register_meta_screens();
   register_mail_art();
   register_talk();

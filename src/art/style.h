@@ -77,6 +77,7 @@ void register_widgets();
 void register_dialogs();
 void register_loading();
 void register_game5();
+void register_games_art();
 void register_meta_screens();
 void register_mail_art();
 void register_shop_art();

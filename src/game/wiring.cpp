@@ -10,7 +10,10 @@
 #include "game/frame/keyboard.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/prompt.h"
+#include "game/frame/award.h"
 #include "game/garden/flights.h"
+#include "game/garden/garden_actions.h"
+#include "game/garden/giving.h"
 #include "game/garden/mail.h"
 #include "game/garden/poses.h"
 #include "game/garden/seed_menu.h"
@@ -18,6 +21,12 @@
 #include "game/garden/visitors.h"
 #include "game/meta/debug_menu.h"
 #include "game/meta/meta_hooks.h"
+#include "game/meta/credits.h"
+#include "game/shop/exchange.h"
+#include "game/shop/inventory.h"
+#include "game/shop/sell.h"
+#include "game/minigames/games_menu.h"
+#include "game/nursery/nest_screen.h"
 #include "game/online/account.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
@@ -41,6 +50,8 @@ void scp_wire_hooks() {
     scp_input_desktop(area, title, example, mask);
   };
   scp_shop_register();
+  install_games_menu();
+  install_nest();
   install_seed_menu();
 
   install_mail();
@@ -50,6 +61,17 @@ void scp_wire_hooks() {
   flight_hooks().pick_bird = [](int toy) { return scp_birdID_rand_Toy(toy); };
   install_talk_hooks();
   install_debug_menu();
+
+  install_inventory();
+  install_sell();
+  install_exchange();
+  install_garden_actions();
+  AwardHooks& award = award_hooks();
+  award.reset_inv_toys = [] { scp_reset_inv_toys(); };
+  award.reset_inv_gifts = [] { scp_reset_inv_gifts(); };
+  award.reset_inv_hats = [] { scp_reset_inv_hats(); };
+  award.reset_sticker_inv = [] { scp_reset_sticker_inv(); };
+  giving_hooks().star_burst = [](double x, double y) { eng::world().create<obj_star_poof_control>(x, y, -2000); };
   install_account_screen();
 }
 

@@ -161,14 +161,13 @@ std::map<std::string, Row> build_rows() {
   });
   r["Main Bird Menu"] = with(close, [] { back_to_main_menu("obj_birds"); });
   r["Main Inv Menu"] = with(close, [] { back_to_main_menu("obj_inv"); });
-  r["Games"] = with(click, [] { back_to_main_menu("obj_games"); });
   r["Main Debug"] = with(close, [] { back_to_main_menu("obj_debug"); });
   r["NPC Menu"] = with(click, [] { back_to_main_menu("obj_npc_menu"); });
   r["Story"] = with(click, [] { back_to_main_menu("obj_story"); });
   r["Story Chapter"] = with(click, [] { back_to_main_menu("obj_story_control"); });
   for (auto [area, id] : {std::pair{"Main Shop Menu", "Main Menu Shop Menu"}, {"Main Photo Menu", "Main From Photos"},
                           {"Main Customize Menu", "Main From Customize"}, {"Collect", "Main From Collect"},
-                          {"Nest", "Main Menu Nest"}, {"Cash Shop", "Main From Cash Shop"}}) {
+                          {"Cash Shop", "Main From Cash Shop"}}) {
     std::string fade_id = id;
     r[area] = with(close, [fade_id] {
       fade(fade_id);
@@ -289,9 +288,6 @@ std::map<std::string, Row> build_rows() {
     r[std::string("NPC Gift ") + name] = with(click, destroy_to("obj_npc_gift_select", npc_area.c_str(), -1));
   }
 
-  // Nest.
-  r["Nest Food Select"] = with(close, destroy_to("obj_nest_feed", "Nest", -1));
-  r["Nest Choose Egg"] = with(close, destroy_to("obj_nest_choose_egg", "Nest", -1));
 
   // The title side, options and online screens.
   r["News"] = with(click, [] {

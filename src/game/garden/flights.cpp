@@ -42,6 +42,12 @@ void bounce(obj_bird_spot& s) {
 
 // Starts bird tempBirdID towards the spot; the landing comes with `timer`.
 void send_bird(obj_bird_spot& self, int timer) {
+  // A new flight replaces one still on its way: the old bird neither lands
+  // nor stays on screen.
+  if (auto* old = flying<obj_bird_fly_in>(self.flyIn)) old->destroy();
+  self.flyIn = 0;
+  self.alarm[kLandingTimer] = -1;
+  self.alarm[kWhistleLandingTimer] = -1;
   const int b = self.tempBirdID;
   auto& fly = eng::world().create<obj_bird_fly_in>(self.x, -100, self.depth());
   self.flyIn = fly.id();
@@ -74,13 +80,13 @@ void whistle_landing(obj_bird_spot& self) {
     g.tutorialStage = kTutorialWhistleStage + 1;
     if (flight_hooks().npc_popup) flight_hooks().npc_popup("Tutorial Pop 23");
   }
-  // The whistled birds become the current visits of their spots.
-  const auto spots = garden_spots();
+  // The whistled bird becomes the current visit of its own spot; the other
+  // spots' slots are theirs to write when their birds land.
   for (int i = 0; i < kSpotCount; ++i) {
+    if (g.spots[i].id != self.id()) continue;
     const int slot = g.spots[i].scheduleNo;
     eng::Grid& grid = g.spots[i].schedule;
-    if (slot < 0 || slot >= grid.width()) continue;
-    set_slot_bird(grid, slot, spots[i] ? spots[i]->birdID : 0);
+    if (slot >= 0 && slot < grid.width()) set_slot_bird(grid, slot, self.birdID);
   }
   scp_data_save("objectSpots");
   scp_data_save("schedule");

@@ -171,7 +171,15 @@ bool obj_bird_spot::hit(double px, double py) const {
   return px > x - kTapHalfWidth && px < x + kTapHalfWidth && py > y - kTapAbove && py < y + kTapBelow;
 }
 
+void obj_bird_spot::on_global_left_press() {
+  pressX = world().input().mouse_x;
+  pressY = world().input().mouse_y;
+}
+
 void obj_bird_spot::on_left_release() {
+  // The end of a drag across the garden is not a tap on the spot under it.
+  const double dx = world().input().mouse_x - pressX, dy = world().input().mouse_y - pressY;
+  if (dx * dx + dy * dy > kSpotTapSlop * kSpotTapSlop) return;
   if (spot_hooks().click) spot_hooks().click(*this);
 }
 

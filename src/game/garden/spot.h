@@ -82,6 +82,8 @@ class obj_bird_spot : public eng::Instance {
   double frameInteractSpeed = 0;
   int cameraReady = 0;
   int showSpotMask = 0;
+  // Where the pointer went down last: a release far from it ends a drag, not a tap.
+  double pressX = 0, pressY = 0;
 
   // The talk bubble last made over this bird (0 before any); it may be gone.
   uint64_t talkBird = 0;
@@ -93,6 +95,7 @@ class obj_bird_spot : public eng::Instance {
   void on_step() override;
   void on_draw(eng::Canvas& c) override;
   void on_left_release() override;
+  void on_global_left_press() override;
   void on_user(int n) override;
   void on_alarm(int n) override;
   void on_key_press(int key) override;
@@ -131,6 +134,9 @@ void scp_fill_bird_sprites(obj_bird_spot& self);
 void scp_goodbye_birds(obj_bird_spot& self);
 // Plays the honk when the spot's bird is the one that honks.
 void scp_random_tweet(obj_bird_spot& self);
+
+// How far the pointer may move between press and release for a tap.
+inline constexpr double kSpotTapSlop = 10;
 
 // The eleven spots in their fixed order (right 1 to 5, then left 1 to 6);
 // an entry is null where a spot does not exist.

@@ -4,11 +4,14 @@
 
 #include "engine/world.h"
 #include "game/frame/backgrounds.h"
+#include "game/frame/button.h"
 #include "game/frame/fade.h"
 #include "game/frame/log.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/prompt.h"
 #include "game/frame/sound.h"
+#include "game/garden/garden_actions.h"
+#include "game/garden/giving.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
 #include "game/shop/item_columns.h"
@@ -34,6 +37,10 @@ void place_toy(obj_bird_spot& self) {
   global.menuArea = "None";
   global.menuTier = 0;
   if (self.birdOn == 1) self.on_user(kFlyAway);
+  if (global.tutorialStage == 17) {
+    global.tutorialStage = 18;
+    giving_hooks().npc_popup("Tutorial Pop 18");
+  }
 }
 
 // Takes the spot's toy back into the inventory; the other spots stay in the mode.
@@ -51,14 +58,44 @@ void remove_toy(obj_bird_spot& self) {
 
 }  // namespace
 
+namespace {
+
+// Whether the tutorial's current stage waits for a tap in this mode.
+bool tutorial_needs(const obj_bird_spot& self) {
+  if (global.tutorialOn != 1) return false;
+  const int stage = global.tutorialStage;
+  return (stage == 17 && self.State == "ItemPlace") || (stage == 27 && self.State == "GiftPlace") ||
+         (stage == 32 && self.State == "HatPlace");
+}
+
+// Whether a tap on a spot may act now: not while the game is paused or a
+// dialog is up, so the release that closes an alert does not also place a toy.
+bool spot_tap_allowed(const obj_bird_spot& self) {
+  const bool alert = global.buttonsPause != 0 || instance_exists("obj_alert_message");
+  if (alert) return false;
+  if (global.gameIsPaused == 0 && !scp_modal_dialog_present()) return true;
+  return tutorial_needs(self);
+}
+
+}  // namespace
+
 void scp_bird_spot_click(obj_bird_spot& self) {
-  if (self.State == "ItemPlace") {
+  if (!spot_tap_allowed(self)) return;
+  if (self.State == "None") {
+    scp_spot_tap_bird(self);
+  } else if (self.State == "ItemPlace") {
     // A pending toy that names no row of the catalogue places nothing.
     if (global.tempToyID <= 0 || global.tempToyID >= global.itemToys.height()) return;
     place_toy(self);
   } else if (self.State == "ItemRemove") {
     if (self.toyID <= 0) return;
     remove_toy(self);
+  } else if (self.State == "GiftPlace") {
+    scp_give_treat(self);
+  } else if (self.State == "HatPlace") {
+    scp_give_hat(self);
+  } else if (self.State == "Camera") {
+    if (self.cameraReady == 1 && self.birdOn == 1) garden_action_hooks().camera_tap(self);
   }
 }
 

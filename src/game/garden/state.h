@@ -60,7 +60,8 @@ struct GardenState {
   double garToysOffsetX = 960;
   // The game clock: minute of the year and the year, read by the garden start and every tick.
   int currentMinute = 0, currentYear = 0;
-  int tempToyID = 0;
+  // The item the inventory handed to the garden, waiting for the next spot tap.
+  int tempToyID = 0, tempGiftID = 0, tempHatID = 0;
   eng::Table gardenArea;
   int gardenAreaHeight = 0, gardenAreaLength = 0;
   int gardenID = 1;

@@ -7,6 +7,10 @@
 #include "game/frame/fade.h"
 #include "game/frame/sound.h"
 #include "game/globals.h"
+#include "game/minigames/game1_flip.h"
+#include "game/minigames/game2_tweet.h"
+#include "game/minigames/game3_drop.h"
+#include "game/minigames/game4_stack.h"
 #include "game/minigames/game5_screen.h"
 
 namespace game {
@@ -25,13 +29,17 @@ void obj_game_room_control::on_create() {
   if (n >= 1 && n <= 4) world().create<obj_game_btn_back>(80, 60, -1000);
   // Game 3's enlarged pixel art stays sharp; game 5's birds are smoothed.
   if (n == 3) scp_set_smooth_filtering(false);
+  if (n == 1) scp_game1_build_room();
+  if (n == 2) scp_game2_build_room();
+  if (n == 3) scp_game3_build_room();
+  if (n == 4) scp_game4_build_room();
   if (n == 5) {
     scp_set_smooth_filtering(true);
     scp_game5_build_room();
   }
 }
 
-// Leaving game 3's room turns smoothing back on, as its game would at its end.
+// Leaving game 3's room turns smoothing back on (its manager does too, after writing its file).
 void obj_game_room_control::on_cleanup() {
   if (game_room_number(world().room()) == 3) scp_set_smooth_filtering(true);
 }

@@ -8,6 +8,7 @@
 #include "engine/protected_file.h"
 #include "engine/text_form.h"
 #include "game/globals.h"
+#include "game/saves/save_files.h"
 
 namespace game {
 
@@ -89,6 +90,20 @@ void scp_baby_load(BabyVisitFields& caller) {
       if (usable(saved->get(row, col))) global.babyBirdDataUser.set(row, col, saved->get(row, col));
     }
   }
+}
+
+bool scp_baby_save(const BabyVisitFields& caller) {
+  eng::Map stuff;
+  stuff.put("lastMinuteVisited", caller.lastMinuteVisited);
+  stuff.put("lastDayVisited", caller.lastDayVisited);
+  stuff.put("lastYearVisited", caller.lastYearVisited);
+  stuff.put("lightOn", caller.lightOn);
+  stuff.put("birdActive", caller.birdActive);
+  stuff.put("birdID", caller.birdID);
+  stuff.put("global.babyTutorial", global.babyTutorial);
+  const bool a = save_map_file("babyStuff.dat", stuff);
+  const bool b = save_table_file("babyMap.dat", "babyMap", global.babyBirdDataUser);
+  return a && b;
 }
 
 }  // namespace game

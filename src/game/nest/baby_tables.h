@@ -37,5 +37,8 @@ void scp_baby_bird_data_user();
 // only when present) and copies the table of "babyMap.dat" cell by cell over
 // `babyBirdDataUser`. A missing or damaged file leaves the values as they are.
 void scp_baby_load(BabyVisitFields& caller);
+// Writes the caller's fields and `babyTutorial` to "babyStuff.dat" and
+// `babyBirdDataUser` to "babyMap.dat"; false when either write failed.
+bool scp_baby_save(const BabyVisitFields& caller);
 
 }  // namespace game

@@ -17,6 +17,10 @@ struct ShopState {
   // seed kind (misc columns 0 to 8); its height counts row 0.
   eng::Table invSeeds;
   int invSeedsHeight = 0;
+  // The inventory's lists, rebuilt from the catalogues and never saved: row 0
+  // a placeholder, then a copy of each held item's catalogue row in id order.
+  eng::Table invToys, invGifts, invHats, invStickers, invMisc;
+  int invToysHeight = 0, invGiftsHeight = 0, invHatsHeight = 0, invStickersHeight = 0, invMiscHeight = 0;
   int page = 1;  // current page of the paged screens, from 1
   // Tab flags of the shop and the inventory.
   int sectionToys = 0, sectionGifts = 0, sectionHats = 0, sectionMisc = 0;

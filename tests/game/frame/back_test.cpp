@@ -20,6 +20,8 @@
 #include "game/frame/sound.h"
 #include "game/globals.h"
 #include "game/meta/options.h"
+#include "game/minigames/games_menu.h"
+#include "game/nursery/nest_screen.h"
 #include "support/harness.h"
 
 using namespace game;
@@ -40,6 +42,9 @@ class BackStepTest : public ::testing::Test {
     // Screens the back step re-opens, made here by name.
     for (const char* t : {"obj_birds", "obj_photos", "obj_gallery"})
       scp_register_screen(t, [t](double x, double y, int d) -> eng::Instance* { return &make_named(t, x, y, d); });
+    // The games menu and the nest register their areas' rows themselves.
+    install_games_menu();
+    install_nest();
   }
   void TearDown() override {
     set_sound_backend(nullptr);
