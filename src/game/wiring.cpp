@@ -28,6 +28,7 @@
 #include "game/minigames/games_menu.h"
 #include "game/nursery/nest_screen.h"
 #include "game/online/account.h"
+#include "game/online/cloud_screen.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
 
@@ -61,6 +62,7 @@ void scp_wire_hooks() {
   flight_hooks().pick_bird = [](int toy) { return scp_birdID_rand_Toy(toy); };
   install_talk_hooks();
   install_debug_menu();
+  install_cloud_screen();
 
   install_inventory();
   install_sell();
