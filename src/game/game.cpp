@@ -59,6 +59,11 @@ eng::GameHooks hooks() {
     platform::http_attach(w);
     // The hosted backend's address is a setting too (empty: no service).
     if (const char* v = std::getenv("PELLOWICK_CLOUD_BASE")) platform::cloud_set_base(v);
+    // Without the service, the in-memory stand-in can serve a run on this machine (it keeps nothing).
+    if (const char* v = std::getenv("PELLOWICK_CLOUD_STANDIN"); v && std::string(v) == "1") {
+      platform::cloud_use(platform::CloudForm::Memory);
+      platform::cloud_memory_faults().confirm_needed = false;
+    }
     platform::cloud_attach(w);
 
     art::register_sounds();

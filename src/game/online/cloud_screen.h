@@ -6,6 +6,7 @@
 
 #include "engine/instance.h"
 #include "game/frame/button.h"
+#include "game/online/cloud_gifts_bank.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ class obj_options_cloud : public eng::Instance {
   std::string email;
   std::string errorMessage;
   int loggedIn = 0;
+  double bankFeatherN = 0, bankFeatherS = 0;  // the balances read at log-in
   void on_create() override;
   void on_draw(eng::Canvas& c) override;
   void on_destroy() override;
@@ -35,6 +37,32 @@ class obj_cloud_btn : public obj_generic_btn {
  public:
   std::string kind;  // "login", "sync", "backup", "gift", "logout", "upload", "download"
   void on_left_release() override;
+};
+
+// The bank page: the wallet beside the balance, and the deposit and withdraw pages with their pad.
+class obj_cloud_bank : public eng::Instance {
+  OBJECT_TYPE(obj_cloud_bank, eng::Instance)
+ public:
+  std::string state = "Bank";
+  CloudBankPad pad;
+  void on_create() override;
+  void on_draw(eng::Canvas& c) override;
+  void on_destroy() override;
+  void page(const std::string& kind);  // "Deposit", "Withdraw" or "Bank"
+};
+
+class obj_cloud_btn_num : public obj_generic_btn {
+  OBJECT_TYPE(obj_cloud_btn_num, obj_generic_btn)
+ public:
+  std::string state = "None";
+  int addBy = 1, addCount = 0;
+  void on_step() override;
+};
+class obj_cloud_btn_deposit_action : public obj_cloud_btn {
+  OBJECT_TYPE(obj_cloud_btn_deposit_action, obj_cloud_btn)
+};
+class obj_cloud_btn_withdraw_action : public obj_cloud_btn {
+  OBJECT_TYPE(obj_cloud_btn_withdraw_action, obj_cloud_btn)
 };
 
 // Creates the main page's buttons, each only when none of its kind exists.
