@@ -1,9 +1,13 @@
 # Pellowick: `make run` plays the game, `make test` builds and runs every test.
 BUILD ?= build
 BUILD_SAN ?= build-san
+BUILD_FUZZ ?= build-fuzz
+# Each fuzz target runs this long (seconds) in `make fuzz-run`.
+FUZZ_SECONDS ?= 60
+FUZZ_RUNS ?= 1000000
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-fast test-san bench clean
+.PHONY: deps build run test test-fast test-san bench fuzz fuzz-run clean
 
 deps:
 	@bash scripts/install-deps
@@ -29,5 +33,30 @@ test-san: deps
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
 
+# The fuzz targets (fuzz/), built with clang and libFuzzer; never part of `make test`.
+fuzz: deps
+	@bash scripts/install-deps --fuzz
+	@cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DPELLOWICK_FUZZ=ON -DPELLOWICK_TESTS=OFF -DPELLOWICK_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS)
+
+# Runs every fuzz target from its seeds (fuzz/corpus/NAME) for FUZZ_SECONDS and
+# then on until it has run FUZZ_RUNS inputs; new inputs it finds go to
+# $(BUILD_FUZZ)/corpus/NAME, and a finding stops the run with its input saved.
+fuzz-run: fuzz
+	@for f in $(BUILD_FUZZ)/fuzz_*; do [ -f $$f ] && [ -x $$f ] || continue; n=$$(basename $$f); c=$(BUILD_FUZZ)/corpus/$$n; mkdir -p $$c fuzz/corpus/$$n $(BUILD_FUZZ)/logs; \
+	  echo "== $$n"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(BUILD_FUZZ)/$$n- \
+	    $$c fuzz/corpus/$$n >$(BUILD_FUZZ)/logs/$$n.log 2>&1 || { tail -40 $(BUILD_FUZZ)/logs/$$n.log; exit 1; }; \
+	  done_runs=$$(sed -n 's/^stat::number_of_executed_units: *//p' $(BUILD_FUZZ)/logs/$$n.log); \
+	  if [ "$$done_runs" -lt $(FUZZ_RUNS) ]; then \
+	    $$f -runs=$$(( $(FUZZ_RUNS) - done_runs )) -print_final_stats=1 -artifact_prefix=$(BUILD_FUZZ)/$$n- \
+	      $$c fuzz/corpus/$$n >$(BUILD_FUZZ)/logs/$$n.more.log 2>&1 || { tail -40 $(BUILD_FUZZ)/logs/$$n.more.log; exit 1; }; \
+	    more=$$(sed -n 's/^stat::number_of_executed_units: *//p' $(BUILD_FUZZ)/logs/$$n.more.log); \
+	    done_runs=$$(( done_runs + more )); \
+	  fi; \
+	  echo "$$n: $$done_runs inputs, no finding"; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ)

@@ -9,6 +9,7 @@
 #include "art/art.h"
 #include "engine/canvas_sdl.h"
 #include "engine/sprites.h"
+#include "game/app_config.h"
 
 using namespace eng;
 
@@ -95,6 +96,7 @@ BENCHMARK(BM_DrawEveryBirdOfOnePose)->Unit(benchmark::kMillisecond)->Iterations(
 // One 1920 by 1080 frame: a background, 300 sprites and 50 texts.
 void BM_SoftwareFrame1080p(benchmark::State& state) {
   art::register_all();
+  eng::fonts().set_table(game::app_config().fonts);
   auto c = software(1920, 1080);
   if (!c) return state.SkipWithError("no software renderer");
   auto frame = [&](int k) {

@@ -14,3 +14,17 @@ execute_process(
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "scenario ${SCRIPT} ended with status ${rc}")
 endif()
+# A line "# restart: FILE" plays FILE (beside the scenario) next, as a new
+# start of the game on the same save area.
+file(STRINGS ${SCRIPT} restarts REGEX "^# restart: ")
+foreach(line ${restarts})
+  string(REGEX REPLACE "^# restart: (.*)$" "\\1" next "${line}")
+  get_filename_component(dir ${SCRIPT} DIRECTORY)
+  execute_process(
+    COMMAND ${BIN} --headless --data-dir ${WORK} --seed 1 --clock "2026-06-01 12:10" ${extra} --script ${dir}/${next}
+    WORKING_DIRECTORY ${WORK}
+    RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "scenario ${dir}/${next} (after ${SCRIPT}) ended with status ${rc}")
+  endif()
+endforeach()

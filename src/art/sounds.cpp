@@ -1,5 +1,6 @@
 #include "art/sounds.h"
 
+#include <map>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -263,6 +264,19 @@ const std::vector<std::string>& sound_names() {
   return names;
 }
 
+size_t synthesized_samples(const std::string& name) {
+  // Measured once from the synthesis above; a test keeps them equal.
+  static const std::map<std::string, size_t> samples = {
+      {"snd_music_populated", 211680}, {"snd_music_title", 252000},      {"snd_music_baby_leave", 294000},
+      {"snd_music_credits", 235200},   {"snd_game4_bgm", 176400},        {"snd_game5_bgm", 189000},
+      {"snd_btn_click", 1323},         {"snd_btn_close", 3528},          {"snd_whistle", 22050},
+      {"snd_wibbet_honk", 9923},       {"snd_soft_thump1", 4410},        {"snd_dom_samplevoice2", 9261},
+      {"snd_vorav_samplevoice2", 9261}, {"snd_zoey_samplevoice2", 9261}, {"snd_josie_samplevoice2", 9261},
+      {"snd_game5_pop", 3087}};
+  auto it = samples.find(name);
+  return it == samples.end() ? 0 : it->second;
+}
+
 bool is_music(const std::string& name) {
   return name.rfind("snd_music_", 0) == 0 || name == "snd_game4_bgm" || name == "snd_game5_bgm";
 }
@@ -293,7 +307,9 @@ void register_sounds() {
   static bool done = false;
   if (done) return;
   done = true;
-  for (const std::string& n : sound_names()) eng::register_sound(n, synthesize_sound(n));
+  for (const std::string& n : sound_names())
+    eng::register_sound_maker(
+        n, [n] { return synthesize_sound(n); }, static_cast<double>(synthesized_samples(n)) / kSoundRate);
 }
 
 }  // namespace art

@@ -19,6 +19,8 @@ const std::vector<std::string>& sound_names();
 bool is_music(const std::string& name);
 // Synthesizes one sound; empty samples for an unknown name.
 eng::SoundPcm synthesize_sound(const std::string& name);
+// The number of samples synthesize_sound makes for `name`, known without making it.
+size_t synthesized_samples(const std::string& name);
 // Synthesizes every sound and registers it with the engine's mixers (once).
 void register_sounds();
 

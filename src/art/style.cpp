@@ -325,6 +325,7 @@ void register_all() {
   done = true;
   // Later families are asked first: the birds, looked up most, come last.
   register_shop_art();
+  register_album_art();
   register_items();
   register_ui();
   register_dialogs();
@@ -339,6 +340,7 @@ void register_all() {
   register_mail_art();
   register_talk();
   register_seed_menu_art();
+  register_garden_styles_art();
   register_fixed_family();
   register_birds();
 }

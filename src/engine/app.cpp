@@ -4,14 +4,18 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "engine/canvas_sdl.h"
+#include "engine/wake.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/protected_file.h"
+#include "engine/save_writer.h"
 #include "engine/script.h"
 #include "engine/sprites.h"
 #include "engine/text_form.h"
@@ -20,22 +24,6 @@
 namespace eng {
 
 namespace {
-
-const char* kHelp =
-    "Usage: pellowick [options]\n"
-    "  --phone              phone layout (640 units wide, height from the window's aspect)\n"
-    "  --headless           run with no window\n"
-    "  --frames N           stop after N frames\n"
-    "  --data-dir DIR       keep saves in DIR instead of the per-user data folder\n"
-    "  --seed N             seed the random generator\n"
-    "  --clock \"YYYY-MM-DD HH:MM\"  start the game clock at that local time\n"
-    "  --script FILE        play an input script (implies --headless)\n"
-    "  --screenshot FILE    save the last frame as PNG\n"
-    "  --dump-save FILE     print a save file as JSON and exit\n"
-    "  --room NAME          (debugging) start in the room NAME\n"
-    "  --test-mode          development build: the main menu's debug button and the testing room\n"
-    "  --version            print the version and exit\n"
-    "  --help               print this help and exit\n";
 
 bool parse_count(const char* s, long long& out) {
   char* end = nullptr;
@@ -47,9 +35,10 @@ bool parse_count(const char* s, long long& out) {
 
 }  // namespace
 
-int parse_args(int argc, char** argv, AppOptions& o) {
-  auto bad = [](const std::string& why) {
-    std::fprintf(stderr, "pellowick: %s (try --help)\n", why.c_str());
+int parse_args(int argc, char** argv, AppOptions& o, const AppConfig& config) {
+  const char* name = config.program.c_str();
+  auto bad = [name](const std::string& why) {
+    std::fprintf(stderr, "%s: %s (try --help)\n", name, why.c_str());
     return 2;
   };
   for (int i = 1; i < argc; ++i) {
@@ -61,10 +50,10 @@ int parse_args(int argc, char** argv, AppOptions& o) {
     };
     std::string v;
     if (a == "--help" || a == "-h") {
-      std::fputs(kHelp, stdout);
+      std::fputs(config.usage.c_str(), stdout);
       return 0;
     } else if (a == "--version") {
-      std::printf("pellowick %s\n", PELLOWICK_VERSION);
+      std::printf("%s %s\n", name, PELLOWICK_VERSION);
       return 0;
     } else if (a == "--phone") {
       o.phone = true;
@@ -103,21 +92,32 @@ int parse_args(int argc, char** argv, AppOptions& o) {
 }
 
 int run_app(int argc, char** argv, const GameHooks& game) {
+  const AppConfig& config = game.config;
+  const char* name = config.program.c_str();
   AppOptions o;
-  int status = parse_args(argc, argv, o);
+  int status = parse_args(argc, argv, o, config);
   if (status >= 0) return status;
+  fonts().set_table(config.fonts);
 
   if (!o.dump_save.empty()) {
+    // A file is checked with the key of the save area it lies in (the built-in
+    // key for a file of an area that never had one).
+    const std::string folder = std::filesystem::path(o.dump_save).parent_path().string();
+    set_protection_key(area_key_of_folder(folder.empty() ? "." : folder).value_or(builtin_protection_key()));
     Map m;
-    switch (read_protected_map_path(o.dump_save, m)) {
+    std::string why;
+    switch (read_protected_map_path(o.dump_save, m, &why)) {
       case ReadResult::Ok:
         std::cout << map_to_text(m) << "\n";
         return 0;
       case ReadResult::Missing:
-        std::fprintf(stderr, "pellowick: %s: no such save file\n", o.dump_save.c_str());
+        std::fprintf(stderr, "%s: %s: no such save file\n", name, o.dump_save.c_str());
         return 1;
       case ReadResult::Damaged:
-        std::fprintf(stderr, "pellowick: %s: the save file is damaged or was altered\n", o.dump_save.c_str());
+        std::fprintf(stderr, "%s: %s: the save file is damaged or was altered\n", name, o.dump_save.c_str());
+        return 1;
+      case ReadResult::Unreadable:
+        std::fprintf(stderr, "%s: %s: the save file could not be read: %s\n", name, o.dump_save.c_str(), why.c_str());
         return 1;
     }
   }
@@ -126,7 +126,7 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   if (!o.script.empty()) {
     std::string err;
     if (!script.load(o.script, &err)) {
-      std::fprintf(stderr, "pellowick: %s\n", err.c_str());
+      std::fprintf(stderr, "%s: %s\n", name, err.c_str());
       return 2;
     }
   }
@@ -134,17 +134,24 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   // The save area.
   std::string dir = o.data_dir;
   if (dir.empty()) {
-    if (char* pref = SDL_GetPrefPath("Pellowick", "Pellowick")) {
+    if (char* pref = SDL_GetPrefPath(config.data_org.c_str(), config.data_app.c_str())) {
       dir = pref;
       SDL_free(pref);
     } else {
-      std::fprintf(stderr, "pellowick: no per-user data folder (%s); use --data-dir\n", SDL_GetError());
+      std::fprintf(stderr, "%s: no per-user data folder (%s); use --data-dir\n", name, SDL_GetError());
       return 1;
     }
   }
   if (!files::set_root(dir)) {
-    std::fprintf(stderr, "pellowick: cannot use the save folder %s\n", dir.c_str());
+    std::fprintf(stderr, "%s: cannot use the save folder %s\n", name, dir.c_str());
     return 1;
+  }
+  if (files::stale_temps_removed() > 0)
+    log_line("SAVE AREA: removed " + std::to_string(files::stale_temps_removed()) +
+             " temporary files left by an earlier run");
+  {
+    const AreaKeyReport key = use_area_key();
+    if (!key.note.empty()) log_line(key.note);
   }
   sprites().set_asset_dir(std::string(PELLOWICK_SOURCE_DIR) + "/assets/sprites");
   set_sound_dir(std::string(PELLOWICK_SOURCE_DIR) + "/assets/sounds");
@@ -163,8 +170,9 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   // The canvas: a window, an offscreen target for headless screenshots, or none.
   std::string err;
   SdlCanvasConfig cfg;
-  cfg.width = o.phone ? 640 : 1920;
-  cfg.height = o.phone ? 1136 : 1080;
+  cfg.title = config.title;
+  cfg.width = o.phone ? config.phone_width : config.width;
+  cfg.height = o.phone ? config.phone_height : config.height;
   cfg.window = !o.headless;
   // Headless frames are rasterized only when a screenshot or capture reads them.
   cfg.lazy_screen = o.headless;
@@ -172,7 +180,7 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   const bool sdl_canvas = canvas != nullptr;
   if (!canvas) {
     if (!o.headless) {
-      std::fprintf(stderr, "pellowick: cannot open the game window: %s\n(use --headless to run without one)\n",
+      std::fprintf(stderr, "%s: cannot open the game window: %s\n(use --headless to run without one)\n", name,
                    err.c_str());
       return 1;
     }
@@ -181,23 +189,30 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   o.aspect = (o.headless || !sdl_canvas) ? 16.0 / 9.0 : sdl_window_aspect(*canvas);
   world.set_canvas(std::move(canvas));
 
+  // The game's run writes its saves on a worker thread, so no frame waits on the disk.
+  set_saves_threaded(true);
   game.start(world, o);
   // The game starts the room --room names; one that does not exist is a bad argument.
   if (!o.room.empty() && !world.has_room(o.room)) {
-    std::fprintf(stderr, "pellowick: no room named '%s'\n", o.room.c_str());
+    std::fprintf(stderr, "%s: no room named '%s'\n", name, o.room.c_str());
     return 2;
   }
 
   if (!o.script.empty()) {
     std::string msg;
     status = script.run(world, &msg);
-    if (status == 1 && !msg.empty()) std::fprintf(stderr, "pellowick: %s\n", msg.c_str());
+    if ((status == 1 || status == 2) && !msg.empty()) std::fprintf(stderr, "%s: %s\n", name, msg.c_str());
   } else {
     long long n = 0;
     const uint32_t frame_ms = 1000 / kFrameRate;
+    WakeWatch wake;
     while (!world.ended() && (o.frames < 0 || n < o.frames)) {
       uint32_t t0 = SDL_GetTicks();
       if (!o.headless && sdl_canvas && !pump_sdl_events(world, world.canvas())) world.game_end(0);
+      if (!o.headless) {
+        const double wall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        if (wake.note(wall)) world.queue_input(InputEvent(InputKind::Wake));
+      }
       world.step_frame();
       ++n;
       if (!o.headless) {
@@ -209,11 +224,13 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   }
   if (!o.screenshot.empty()) {
     if (!world.canvas().save_png(0, 0, 0, 0, 0, o.screenshot)) {
-      std::fprintf(stderr, "pellowick: could not save the screenshot %s\n", o.screenshot.c_str());
+      std::fprintf(stderr, "%s: could not save the screenshot %s\n", name, o.screenshot.c_str());
       if (status == 0) status = 1;
     }
   }
+  wait_for_saves();
   if (game.finish) game.finish(world);
+  set_saves_threaded(false);
   return status;
 }
 

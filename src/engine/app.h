@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/fonts.h"
+
 namespace eng {
 
 class World;
@@ -26,8 +28,22 @@ struct AppOptions {
   double aspect = 16.0 / 9.0;
 };
 
+// What the game tells the engine about itself at start.
+struct AppConfig {
+  std::string program = "game";  // the name in messages and --version
+  std::string title;             // the window title
+  // The per-user data folder (the platform's place for organisation/app).
+  std::string data_org, data_app;
+  std::string usage;  // the --help text, printed as it is
+  // Logical sizes the game draws at, on the desktop and in the phone layout.
+  int width = 1920, height = 1080;
+  int phone_width = 640, phone_height = 1136;
+  FontTable fonts;
+};
+
 // What the game gives the run loop.
 struct GameHooks {
+  AppConfig config;
   // Registers rooms and systems and starts the first room.
   std::function<void(World&, const AppOptions&)> start;
   // Runs after the world's last frame (saves need no flush; this is for logs).
@@ -36,7 +52,7 @@ struct GameHooks {
 
 // Parses the command line into `out`. Returns -1 to go on, or an exit status
 // (0 after --help or --version, 2 for a bad argument, with a message printed).
-int parse_args(int argc, char** argv, AppOptions& out);
+int parse_args(int argc, char** argv, AppOptions& out, const AppConfig& config = AppConfig{});
 
 // Runs the game as the command line asks; returns the process's exit status.
 int run_app(int argc, char** argv, const GameHooks& game);

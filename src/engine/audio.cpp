@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <thread>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/log.h"
@@ -20,7 +23,11 @@ namespace eng {
 namespace {
 
 struct Registry {
+  std::mutex mu;  // the warming thread makes sounds beside the game thread
   std::unordered_map<std::string, SoundPcm> pcm;
+  // Sounds made on first use (synthesized): name -> how to make it.
+  std::unordered_map<std::string, std::function<SoundPcm()>> makers;
+  std::unordered_map<std::string, double> maker_seconds;  // lengths known before making
   std::string dir;
   // Name -> file ("" for none) and name -> file length, filled on first use.
   std::unordered_map<std::string, std::string> files;
@@ -104,12 +111,62 @@ double file_seconds(const std::string& path) {
 
 }  // namespace
 
-void register_sound(const std::string& name, SoundPcm pcm) { registry().pcm[name] = std::move(pcm); }
+void register_sound(const std::string& name, SoundPcm pcm) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> l(r.mu);
+  r.makers.erase(name);
+  r.pcm[name] = std::move(pcm);
+}
+
+void register_sound_maker(const std::string& name, std::function<SoundPcm()> make, double seconds) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> l(r.mu);
+  r.pcm.erase(name);
+  r.makers[name] = std::move(make);
+  if (seconds >= 0)
+    r.maker_seconds[name] = seconds;
+  else
+    r.maker_seconds.erase(name);
+}
 
 const SoundPcm* registered_sound(const std::string& name) {
-  auto& r = registry().pcm;
-  auto it = r.find(name);
-  return it == r.end() ? nullptr : &it->second;
+  Registry& r = registry();
+  std::lock_guard<std::mutex> l(r.mu);
+  auto it = r.pcm.find(name);
+  if (it != r.pcm.end()) return &it->second;
+  auto m = r.makers.find(name);
+  if (m == r.makers.end()) return nullptr;
+  SoundPcm pcm = m->second();
+  r.makers.erase(m);
+  return &(r.pcm[name] = std::move(pcm));
+}
+
+namespace {
+// The thread that makes the registered sounds ahead of their first use; joined at exit.
+struct Warmer {
+  std::thread t;
+  ~Warmer() {
+    if (t.joinable()) t.join();
+  }
+};
+Warmer& warmer() {
+  static Warmer w;
+  return w;
+}
+}  // namespace
+
+void warm_sounds() {
+  registry();  // made first, so it outlives the warming thread
+  Warmer& w = warmer();
+  if (w.t.joinable()) return;
+  std::vector<std::string> names;
+  {
+    std::lock_guard<std::mutex> l(registry().mu);
+    for (auto& [n, m] : registry().makers) names.push_back(n);
+  }
+  w.t = std::thread([names] {
+    for (const auto& n : names) registered_sound(n);
+  });
 }
 
 void set_sound_dir(const std::string& dir) {
@@ -148,6 +205,13 @@ double sound_length(const std::string& name) {
     const double s = file_seconds(file);
     r.file_lengths[name] = s;
     return s;
+  }
+  {
+    // A sound not made yet whose length is known is not made to be measured.
+    Registry& r = registry();
+    std::lock_guard<std::mutex> l(r.mu);
+    auto it = r.maker_seconds.find(name);
+    if (it != r.maker_seconds.end() && r.makers.count(name)) return it->second;
   }
   if (const SoundPcm* p = registered_sound(name)) return p->seconds();
   return -1;

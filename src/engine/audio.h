@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,13 @@ struct SoundPcm {
 
 // Registers a sound made in memory (the synthesized sounds) under its name.
 void register_sound(const std::string& name, SoundPcm pcm);
+// Registers a sound made on its first use (a sound is synthesized only when
+// played or measured; headless runs make only the ones they play).
+// `seconds` (when not negative) is its length, so measuring it makes nothing.
+void register_sound_maker(const std::string& name, std::function<SoundPcm()> make, double seconds = -1);
 const SoundPcm* registered_sound(const std::string& name);
+// Makes every registered sound on a thread of its own, so first plays find them made.
+void warm_sounds();
 // The folder of sound files (<dir>/<name>.wav or .ogg), which win over registered sounds by name.
 void set_sound_dir(const std::string& dir);
 // The file for a name, or "" when none.

@@ -114,10 +114,18 @@ class Canvas {
   virtual void set_window_size(int w, int h) = 0;
   virtual void set_fullscreen(bool on) = 0;
   virtual bool fullscreen() const = 0;
+  // The window's size in screen pixels (the canvas size where there is no window).
+  virtual int window_width() const { return 0; }
+  virtual int window_height() const { return 0; }
   virtual int display_width() const = 0;
   virtual int display_height() const = 0;
   // Releases texture pages; they reload when next drawn.
   virtual void flush_textures() = 0;
+  // Bytes the cached sprite and text textures take now, and the most they took.
+  virtual size_t texture_bytes() const { return 0; }
+  virtual size_t texture_peak_bytes() const { return 0; }
+  // The most bytes of sprite textures kept; the least recently drawn go first.
+  virtual void set_texture_limit(size_t bytes) { (void)bytes; }
 
   // Texts drawn since the last begin_frame (both backends record them).
   const std::vector<std::string>& texts_drawn() const { return texts_; }

@@ -60,7 +60,15 @@ class NullCanvas : public Canvas {
   }
   bool capture_sprite(SurfaceId, int, int, int, int, const std::string&, int, int) override { return false; }
   bool save_png(SurfaceId, int, int, int, int, const std::string&) override { return false; }
-  void set_window_size(int, int) override {}
+  // Without a window the size is only remembered, so the game's window rules can be checked.
+  void set_window_size(int w, int h) override {
+    if (w > 0 && h > 0 && !fullscreen_) {
+      win_w_ = w;
+      win_h_ = h;
+    }
+  }
+  int window_width() const override { return win_w_; }
+  int window_height() const override { return win_h_; }
   void set_fullscreen(bool on) override { fullscreen_ = on; }
   bool fullscreen() const override { return fullscreen_; }
   int display_width() const override { return 1920; }
@@ -72,6 +80,7 @@ class NullCanvas : public Canvas {
   std::map<SurfaceId, std::pair<int, int>> surfaces_;
   SurfaceId next_ = 1;
   bool fullscreen_ = false;
+  int win_w_ = 1920, win_h_ = 1080;
 };
 
 }  // namespace

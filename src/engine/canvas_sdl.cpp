@@ -3,9 +3,17 @@
 // (or kept offscreen), and the other texture still holds the last complete
 // frame for captures and screenshots.
 //
-// A lazy canvas (headless runs) draws surfaces at once but only records the
-// screen layer of each frame: the recorded frame is rasterized when a capture
-// or screenshot reads the screen, so frames nobody looks at cost no pixels.
+// The screen layer of each frame is recorded and rasterized as a whole: what
+// an opaque layer covering the whole screen hides is not drawn, and veils
+// (translucent fills) stacked one on another are drawn as one. A lazy canvas
+// (headless runs) draws surfaces at once but rasterizes a recorded frame only
+// when a capture or screenshot reads the screen, so frames nobody looks at
+// cost no pixels.
+//
+// The software renderer blends slowly: opaque fills and opaque pictures are
+// copied unblended, texts are rasterized in their colour (an outlined text as
+// one picture with its ring), and veils are copied from one cached picture of
+// their colour.
 #include "engine/canvas_sdl.h"
 
 #include <SDL.h>
@@ -13,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <unordered_set>
 #include <map>
@@ -30,6 +39,10 @@ namespace {
 
 bool g_smooth = true;
 
+// The sprite textures kept by default: every bird of a full garden in all its
+// poses fits many times over, and a long stay stays well under a desktop's memory.
+constexpr size_t kDefaultTextureLimit = size_t{192} << 20;
+
 constexpr double kPi = 3.14159265358979323846;
 
 SDL_Color to_sdl(Colour c, double alpha) {
@@ -44,6 +57,7 @@ class SdlCanvas : public Canvas {
  public:
   ~SdlCanvas() override {
     drop_textures();
+    if (veil_) SDL_DestroyTexture(veil_);
     for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.tex);
     for (SDL_Texture* t : frame_)
       if (t) SDL_DestroyTexture(t);
@@ -116,19 +130,15 @@ class SdlCanvas : public Canvas {
     ++frame_no_;
     target_ = 0;
     in_frame_ = true;
-    if (lazy_) {
-      recording_ = true;
-      rec_ = Recorded{clear, state(), {}, {}};
-      return;
-    }
-    clear_frame(clear);
+    recording_ = true;
+    rec_ = Recorded{clear, state(), {}, {}};
   }
 
   void end_frame() override {
     finish_texts();
     target_ = 0;
     in_frame_ = false;
-    if (recording_) {
+    if (recording_ && lazy_) {
       recording_ = false;
       last_rec_ = std::move(rec_);
       rec_ = Recorded{};
@@ -136,18 +146,38 @@ class SdlCanvas : public Canvas {
       evict();
       return;
     }
+    if (recording_) {
+      recording_ = false;
+      Recorded r = std::move(rec_);
+      rec_ = Recorded{};
+      replay(r);
+    }
     last_pending_ = false;
     present_frame();
     evict();
   }
 
+  // What a recorded operation is: a state change, a draw, an opaque draw
+  // covering the whole screen, or a veil over the whole screen.
+  enum class OpKind { State, Draw, Cover, Veil };
+  struct Op {
+    std::function<void()> fn;
+    OpKind kind = OpKind::Draw;
+    Colour colour = c_black;  // a veil's colour and opacity
+    double alpha = 0;
+  };
+
   // Whether the frame's screen drawing is recorded rather than rasterized now.
   bool deferring() const { return recording_ && target_ == 0; }
   // Records a screen draw of the current frame.
-  void defer(std::function<void()> op) { rec_.ops.push_back(std::move(op)); }
+  void defer(std::function<void()> op, OpKind kind = OpKind::Draw) { rec_.ops.push_back({std::move(op), kind}); }
   // Records a state change (it shapes later screen draws even while a surface is the target).
   void note_state(std::function<void()> op) {
-    if (recording_) rec_.ops.push_back(std::move(op));
+    if (recording_) rec_.ops.push_back({std::move(op), OpKind::State});
+  }
+  // Whether a screen rectangle in target pixels covers the whole screen.
+  bool covers_screen(double x1, double y1, double x2, double y2) const {
+    return target_ == 0 && x1 <= 0 && y1 <= 0 && x2 >= lw_ && y2 >= lh_;
   }
 
   void clear_frame(Colour clear) {
@@ -187,7 +217,7 @@ class SdlCanvas : public Canvas {
   struct Recorded {
     Colour clear = c_black;
     DrawState start;
-    std::vector<std::function<void()>> ops;
+    std::vector<Op> ops;
     std::unordered_set<SurfaceId> surfaces;
   };
   DrawState state() const {
@@ -219,7 +249,43 @@ class SdlCanvas : public Canvas {
     target_ = 0;
     clear_frame(r.clear);
     restore(r.start);
-    for (const auto& op : r.ops) op();
+    // Draws before the last opaque layer over the whole screen are hidden by it.
+    size_t first = 0;
+    for (size_t i = r.ops.size(); i-- > 0;)
+      if (r.ops[i].kind == OpKind::Cover) {
+        first = i;
+        break;
+      }
+    for (size_t i = 0; i < r.ops.size(); ++i) {
+      const Op& op = r.ops[i];
+      if (op.kind == OpKind::State) {
+        op.fn();
+      } else if (i < first) {
+        continue;
+      } else if (op.kind == OpKind::Veil) {
+        // Veils laid straight on one another are one veil of their combined colour.
+        double pr = 0, pg = 0, pb = 0, pa = 0;  // premultiplied
+        size_t j = i;
+        for (; j < r.ops.size() && r.ops[j].kind == OpKind::Veil; ++j) {
+          const Op& v = r.ops[j];
+          double a = std::clamp(v.alpha, 0.0, 1.0);
+          pr = colour_red(v.colour) * a + pr * (1 - a);
+          pg = colour_green(v.colour) * a + pg * (1 - a);
+          pb = colour_blue(v.colour) * a + pb * (1 - a);
+          pa = a + pa * (1 - a);
+        }
+        if (j == i + 1) {
+          op.fn();
+        } else if (pa > 0) {
+          Colour c = make_colour(static_cast<int>(std::lround(pr / pa)), static_cast<int>(std::lround(pg / pa)),
+                                 static_cast<int>(std::lround(pb / pa)));
+          draw_veil(SDL_Rect{0, 0, lw_, lh_}, c, pa);
+        }
+        i = j - 1;
+      } else {
+        op.fn();
+      }
+    }
     replaying_ = false;
     recording_ = was_recording;
     restore(now);
@@ -286,31 +352,66 @@ class SdlCanvas : public Canvas {
 
   // ---- sprites ----
   void sprite(const std::string& name, double frame, const SpriteDraw& d) override {
-    if (deferring()) return defer([this, name, frame, d] { sprite(name, frame, d); });
+    if (deferring()) {
+      bool cover = false;
+      if (d.angle == 0 && d.alpha >= 1) {
+        const SpriteInfo* in = sprites().info(name);
+        if (in && known_opaque(name, *in, frame)) {
+          double l = d.x - (d.xscale >= 0 ? in->xorig : in->width - in->xorig) * std::fabs(d.xscale);
+          double t = d.y - (d.yscale >= 0 ? in->yorig : in->height - in->yorig) * std::fabs(d.yscale);
+          SDL_FPoint a = to_screen(l, t);
+          SDL_FPoint b = to_screen(l + in->width * std::fabs(d.xscale), t + in->height * std::fabs(d.yscale));
+          cover = covers_screen(a.x, a.y, b.x, b.y);
+        }
+      }
+      return defer([this, name, frame, d] { sprite(name, frame, d); }, cover ? OpKind::Cover : OpKind::Draw);
+    }
     const SpriteInfo* in = sprites().info(name);
     if (!in) return;
-    SDL_Texture* t = sprite_texture(name, *in, frame);
-    if (!t) return;
-    draw_texture(t, in->width, in->height, in->xorig, in->yorig, d.x, d.y, d.xscale, d.yscale, d.angle, d.blend,
-                 d.alpha, nullptr);
+    const SpriteTex* t = sprite_texture(name, *in, frame, d.blend);
+    if (!t || t->empty) return;
+    draw_texture(t->tex, in->width, in->height, in->xorig, in->yorig, d.x, d.y, d.xscale, d.yscale, d.angle, c_white,
+                 d.alpha, nullptr, t->opaque);
   }
 
   void sprite_stretched(const std::string& name, double frame, double x, double y, double w, double h, Colour blend,
                         double alpha) override {
-    if (deferring()) return defer([=, this] { sprite_stretched(name, frame, x, y, w, h, blend, alpha); });
+    if (deferring()) {
+      bool cover = false;
+      if (alpha >= 1 && w > 0 && h > 0) {
+        const SpriteInfo* in = sprites().info(name);
+        if (in && known_opaque(name, *in, frame)) {
+          SDL_FPoint a = to_screen(x, y), b = to_screen(x + w, y + h);
+          cover = covers_screen(a.x, a.y, b.x, b.y);
+        }
+      }
+      return defer([=, this] { sprite_stretched(name, frame, x, y, w, h, blend, alpha); },
+                   cover ? OpKind::Cover : OpKind::Draw);
+    }
     const SpriteInfo* in = sprites().info(name);
     if (!in || in->width <= 0 || in->height <= 0) return;
-    SDL_Texture* t = sprite_texture(name, *in, frame);
-    if (!t) return;
-    draw_texture(t, in->width, in->height, 0, 0, x, y, w / in->width, h / in->height, 0, blend, alpha, nullptr);
+    const SpriteTex* t = sprite_texture(name, *in, frame, blend);
+    if (!t || t->empty) return;
+    draw_texture(t->tex, in->width, in->height, 0, 0, x, y, w / in->width, h / in->height, 0, c_white, alpha, nullptr,
+                 t->opaque);
   }
 
   void sprite_tiled(const std::string& name, double frame, double x, double y, Colour blend, double alpha) override {
-    if (deferring()) return defer([=, this] { sprite_tiled(name, frame, x, y, blend, alpha); });
+    if (deferring()) {
+      const SpriteInfo* in = sprites().info(name);
+      bool cover = alpha >= 1 && in && in->width > 0 && in->height > 0 && known_opaque(name, *in, frame);
+      return defer([=, this] { sprite_tiled(name, frame, x, y, blend, alpha); }, cover ? OpKind::Cover : OpKind::Draw);
+    }
     const SpriteInfo* in = sprites().info(name);
     if (!in || in->width <= 0 || in->height <= 0) return;
-    SDL_Texture* t = sprite_texture(name, *in, frame);
-    if (!t) return;
+    const SpriteTex* st = sprite_texture(name, *in, frame, blend);
+    if (!st || st->empty) return;
+    blend = c_white;
+    if (st->opaque && alpha_byte(alpha) == 255) {
+      auto surf = surfaces_.find(target_);
+      if (surf != surfaces_.end()) surf->second.opaque = true;  // the tiles cover it whole
+    }
+    SDL_Texture* t = st->tex;
     double lx, ly, lw, lh;
     layer_area(lx, ly, lw, lh);
     double w = in->width, h = in->height;
@@ -320,7 +421,7 @@ class SdlCanvas : public Canvas {
     if (sy > 0) sy -= h;
     for (double ty = ly + sy; ty < ly + lh; ty += h)
       for (double tx = lx + sx; tx < lx + lw; tx += w)
-        draw_texture(t, in->width, in->height, 0, 0, tx, ty, 1, 1, 0, blend, alpha, nullptr);
+        draw_texture(t, in->width, in->height, 0, 0, tx, ty, 1, 1, 0, blend, alpha, nullptr, st->opaque);
   }
 
   void sprite_part(const std::string& name, double frame, double left, double top, double w, double h, double x,
@@ -329,18 +430,31 @@ class SdlCanvas : public Canvas {
       return defer([=, this] { sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha); });
     const SpriteInfo* in = sprites().info(name);
     if (!in) return;
-    SDL_Texture* t = sprite_texture(name, *in, frame);
-    if (!t) return;
-    draw_part(t, in->width, in->height, left, top, w, h, x, y, xscale, yscale, blend, alpha);
+    const SpriteTex* t = sprite_texture(name, *in, frame, blend);
+    if (!t || t->empty) return;
+    draw_part(t->tex, in->width, in->height, left, top, w, h, x, y, xscale, yscale, c_white, alpha, t->opaque);
   }
 
   // ---- shapes ----
   void rect(double x1, double y1, double x2, double y2, Colour c, double alpha, bool outline) override {
-    if (deferring()) return defer([=, this] { rect(x1, y1, x2, y2, c, alpha, outline); });
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     SDL_FPoint a = to_screen(x1, y1), b = to_screen(x2, y2);
+    if (deferring()) {
+      OpKind kind = OpKind::Draw;
+      if (!outline && covers_screen(a.x, a.y, b.x, b.y)) kind = alpha >= 1 ? OpKind::Cover : OpKind::Veil;
+      if (kind == OpKind::Veil && alpha <= 0) return;
+      rec_.ops.push_back({[=, this] { rect(x1, y1, x2, y2, c, alpha, outline); }, kind, c, alpha});
+      return;
+    }
     SDL_FRect r{a.x, a.y, b.x - a.x, b.y - a.y};
+    if (!outline && alpha < 1 && target_ == 0) {
+      // A translucent fill on the screen: from the veil picture, unless it is small.
+      SDL_Rect px{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                  std::max(static_cast<int>(r.h), 1)};
+      if (alpha <= 0) return;
+      if (static_cast<long>(px.w) * px.h >= kVeilMinPixels) return draw_veil(px, c, alpha);
+    }
     set_draw_colour(c, alpha);
     if (outline)
       SDL_RenderDrawRectF(ren_, &r);
@@ -365,6 +479,8 @@ class SdlCanvas : public Canvas {
       SDL_RenderDrawLinesF(ren_, pts.data(), static_cast<int>(pts.size()));
       return;
     }
+    // Shapes drawn from vertices blend as the renderer's draw mode says.
+    SDL_SetRenderDrawBlendMode(ren_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     std::vector<SDL_Vertex> v(seg + 1);
     std::vector<int> idx;
     v[0] = {centre, col, {0, 0}};
@@ -392,6 +508,7 @@ class SdlCanvas : public Canvas {
                        {{static_cast<float>(b.x - nx), static_cast<float>(b.y - ny)}, col, {0, 0}},
                        {{static_cast<float>(a.x - nx), static_cast<float>(a.y - ny)}, col, {0, 0}}};
     int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetRenderDrawBlendMode(ren_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(ren_, nullptr, v, 4, idx, 6);
   }
 
@@ -424,19 +541,8 @@ class SdlCanvas : public Canvas {
     if (!replaying_) record_text(s);
     if (deferring())
       return defer([=, this] { text_outline(x, y, s, width, outline, quality, xscale, yscale, wrap, sep); });
-    int dirs = quality > 0 ? quality : 8;
-    if (width > 0) {
-      // Stamps the text in the outline colour around the ring (and an inner
-      // ring for wide outlines, so the band has no gaps), then the text itself.
-      std::vector<double> radii{width};
-      if (width > 2) radii.push_back(width / 2);
-      for (double r : radii)
-        for (int k = 0; k < dirs; ++k) {
-          double a = 2 * kPi * k / dirs;
-          draw_text_block(x + r * std::cos(a), y + r * std::sin(a), s, xscale, yscale, wrap, sep, 0, outline, alpha_);
-        }
-    }
-    draw_text_block(x, y, s, xscale, yscale, wrap, sep, 0, colour_, alpha_);
+    if (width <= 0 || xscale == 0 || yscale == 0) return draw_text_block(x, y, s, xscale, yscale, wrap, sep, 0, colour_, alpha_);
+    draw_outlined_block(x, y, s, width, outline, quality > 0 ? quality : 8, xscale, yscale, wrap, sep);
   }
 
   TextSize measure(const std::string& s, double wrap, double sep) override {
@@ -496,6 +602,8 @@ class SdlCanvas : public Canvas {
     SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(ren_, col.r, col.g, col.b, col.a);
     SDL_RenderClear(ren_);
+    auto it = surfaces_.find(target_);
+    if (it != surfaces_.end()) it->second.opaque = col.a == 255;
   }
 
   void surface_draw(SurfaceId s, double x, double y, double xscale, double yscale, Colour blend,
@@ -506,7 +614,8 @@ class SdlCanvas : public Canvas {
     }
     auto it = surfaces_.find(s);
     if (it == surfaces_.end() || s == target_) return;
-    draw_texture(it->second.tex, it->second.w, it->second.h, 0, 0, x, y, xscale, yscale, 0, blend, alpha, nullptr);
+    draw_texture(it->second.tex, it->second.w, it->second.h, 0, 0, x, y, xscale, yscale, 0, blend, alpha, nullptr,
+                 it->second.opaque);
   }
 
   void surface_draw_part(SurfaceId s, double left, double top, double w, double h, double x, double y, double xscale,
@@ -517,7 +626,8 @@ class SdlCanvas : public Canvas {
     }
     auto it = surfaces_.find(s);
     if (it == surfaces_.end() || s == target_) return;
-    draw_part(it->second.tex, it->second.w, it->second.h, left, top, w, h, x, y, xscale, yscale, blend, alpha);
+    draw_part(it->second.tex, it->second.w, it->second.h, left, top, w, h, x, y, xscale, yscale, blend, alpha,
+              it->second.opaque);
   }
 
   int surface_width(SurfaceId s) const override {
@@ -556,12 +666,28 @@ class SdlCanvas : public Canvas {
     fullscreen_ = on;
   }
   bool fullscreen() const override { return fullscreen_; }
+  int window_width() const override {
+    int w = 0, h = 0;
+    window_size(w, h);
+    return w;
+  }
+  int window_height() const override {
+    int w = 0, h = 0;
+    window_size(w, h);
+    return h;
+  }
   int display_width() const override { return display_size().first; }
   int display_height() const override { return display_size().second; }
 
   void flush_textures() override {
     drop_textures();
     sprites().flush_pixels();
+  }
+  size_t texture_bytes() const override { return sprite_bytes_ + text_bytes_; }
+  size_t texture_peak_bytes() const override { return peak_bytes_; }
+  void set_texture_limit(size_t bytes) override {
+    limit_bytes_ = bytes;
+    trim_sprites();
   }
 
   // ---- used by the event pump ----
@@ -587,24 +713,36 @@ class SdlCanvas : public Canvas {
     for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.tex);
     surfaces_.clear();
     drop_textures();
+    if (veil_) SDL_DestroyTexture(veil_);
+    veil_ = nullptr;
   }
 
  private:
   struct Surface {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    // Every pixel fully opaque: cleared opaque or tiled with an opaque picture
+    // since its last clear (drawing on an opaque surface keeps it opaque).
+    bool opaque = false;
   };
   struct SpriteTex {
     SDL_Texture* tex = nullptr;
     uint64_t gen = 0;
     uint64_t used = 0;
+    size_t bytes = 0;
+    bool opaque = false;  // every pixel fully opaque: copied unblended
+    bool empty = false;   // every pixel fully clear: nothing to draw
   };
   struct TextTex {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     double lw = 0, lh = 0;  // measured size
+    int margin = 0;         // pixels of outline ring around the text
     uint64_t used = 0;
+    size_t bytes = 0;
   };
+  // Translucent fills at least this big are copied from the veil picture.
+  static constexpr long kVeilMinPixels = 64 * 64;
 
   std::pair<int, int> display_size() const {
     SDL_DisplayMode dm;
@@ -660,14 +798,15 @@ class SdlCanvas : public Canvas {
 
   void set_draw_colour(Colour c, double alpha) {
     SDL_Color col = to_sdl(c, alpha);
-    SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_BLEND);
+    // An opaque colour replaces what is under it: no blending needed.
+    SDL_SetRenderDrawBlendMode(ren_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(ren_, col.r, col.g, col.b, col.a);
   }
 
   // Draws a w by h texture with its origin at (x, y) in units, scaled (negative
   // mirrors) and turned `angle` degrees counter-clockwise about the origin.
   void draw_texture(SDL_Texture* t, double w, double h, double xorig, double yorig, double x, double y, double xs,
-                    double ys, double angle, Colour blend, double alpha, const SDL_Rect* src) {
+                    double ys, double angle, Colour blend, double alpha, const SDL_Rect* src, bool opaque) {
     if (xs == 0 || ys == 0 || alpha <= 0) return;
     double sx = scale_x(), sy = scale_y();
     double aw = w * std::fabs(xs) * sx, ah = h * std::fabs(ys) * sy;
@@ -679,12 +818,16 @@ class SdlCanvas : public Canvas {
     SDL_FPoint centre{static_cast<float>(px), static_cast<float>(py)};
     int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(t, colour_red(blend), colour_green(blend), colour_blue(blend));
-    SDL_SetTextureAlphaMod(t, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+    Uint8 a8 = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    SDL_SetTextureAlphaMod(t, a8);
+    // An opaque picture drawn whole and upright covers what is under it.
+    SDL_SetTextureBlendMode(t, opaque && a8 == 255 && std::fmod(angle, 360.0) == 0 ? SDL_BLENDMODE_NONE
+                                                                                    : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(ren_, t, src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
   }
 
   void draw_part(SDL_Texture* t, int tw, int th, double left, double top, double w, double h, double x, double y,
-                 double xs, double ys, Colour blend, double alpha) {
+                 double xs, double ys, Colour blend, double alpha, bool opaque) {
     // Clip the part to the picture, moving the drawing point with the cut.
     double l = std::max(0.0, left), tp = std::max(0.0, top);
     double r = std::min<double>(tw, left + w), b = std::min<double>(th, top + h);
@@ -693,69 +836,331 @@ class SdlCanvas : public Canvas {
     y += (tp - top) * ys;
     SDL_Rect src{static_cast<int>(l), static_cast<int>(tp), static_cast<int>(std::lround(r - l)),
                  static_cast<int>(std::lround(b - tp))};
-    draw_texture(t, src.w, src.h, 0, 0, x, y, xs, ys, 0, blend, alpha, &src);
+    draw_texture(t, src.w, src.h, 0, 0, x, y, xs, ys, 0, blend, alpha, &src, opaque);
   }
 
-  SDL_Texture* sprite_texture(const std::string& name, const SpriteInfo& in, double frame) {
+  static std::string sprite_key(const std::string& name, const SpriteInfo& in, double frame, int* out_frame) {
     int n = std::max(1, in.frames);
     int f = static_cast<int>(std::floor(frame));
     f = ((f % n) + n) % n;
-    uint64_t gen = sprites().generation(name);
+    if (out_frame) *out_frame = f;
     std::string key = name;
     key += '#';
     key += std::to_string(f);
+    return key;
+  }
+
+  // Whether the frame's texture is already made and fully opaque (no painting).
+  bool known_opaque(const std::string& name, const SpriteInfo& in, double frame) {
+    auto it = sprite_tex_.find(sprite_key(name, in, frame, nullptr));
+    return it != sprite_tex_.end() && it->second.opaque && it->second.gen == sprites().generation(name);
+  }
+
+  // The frame's texture in colour `blend` (white: as painted), made on first
+  // use. Once uploaded the registry's copy of the pixels goes (it is painted
+  // again if ever needed). A tinted copy is the picture with its colour
+  // multiplied as colour modulation would (which the software renderer does slowly).
+  const SpriteTex* sprite_texture(const std::string& name, const SpriteInfo& in, double frame, Colour blend = c_white) {
+    int f = 0;
+    std::string key = sprite_key(name, in, frame, &f);
+    uint64_t gen = sprites().generation(name);
+    if (blend != c_white) {
+      std::string tkey = key + '@' + std::to_string(blend);
+      auto it = sprite_tex_.find(tkey);
+      if (it != sprite_tex_.end() && it->second.gen == gen) {
+        it->second.used = frame_no_;
+        return &it->second;
+      }
+      const SpriteTex* base = sprite_texture(name, in, frame);
+      if (!base) return nullptr;
+      if (base->empty) return base;
+      int w = 0, h = 0;
+      SDL_QueryTexture(base->tex, nullptr, nullptr, &w, &h);
+      std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+      void* mem = nullptr;
+      int pitch = 0;
+      if (SDL_LockTexture(base->tex, nullptr, &mem, &pitch) != 0) return base;
+      for (int y = 0; y < h; ++y) std::memcpy(&px[static_cast<size_t>(y) * w * 4], static_cast<uint8_t*>(mem) + static_cast<size_t>(y) * pitch, static_cast<size_t>(w) * 4);
+      SDL_UnlockTexture(base->tex);
+      const unsigned r = colour_red(blend), g = colour_green(blend), b = colour_blue(blend);
+      for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = static_cast<uint8_t>(px[i] * r / 255);
+        px[i + 1] = static_cast<uint8_t>(px[i + 1] * g / 255);
+        px[i + 2] = static_cast<uint8_t>(px[i + 2] * b / 255);
+      }
+      if (it != sprite_tex_.end()) {
+        sprite_bytes_ -= it->second.bytes;
+        SDL_DestroyTexture(it->second.tex);
+        sprite_tex_.erase(it);
+      }
+      return upload(tkey, px.data(), w, h, gen, base->opaque, false);
+    }
     auto it = sprite_tex_.find(key);
     if (it != sprite_tex_.end()) {
       if (it->second.gen == gen) {
         it->second.used = frame_no_;
-        return it->second.tex;
+        return &it->second;
       }
+      sprite_bytes_ -= it->second.bytes;
       SDL_DestroyTexture(it->second.tex);
       sprite_tex_.erase(it);
     }
     const Pixels* px = sprites().pixels(name, f);
     if (!px || px->width <= 0 || px->height <= 0) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px->width, px->height);
-    if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, px->rgba.data(), px->width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    apply_filter(t);
-    sprite_tex_[key] = {t, gen, frame_no_};
+    bool opaque = true, empty = true;
+    for (size_t i = 3; i < px->rgba.size(); i += 4) {
+      opaque = opaque && px->rgba[i] == 255;
+      empty = empty && px->rgba[i] == 0;
+    }
+    const SpriteTex* t = upload(key, px->rgba.data(), px->width, px->height, gen, opaque, empty);
+    if (t) sprites().release_pixels(name, f);
     return t;
   }
 
-  void draw_text_block(double x, double y, const std::string& s, double xs, double ys, double wrap, double sep,
-                       double angle, Colour c, double alpha) {
-    if (s.empty()) return;
+  // Makes a texture of RGBA pixels and keeps it under `key`.
+  const SpriteTex* upload(const std::string& key, const uint8_t* rgba, int w, int h, uint64_t gen, bool opaque,
+                          bool empty) {
+    SDL_Texture* t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, rgba, w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    apply_filter(t);
+    size_t bytes = static_cast<size_t>(w) * h * 4;
+    sprite_bytes_ += bytes;
+    SpriteTex& st = sprite_tex_[key];
+    st = {t, gen, frame_no_, bytes, opaque, empty};
+    note_peak();
+    if (sprite_bytes_ > limit_bytes_) trim_sprites();
+    return &sprite_tex_[key];
+  }
+
+  void note_peak() { peak_bytes_ = std::max(peak_bytes_, sprite_bytes_ + text_bytes_); }
+
+  // Drops the least recently drawn sprite textures until the cache is within
+  // its limit, down to a tenth under it so trims are rare; textures drawn in
+  // this frame stay.
+  void trim_sprites() {
+    if (sprite_bytes_ <= limit_bytes_) return;
+    std::vector<std::pair<uint64_t, std::string>> order;
+    order.reserve(sprite_tex_.size());
+    for (auto& [k, t] : sprite_tex_)
+      if (t.used != frame_no_) order.emplace_back(t.used, k);
+    std::sort(order.begin(), order.end());
+    size_t goal = limit_bytes_ - limit_bytes_ / 10;
+    for (auto& [used, k] : order) {
+      if (sprite_bytes_ <= goal) break;
+      auto it = sprite_tex_.find(k);
+      sprite_bytes_ -= it->second.bytes;
+      SDL_DestroyTexture(it->second.tex);
+      sprite_tex_.erase(it);
+    }
+  }
+
+  // A translucent fill of the screen rectangle `px` (target pixels), copied
+  // from the one veil picture, which is refilled when the colour changes.
+  void draw_veil(SDL_Rect px, Colour c, double alpha) {
+    Uint8 a8 = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    if (a8 == 0) return;
+    SDL_Rect screen{0, 0, lw_, lh_}, clip;
+    if (!SDL_IntersectRect(&px, &screen, &clip)) return;
+    if (!veil_) {
+      veil_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, lw_, lh_);
+      if (!veil_) {
+        SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(ren_, colour_red(c), colour_green(c), colour_blue(c), a8);
+        SDL_RenderFillRect(ren_, &clip);
+        return;
+      }
+      SDL_SetTextureBlendMode(veil_, SDL_BLENDMODE_BLEND);
+      veil_key_ = ~0u;
+    }
+    // RGBA32 is in byte order, red first.
+    uint8_t rgba[4] = {static_cast<uint8_t>(colour_red(c)), static_cast<uint8_t>(colour_green(c)),
+                       static_cast<uint8_t>(colour_blue(c)), a8};
+    Uint32 word;
+    std::memcpy(&word, rgba, 4);
+    if (word != veil_key_) {
+      void* mem = nullptr;
+      int pitch = 0;
+      if (SDL_LockTexture(veil_, nullptr, &mem, &pitch) == 0) {
+        for (int y = 0; y < lh_; ++y) {
+          Uint32* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(mem) + static_cast<size_t>(y) * pitch);
+          std::fill(row, row + lw_, word);
+        }
+        SDL_UnlockTexture(veil_);
+        veil_key_ = word;
+      }
+    }
+    SDL_RenderCopy(ren_, veil_, &clip, &clip);
+  }
+
+  std::string text_key(const std::string& s, double wrap, double sep) const {
     std::string key = font_;
     key += '\x1f';
     key += s;
     key += '\x1f' + std::to_string(wrap) + '\x1f' + std::to_string(sep) + '\x1f' +
            std::to_string(static_cast<int>(halign_));
+    return key;
+  }
+
+  // Caches a text picture made from its pixels (straight RGBA) and returns it.
+  TextTex& keep_text(const std::string& key, SDL_Surface* surf, const TextLayout& lay, int margin) {
+    TextTex tt;
+    tt.lw = lay.w;
+    tt.lh = lay.h;
+    tt.margin = margin;
+    if (surf) {
+      tt.tex = SDL_CreateTextureFromSurface(ren_, surf);
+      tt.w = surf->w;
+      tt.h = surf->h;
+      tt.bytes = static_cast<size_t>(surf->w) * surf->h * 4;
+      SDL_FreeSurface(surf);
+      if (tt.tex) {
+        SDL_SetTextureBlendMode(tt.tex, SDL_BLENDMODE_BLEND);
+        apply_filter(tt.tex);
+      } else {
+        tt.bytes = 0;
+      }
+    }
+    text_bytes_ += tt.bytes;
+    note_peak();
+    return text_tex_.emplace(key, tt).first->second;
+  }
+
+  static Uint8 alpha_byte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
+
+  // Text in colour c: its picture is rasterized in that colour and opacity
+  // (the glyphs are white, so tinting them is what colour modulation would do).
+  void draw_text_block(double x, double y, const std::string& s, double xs, double ys, double wrap, double sep,
+                       double angle, Colour c, double alpha) {
+    if (s.empty()) return;
+    Uint8 a8 = alpha_byte(alpha);
+    if (a8 == 0) return;
+    std::string key = text_key(s, wrap, sep);
+    key += '\x1f' + std::to_string(c) + '\x1f' + std::to_string(a8);
     auto it = text_tex_.find(key);
     if (it == text_tex_.end()) {
       TextLayout lay = fonts().layout(font_, s, wrap, sep);
-      TextTex tt;
-      tt.lw = lay.w;
-      tt.lh = lay.h;
-      if (SDL_Surface* surf = fonts().render(font_, lay, halign_)) {
-        tt.tex = SDL_CreateTextureFromSurface(ren_, surf);
-        tt.w = surf->w;
-        tt.h = surf->h;
-        SDL_FreeSurface(surf);
-        if (tt.tex) {
-          SDL_SetTextureBlendMode(tt.tex, SDL_BLENDMODE_BLEND);
-          apply_filter(tt.tex);
+      SDL_Surface* surf = fonts().render(font_, lay, halign_);
+      if (surf && SDL_LockSurface(surf) == 0) {
+        const uint8_t r = colour_red(c), g = colour_green(c), b = colour_blue(c);
+        for (int py = 0; py < surf->h; ++py) {
+          uint8_t* row = static_cast<uint8_t*>(surf->pixels) + static_cast<size_t>(py) * surf->pitch;
+          for (int px = 0; px < surf->w; ++px) {
+            uint8_t* p = row + px * 4;
+            p[0] = static_cast<uint8_t>(p[0] * r / 255);
+            p[1] = static_cast<uint8_t>(p[1] * g / 255);
+            p[2] = static_cast<uint8_t>(p[2] * b / 255);
+            if (a8 != 255) p[3] = static_cast<uint8_t>(p[3] * a8 / 255);
+          }
         }
+        SDL_UnlockSurface(surf);
       }
-      it = text_tex_.emplace(key, tt).first;
+      it = text_tex_.find(key);
+      keep_text(key, surf, lay, 0);
+      it = text_tex_.find(key);
     }
     TextTex& tt = it->second;
     tt.used = frame_no_;
     if (!tt.tex) return;
     double ax = halign_ == HAlign::Left ? 0 : halign_ == HAlign::Center ? tt.lw / 2 : tt.lw;
     double ay = valign_ == VAlign::Top ? 0 : valign_ == VAlign::Middle ? tt.lh / 2 : tt.lh;
-    draw_texture(tt.tex, tt.w, tt.h, ax, ay, x, y, xs, ys, angle, c, alpha, nullptr);
+    draw_texture(tt.tex, tt.w, tt.h, ax, ay, x, y, xs, ys, angle, c_white, 1, nullptr, false);
+  }
+
+  // An outlined text as one picture: the text stamped in the outline colour
+  // around a ring `width` wide (and an inner ring for wide outlines, so the
+  // band has no gaps), then the text itself on top, composed once and cached.
+  // Each stamp keeps the pixel the screen would have put it on, so the
+  // picture's key holds where the text falls within a pixel.
+  void draw_outlined_block(double x, double y, const std::string& s, double width, Colour outline, int dirs,
+                           double xs, double ys, double wrap, double sep) {
+    if (s.empty()) return;
+    Uint8 a8 = alpha_byte(alpha_);
+    if (a8 == 0) return;
+    const double kx = std::fabs(xs) * scale_x(), ky = std::fabs(ys) * scale_y();  // screen pixels a picture pixel
+    // Where the text's top left falls on the screen, as the plain text would be drawn.
+    TextLayout lay = fonts().layout(font_, s, wrap, sep);
+    double ax = halign_ == HAlign::Left ? 0 : halign_ == HAlign::Center ? lay.w / 2 : lay.w;
+    double ay = valign_ == VAlign::Top ? 0 : valign_ == VAlign::Middle ? lay.h / 2 : lay.h;
+    SDL_FPoint at = to_screen(x, y);
+    double bx = at.x - (xs >= 0 ? ax : 0) * kx, by = at.y - (ys >= 0 ? ay : 0) * ky;
+    double fx = bx - std::floor(bx), fy = by - std::floor(by);
+    const int qx = static_cast<int>(std::floor(fx * 4096)), qy = static_cast<int>(std::floor(fy * 4096));
+    std::string key = text_key(s, wrap, sep);
+    key += "\x1fo" + std::to_string(width) + ',' + std::to_string(dirs) + ',' + std::to_string(outline) + ',' +
+           std::to_string(colour_) + ',' + std::to_string(a8) + ',' + std::to_string(kx) + ',' + std::to_string(ky) +
+           ',' + std::to_string(qx) + ',' + std::to_string(qy);
+    auto it = text_tex_.find(key);
+    if (it == text_tex_.end()) {
+      SDL_Surface* glyphs = fonts().render(font_, lay, halign_);
+      SDL_Surface* out = nullptr;
+      int margin = 0;
+      if (glyphs && SDL_LockSurface(glyphs) == 0) {
+        std::vector<double> radii{width};
+        if (width > 2) radii.push_back(width / 2);
+        margin = static_cast<int>(std::ceil(width * std::max(kx, ky) / std::min(kx, ky))) + 2;
+        const int gw = glyphs->w, gh = glyphs->h, W = gw + 2 * margin, H = gh + 2 * margin;
+        std::vector<float> acc(static_cast<size_t>(W) * H * 4, 0.f);  // premultiplied
+        // The fractional screen position, in picture pixels, the stamps are snapped from.
+        const double ox = qx / 4096.0, oy = qy / 4096.0;
+        auto stamp = [&](double dx_screen, double dy_screen, Colour c) {
+          // The stamp's pixel on the screen relative to the plain text's pixel.
+          int sx = static_cast<int>(std::floor(ox + dx_screen)) , sy = static_cast<int>(std::floor(oy + dy_screen));
+          int dx = static_cast<int>(std::lround(sx / kx)) + margin, dy = static_cast<int>(std::lround(sy / ky)) + margin;
+          const float cr = colour_red(c), cg = colour_green(c), cb = colour_blue(c), ca = a8 / 255.f;
+          for (int py = 0; py < gh; ++py) {
+            const uint8_t* row = static_cast<uint8_t*>(glyphs->pixels) + static_cast<size_t>(py) * glyphs->pitch;
+            int ty = py + dy;
+            if (ty < 0 || ty >= H) continue;
+            for (int px = 0; px < gw; ++px) {
+              const uint8_t cov = row[px * 4 + 3];
+              if (cov == 0) continue;
+              int tx = px + dx;
+              if (tx < 0 || tx >= W) continue;
+              float a = cov / 255.f * ca;
+              float* d = &acc[(static_cast<size_t>(ty) * W + tx) * 4];
+              d[0] = cr * a + d[0] * (1 - a);
+              d[1] = cg * a + d[1] * (1 - a);
+              d[2] = cb * a + d[2] * (1 - a);
+              d[3] = a + d[3] * (1 - a);
+            }
+          }
+        };
+        for (double r : radii)
+          for (int k = 0; k < dirs; ++k) {
+            double a = 2 * kPi * k / dirs;
+            stamp(r * std::cos(a) * scale_x(), r * std::sin(a) * scale_y(), outline);
+          }
+        stamp(0, 0, colour_);
+        SDL_UnlockSurface(glyphs);
+        out = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+        if (out && SDL_LockSurface(out) == 0) {
+          for (int py = 0; py < H; ++py) {
+            uint8_t* row = static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(py) * out->pitch;
+            for (int px = 0; px < W; ++px) {
+              const float* d = &acc[(static_cast<size_t>(py) * W + px) * 4];
+              uint8_t* o = row + px * 4;
+              if (d[3] <= 0) {
+                o[0] = o[1] = o[2] = o[3] = 0;
+                continue;
+              }
+              for (int ch = 0; ch < 3; ++ch)
+                o[ch] = static_cast<uint8_t>(std::clamp(std::lround(d[ch] / d[3]), 0L, 255L));
+              o[3] = static_cast<uint8_t>(std::clamp(std::lround(d[3] * 255), 0L, 255L));
+            }
+          }
+          SDL_UnlockSurface(out);
+        }
+      }
+      if (glyphs) SDL_FreeSurface(glyphs);
+      keep_text(key, out, lay, margin);
+      it = text_tex_.find(key);
+    }
+    TextTex& tt = it->second;
+    tt.used = frame_no_;
+    if (!tt.tex) return;
+    draw_texture(tt.tex, tt.w, tt.h, ax + tt.margin, ay + tt.margin, x, y, xs, ys, 0, c_white, 1, nullptr, false);
   }
 
   // Reads a region of a surface (0: the last complete frame) as RGBA; w or h
@@ -808,6 +1213,7 @@ class SdlCanvas : public Canvas {
     for (auto& [k, t] : text_tex_)
       if (t.tex) SDL_DestroyTexture(t.tex);
     text_tex_.clear();
+    sprite_bytes_ = text_bytes_ = 0;
   }
 
   // Texts not drawn for two seconds are dropped (texts change often; sprites stay).
@@ -816,6 +1222,7 @@ class SdlCanvas : public Canvas {
     for (auto it = text_tex_.begin(); it != text_tex_.end();) {
       if (frame_no_ - it->second.used > 60) {
         if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        text_bytes_ -= it->second.bytes;
         it = text_tex_.erase(it);
       } else {
         ++it;
@@ -857,6 +1264,10 @@ class SdlCanvas : public Canvas {
 
   std::unordered_map<std::string, SpriteTex> sprite_tex_;
   std::unordered_map<std::string, TextTex> text_tex_;
+  size_t sprite_bytes_ = 0, text_bytes_ = 0, peak_bytes_ = 0;
+  size_t limit_bytes_ = kDefaultTextureLimit;
+  SDL_Texture* veil_ = nullptr;  // the veil picture and the colour it holds
+  Uint32 veil_key_ = ~0u;
 };
 
 }  // namespace

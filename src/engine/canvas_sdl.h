@@ -13,7 +13,7 @@ class World;
 
 struct SdlCanvasConfig {
   bool window = true;     // false: offscreen software target
-  std::string title = "Pellowick";
+  std::string title;      // window title
   int width = 1920;       // logical size the game draws at
   int height = 1080;
   int window_width = 0;   // initial window size (0: fit the display)

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -62,6 +63,35 @@ DateTime DateTime::add_minutes(double minutes) const {
   return from_local_seconds(local_seconds() + static_cast<int64_t>(std::llround(minutes * 60.0)));
 }
 
+int64_t DateTime::epoch_seconds() const {
+  std::tm tm{};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = month - 1;
+  tm.tm_mday = day;
+  tm.tm_hour = hour;
+  tm.tm_min = minute;
+  tm.tm_sec = second;
+  tm.tm_isdst = -1;  // the zone decides
+  const std::time_t t = std::mktime(&tm);
+  // A time the zone can't place (outside its tables) counts as UTC.
+  if (t == static_cast<std::time_t>(-1)) return local_seconds();
+  return static_cast<int64_t>(t);
+}
+
+DateTime DateTime::from_epoch_seconds(int64_t s) {
+  const std::time_t raw = static_cast<std::time_t>(s);
+  std::tm tm{};
+  if (!localtime_r(&raw, &tm)) return from_local_seconds(s);
+  DateTime t;
+  t.year = tm.tm_year + 1900;
+  t.month = tm.tm_mon + 1;
+  t.day = tm.tm_mday;
+  t.hour = tm.tm_hour;
+  t.minute = tm.tm_min;
+  t.second = std::min(tm.tm_sec, 59);
+  return t;
+}
+
 std::string DateTime::to_string() const {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
@@ -88,25 +118,21 @@ bool DateTime::parse(const std::string& text, DateTime& out) {
   return true;
 }
 
-DateTime Clock::now() const {
-  if (fixed_) return DateTime::from_local_seconds(static_cast<int64_t>(std::floor(fixed_seconds_)));
-  std::time_t raw = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&raw, &tm);
-  DateTime t;
-  t.year = tm.tm_year + 1900;
-  t.month = tm.tm_mon + 1;
-  t.day = tm.tm_mday;
-  t.hour = tm.tm_hour;
-  t.minute = tm.tm_min;
-  t.second = tm.tm_sec;
-  if (offset_seconds_ != 0) t = DateTime::from_local_seconds(t.local_seconds() + static_cast<int64_t>(offset_seconds_));
-  return t;
+int64_t Clock::epoch_seconds() const {
+  if (fixed_) return static_cast<int64_t>(std::floor(fixed_seconds_));
+  return static_cast<int64_t>(std::time(nullptr)) + static_cast<int64_t>(offset_seconds_);
 }
+
+int64_t Clock::epoch_minute() const {
+  const int64_t s = epoch_seconds();
+  return s >= 0 ? s / 60 : -((-s + 59) / 60);
+}
+
+DateTime Clock::now() const { return DateTime::from_epoch_seconds(epoch_seconds()); }
 
 void Clock::set_fixed(const DateTime& start) {
   fixed_ = true;
-  fixed_seconds_ = static_cast<double>(start.local_seconds());
+  fixed_seconds_ = static_cast<double>(start.epoch_seconds());
 }
 
 void Clock::advance(double seconds) {
@@ -114,11 +140,17 @@ void Clock::advance(double seconds) {
   if (fixed_) fixed_seconds_ += seconds;
 }
 
-void Clock::jump_minutes(double minutes) {
+bool Clock::jump_minutes(double minutes) {
+  // A step that is not a number, or one that would carry the clock out of the
+  // years it can show, is refused and the clock stays.
+  if (!std::isfinite(minutes) || std::fabs(minutes) > kMaxJumpMinutes) return false;
+  const double to = static_cast<double>(epoch_seconds()) + minutes * 60.0;
+  if (to < kEarliestSeconds || to > kLatestSeconds) return false;
   if (fixed_)
     fixed_seconds_ += minutes * 60.0;
   else
     offset_seconds_ += minutes * 60.0;
+  return true;
 }
 
 int64_t Clock::micros() const {

@@ -1,8 +1,10 @@
 // The save area: every name is checked to stay inside the game's folder, and
 // whole files are written atomically (temporary file, flush, rename, folder flush).
 #include "engine/files.h"
+#include "engine/save_writer.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,6 +115,48 @@ bool fsync_dir(const std::string& dir, int& err) {
 }
 
 std::atomic<unsigned> g_temp_counter{0};
+int g_stale_removed = 0;
+
+// The process id in a temporary file's name ".NAME.tmp-PID-N", or -1 when the name is not one.
+long temp_file_pid(const std::string& file) {
+  if (file.size() < 2 || file[0] != '.') return -1;
+  const size_t tag = file.rfind(".tmp-");
+  if (tag == std::string::npos || tag < 2) return -1;
+  const std::string tail = file.substr(tag + 5);  // "PID-N"
+  const size_t dash = tail.find('-');
+  if (dash == std::string::npos || dash == 0 || dash + 1 >= tail.size() || dash > 10) return -1;
+  for (size_t i = 0; i < tail.size(); ++i)
+    if (i != dash && (tail[i] < '0' || tail[i] > '9')) return -1;
+  return std::stol(tail.substr(0, dash));
+}
+
+// A temporary file is stale when the process that made it is gone. This
+// process has written nothing yet when the area is set, so its own id on a
+// file means an earlier run that had the same id (sandboxes hand out the same
+// small ids at every start).
+bool temp_is_stale(long pid) {
+  if (pid == static_cast<long>(::getpid())) return true;
+  if (pid <= 0) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+int remove_stale_temps(const fs::path& top) {
+  int removed = 0;
+  std::error_code ec;
+  // The walk does not follow symbolic links, so it never leaves the area.
+  fs::recursive_directory_iterator it(top, fs::directory_options::skip_permission_denied, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    // Saves lie in the area and its folders one level down (the photos); a
+    // folder given as the area that holds much more is not walked through.
+    if (it.depth() >= 1) it.disable_recursion_pending();
+    std::error_code sec;
+    if (!it->is_regular_file(sec) || it->is_symlink(sec)) continue;
+    const long pid = temp_file_pid(it->path().filename().string());
+    if (pid < 0 || !temp_is_stale(pid)) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
+}
 
 }  // namespace
 
@@ -123,9 +167,19 @@ bool set_root(const std::string& dir) {
   if (!fs::is_directory(dir, ec)) return false;
   fs::path canon = fs::canonical(dir, ec);
   if (ec) return false;
+  // Saves queued for the old folder land there before it changes.
+  wait_for_saves();
   g_root = canon.string();
+  // A batch of saves a kill interrupted is finished or dropped first; then the
+  // temporary files that killed writes left behind are swept.
+  recover_saves();
+  g_stale_removed = remove_stale_temps(canon);
+  // Numbering starts again as it does at every start of the game.
+  g_temp_counter = 0;
   return true;
 }
+
+int stale_temps_removed() { return g_stale_removed; }
 
 const std::string& root() { return g_root; }
 
@@ -141,6 +195,14 @@ bool exists(const std::string& name) {
   if (!p) return false;
   std::error_code ec;
   return fs::is_regular_file(*p, ec);
+}
+
+std::optional<int64_t> modified_seconds(const std::string& name) {
+  auto p = resolve(name);
+  if (!p) return std::nullopt;
+  struct stat st;
+  if (::stat(p->c_str(), &st) != 0) return std::nullopt;
+  return static_cast<int64_t>(st.st_mtime);
 }
 
 bool dir_exists(const std::string& name) {
@@ -205,18 +267,27 @@ std::vector<std::string> list(const std::string& dir) {
   return out;
 }
 
-bool read_path(const std::string& path, std::string& data, bool* missing) {
-  if (missing) *missing = false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+ReadStatus read_file(const std::string& path, std::string& data, long long max_bytes, int* error) {
+  if (error) *error = 0;
+  auto failed = [&](int e) {
+    if (error) *error = e;
+    return ReadStatus::Failed;
+  };
+  // Non-blocking, so a pipe or a device answers at once instead of waiting for a writer.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    if (missing) *missing = errno == ENOENT || errno == ENOTDIR;
-    return false;
+    if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
+    if (errno == ENXIO) return ReadStatus::NotAFile;  // a socket or a pipe without a writer
+    return failed(errno);
   }
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
+  if (::fstat(fd, &st) != 0) return failed(errno);
+  if (!S_ISREG(st.st_mode)) return ReadStatus::NotAFile;
+  if (st.st_size > max_bytes) return ReadStatus::TooLarge;
   try {
     data.clear();
     data.reserve(static_cast<size_t>(st.st_size));
@@ -225,18 +296,23 @@ bool read_path(const std::string& path, std::string& data, bool* missing) {
       ssize_t n = ::read(fd, buf, sizeof buf);
       if (n < 0) {
         if (errno == EINTR) continue;
-        ::close(fd);
-        return false;
+        return failed(errno);
       }
       if (n == 0) break;
+      // A file that grows while it is read is held to the limit all the same.
+      if (static_cast<long long>(data.size()) + n > max_bytes) return ReadStatus::TooLarge;
       data.append(buf, static_cast<size_t>(n));
     }
   } catch (const std::bad_alloc&) {
-    ::close(fd);
-    return false;
+    return failed(ENOMEM);
   }
-  ::close(fd);
-  return true;
+  return ReadStatus::Ok;
+}
+
+bool read_path(const std::string& path, std::string& data, bool* missing) {
+  const ReadStatus r = read_file(path, data);
+  if (missing) *missing = r == ReadStatus::Missing;
+  return r == ReadStatus::Ok;
 }
 
 std::optional<std::string> read(const std::string& name) {
@@ -271,10 +347,18 @@ bool write_atomic(const std::string& name, const std::string& data, std::string*
   }
 
   // The temporary file lives in the same folder so the rename stays on one file system.
-  const std::string temp = (folder / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                                      std::to_string(g_temp_counter++)))
-                               .string();
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  // A name already taken (a file left by an earlier run with the same process
+  // id) is passed over for the next number.
+  constexpr int kTempTries = 100;
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < kTempTries; ++attempt) {
+    temp = (folder / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                      std::to_string(g_temp_counter++)))
+               .string();
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) break;
+  }
   if (fd < 0) {
     set_error(error, "cannot write '" + name + "': " + errno_text(errno));
     return false;

@@ -1,6 +1,6 @@
-// The font table and text measurement and rendering with SDL_ttf. The main
-// face is Comfortaa; any glyph it lacks (typographic quotes, the ellipsis in
-// some builds, accented letters) is taken from DejaVu Sans at the same size.
+// Text measurement and rendering with SDL_ttf, by the game's font table. Any
+// glyph the main face lacks (typographic quotes, the ellipsis in some builds,
+// accented letters) is taken from the fallback face at the same size.
 #include "engine/fonts.h"
 
 #include <SDL.h>
@@ -17,47 +17,23 @@ namespace eng {
 
 namespace {
 
-const char* kFontDir = "/usr/share/fonts/truetype/";
-const char* kRegular = "comfortaa/Comfortaa-Regular.ttf";
-const char* kBold = "comfortaa/Comfortaa-Bold.ttf";
-const char* kFallbackRegular = "dejavu/DejaVuSans.ttf";
-const char* kFallbackBold = "dejavu/DejaVuSans-Bold.ttf";
+// With no table given every name is the default role and no file opens, so
+// text is measured by estimate.
+FontTable& current_table() {
+  static FontTable t;
+  return t;
+}
 
-struct FontRole {
-  const char* name;
-  int size;
-  bool bold;
-};
-
-// Every font the game names, and the roles its screens draw text in.
-const FontRole kFontTable[] = {
-    {"", 28, false},                    // default: body text
-    {"fnt_text", 28, false},            // dialog and prompt text
-    {"fnt_main", 28, false},            // page numbers, lists
-    {"fnt_small", 20, false},           // small notes, captions
-    {"fnt_note", 22, false},            // notes and alerts
-    {"fnt_bubble", 20, false},          // the talk bubble
-    {"fnt_mail_text", 17, false},       // the thank-you lines on letter cards
-    {"fnt_title", 56, true},            // screen titles
-    {"fnt_heading", 40, true},          // headings on pages
-    {"fnt_button", 32, true},           // button labels
-    {"fnt_button_small", 24, true},     // labels of small buttons
-    {"fnt_name", 30, true},             // bird and NPC names
-    {"fnt_item_name", 26, true},        // item names on banners
-    {"fnt_quantity", 22, true},         // quantity badges
-    {"fnt_counter", 40, true},          // the feather counter
-    {"fnt_feathers", 40, true},         // feather amounts, prices, scores
-    {"fnt_cardenio_med_L", 48, true},   // pause veils of the mini-games
-    {"fnt_credits_short", 60, true},    // credits names of up to 9 letters
-    {"fnt_credits_med", 50, true},      // credits names of 10 to 14 letters
-    {"fnt_credits_long", 40, true},     // credits names of more than 14 letters
-    {"fnt_keyboard", 34, true},         // on-screen keyboard keys
-};
+const FontRole& default_role() {
+  static const FontRole r{"", 28, false};
+  const FontTable& t = current_table();
+  return t.roles.empty() ? r : t.roles[0];
+}
 
 const FontRole& role(const std::string& font) {
-  for (const auto& r : kFontTable)
+  for (const auto& r : current_table().roles)
     if (font == r.name) return r;
-  return kFontTable[0];
+  return default_role();
 }
 
 // Decodes one UTF-8 character at `i`, advancing it; bad bytes read as U+FFFD.
@@ -95,12 +71,17 @@ struct Run {
 
 class FontCache {
  public:
-  ~FontCache() {
+  ~FontCache() { clear(); }
+  // TTF_Quit is left to process exit: other users of SDL_ttf may still hold fonts.
+
+  // Closes every opened face (the table changed).
+  void clear() {
     for (auto& [k, f] : open_) {
       if (f.main) TTF_CloseFont(f.main);
       if (f.fallback) TTF_CloseFont(f.fallback);
     }
-    // TTF_Quit is left to process exit: other users of SDL_ttf may still hold fonts.
+    open_.clear();
+    widths_.clear();
   }
 
   bool init() {
@@ -120,9 +101,12 @@ class FontCache {
     auto it = open_.find(key);
     if (it != open_.end()) return it->second.main ? &it->second : nullptr;
     OpenFont f;
-    std::string dir = kFontDir;
-    f.main = TTF_OpenFont((dir + (r.bold ? kBold : kRegular)).c_str(), r.size);
-    f.fallback = TTF_OpenFont((dir + (r.bold ? kFallbackBold : kFallbackRegular)).c_str(), r.size);
+    const FontTable& t = current_table();
+    auto open = [&](const std::string& file) -> TTF_Font* {
+      return file.empty() ? nullptr : TTF_OpenFont((t.dir + file).c_str(), r.size);
+    };
+    f.main = open(r.bold ? t.bold : t.regular);
+    f.fallback = open(r.bold ? t.fallback_bold : t.fallback_regular);
     if (!f.main && f.fallback) std::swap(f.main, f.fallback);
     if (!f.main) log_line(std::string("fonts: no font file could be opened: ") + TTF_GetError());
     auto& slot = open_[key] = f;
@@ -192,11 +176,19 @@ bool Fonts::has_glyph(const std::string& font, uint32_t cp) {
   return TTF_GlyphIsProvided32(f->main, cp) || (f->fallback && TTF_GlyphIsProvided32(f->fallback, cp));
 }
 
-bool Fonts::available() { return cache().get(kFontTable[0]) != nullptr; }
+bool Fonts::available() { return cache().get(default_role()) != nullptr; }
+
+void Fonts::set_table(FontTable table) {
+  cache().clear();
+  current_table() = std::move(table);
+}
+
+const FontTable& Fonts::table() const { return current_table(); }
 
 FontFace Fonts::face(const std::string& font) const {
   const FontRole& r = role(font);
-  return FontFace{std::string(kFontDir) + (r.bold ? kBold : kRegular), r.size, r.bold};
+  const FontTable& t = current_table();
+  return FontFace{t.dir + (r.bold ? t.bold : t.regular), r.size, r.bold};
 }
 
 TextLayout Fonts::layout(const std::string& font, const std::string& text, double wrap, double sep) {

@@ -1,7 +1,7 @@
 #pragma once
-// Fonts by name: each game font name maps to a face and a size in one table.
-// Text is measured from the font files (no renderer needed); glyphs the main
-// face lacks come from a fallback face.
+// Fonts by name: each font name the game uses maps to a face and a size in a
+// table the game gives at start. Text is measured from the font files (no
+// renderer needed); glyphs the main face lacks come from a fallback face.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +18,22 @@ struct FontFace {
   bool bold = false;
 };
 
+// One named font: its size and whether it uses the bold faces.
+struct FontRole {
+  std::string name;
+  int size = 28;
+  bool bold = false;
+};
+
+// The font files and every named font. `roles[0]` is the default, used for
+// names the table does not hold; the fallback faces supply missing glyphs.
+struct FontTable {
+  std::string dir;  // folder the file names below are in
+  std::string regular, bold;
+  std::string fallback_regular, fallback_bold;
+  std::vector<FontRole> roles;
+};
+
 // A text broken into lines as it is drawn.
 struct TextLayout {
   std::vector<std::string> lines;
@@ -29,6 +45,9 @@ struct TextLayout {
 
 class Fonts {
  public:
+  // Replaces the table (opened faces and measured widths are dropped).
+  void set_table(FontTable table);
+  const FontTable& table() const;
   // The face a game font name maps to (unknown names get the default face).
   FontFace face(const std::string& font) const;
   // Size of a text in a font; wrapped at `wrap` when > 0, lines `sep` apart when > 0.

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-enum class InputKind { Move, LeftPress, LeftRelease, MiddleRelease, RightRelease, WheelUp, WheelDown, KeyPress, KeyRelease, Text, AppPause, AppResume };
+enum class InputKind { Move, LeftPress, LeftRelease, MiddleRelease, RightRelease, WheelUp, WheelDown, KeyPress, KeyRelease, Text, AppPause, AppResume, Wake };
 
 struct InputEvent {
   InputEvent(InputKind k = InputKind::Move, double px = 0, double py = 0) : kind(k), x(px), y(py) {}
@@ -30,6 +30,8 @@ struct InputState {
   bool app_paused = false;
   // Number of pause/resume transitions seen (the game compares it).
   int pause_events = 0;
+  // Number of wake-ups seen: the machine slept (the wall clock jumped) while the game ran.
+  int wake_events = 0;
 };
 
 // Key code for a name ("enter", "escape", "a", "backspace", "left"...), or 0.

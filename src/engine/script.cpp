@@ -1,5 +1,6 @@
 #include "engine/script.h"
 
+#include <cmath>
 #include <chrono>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "engine/files.h"
+#include "engine/save_writer.h"
 #include "engine/instance.h"
 #include "engine/value.h"
 #include "engine/world.h"
@@ -17,12 +19,25 @@ namespace eng {
 
 namespace {
 
+// A finite number written out in full (no "inf", no "nan").
 bool to_number(const std::string& s, double& out) {
   if (s.empty()) return false;
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
-  return end && *end == '\0';
+  return end && *end == '\0' && std::isfinite(out);
 }
+
+// A whole number in [lo, hi].
+bool to_whole(const std::string& s, long long lo, long long hi) {
+  double d;
+  return to_number(s, d) && d == std::floor(d) && d >= static_cast<double>(lo) && d <= static_cast<double>(hi);
+}
+
+// Limits that keep every count and clock step far inside what the game and
+// its clock can hold.
+constexpr long long kMaxFrames = 1000000000;     // a billion frames, over a year of play at 30 a second
+constexpr long long kMaxCount = 1000000000;
+constexpr double kMaxClockStepMinutes = 1000.0 * 366 * 24 * 60;  // a thousand years
 
 // Splits a line into words; a double-quoted word may hold spaces.
 std::vector<std::string> split_words(const std::string& line, bool& ok) {
@@ -80,8 +95,11 @@ bool Script::parse(const std::string& text, std::string* error) {
     c.line = n;
     c.words = split_words(line, ok);
     if (!ok) return fail("unclosed quote");
+    // The text after the command word; nothing when only blanks follow it.
     size_t sp = line.find_first_of(" \t");
-    if (sp != std::string::npos) c.rest = line.substr(line.find_first_not_of(" \t", sp));
+    size_t rest = sp == std::string::npos ? std::string::npos : line.find_first_not_of(" \t", sp);
+    if (rest != std::string::npos) c.rest = line.substr(rest);
+    if (c.words.empty()) return fail("empty command");
     const std::string& w = c.words[0];
     const Arity* a = nullptr;
     for (auto& k : kCommands)
@@ -90,7 +108,8 @@ bool Script::parse(const std::string& text, std::string* error) {
     int args = static_cast<int>(c.words.size()) - 1;
     if (args < a->min || args > a->max) return fail("wrong number of arguments for '" + w + "'");
     double num;
-    if ((w == "frames") && (!to_number(c.words[1], num) || num < 0)) return fail("frames needs a count");
+    if ((w == "frames") && !to_whole(c.words[1], 0, kMaxFrames))
+      return fail("frames needs a count from 0 to " + std::to_string(kMaxFrames));
     if ((w == "press" || w == "release" || w == "move") &&
         (!to_number(c.words[1], num) || !to_number(c.words[2], num)))
       return fail(w + " needs X Y");
@@ -98,11 +117,16 @@ bool Script::parse(const std::string& text, std::string* error) {
       double a1, a2;
       bool n1 = to_number(c.words[1], a1), n2 = to_number(c.words[2], a2);
       if (n1 != n2 && n1) return fail("tap needs X Y or OBJECT [K]");
-      if (!n1 && (!n2 || a2 < 1)) return fail("tap OBJECT K needs K of 1 or more");
+      if (!n1 && (!n2 || !to_whole(c.words[2], 1, kMaxCount))) return fail("tap OBJECT K needs K of 1 or more");
     }
-    if (w == "clock" && (c.words[1].empty() || (c.words[1][0] != '+' && c.words[1][0] != '-') ||
-                         !to_number(c.words[1].substr(1), num)))
-      return fail("clock needs +MINUTES");
+    if (w == "clock") {
+      const std::string& step = c.words[1];
+      const std::string digits = step.empty() ? "" : step.substr(1);
+      if ((step[0] != '+' && step[0] != '-') || digits.empty() || digits[0] == '+' || digits[0] == '-' ||
+          !to_number(digits, num))
+        return fail("clock needs +MINUTES or -MINUTES");
+      if (num > kMaxClockStepMinutes) return fail("clock step is out of range (a thousand years at most)");
+    }
     if (w == "expect") {
       const std::string& what = c.words[1];
       int need = (what == "count") ? 2 : 1;
@@ -112,9 +136,8 @@ bool Script::parse(const std::string& text, std::string* error) {
           what != "file" && what != "nofile" && what != "field")
         return fail("unknown expectation '" + what + "'");
       if (args - 1 != need) return fail("wrong number of arguments for 'expect " + what + "'");
-      if (what == "count" && !to_number(c.words[3], num)) return fail("expect count needs a number");
-      if (what == "field" && (!to_number(c.words[3], num) || num < 1 || num != static_cast<int>(num)))
-        return fail("expect field OBJECT K needs K of 1 or more");
+      if (what == "count" && !to_whole(c.words[3], 0, kMaxCount)) return fail("expect count needs a whole number");
+      if (what == "field" && !to_whole(c.words[3], 1, kMaxCount)) return fail("expect field OBJECT K needs K of 1 or more");
     }
     commands_.push_back(std::move(c));
   }
@@ -193,7 +216,10 @@ int Script::run(World& world, std::string* message) {
       step(1);
     } else if (w == "clock") {
       double m = std::atof(c.words[1].c_str() + 1);
-      world.clock().jump_minutes(c.words[1][0] == '-' ? -m : m);
+      if (!world.clock().jump_minutes(c.words[1][0] == '-' ? -m : m)) {
+        if (message) *message = "script line " + std::to_string(c.line) + ": the clock step leaves the years 1970 to 9999";
+        return 2;
+      }
     } else if (w == "screenshot") {
       if (!world.canvas().save_png(0, 0, 0, 0, 0, c.words[1])) return fail("could not save screenshot " + c.words[1]);
     } else if (w == "wait") {
@@ -225,6 +251,7 @@ int Script::run(World& world, std::string* message) {
           if (t.find(arg) != std::string::npos) found = true;
         if (!found) return fail("expected the text \"" + arg + "\" in the last frame");
       }
+      if (what == "file" || what == "nofile") wait_for_saves();
       if (what == "file" && !files::exists(arg)) return fail("expected the file " + arg);
       if (what == "file" && c.words.size() > 3) {
         const std::optional<std::string> data = files::read(arg);

@@ -24,7 +24,8 @@ class Script {
   bool parse(const std::string& text, std::string* error);
   bool load(const std::string& path, std::string* error);
   // Plays the script. Returns 0 when it ran to the end or quit, 1 when an
-  // expectation failed (with `message` naming the line), or the game's own exit status when it ended.
+  // expectation failed (with `message` naming the line), 2 for a line that can't be carried out (a clock
+  // step past the years the clock can show), or the game's own exit status when it ended.
   int run(World& world, std::string* message);
 
  private:

@@ -264,6 +264,19 @@ void SpriteRegistry::flush_pixels() {
     for (auto& f : e.frames) f.reset();
 }
 
+void SpriteRegistry::release_pixels(const std::string& name, int frame) {
+  Impl* I = impl();
+  if (I->added.count(name)) return;
+  auto it = I->cache.find(name);
+  if (it == I->cache.end()) return;
+  Entry& e = it->second;
+  if (e.source != Entry::Source::Family && e.source != Entry::Source::Png) return;
+  int n = static_cast<int>(e.frames.size());
+  if (n == 0) return;
+  frame = ((frame % n) + n) % n;
+  e.frames[frame].reset();
+}
+
 void SpriteRegistry::forget_lookups() { impl()->cache.clear(); }
 
 void SpriteRegistry::set_asset_dir(const std::string& dir) {

@@ -62,6 +62,9 @@ class SpriteRegistry {
   void remove_added();
   // Drops every cached raster (they are painted again when next used).
   void flush_pixels();
+  // Drops one frame's raster when it can be made again (a painted or PNG
+  // sprite); the pixels of sprites added at run time, like captures, stay.
+  void release_pixels(const std::string& name, int frame);
   // Folder searched for artists' PNG files.
   void set_asset_dir(const std::string& dir);
   // Bumped whenever a sprite's pixels change, so renderers can re-upload.

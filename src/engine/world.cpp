@@ -1,3 +1,4 @@
+#include "engine/save_writer.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -26,7 +27,9 @@ World::~World() {
   // Tweens and timelines of this world's instances go with them.
   tween_drop_world(this);
   timeline_drop_world(this);
+  types_.clear();
   list_.clear();
+  wait_for_saves();
   if (g_current == this) g_current = previous_;
 }
 
@@ -125,6 +128,8 @@ void World::adopt(std::unique_ptr<Instance> inst, double x, double y, int depth)
   p->depth_ = depth;
   list_.push_back(std::move(inst));
   by_id_[p->id_] = p;
+  for (auto& [type, tl] : types_)
+    if (tl->is(p)) tl->items.push_back(p);
   order_dirty_ = true;
   p->on_create();
 }
@@ -155,6 +160,10 @@ void World::remove_dead() {
   for (auto& p : list_) {
     if (!p->alive_) by_id_.erase(p->id_);
   }
+  // The type lists drop the dead first: the instances go with list_'s erase.
+  for (auto& [type, tl] : types_)
+    tl->items.erase(std::remove_if(tl->items.begin(), tl->items.end(), [](Instance* i) { return !i->alive_; }),
+                    tl->items.end());
   list_.erase(std::remove_if(list_.begin(), list_.end(), [](const std::unique_ptr<Instance>& p) { return !p->alive_; }),
               list_.end());
   if (list_.size() != before) order_dirty_ = true;
@@ -258,6 +267,12 @@ void World::run_input() {
         input_.app_paused = false;
         ++input_.pause_events;
         break;
+      case InputKind::Wake:
+        // A sleep the platform did not report: it counts as a return from the background.
+        input_.app_paused = false;
+        ++input_.pause_events;
+        ++input_.wake_events;
+        break;
     }
   }
   // Held: every frame the button stays down after the frame it went down in.
@@ -320,6 +335,7 @@ void World::draw() {
 
 void World::step_frame() {
   ++frame_;
+  saves_frame_begin();
   if (clock_.fixed()) clock_.advance(1.0 / kFrameRate);
   for_all([](Instance& i) { i.on_begin_step(); });
   for_all([](Instance& i) {
@@ -368,9 +384,13 @@ void World::step_frame() {
     cleanup_all();
     remove_dead();
     ended_ = true;
+    // The game ends only once everything it saved is on disk.
+    saves_frame_end();
+    wait_for_saves();
     return;
   }
   change_room();
+  saves_frame_end();
 }
 
 // ---- Instance ----

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -113,14 +115,26 @@ class World {
   // while instances are created (not visited) and destroyed (skipped).
   template <class T, class F>
   void for_each(F&& f) {
-    ++iterating_;
-    const size_t n = list_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Instance* p = list_[i].get();
-      if (!p->alive_) continue;
-      if (T* t = dynamic_cast<T*>(p)) f(*t);
+    if constexpr (std::is_same_v<T, Instance>) {
+      ++iterating_;
+      const size_t n = list_.size();
+      for (size_t i = 0; i < n; ++i) {
+        Instance* p = list_[i].get();
+        if (p->alive_) f(*p);
+      }
+      --iterating_;
+    } else {
+      // The type's own list: items only grow at the end while this runs, so
+      // positions stay valid and instances made meanwhile are not visited.
+      TypeList& tl = type_list<T>();
+      ++iterating_;
+      const size_t n = tl.items.size();
+      for (size_t i = 0; i < n; ++i) {
+        Instance* p = tl.items[i];
+        if (p->alive_) f(*as<T>(p));
+      }
+      --iterating_;
     }
-    --iterating_;
   }
   // Every live instance (of any type), creation order.
   template <class F>
@@ -130,23 +144,21 @@ class World {
   template <class T>
   int count() {
     int n = 0;
-    for_each<T>([&](T&) { ++n; });
+    for (Instance* p : type_list<T>().items) n += p->alive_;
     return n;
   }
   template <class T>
   bool exists() {
-    for (auto& p : list_)
-      if (p->alive_ && dynamic_cast<T*>(p.get())) return true;
+    for (Instance* p : type_list<T>().items)
+      if (p->alive_) return true;
     return false;
   }
   // The k-th live instance of T (0 first), or null.
   template <class T>
   T* find(int k = 0) {
-    for (auto& p : list_) {
+    for (Instance* p : type_list<T>().items) {
       if (!p->alive_) continue;
-      if (T* t = dynamic_cast<T*>(p.get())) {
-        if (k-- == 0) return t;
-      }
+      if (k-- == 0) return as<T>(p);
     }
     return nullptr;
   }
@@ -214,7 +226,34 @@ class World {
   const std::vector<Instance*>& draw_order();
   void cleanup_all();
 
+  // The instances of one type and its subtypes, creation order (dead ones
+  // stay until the end of the frame). Made on the type's first query and kept
+  // up to date as instances are made and removed, so queries need no casts.
+  struct TypeList {
+    bool (*is)(Instance*) = nullptr;
+    std::vector<Instance*> items;
+  };
+  // An instance of the type's list as that type (a cast across for a mix-in).
+  template <class T>
+  static T* as(Instance* p) {
+    if constexpr (std::is_base_of_v<Instance, T> && !std::is_same_v<T, Instance>)
+      return static_cast<T*>(p);
+    else
+      return dynamic_cast<T*>(p);
+  }
+  template <class T>
+  TypeList& type_list() {
+    auto it = types_.find(std::type_index(typeid(T)));
+    if (it != types_.end()) return *it->second;
+    auto tl = std::make_unique<TypeList>();
+    tl->is = [](Instance* p) { return dynamic_cast<T*>(p) != nullptr; };
+    for (auto& p : list_)
+      if (tl->is(p.get())) tl->items.push_back(p.get());
+    return *types_.emplace(std::type_index(typeid(T)), std::move(tl)).first->second;
+  }
+
   std::vector<std::unique_ptr<Instance>> list_;
+  std::unordered_map<std::type_index, std::unique_ptr<TypeList>> types_;
   std::unordered_map<uint64_t, Instance*> by_id_;
   std::vector<Instance*> order_;
   bool order_dirty_ = true;

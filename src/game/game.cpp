@@ -8,6 +8,7 @@
 #include "art/sounds.h"
 #include "engine/audio.h"
 #include "engine/world.h"
+#include "game/app_config.h"
 #include "game/frame/log.h"
 #include "game/rooms.h"
 #include "game/frame/screen.h"
@@ -25,6 +26,7 @@ namespace game {
 
 eng::GameHooks hooks() {
   eng::GameHooks h;
+  h.config = app_config();
   h.start = [](eng::World& w, const eng::AppOptions& o) {
     PlatformInfo p;
     p.phone = o.phone;
@@ -68,6 +70,8 @@ eng::GameHooks hooks() {
 
     art::register_sounds();
     eng::Audio::open(!o.headless);
+    // Played sounds are synthesized on first use; with a device they are all made ahead, off the game thread.
+    if (!o.headless) eng::warm_sounds();
 
     art::register_all();
     art::register_showcase_room(w);

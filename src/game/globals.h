@@ -2,6 +2,7 @@
 // The game's global state: each subsystem declares its own state struct with
 // its defaults in its folder's state.h; Globals composes them. A new game or a
 // test resets with `global = Globals{}`.
+#include "game/album/state.h"
 #include "game/catalogue/state.h"
 #include "game/frame/state.h"
 #include "game/garden/state.h"
@@ -16,7 +17,7 @@
 namespace game {
 
 struct Globals : FrameState, WalletState, OptionsState, CatalogueState, ShopState, RewardsState, NpcState,
-                 GardenState, NestState, OnlineState {};
+                 GardenState, NestState, AlbumState, OnlineState, SaveHealthState {};
 
 extern Globals global;
 

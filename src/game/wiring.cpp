@@ -3,9 +3,14 @@
 #include <string>
 
 #include "engine/world.h"
+#include "game/album/album_list.h"
+#include "game/album/album_order.h"
+#include "game/album/profile.h"
 #include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/feather_counter.h"
+#include "game/garden/border.h"
+#include "game/garden/styles_menu.h"
 #include "game/garden/garden_controller.h"
 #include "game/frame/keyboard.h"
 #include "game/frame/menu_button.h"
@@ -19,12 +24,14 @@
 #include "game/garden/seed_menu.h"
 #include "game/garden/spot_taps.h"
 #include "game/garden/visitors.h"
+#include "game/globals.h"
 #include "game/meta/debug_menu.h"
 #include "game/meta/meta_hooks.h"
 #include "game/meta/credits.h"
 #include "game/shop/exchange.h"
 #include "game/shop/inventory.h"
 #include "game/shop/sell.h"
+#include "game/meta/testing_room.h"
 #include "game/minigames/games_menu.h"
 #include "game/nursery/nest_screen.h"
 #include "game/online/account.h"
@@ -51,6 +58,16 @@ void scp_wire_hooks() {
     scp_input_desktop(area, title, example, mask);
   };
   scp_shop_register();
+  scp_album_register();
+  // The testing room shows the profile page of the bird on its test spot.
+  TestingRoomHooks& testing = testing_room_hooks();
+  testing.reset_bird_profiles = [] { scp_reset_bird_profiles(); };
+  testing.open_profile = [](int bird, double x, double y, int depth) -> eng::Instance* {
+    if (bird <= 0 || bird >= global.bird.height()) return nullptr;
+    auto& page = eng::world().create<obj_birds_profile>(x, y, depth);
+    scp_bird_profile_fill(page, bird);
+    return &page;
+  };
   install_games_menu();
   install_nest();
   install_seed_menu();
@@ -63,11 +80,15 @@ void scp_wire_hooks() {
   install_talk_hooks();
   install_debug_menu();
   install_cloud_screen();
+  install_garden_styles_menu();
+  install_border();
 
   install_inventory();
   install_sell();
   install_exchange();
   install_garden_actions();
+  // The bird buttons' profile button opens the album's page of that bird.
+  garden_action_hooks().open_profile = [](int bird) { scp_open_bird_profile_from_garden(bird); };
   AwardHooks& award = award_hooks();
   award.reset_inv_toys = [] { scp_reset_inv_toys(); };
   award.reset_inv_gifts = [] { scp_reset_inv_gifts(); };

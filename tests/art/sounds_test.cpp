@@ -15,6 +15,8 @@ TEST(Sounds, EveryNameHasASoundOfASensibleLength) {
     SCOPED_TRACE(n);
     eng::SoundPcm p = art::synthesize_sound(n);
     EXPECT_EQ(p.rate, art::kSoundRate);
+    // The length the mixer is told before the sound is made is its real length.
+    EXPECT_EQ(art::synthesized_samples(n), p.samples.size());
     int peak = 0;
     for (int16_t s : p.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
     EXPECT_GT(peak, 8000);  // audible
@@ -48,6 +50,24 @@ TEST(Sounds, RegisteringMakesThemKnownToTheMixer) {
   art::register_sounds();
   auto mix = eng::make_silent_audio();
   for (const std::string& n : art::sound_names()) EXPECT_TRUE(mix->exists(n)) << n;
+}
+
+// A sound is made on its first use, not when registered, and measuring a
+// sound whose length is known makes nothing.
+TEST(Sounds, AMadeOnUseSoundIsMadeOnceAndOnlyWhenItsPcmIsRead) {
+  int made = 0;
+  eng::register_sound_maker("snd_test_lazy", [&made] {
+    ++made;
+    eng::SoundPcm p;
+    p.samples.assign(2205, 100);
+    return p;
+  }, 0.1);
+  EXPECT_EQ(made, 0);
+  EXPECT_DOUBLE_EQ(eng::sound_length("snd_test_lazy"), 0.1);
+  EXPECT_EQ(made, 0);
+  ASSERT_NE(eng::registered_sound("snd_test_lazy"), nullptr);
+  EXPECT_EQ(eng::registered_sound("snd_test_lazy")->samples.size(), 2205u);
+  EXPECT_EQ(made, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fonts.h"
 #include "engine/canvas_sdl.h"
 #include "engine/sprites.h"
 #include "support/param_name.h"
@@ -167,6 +168,7 @@ class LazyCanvasTest : public ::testing::TestWithParam<LazyCase> {
 };
 
 TEST_P(LazyCanvasTest, CapturesReadWhatDrawingAtOnceWouldHaveDrawn) {
+  test::ScopedFontTable fonts_in_use(test::small_font_table());
   Seen eager = run(false), lazy = run(true);
   ASSERT_FALSE(eager.shots.empty());
   ASSERT_EQ(lazy.shots.size(), eager.shots.size());
@@ -182,6 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, LazyCanvasTest, ::testing::ValuesIn(kCases),
 
 // A frame that nobody captures draws nothing, but its texts are still the last frame's.
 TEST(LazyCanvas, UncapturedFramesStillRecordTheirTexts) {
+  test::ScopedFontTable fonts_in_use(test::small_font_table());
   auto c = offscreen(true);
   ASSERT_TRUE(c);
   c->begin_frame(c_black);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/fonts.h"
 #include "engine/canvas_sdl.h"
 #include "engine/fonts.h"
 #include "engine/sprites.h"
@@ -213,6 +214,7 @@ TEST(SdlCanvas, LostSurfacesReadAsGoneAndCanBeMadeAgain) {
 }
 
 TEST(SdlCanvas, TextIsRecordedAndMeasuredLikeTheNullCanvas) {
+  test::ScopedFontTable fonts_in_use(test::small_font_table());
   auto sdl = offscreen();
   ASSERT_TRUE(sdl);
   auto null = make_null_canvas();
@@ -241,6 +243,7 @@ TEST(SdlCanvas, TextIsRecordedAndMeasuredLikeTheNullCanvas) {
 }
 
 TEST(SdlCanvas, OutlinedTextPaintsTheOutlineAroundTheFill) {
+  test::ScopedFontTable fonts_in_use(test::small_font_table());
   auto c = offscreen(200, 100);
   ASSERT_TRUE(c);
   c->begin_frame(c_black);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/temp_dir.h"
+#include "support/file_limits.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -182,4 +184,93 @@ TEST_F(SaveArea, FullDiskLeavesTheOldFile) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(files::read("bird.dat").value_or(""), "old content");
   EXPECT_EQ(files::list(), std::vector<std::string>{"bird.dat"});
+}
+
+namespace {
+
+// The process id of a process that has ended.
+pid_t ended_pid() {
+  pid_t pid = fork();
+  if (pid == 0) _exit(0);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return pid;
+}
+
+std::string temp_of(const std::string& name, long pid, int n) {
+  return "." + name + ".tmp-" + std::to_string(pid) + "-" + std::to_string(n);
+}
+
+}  // namespace
+
+TEST_F(SaveArea, TempFilesOfEndedRunsGoWhenTheAreaIsSet) {
+  fs::create_directories(tmp / "save/images");
+  const pid_t gone = ended_pid();
+  // Left by kills of earlier runs: one with this process's id (a sandbox gives
+  // every start the same id), one of a process that has ended, one in a folder.
+  const std::vector<std::string> stale = {temp_of("feathers.dat", ::getpid(), 0), temp_of("bird.dat", gone, 7),
+                                          "images/" + temp_of("p.png", gone, 0)};
+  // Kept: a temporary file of a process that still runs (it may be writing),
+  // and files that only look a little like temporary files.
+  const std::vector<std::string> kept = {temp_of("options.dat", 1, 0), ".notes", "feathers.dat",
+                                         ".x.tmp-12", ".x.tmp-ab-1", "x.dat.tmp-5-5"};
+  for (const auto& n : stale) write_plain(tmp / ("save/" + n), "half");
+  for (const auto& n : kept) write_plain(tmp / ("save/" + n), "keep");
+  ASSERT_TRUE(files::set_root(tmp / "save"));
+  EXPECT_EQ(files::stale_temps_removed(), 3);
+  for (const auto& n : stale) EXPECT_FALSE(fs::exists(tmp / ("save/" + n))) << n;
+  for (const auto& n : kept) EXPECT_TRUE(fs::exists(tmp / ("save/" + n))) << n;
+}
+
+TEST_F(SaveArea, ATakenTemporaryNameIsPassedOver) {
+  // Names this run will try first, taken by a file that is not stale by the
+  // rule above (planted after the area was set, as a second writer could).
+  for (int n = 0; n < 5; ++n) write_plain(tmp / ("save/" + temp_of("feathers.dat", ::getpid(), n)), "other");
+  std::string err;
+  ASSERT_TRUE(files::write_atomic("feathers.dat", "new", &err)) << err;
+  EXPECT_EQ(files::read("feathers.dat").value_or(""), "new");
+  EXPECT_EQ(files::read(temp_of("feathers.dat", ::getpid(), 0)).value_or(""), "other");
+}
+
+// Files that could hold a read up (a pipe, a huge file) run under the test
+// runner's own short time limit (the OddFiles suite, see CMakeLists.txt).
+class OddFiles : public SaveArea {};
+
+TEST_F(OddFiles, WholeFileReadsSortWhatTheyFindWithoutBlocking) {
+  // A pipe with no writer, a folder, a file over the limit (sparse: it takes
+  // no room): each answers at once, unread. Nothing here may block; the test
+  // runner's time limit catches one that does.
+  ASSERT_EQ(::mkfifo((tmp / "save/pipe.dat").c_str(), 0644), 0);
+  fs::create_directories(tmp / "save/folder.dat");
+  {
+    std::ofstream big(tmp / "save/huge.dat", std::ios::binary);
+  }
+  fs::resize_file(tmp / "save/huge.dat", 3ULL << 30);
+  write_plain(tmp / "save/small.dat", "12345");
+
+  struct Case {
+    const char* name;
+    long long limit;
+    files::ReadStatus want;
+  } const cases[] = {
+      {"pipe.dat", files::kMaxReadBytes, files::ReadStatus::NotAFile},
+      {"folder.dat", files::kMaxReadBytes, files::ReadStatus::NotAFile},
+      {"huge.dat", files::kMaxReadBytes, files::ReadStatus::TooLarge},
+      {"none.dat", files::kMaxReadBytes, files::ReadStatus::Missing},
+      {"small.dat", 5, files::ReadStatus::Ok},
+      {"small.dat", 4, files::ReadStatus::TooLarge},
+  };
+  for (const Case& c : cases) {
+    std::string data;
+    EXPECT_EQ(files::read_file(tmp / ("save/" + std::string(c.name)), data, c.limit), c.want) << c.name;
+  }
+  std::string data;
+  int err = 0;
+  {
+    test::NoFreeFileHandles full;
+    EXPECT_EQ(files::read_file(tmp / "save/small.dat", data, files::kMaxReadBytes, &err), files::ReadStatus::Failed);
+  }
+  EXPECT_EQ(err, EMFILE);
+  EXPECT_EQ(files::read_file(tmp / "save/small.dat", data), files::ReadStatus::Ok);
+  EXPECT_EQ(data, "12345");
 }

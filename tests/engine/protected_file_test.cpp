@@ -20,6 +20,7 @@
 
 #include "engine/files.h"
 #include "engine/temp_dir.h"
+#include "support/file_limits.h"
 
 using namespace eng;
 using test_support::TempDir;
@@ -289,4 +290,128 @@ TEST_F(ProtectedFile, KilledWriterLeavesOldOrNewNeverDamaged) {
   EXPECT_GT(saw_old + saw_new, 0);
   RecordProperty("saw_old", saw_old);
   RecordProperty("saw_new", saw_new);
+}
+
+// ---- each save area's own key ----
+
+namespace {
+
+class AreaKey : public ProtectedFile {
+ protected:
+  void TearDown() override { set_protection_key(builtin_protection_key()); }
+  // Writes a file sealed with a given key, whatever the current one is.
+  void write_with(const std::string& key, const std::string& name, double feathers) {
+    const std::string was = protection_key();
+    set_protection_key(key);
+    Map m;
+    m.put("global.feathers", feathers);
+    ASSERT_TRUE(write_protected_map(name, m));
+    set_protection_key(was);
+  }
+  ReadResult read(const std::string& name, double* feathers = nullptr) {
+    Map m;
+    ReadResult r = read_protected_map(name, m);
+    if (feathers) *feathers = m.num("global.feathers", -1);
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST_F(AreaKey, AnOldAreaMovesToItsOwnKeyOnceAndThenRefusesTheBuiltInKey) {
+  // An area from before keys: its saves sealed with the built-in key, a photo
+  // and a damaged copy beside them.
+  write_with(builtin_protection_key(), "feathers.dat", 321);
+  write_with(builtin_protection_key(), "bird.dat", 5);
+  spill(path("photo.png"), "not a map");
+  spill(path("bird.dat.damaged"), "broken");
+
+  const AreaKeyReport r = use_area_key();
+  EXPECT_TRUE(r.made);
+  EXPECT_EQ(r.resealed, 2);
+  EXPECT_NE(protection_key(), builtin_protection_key());
+  EXPECT_EQ(protection_key().size(), 64u);
+  EXPECT_EQ(area_key_of_folder(tmp / "save").value_or(""), protection_key());
+  double f = 0;
+  EXPECT_EQ(read("feathers.dat", &f), ReadResult::Ok);
+  EXPECT_EQ(f, 321);
+  EXPECT_EQ(read("bird.dat"), ReadResult::Ok);
+  EXPECT_EQ(slurp(path("photo.png")), "not a map");
+  EXPECT_EQ(slurp(path("bird.dat.damaged")), "broken");
+
+  // From now on the built-in key is one more wrong key, and so is another install's.
+  write_with(builtin_protection_key(), "feathers.dat", 999999);
+  EXPECT_EQ(read("feathers.dat"), ReadResult::Damaged);
+  write_with(std::string(64, 'a'), "bird.dat", 999999);
+  EXPECT_EQ(read("bird.dat"), ReadResult::Damaged);
+  // A second start keeps the key and moves nothing.
+  const std::string key = protection_key();
+  set_protection_key(builtin_protection_key());
+  const AreaKeyReport again = use_area_key();
+  EXPECT_FALSE(again.made);
+  EXPECT_EQ(again.resealed, 0);
+  EXPECT_EQ(protection_key(), key);
+  EXPECT_EQ(read("feathers.dat"), ReadResult::Damaged);
+}
+
+TEST_F(AreaKey, AWholeFolderCopiedElsewhereStillLoads) {
+  use_area_key();
+  write_with(protection_key(), "feathers.dat", 77);
+  std::filesystem::copy(tmp / "save", tmp / "backup");
+  set_protection_key(builtin_protection_key());
+  ASSERT_TRUE(files::set_root(tmp / "backup"));
+  EXPECT_FALSE(use_area_key().made);
+  double f = 0;
+  EXPECT_EQ(read("feathers.dat", &f), ReadResult::Ok);
+  EXPECT_EQ(f, 77);
+  // A single file carried into a fresh area is refused there.
+  ASSERT_TRUE(files::set_root(tmp / "fresh"));
+  EXPECT_TRUE(use_area_key().made);
+  std::filesystem::copy_file(tmp / "backup/feathers.dat", tmp / "fresh/feathers.dat");
+  EXPECT_EQ(read("feathers.dat"), ReadResult::Damaged);
+}
+
+TEST_F(AreaKey, AMoveCutShortIsFinishedAtTheNextStart) {
+  write_with(builtin_protection_key(), "feathers.dat", 8);
+  const std::string key(64, 'b');
+  // As a run leaves it when stopped after making its key, before moving the files.
+  spill(path(kAreaKeyFile), "pellowick seal key 1\n" + key + "\nmoving\n");
+  const AreaKeyReport r = use_area_key();
+  EXPECT_FALSE(r.made);
+  EXPECT_EQ(r.resealed, 1);
+  EXPECT_EQ(protection_key(), key);
+  EXPECT_EQ(read("feathers.dat"), ReadResult::Ok);
+  EXPECT_EQ(slurp(path(kAreaKeyFile)), "pellowick seal key 1\n" + key + "\n");
+}
+
+TEST_F(AreaKey, AKeyFileThatIsNoKeyIsKeptAsideAndOneThatCantBeReadHoldsEverything) {
+  write_with(builtin_protection_key(), "feathers.dat", 9);
+  const std::vector<std::string> not_keys = {"pellowick seal key 1\nshort\n", "", "pellowick seal key 1\n" + std::string(64, 'c')};
+  for (const std::string& bad : not_keys) {
+    set_protection_key(builtin_protection_key());
+    files::remove(kAreaKeyFile);
+    files::remove(std::string(kAreaKeyFile) + ".damaged");
+    spill(path(kAreaKeyFile), bad);
+    EXPECT_TRUE(use_area_key().made) << bad;
+    EXPECT_EQ(slurp(path(std::string(kAreaKeyFile) + ".damaged")), bad);
+  }
+  // Files sealed with a lost key are refused like any damaged file.
+  EXPECT_EQ(read("feathers.dat"), ReadResult::Damaged);
+  write_with(protection_key(), "feathers.dat", 9);
+  // No handle left to read the key file: nothing is judged, nothing is written.
+  AreaKeyReport r;
+  ReadResult seen;
+  bool wrote;
+  {
+    test::NoFreeFileHandles full;
+    r = use_area_key();
+  }
+  EXPECT_TRUE(r.unknown);
+  seen = read("feathers.dat");
+  wrote = write_protected_map("feathers.dat", Map{});
+  EXPECT_EQ(seen, ReadResult::Unreadable);
+  EXPECT_FALSE(wrote);
+  EXPECT_EQ(read("missing.dat"), ReadResult::Missing);
+  use_area_key();
+  EXPECT_EQ(read("feathers.dat"), ReadResult::Ok);
 }

@@ -22,14 +22,28 @@ TEST(Script, MalformedScriptsNameTheirLine) {
       {"frames x\n", "line 1"},               {"# c\n\nexpect colour red\n", "line 3"},
       {"expect count obj_x\n", "line 1"},     {"clock 30\n", "line 1"},
       {"expect text \"open\n", "line 1"},     {"press 1\n", "line 1"},
+      // Steps the clock or the frame loop can't take, and numbers that are no numbers.
+      {"clock +inf\n", "line 1"},             {"frames 1\nclock +1e300\n", "line 2"},
+      {"clock -1e300\n", "line 1"},           {"clock +nan\n", "line 1"},
+      {"clock +-5\n", "line 1"},              {"clock +\n", "line 1"},
+      {"clock \"\"\n", "line 1"},             {"frames 1e300\n", "line 1"},
+      {"frames 2.5\n", "line 1"},             {"frames inf\n", "line 1"},
+      {"expect count obj_x 1e99\n", "line 1"}, {"tap obj_x 1e99\n", "line 1"},
       {"expect field obj_x 0 n 1\n", "line 1"}, {"expect field obj_x 1 n\n", "line 1"},
-      {"expect field obj_x 1.5 n 1\n", "line 1"}, {"frames 1\nwait\n", "line 2"},
+      {"expect field obj_x 1.5 n 1\n", "line 1"}, {"expect field obj_x 1e300 n 1\n", "line 1"},
+      {"frames 1\nwait\n", "line 2"},
   };
   for (const Case& c : cases) {
     Script s;
     std::string err;
     EXPECT_FALSE(s.parse(c.text, &err)) << c.text;
     EXPECT_NE(err.find(c.line), std::string::npos) << c.text << " -> " << err;
+  }
+  // Blanks after a command are no argument.
+  for (const char* ok : {"quit \n", "frames 2 \t\n", "key space  \n", "clock +5 \n"}) {
+    Script s;
+    std::string err;
+    EXPECT_TRUE(s.parse(ok, &err)) << ok << " -> " << err;
   }
 }
 
@@ -77,6 +91,12 @@ TEST(Script, BinaryExitStatuses) {
   EXPECT_EQ(run("frames 2\nquit\n"), 0);
   EXPECT_EQ(run("expect room rm_nowhere\n"), 1);
   EXPECT_EQ(run("bogus\n"), 2);
+  EXPECT_EQ(run("frames 2\nquit \n"), 0);
+  EXPECT_EQ(run("clock +inf\n"), 2);
+  // A step the parser allows that would still carry the clock past the year 9999.
+  EXPECT_EQ(run("clock +500000000\nclock +500000000\nclock +500000000\nclock +500000000\nclock +500000000\n"
+                "clock +500000000\nclock +500000000\nclock +500000000\nclock +500000000\n"),
+            2);
   EXPECT_EQ(run("frames 1\n", "--frames banana"), 2);
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/fonts.h"
 #include "art/art.h"
 #include "engine/fonts.h"
 #include "engine/sprites.h"
@@ -138,6 +139,7 @@ TEST(SpriteNames, AnArtistsPngWinsAndKeepsThePaintedOrigin) {
 }
 
 TEST(Fonts, WrappingAndGlyphsOutsideTheMainFace) {
+  test::ScopedFontTable fonts_in_use(test::small_font_table());
   const std::string s = "A friendly bird came to visit the garden today";
   TextSize one = fonts().measure("fnt_text", s);
   TextSize wrapped = fonts().measure("fnt_text", s, 200);

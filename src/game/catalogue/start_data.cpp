@@ -50,8 +50,11 @@ void load_bird_inventory(eng::Table& inv, int catalogueHeight, const char* secti
 }  // namespace
 
 void scp_load_start_data(eng::Instance* controller) {
+  scp_load_start_data(controller, dynamic_cast<StartLoadFields*>(controller));
+}
+
+void scp_load_start_data(eng::Instance* controller, StartLoadFields* fields) {
   StartLoadFields scratch;
-  StartLoadFields* fields = dynamic_cast<StartLoadFields*>(controller);
   if (!fields) fields = &scratch;
 
   // 1. Settings.

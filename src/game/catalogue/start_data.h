@@ -8,15 +8,17 @@
 
 namespace game {
 
-// What the load writes into the controller that runs it: the talk-line table
-// and the nest's visit fields. A controller that runs the load derives from it.
+// What the load writes for the controller that runs it: the talk-line table
+// and the nest's visit fields. The controller holds them (or is them).
 struct StartLoadFields : BabyVisitFields {
   eng::Table birdTalky;
 };
 
-// Runs the whole load. `controller` is the running room controller; when it
-// does not carry StartLoadFields the load uses a scratch copy of them.
+// Runs the whole load. `controller` is the running room controller and
+// `fields` the load fields it holds; with none given, a controller that is
+// itself StartLoadFields gets them, otherwise the load uses a scratch copy.
 void scp_load_start_data(eng::Instance* controller = nullptr);
+void scp_load_start_data(eng::Instance* controller, StartLoadFields* fields);
 
 // Grows a per-bird inventory that a load may have left short: every bird row
 // 0 to `rows` - 1 shorter than `catalogueHeight` cells is extended with zeros

@@ -1,14 +1,22 @@
 #include "game/frame/alerts.h"
 
+#include "engine/registry.h"
+
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/frame/log.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/globals.h"
-#include "game/online/account.h"
 
 namespace game {
+
+AlertHooks& alert_hooks() {
+  static AlertHooks hooks;
+  static const bool reset = eng::add_registry_reset([] { hooks = AlertHooks{}; });
+  (void)reset;
+  return hooks;
+}
 
 namespace {
 
@@ -123,9 +131,7 @@ void obj_alert_OK::on_global_left_release() {
     alarm[1] = 2;
     scp_snd_btn_click();
   }
-  if (world().exists<obj_be_btn_gift>()) {
-    if (auto* holder = world().find<obj_be_async>()) scp_be_give_gifts(*holder);
-  }
+  if (instance_exists("obj_be_btn_gift")) alert_hooks().give_next_gift();
 }
 
 void obj_alert_OK::on_step() { obj_generic_btn::on_step(); }

@@ -6,6 +6,7 @@
 
 #include "engine/instance.h"
 #include "game/frame/button.h"
+#include "game/hook.h"
 
 namespace game {
 
@@ -99,5 +100,12 @@ class obj_online_loading : public eng::Instance {
 
 // Shows the online wait veil at (x, y), `in_front` depth units in front of the requester.
 obj_online_loading& scp_online_loading_show(eng::Instance& requester, double x, double y, int in_front = 5);
+
+// Closing a message or an award while the account screen's gift button is up
+// gives the next waiting gift (set by the account screen at start).
+struct AlertHooks {
+  Hook<void()> give_next_gift{"give_next_gift"};
+};
+AlertHooks& alert_hooks();
 
 }  // namespace game

@@ -10,12 +10,12 @@
 #include "game/frame/sound.h"
 #include "game/garden/garden_styles.h"
 #include "game/globals.h"
-#include "game/online/account.h"
+#include "game/frame/alerts.h"
 #include "game/saves/sections.h"
 #include "game/frame/feather_counter.h"
 #include "game/frame/util.h"
 #include "game/saves/wallet.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "engine/registry.h"
 
 namespace game {
@@ -301,9 +301,7 @@ void obj_give_item_accept::on_global_left_release() {
     world().destroy_all<obj_give_item>();
     scp_snd_btn_click();
   }
-  if (world().exists<obj_be_btn_gift>()) {
-    if (auto* holder = world().find<obj_be_async>()) scp_be_give_gifts(*holder);
-  }
+  if (instance_exists("obj_be_btn_gift")) alert_hooks().give_next_gift();
 }
 
 // The accept keeps its pressed look under its own dialog.

@@ -24,7 +24,6 @@
 #include "game/meta/ads.h"
 #include "game/meta/news.h"
 #include "game/meta/options.h"
-#include "game/online/account.h"
 
 namespace game {
 
@@ -110,6 +109,8 @@ Row with(Sound sound, Row steps) {
   };
 }
 
+// The rows of screens that do not register their own yet. A screen that lands
+// moves its rows from here into its registration (scp_register).
 std::map<std::string, Row> build_rows() {
   std::map<std::string, Row> r;
   const Sound close = scp_snd_btn_close, click = scp_snd_btn_click;
@@ -165,7 +166,7 @@ std::map<std::string, Row> build_rows() {
   r["NPC Menu"] = with(click, [] { back_to_main_menu("obj_npc_menu"); });
   r["Story"] = with(click, [] { back_to_main_menu("obj_story"); });
   r["Story Chapter"] = with(click, [] { back_to_main_menu("obj_story_control"); });
-  for (auto [area, id] : {std::pair{"Main Shop Menu", "Main Menu Shop Menu"}, {"Main Photo Menu", "Main From Photos"},
+  for (auto [area, id] : {std::pair{"Main Photo Menu", "Main From Photos"},
                           {"Main Customize Menu", "Main From Customize"}, {"Collect", "Main From Collect"},
                           {"Cash Shop", "Main From Cash Shop"}}) {
     std::string fade_id = id;
@@ -190,7 +191,6 @@ std::map<std::string, Row> build_rows() {
       if (tier >= 0) global.menuTier = tier;
     };
   };
-  r["Shop Buy"] = with(close, destroy_to("obj_shop_buy", "Main Shop Menu", 2));
   r["Feather Exchange"] = with(close, destroy_to("obj_shop_fexchange", "Main Shop Menu", 2));
   r["Feather Exchange Prompt"] = with(close, destroy_to("obj_basic_prompt", "Feather Exchange", 3));
   r["Customize Buy"] = with(close, destroy_to("obj_garden_buy", "Main Customize Menu", 2));
@@ -348,19 +348,12 @@ std::map<std::string, Row> build_rows() {
       global.gameIsPaused = 0;
     });
   }
-  auto account = [close] {
-    if (!online_guard_clear() || global.checkIsInputOpen != 0) return;
-    if (close_keyboard_first()) return;
-    close();
-    eng::world().destroy_all<obj_be_marrowfen_nest>();
-    global.menuArea = "Title Screen";
-  };
-  r["BE Marrowfen Nest"] = account;
-  r["BE Logged In"] = account;
   return r;
 }
 
-// The built-in rows, then the rows screens register for their own areas.
+// The built-in rows, then the rows screens register for their own areas (the
+// account screen and the shop register theirs; the rows above are for screens
+// that reach the navigation only through it until they register their own).
 std::map<std::string, Row>& rows() {
   static std::map<std::string, Row> table = build_rows();
   static const bool reset = eng::add_registry_reset([] { table = build_rows(); });
@@ -404,6 +397,12 @@ bool scp_back_step_known(const std::string& area) { return rows().count(area) > 
 void scp_register_back_step(const std::string& area, BackStep step, bool close_sound) {
   rows()[area] = with(close_sound ? scp_snd_btn_close : scp_snd_btn_click, std::move(step));
 }
+
+void scp_register_back_row(const std::string& area, BackStep step) { rows()[area] = std::move(step); }
+
+bool scp_back_online_clear() { return online_guard_clear(); }
+
+bool scp_back_close_keyboard() { return close_keyboard_first(); }
 
 void scp_pause_click_delay() {
   global.gameIsPaused = 1;

@@ -20,6 +20,13 @@ using BackStep = std::function<void()>;
 // Adds or replaces the back step of a menu area; it plays the close sound
 // first, or the click sound when `close_sound` is false.
 void scp_register_back_step(const std::string& area, BackStep step, bool close_sound = true);
+// The same for a step that plays its own sound (one that may refuse, while a
+// wait veil or the keyboard is up, plays none then).
+void scp_register_back_row(const std::string& area, BackStep step);
+// What the online screens' steps check first: no wait veil is up.
+bool scp_back_online_clear();
+// Closes the on-screen keyboard when it is open; true when it was.
+bool scp_back_close_keyboard();
 
 // Input pause after a close: gameIsPaused 1; the garden-room controller ends it 5 frames later.
 void scp_pause_click_delay();

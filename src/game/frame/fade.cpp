@@ -129,7 +129,6 @@ void scp_fade_transition(const std::string& id, eng::Colour colour, double speed
 
 void scp_fade_transition_actions(obj_fade_transition& self) {
   add_room_rows();
-  eng::world().canvas().flush_textures();
   const std::string id = self.switchRoom;
   auto it = action_rows().find(id);
   if (it != action_rows().end() && it->second) it->second(self);

@@ -36,10 +36,21 @@ double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
 }  // namespace
 
+std::function<FeatherCounter*()>& holder() {
+  static std::function<FeatherCounter*()> find;
+  static const bool reset = eng::add_registry_reset([] { find = nullptr; });
+  (void)reset;
+  return find;
+}
+
 FeatherCounter* feather_counter() {
   if (!eng::World::has_current()) return nullptr;
+  if (holder())
+    if (FeatherCounter* c = holder()()) return c;
   return eng::world().find<FeatherCounter>();
 }
+
+void scp_feather_counter_holder(std::function<FeatherCounter*()> find) { holder() = std::move(find); }
 
 // ---- the counter ----
 

@@ -4,8 +4,8 @@
 // one unit a frame ("Count"), a shine over an icon while it counts up, and
 // the notice that a purchase was refused for lack of feathers.
 //
-// The garden-room controller holds the counter: it derives from
-// FeatherCounter, calls scp_feather_counter_enter when it is created,
+// The garden-room controller holds the counter as a member (and tells
+// scp_feather_counter_holder how to find it), calls scp_feather_counter_enter when it is created,
 // scp_feather_counter_step every step and scp_feather_counter_draw in its
 // interface drawing. Outside the garden room there is no counter, and the
 // refreshes and placements below do nothing.
@@ -38,8 +38,11 @@ struct FeatherCounter {
   std::string featherFont = "fnt_feathers";  // the price labels' font
 };
 
-// The counter of the garden-room controller, or null outside the garden room.
+// The counter of the garden-room controller, or null outside the garden room:
+// the one the registered holder answers, else an instance that is itself a counter.
 FeatherCounter* feather_counter();
+// How to find the counter's holder (set by the garden-room controller when it is made).
+void scp_feather_counter_holder(std::function<FeatherCounter*()> find);
 
 // On entering the garden room: shows the balances, stops any count, draws the bar at "Top".
 void scp_feather_counter_enter(FeatherCounter& counter);

@@ -20,7 +20,7 @@
 #include "game/frame/feather_counter.h"
 #include "game/frame/util.h"
 #include "game/saves/wallet.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "platform/url.h"
 #include "engine/registry.h"
 

@@ -8,6 +8,7 @@
 #include "game/frame/alerts.h"
 #include "game/frame/back.h"
 #include "game/frame/cursor.h"
+#include "game/frame/desktop_window.h"
 #include "game/frame/fade.h"
 #include "game/frame/log.h"
 #include "game/frame/screen.h"
@@ -15,7 +16,6 @@
 #include "game/catalogue/start_data.h"
 #include "game/globals.h"
 #include "game/meta/news.h"
-#include "game/online/account.h"
 #include "game/saves/sections.h"
 
 namespace game {
@@ -144,6 +144,7 @@ void obj_title_screen::on_create() {
   global.menuArea = "Title Screen";
   // The loaded music switch stays as saved: a player with music off keeps it off.
   desktopMode = global.desktopMode;
+  if (desktopMode) scp_create_control_desktop();
   sprite_index = desktopMode ? "spr_titleBG_desktop" : "spr_titleBG_mobile";
   image_speed = 0;
   scp_create_cursor();

@@ -10,7 +10,7 @@
 #include "game/garden/stage.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "engine/registry.h"
 
 namespace game {

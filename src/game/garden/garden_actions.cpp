@@ -20,7 +20,7 @@
 #include "game/meta/ads.h"
 #include "game/saves/sections.h"
 #include "game/shop/inventory.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 
 namespace game {
 
@@ -252,7 +252,7 @@ void scp_whistle_activate() {
   if (!called) global.gameIsPaused = 0;
   auto& misc = global.itemMisc;
   misc.set(MISC_WHISTLE, MISC_QUANTITY, std::max(0.0, misc.num(MISC_WHISTLE, MISC_QUANTITY) - 1));
-  global.whistleTime = global.currentMinute;
+  global.whistleTime = static_cast<double>(eng::world().clock().epoch_minute());
   scp_data_save("whistle");
   destroy_named("obj_basic_prompt");
   scp_data_save("miscData");

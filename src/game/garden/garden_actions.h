@@ -57,7 +57,6 @@ void scp_whistle_activate();
 // Calls into screens that other parts of the game build.
 struct GardenActionHooks {
   Hook<void(int bird)> open_profile{"open_profile"};  // the album's profile page of a bird
-  Hook<void(obj_bird_spot&)> camera_tap{"camera_tap"};  // the photo of the bird on a spot in the camera mode
 };
 GardenActionHooks& garden_action_hooks();
 

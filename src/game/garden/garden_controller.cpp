@@ -15,6 +15,7 @@
 #include "game/garden/garden_tick.h"
 #include "game/garden/spot.h"
 #include "game/garden/stage.h"
+#include "game/garden/border.h"
 #include "game/globals.h"
 #include "game/saves/delete.h"
 #include "game/saves/sections.h"
@@ -31,8 +32,6 @@ constexpr int kPauseCheckFrames = 4;
 
 enum LoadingTimer { kVeilTick = 0, kVeilChecks = 1, kVeilFadeLogo = 2, kVeilFadeBg = 3, kVeilEnd = 4 };
 enum CheckerTimer { kStamp1 = 0, kStamp2 = 1, kCheckNow = 2 };
-
-void release_textures() { eng::world().canvas().flush_textures(); }
 
 eng::Grid fresh_mail() {
   eng::Grid mail(100, 7);
@@ -51,6 +50,14 @@ void new_game_rule() {
   eng::Map probe;
   const eng::ReadResult before = eng::read_protected_map("tutorial.dat", probe);
   scp_data_load("tutorial");
+  if (before == eng::ReadResult::Unreadable) {
+    // The flag file is there but could not be read just now: it is only ever
+    // written once the tutorial is over, so this is no new game and nothing
+    // is wiped. It is left as it is.
+    g.tutorialOn = 0;
+    g.tutorialStage = -1;
+    return;
+  }
   if (before == eng::ReadResult::Damaged) {
     // The flag file is only ever written once the tutorial is over, so a
     // damaged one belongs to a player with progress: that progress stays,
@@ -70,7 +77,6 @@ void new_game_rule() {
 void scp_start_game(obj_control& self) {
   auto& g = global;
   eng::World& w = eng::world();
-  release_textures();
   g.checkIsInputOpen = 0;
   g.newSprite.clear();
   g.checkPrizes = eng::Map();
@@ -115,7 +121,7 @@ void scp_start_game(obj_control& self) {
 
   if (!w.exists<obj_loading>()) w.create<obj_loading>(g.midPosX, g.midPosY, kLoadingDepth);
 
-  scp_load_start_data(&self);
+  scp_load_start_data(&self, &self.load);
 
   install_spot_save_hooks();
   g.garToysOffsetX = g.desktopMode ? 960 : 0;
@@ -156,10 +162,14 @@ void obj_control::on_create() {
   alarm[kTimerMusic] = 45;
   alarm[kTimerLoadSpots] = 5;
   scp_create_cursor();
-  scp_feather_counter_enter(*this);
+  scp_feather_counter_holder([]() -> FeatherCounter* {
+    obj_control* c = eng::world().find<obj_control>();
+    return c ? &c->counter : nullptr;
+  });
+  scp_feather_counter_enter(counter);
   alarm[kTimerGardenTick] = kFirstTickFrames;
   if (global.desktopMode) {
-    log_not_built("the window border");
+    eng::world().create<obj_borDeco>(0, 0, kBorderDepth);
     global.adsEnabled = 0;
   }
   if (global.adsEnabled == 1 && eng::world().by_type_name("obj_ads").empty()) log_not_built("the ad controller");
@@ -181,8 +191,11 @@ void obj_control::on_alarm(int n) {
       break;
     case kTimerGardenTick:
       if (g.gameIsPaused == 0) {
-        const int now = eng::world().clock().minute_of_year();
-        if (g.whistleTime < now - 5) {
+        const double now = static_cast<double>(eng::world().clock().epoch_minute());
+        // A whistle holds the visit refresh for five minutes; one that lies
+        // ahead of the clock (the clock was set back) holds nothing.
+        const bool held = g.whistleTime >= now - 5 && g.whistleTime <= now;
+        if (!held) {
           scp_load_bird_spots();
           scp_mailbox_exist();
         }
@@ -196,13 +209,13 @@ void obj_control::on_alarm(int n) {
 }
 
 void obj_control::on_step() {
-  scp_feather_counter_step(*this);
+  scp_feather_counter_step(counter);
 }
 
 void obj_control::on_draw(eng::Canvas&) {}
 
 void obj_control::on_draw_gui(eng::Canvas& c) {
-  scp_feather_counter_draw(*this, c);
+  scp_feather_counter_draw(counter, c);
 }
 
 void obj_control::on_global_left_press() { scp_log("global.menuArea: " + global.menuArea); }
@@ -220,7 +233,6 @@ void obj_control::on_global_middle_release() {
 
 void obj_loading::on_create() {
   eng::World& w = eng::world();
-  release_textures();
   sprite_loading = "spr_loading_" + std::to_string(w.random().range(1, kLoadingImages));
   sprite_index = sprite_loading;
   image_speed = 0.2;
@@ -290,6 +302,7 @@ void obj_pause_checker::on_create() {
   alarm[kStamp1] = 2;
   alarm[kStamp2] = 2 + kStampFrames;
   seenPauseEvents = eng::world().input().pause_events;
+  seenWakeEvents = eng::world().input().wake_events;
 }
 
 void obj_pause_checker::on_step() {
@@ -297,21 +310,27 @@ void obj_pause_checker::on_step() {
   // A frame in which the app is in the background, or has just come back, starts the check.
   if (in.app_paused || in.pause_events != seenPauseEvents) alarm[kCheckNow] = kPauseCheckFrames;
   seenPauseEvents = in.pause_events;
+  // A machine that slept over two minutes: the garden catches up at once,
+  // whatever minutes the stamps hold.
+  if (in.wake_events != seenWakeEvents) {
+    seenWakeEvents = in.wake_events;
+    if (!eng::world().exists<obj_loading>()) eng::world().create<obj_loading>(global.midPosX, global.midPosY, kLoadingDepth);
+  }
 }
 
 void obj_pause_checker::on_alarm(int n) {
   eng::World& w = eng::world();
   switch (n) {
     case kStamp1:
-      checkMinute1 = w.clock().minute_of_year();
+      checkMinute1 = static_cast<double>(w.clock().epoch_minute());
       alarm[kStamp1] = kStampFrames;
       break;
     case kStamp2:
-      checkMinute2 = w.clock().minute_of_year();
+      checkMinute2 = static_cast<double>(w.clock().epoch_minute());
       alarm[kStamp2] = kStampFrames;
       break;
     case kCheckNow: {
-      currentMinute = w.clock().minute_of_year();
+      currentMinute = static_cast<double>(w.clock().epoch_minute());
       const auto& g = global;
       // The veil removes this checker when it appears; read the stamps first.
       const bool late1 = currentMinute > checkMinute1 + timeBuffer;

@@ -16,8 +16,11 @@
 
 namespace game {
 
-class obj_control : public eng::Instance, public StartLoadFields, public FeatherCounter {
+class obj_control : public eng::Instance {
   OBJECT_TYPE(obj_control, eng::Instance)
+
+  StartLoadFields load;    // what the start-up load writes for the room (talk lines, nest visit)
+  FeatherCounter counter;  // the feather counter of the garden room
 
   void on_create() override;
   void on_alarm(int n) override;
@@ -60,10 +63,12 @@ inline constexpr int kLoadingDepth = -899990;
 class obj_pause_checker : public eng::Instance {
   OBJECT_TYPE(obj_pause_checker, eng::Instance)
 
+  // Absolute minutes (since 1970 UTC), so a pause across New Year or a clock change is measured right.
   double checkMinute1 = 0, checkMinute2 = 0;
   double currentMinute = 0;
   double timeBuffer = 2;
   int seenPauseEvents = 0;
+  int seenWakeEvents = 0;
 
   void on_create() override;
   void on_alarm(int n) override;

@@ -27,6 +27,11 @@ constexpr GardenEntry kGardens[] = {
 
 }  // namespace
 
+long long garden_style_top() {
+  const long long top = top_row(global.gardenArea);
+  return top < GARDEN_STYLES ? top : GARDEN_STYLES;
+}
+
 const GardenEntry* garden_entries(int* count) {
   *count = static_cast<int>(sizeof kGardens / sizeof kGardens[0]);
   return kGardens;

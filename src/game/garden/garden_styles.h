@@ -31,6 +31,11 @@ struct GardenEntry {
   const char* desc;
 };
 
+// The highest style id a saved `gardenID` or `borderID` may name: the last
+// style with a layout (a value above it, or below 1, is refused and the
+// start value 1 stays).
+long long garden_style_top();
+
 // Styles 1 to 12, in id order.
 const GardenEntry* garden_entries(int* count);
 

@@ -47,7 +47,7 @@ double minutes_per_level(int kind) {
 // Decays one side seeded at minute `seeded` with a seed of `kind`.
 void decay(int kind, int& level, double seeded, double& seedEnd, uint64_t food) {
   const double t = minutes_per_level(kind);
-  const double now = global.currentMinute;
+  const double now = global.currentTime;
   if (now > seeded + t) level = 4;
   if (now > seeded + 2 * t) level = 3;
   if (now > seeded + 3 * t) level = 2;
@@ -74,6 +74,7 @@ void scp_mailbox_exist() {
 
 void scp_load_bird_spots() {
   global.currentMinute = eng::world().clock().minute_of_year();
+  global.currentTime = static_cast<double>(eng::world().clock().epoch_minute());
   scp_load_schedule();
   if (loading_veil_up()) {
     if (spot_hooks().remove_talk_bubbles) spot_hooks().remove_talk_bubbles();
@@ -85,6 +86,10 @@ void scp_load_bird_spots() {
 
 void scp_load_schedule() {
   auto& g = global;
+  // The tick's letters, its schedule and the bird table are each saved once,
+  // at the end: the letters first, then the flags that mark them written, so
+  // a stop between the two can repeat a letter but never lose one.
+  DeferredSaves once({"Mail", "schedule", "birdData"});
   for (SpotSlot& spot : g.spots) spot.scheduleNo = 0;
   scp_schedule_timer_check();
   const auto spots = garden_spots();
@@ -105,14 +110,10 @@ void scp_schedule_timer_check() {
   eng::World& w = eng::world();
   g.currentMinute = w.clock().minute_of_year();
   g.currentYear = w.clock().year();
-  if (g.currentYear > g.seedYear) {
-    empty_side(g.seedLevelRight, g.foodRight);
-    empty_side(g.seedLevelLeft, g.foodLeft);
-    // Seeding minutes of the old year would stand after every minute of the
-    // new one and empty a feeder filled this year at every tick: they go.
-    g.rightScheduleTime = 0;
-    g.leftScheduleTime = 0;
-  } else if (g.currentMinute < g.rightScheduleTime || g.currentMinute < g.leftScheduleTime) {
+  g.currentTime = static_cast<double>(w.clock().epoch_minute());
+  // The seed runs on absolute time, so a New Year is no reason to empty a
+  // feeder; a clock that stands before a seeding (set back) still is.
+  if (g.currentTime < g.rightScheduleTime || g.currentTime < g.leftScheduleTime) {
     empty_side(g.seedLevelRight, g.foodRight);
     empty_side(g.seedLevelLeft, g.foodLeft);
   }
@@ -129,7 +130,7 @@ void scp_schedule_timer_check() {
 
 void scp_load_schedule_action(eng::Grid& grid, obj_bird_spot& spot, obj_food* food, int level, double seedEnd,
                               int& current) {
-  const double now = global.currentMinute;
+  const double now = global.currentTime;
   // Letters for the visits that have ended.
   for (int s = 0; s < kSlots; ++s) {
     const double start = grid.num(s, kStart), end = grid.num(s, kEnd);

@@ -12,7 +12,7 @@
 #include "game/meta/ads.h"
 #include "game/saves/sections.h"
 #include "game/shop/inventory.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 
 namespace game {
 
@@ -137,7 +137,7 @@ void scp_give_treat(obj_bird_spot& self) {
   global.menuArea = "None";
   global.menuTier = 0;
   tutorial_step(27, "Tutorial Pop 28");
-  giving_hooks().check_for_badges();
+  log_not_built("the badge check");  // the badges call it here once they are built
 }
 
 void scp_give_hat(obj_bird_spot& self) {
@@ -180,7 +180,7 @@ void scp_give_hat(obj_bird_spot& self) {
     global.tutorialOn = 0;
     scp_data_save("tutorial");
   }
-  giving_hooks().check_for_badges();
+  log_not_built("the badge check");  // the badges call it here once they are built
 }
 
 }  // namespace game

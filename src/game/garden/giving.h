@@ -35,7 +35,6 @@ void scp_give_hat(obj_bird_spot& self);
 // What the giving calls of higher parts.
 struct GivingHooks {
   Hook<void(double x, double y)> star_burst{"star_burst"};      // the star burst of a super happy bird
-  Hook<void()> check_for_badges{"check_for_badges"};            // the badge check after a gift
   Hook<void(const std::string& key)> npc_popup{"npc_popup"};    // the tutorial's pop-ups
 };
 GivingHooks& giving_hooks();

@@ -8,7 +8,7 @@
 #include "engine/value.h"
 #include "engine/world.h"
 #include "game/globals.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 // The garden's saved fields. The spots' grids and fields are keyed by the
 // spot table (kSpotKeys); the feeders' flags live on the feeders.
+#include "game/garden/garden_styles.h"
 #include "game/globals.h"
 
 namespace game {
@@ -19,7 +20,7 @@ std::span<const SavedField<GardenState>> GardenState::saved_fields() {
       saved_range("seedlevels.dat", "global.seedLevelRight", &S::seedLevelRight, 0, 5),
       saved_range("seedlevels.dat", "global.seedLevelLeft", &S::seedLevelLeft, 0, 5),
       saved("seedlevels.dat", "global.seedYear", &S::seedYear),
-      saved_row("gardenID.dat", "global.gardenID", &S::gardenID, 1, [] { return top_row(global.gardenArea); }),
+      saved_row("gardenID.dat", "global.gardenID", &S::gardenID, 1, [] { return garden_style_top(); }),
       saved("gardenID.dat", "global.gardenExpand", &S::gardenExpand),
   };
   return fields;

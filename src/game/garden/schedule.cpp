@@ -42,7 +42,8 @@ void scp_set_schedule(const std::string& side) {
   if (!right && side != "Left") return;
   auto& g = global;
   g.currentMinute = eng::world().clock().minute_of_year();
-  const double now = g.currentMinute;
+  g.currentTime = static_cast<double>(eng::world().clock().epoch_minute());
+  const double now = g.currentTime;
   (right ? g.rightScheduleTime : g.leftScheduleTime) = now;
   const auto spots = garden_spots();
   const int first = right ? 0 : 5, last = right ? 5 : 11;

@@ -22,7 +22,7 @@
 #include "game/globals.h"
 #include "game/saves/sections.h"
 #include "game/shop/item_catalogue.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "engine/registry.h"
 
 namespace game {

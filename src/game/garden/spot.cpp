@@ -11,7 +11,7 @@
 #include "game/garden/stage.h"
 #include "game/globals.h"
 #include "game/saves/spot_hooks.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "engine/registry.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/world.h"
+#include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/button.h"
 #include "game/frame/fade.h"
@@ -11,10 +12,11 @@
 #include "game/frame/prompt.h"
 #include "game/frame/sound.h"
 #include "game/garden/garden_actions.h"
+#include "game/garden/garden_tick.h"
 #include "game/garden/giving.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 
 namespace game {
 
@@ -95,7 +97,7 @@ void scp_bird_spot_click(obj_bird_spot& self) {
   } else if (self.State == "HatPlace") {
     scp_give_hat(self);
   } else if (self.State == "Camera") {
-    if (self.cameraReady == 1 && self.birdOn == 1) garden_action_hooks().camera_tap(self);
+    if (self.cameraReady == 1 && self.birdOn == 1) log_not_built("the camera photo");  // the photos call it here once they are built
   }
 }
 
@@ -128,6 +130,8 @@ void toy_place(obj_fade_transition&) {
 void install_spot_taps() {
   spot_hooks().click = [](obj_bird_spot& s) { scp_bird_spot_click(s); };
   scp_fade_register_action("Toy Place", toy_place);
+  // Closing the main menu notes an empty garden.
+  navigation_hooks().check_if_garden_empty = [] { scp_check_if_garden_empty(); };
 }
 
 }  // namespace game

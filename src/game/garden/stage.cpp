@@ -88,6 +88,12 @@ void obj_bgarea::on_create() {
   desktopMode = g.desktopMode;
 }
 
+void obj_bgarea::named_fields(eng::NamedFields& out) const {
+  eng::Instance::named_fields(out);
+  out.emplace_back("backdrop", backdrop);
+  out.emplace_back("grab", grab);
+}
+
 void obj_bgarea::on_global_left_press() {
   grab = 1;
   xx = x - eng::world().input().mouse_x;

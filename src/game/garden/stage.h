@@ -23,6 +23,7 @@ class obj_bgarea : public eng::Instance {
   void on_draw(eng::Canvas& c) override;
   void on_global_left_press() override;
   void on_global_left_release() override;
+  void named_fields(eng::NamedFields& out) const override;
 
   // Width of the backdrop as laid out: the desktop screen, or both phone halves.
   double backdrop_width() const;

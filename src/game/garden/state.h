@@ -51,21 +51,31 @@ struct GardenState {
   int seedFilledRight = 1, seedFilledLeft = 1;
   int seedLevelRight = 0, seedLevelLeft = 0;
   int seedYear = 0;
+  // Visit times (the seeding minutes and seed ends here, the start and end
+  // rows of the visit grids, the whistle and the pause checker's stamps) are
+  // absolute minutes: whole minutes since 1970-01-01 00:00 UTC. They run on
+  // across New Year and daylight-saving changes, so a visit ends when its
+  // minutes have passed, however long the game was closed.
   double rightScheduleTime = 0, rightScheduleTime_END = 0;
   double leftScheduleTime = 0, leftScheduleTime_END = 0;
   std::array<SpotSlot, kSpotCount> spots{};  // in kSpotKeys order
   eng::Grid birdsMail{100, 7};
   int whistleActive = 0, whistleBirds = 0;
-  double whistleTime = 0;
+  double whistleTime = 0;  // absolute minute of the last whistle
   double garToysOffsetX = 960;
-  // The game clock: minute of the year and the year, read by the garden start and every tick.
+  // The game clock: minute of the year and the year, read by the garden start and every tick,
+  // and the absolute minute beneath them, which the visits and the seed run on.
   int currentMinute = 0, currentYear = 0;
+  double currentTime = 0;
   // The item the inventory handed to the garden, waiting for the next spot tap.
   int tempToyID = 0, tempGiftID = 0, tempHatID = 0;
   eng::Table gardenArea;
   int gardenAreaHeight = 0, gardenAreaLength = 0;
   int gardenID = 1;
   int gardenExpand = 0;
+  // The styles menu's list: row 0 a template, rows 1..n a listed style id in column 7; not saved.
+  eng::Table gardenInv;
+  int invGardenHeight = 1;
   std::string newSprite;  // the last picture captured in the garden (a sprite name); empty for none
   // Ids of the feeder instances in the garden room (0: none).
   uint64_t foodRight = 0, foodLeft = 0;

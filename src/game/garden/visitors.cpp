@@ -6,7 +6,7 @@
 #include "game/catalogue/bird_columns.h"
 #include "game/garden/spot.h"
 #include "game/globals.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 
 namespace game {
 

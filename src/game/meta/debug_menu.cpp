@@ -77,13 +77,6 @@ void award_key(obj_debug&, int key) {
 
 }  // namespace
 
-DebugHooks& debug_hooks() {
-  static DebugHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = DebugHooks{}; });
-  (void)reset;
-  return hooks;
-}
-
 const std::vector<std::string>& debug_entry_labels() {
   static const std::vector<std::string> labels = {
       "Display Bird Spot Mask",
@@ -124,7 +117,8 @@ void scp_debug_reset_progress() {
   const std::string area = g.menuArea;
   const int tier = g.menuTier;
   // The start loader finds no file now, so every table comes out as in a new game.
-  scp_load_start_data(w.find<obj_control>());
+  obj_control* control = w.find<obj_control>();
+  scp_load_start_data(control, control ? &control->load : nullptr);
   if (g.desktopMode == 1) g.adsEnabled = 0;
   g.menuArea = area;
   g.menuTier = tier;
@@ -239,10 +233,8 @@ void perform(obj_debug_btn& self) {
     scp_display_message("Hello this is message 1!");
     trace = "Debug: Display a Message";
   } else if (s == "Check Badges") {
-    if (debug_hooks().check_for_badges)
-      debug_hooks().check_for_badges();
-    else
-      log_not_built("badge check (debug menu)");
+    // The badges call their check here once they are built.
+    log_not_built("badge check (debug menu)");
   }
   if (!trace.empty()) scp_log(trace);
 }

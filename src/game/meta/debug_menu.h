@@ -63,13 +63,6 @@ const std::vector<std::string>& debug_entry_labels();
 // the deleted progress back. The open screen (menu area and tier) stays.
 void scp_debug_reset_progress();
 
-// What the menu reaches in parts of the game that others build. Each logs
-// "not built: ..." once while it is unset.
-struct DebugHooks {
-  std::function<void()> check_for_badges;
-};
-DebugHooks& debug_hooks();
-
 // Lets the main menu's debug button open the menu.
 void install_debug_menu();
 

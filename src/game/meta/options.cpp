@@ -13,6 +13,7 @@
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
+#include "game/frame/back.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
 #include "game/meta/meta_hooks.h"
@@ -53,7 +54,8 @@ void obj_options::on_create() {
 
   if (!w.exists<obj_btn_close>()) w.create<obj_btn_close>(ww - 55, top + 50, depth() - kButtonsInFront);
   if (!w.exists<obj_btn_option_close>()) w.create<obj_btn_option_close>(ww - 60, 60, depth() - kButtonsInFront);
-  if (global.desktopMode == 1) log_not_built("the window border");
+  // The desktop border frames the options too; it goes with the options room.
+  if (global.desktopMode == 1 && w.by_type_name("obj_borDeco").empty()) scp_create_screen("obj_borDeco", 0, 0, 0);
 
   // The online client starts once and keeps running across rebuilt front pages.
   log_not_built("the online client");

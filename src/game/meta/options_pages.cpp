@@ -250,8 +250,8 @@ void obj_options_btn_display::switch_off() {
     global.BorderlessWindow = 0;
   } else if (settingState == "BorderDecoration") {
     sprite_index = "spr_options_btn_off";
-    log_not_built("the window border");
     global.BorderDecoration = 0;
+    for (eng::Instance* b : world().by_type_name("obj_borDeco")) b->on_user(0);
   }
 }
 
@@ -265,8 +265,8 @@ void obj_options_btn_display::switch_on() {
     global.BorderlessWindow = 1;
   } else if (settingState == "BorderDecoration") {
     sprite_index = "spr_options_btn_on";
-    log_not_built("the window border");
     global.BorderDecoration = 1;
+    for (eng::Instance* b : world().by_type_name("obj_borDeco")) b->on_user(1);
   }
 }
 

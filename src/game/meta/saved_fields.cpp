@@ -3,6 +3,16 @@
 
 namespace game {
 
+namespace {
+// One border per garden style with a layout: a saved border outside 1..12 is
+// refused and the start value 1 stays.
+constexpr long long kBorders = 12;
+long long border_top() {
+  const long long t = top_row(global.gardenArea);
+  return t < kBorders ? t : kBorders;
+}
+}  // namespace
+
 std::span<const SavedField<OptionsState>> OptionsState::saved_fields() {
   using S = OptionsState;
   constexpr const char* kFile = "options.dat";
@@ -14,7 +24,7 @@ std::span<const SavedField<OptionsState>> OptionsState::saved_fields() {
       saved(kFile, "global.PushNotifSeed", &S::PushNotifSeed),
       saved(kFile, "global.PushNotifUpdates", &S::PushNotifUpdates),
       saved(kFile, "global.borderPairing", &S::borderPairing),
-      saved_row(kFile, "global.borderID", &S::borderID, 1, [] { return top_row(global.gardenArea); }),
+      saved_row(kFile, "global.borderID", &S::borderID, 1, [] { return border_top(); }),
       saved(kFile, "global.Fullscreen", &S::Fullscreen),
       with_fallback(saved(kFile, "global.stayLoggedIn", &S::stayLoggedIn), 0),
       saved_text(kFile, "global.emailString", &S::emailString),

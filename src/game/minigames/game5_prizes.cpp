@@ -7,7 +7,7 @@
 #include "game/globals.h"
 #include "game/saves/sections.h"
 #include "game/saves/wallet.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "engine/registry.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "game/globals.h"
 #include "game/minigames/game5_board.h"
 #include "game/minigames/game5_prizes.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 
 namespace game {
 

@@ -188,6 +188,21 @@ void install_account_screen() {
     return &eng::world().create<obj_be_marrowfen_nest>(x, y, depth);
   };
   scp_register(std::move(r));
+  // Back from either page of the screen: not while a request waits or a text
+  // is being typed; an open keyboard closes first.
+  auto back = [] {
+    if (!scp_back_online_clear() || global.checkIsInputOpen != 0) return;
+    if (scp_back_close_keyboard()) return;
+    scp_snd_btn_close();
+    eng::world().destroy_all<obj_be_marrowfen_nest>();
+    global.menuArea = "Title Screen";
+  };
+  scp_register_back_row("BE Marrowfen Nest", back);
+  scp_register_back_row("BE Logged In", back);
+  // A closed message or award gives the next waiting gift.
+  alert_hooks().give_next_gift = [] {
+    if (auto* h = holder()) scp_be_give_gifts(*h);
+  };
 }
 
 void obj_be_marrowfen_nest::on_create() {

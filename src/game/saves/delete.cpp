@@ -1,5 +1,6 @@
 #include "game/saves/delete.h"
 
+#include "engine/save_writer.h"
 #include "engine/files.h"
 #include "engine/log.h"
 
@@ -61,6 +62,8 @@ void scp_delete_file(const std::string& name) {
 }
 
 void scp_delete_saved_data() {
+  // A save still on its way would bring a wiped file back.
+  eng::wait_for_saves();
   for (const SaveAreaEntry& e : save_area_entries()) {
     if (!e.wiped) continue;
     if (e.folder) {

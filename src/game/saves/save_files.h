@@ -18,12 +18,20 @@
 
 namespace game {
 
-// Writes `m` as the save file `name`. False (and a log line) when the write
-// failed; the earlier file is then left as it was.
+// Shown once a run when a save fails; the game keeps trying at every save.
+inline constexpr const char* kSaveFailedAlert =
+    "Your progress could not be saved. Check that the disk has room and the game's folder can be written to; "
+    "the game will try again at the next save.";
+
+// Writes `m` as the save file `name`. False (and a log line, and once a run
+// the alert above) when the write failed; the earlier file is then left as it
+// was. A file held at load (Unreadable) is not written over.
 bool save_map_file(const std::string& name, const eng::Map& m);
 
 // Reads the save file `name` into `out` (untouched unless Ok). A damaged file
-// is kept aside and logged before Damaged is returned.
+// is kept aside and logged before Damaged is returned; a file that could not
+// be read (Unreadable) stays in place, is logged and is held from the saves
+// of this run until a later load of it succeeds.
 eng::ReadResult load_map_file(const std::string& name, eng::Map& out);
 
 // Moves a damaged file aside; the name it now has, or "" when it could not be moved.

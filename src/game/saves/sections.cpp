@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/text_form.h"
 #include "engine/world.h"
@@ -106,6 +107,9 @@ bool open_section(const std::string& file, Map& m) {
     case ReadResult::Damaged:
       scp_display_message(kCorruptSaveAlert);
       return false;
+    case ReadResult::Unreadable:
+      // Not damage: the file stays and the load said so in the log.
+      return false;
   }
   return false;
 }
@@ -118,6 +122,9 @@ bool open_table_section(const std::string& file, const std::string& key, Table& 
       return false;
     case ReadResult::Damaged:
       scp_display_message(kCorruptSaveAlert);
+      return false;
+    case ReadResult::Unreadable:
+      // Not damage: the file stays and the load said so in the log.
       return false;
   }
   return false;
@@ -335,6 +342,60 @@ struct FeederKey {
 constexpr FeederKey kFeederKeys[] = {{"global.foodRight.foodFull", &GardenState::foodRight},
                                      {"global.foodLeft.foodFull", &GardenState::foodLeft}};
 
+// Files of "schedule" written since visit times are absolute minutes carry
+// this key (the year the minutes count from). Older files hold minutes of the
+// year: minutes since 1 January 00:00 local time of the year they were saved in.
+constexpr const char* kTimeBaseKey = "global.timeBase";
+constexpr double kTimeBaseEpoch = 1970;
+
+// The absolute minute of a count of minutes from the start of `year` in local
+// time. A count past the year's end runs on into the next year, as the visits
+// booked late in December did.
+double absolute_minute(double minute_of_year, int year) {
+  const eng::DateTime start{year, 1, 1, 0, 0, 0};
+  return std::floor(static_cast<double>(start.add_minutes(minute_of_year).epoch_seconds()) / 60.0);
+}
+
+// Turns the times of a "schedule" file of minutes of the year into absolute
+// minutes. The year is the one of the side's last seeding: "seedlevels.dat"
+// stamps it at every seeding, else the file's own date serves; a side whose
+// seeding would then fall after the file was last written was seeded the
+// year before (the other side was seeded after New Year). Zeros (a side or
+// spot never seeded) stay zeros: they count as long over either way.
+void move_schedule_to_absolute_minutes() {
+  auto& g = global;
+  eng::World* w = eng::World::has_current() ? &eng::world() : nullptr;
+  const double now = w ? static_cast<double>(w->clock().epoch_minute()) : std::floor(std::time(nullptr) / 60.0);
+  const auto written = eng::files::modified_seconds("schedule.dat");
+  const double saved_at = written ? std::floor(static_cast<double>(*written) / 60.0) : now;
+  int year = eng::DateTime::from_epoch_seconds(static_cast<int64_t>(saved_at) * 60).year;
+  Map seeds;
+  if (eng::read_protected_map("seedlevels.dat", seeds) == ReadResult::Ok)
+    if (auto y = seeds.value("global.seedYear"))
+      if (auto sy = index_of(*y, 1970, 9999)) year = *sy;
+  auto move_side = [&](double& seeded, double& seed_end, int first, int last) {
+    // The side's seeding minute, or the earliest visit when it was cleared.
+    double ref = seeded;
+    for (int i = first; ref == 0 && i < last; ++i)
+      if (double s = g.spots[i].schedule.num(0, 1); s > 0) ref = s;
+    if (ref == 0) return;
+    int y = year;
+    if (absolute_minute(ref, y) > saved_at + 1) --y;
+    if (seeded != 0) seeded = absolute_minute(seeded, y);
+    if (seed_end != 0) seed_end = absolute_minute(seed_end, y);
+    for (int i = first; i < last; ++i) {
+      eng::Grid& grid = g.spots[i].schedule;
+      for (int slot = 0; slot < grid.width(); ++slot)
+        for (int row : {1, 2})
+          if (double v = grid.num(slot, row); v != 0) grid.set(slot, row, absolute_minute(v, y));
+    }
+  };
+  move_side(g.rightScheduleTime, g.rightScheduleTime_END, 0, kRightSpots);
+  move_side(g.leftScheduleTime, g.leftScheduleTime_END, kRightSpots, kSpotCount);
+  eng::log_line("LOAD: schedule.dat holds minutes of the year " + std::to_string(year) +
+                "; its times are now absolute minutes");
+}
+
 void put_feeders(Map& m) {
   // The feeders live in the garden room only; elsewhere their stored flags are carried over.
   Map old;
@@ -358,6 +419,7 @@ void take_feeders(const Map& m) {
 }
 
 void put_schedule_grids(Map& m) {
+  m.put(kTimeBaseKey, kTimeBaseEpoch);
   for (int i = 0; i < kSpotCount; ++i) m.put(kSpotKeys[i].schedule, Value(eng::grid_to_text(global.spots[i].schedule)));
 }
 
@@ -365,6 +427,7 @@ void take_schedule_grids(const Map& m) {
   constexpr int kScheduleBirdRow = 0;
   for (int i = 0; i < kSpotCount; ++i)
     take_grid(m, "schedule.dat", kSpotKeys[i].schedule, global.spots[i].schedule, kScheduleBirdRow);
+  if (!m.has(kTimeBaseKey)) move_schedule_to_absolute_minutes();
 }
 
 void save_garden_table() {
@@ -448,9 +511,10 @@ const std::unordered_map<std::string, Section>& sections() {
     s["birdGiftsInvData"] = whole_table_section("birdGiftsInv.dat", "birdGiftsInvMap", &Globals::birdGiftsInv);
     s["birdReadData"] = whole_table_section("birdReadData.dat", "birdReadMap", &Globals::birdRead);
     {
-      Section ids = fields_section("gardenID.dat", [](Map&) {
-        if (global.desktopMode == 1) global.gardenExpand = 1;
-      });
+      // The desktop garden is always expanded: forced before each save and right after loading.
+      Section ids = fields_section(
+          "gardenID.dat", [](Map&) { if (global.desktopMode == 1) global.gardenExpand = 1; },
+          [](const Map&) { if (global.desktopMode == 1) global.gardenExpand = 1; });
       s["gardenData"] = Section{{"garden.dat", "gardenID.dat"},
                                 [save = ids.save](eng::Instance* c) {
                                   save_garden_table();
@@ -516,11 +580,41 @@ const std::unordered_map<std::string, Section>& sections() {
   return table;
 }
 
+// The sections a DeferredSaves scope puts off, and which of them were asked for meanwhile.
+struct Deferral {
+  std::vector<std::string> sections;
+  std::vector<std::string> asked;
+};
+Deferral* g_deferral = nullptr;
+
 }  // namespace
+
+DeferredSaves::DeferredSaves(std::vector<std::string> sections) {
+  if (g_deferral) return;
+  outermost_ = true;
+  g_deferral = new Deferral{std::move(sections), {}};
+}
+
+DeferredSaves::~DeferredSaves() {
+  if (!outermost_) return;
+  Deferral* d = g_deferral;
+  g_deferral = nullptr;
+  // In the order the scope named them, each once.
+  for (const std::string& s : d->sections)
+    if (std::find(d->asked.begin(), d->asked.end(), s) != d->asked.end()) scp_data_save(s);
+  delete d;
+}
 
 void scp_data_save(const std::string& section, eng::Instance* caller) {
   auto it = sections().find(section);
-  if (it != sections().end()) it->second.save(caller);
+  if (it == sections().end()) return;
+  if (g_deferral && !caller &&
+      std::find(g_deferral->sections.begin(), g_deferral->sections.end(), section) != g_deferral->sections.end()) {
+    if (std::find(g_deferral->asked.begin(), g_deferral->asked.end(), section) == g_deferral->asked.end())
+      g_deferral->asked.push_back(section);
+    return;
+  }
+  it->second.save(caller);
 }
 
 void scp_data_load(const std::string& section, eng::Instance* caller) {

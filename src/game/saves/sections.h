@@ -15,6 +15,21 @@ void scp_data_save(const std::string& section, eng::Instance* caller = nullptr);
 // Restores values from the section's file.
 void scp_data_load(const std::string& section, eng::Instance* caller = nullptr);
 
+// While one lives, saves of the named sections are put off and each one
+// asked for is written once when it ends, in the order named (the letters of
+// one garden tick: dozens after a long absence, one write). Nested scopes
+// leave it to the outermost.
+class DeferredSaves {
+ public:
+  explicit DeferredSaves(std::vector<std::string> sections);
+  ~DeferredSaves();
+  DeferredSaves(const DeferredSaves&) = delete;
+  DeferredSaves& operator=(const DeferredSaves&) = delete;
+
+ private:
+  bool outermost_ = false;
+};
+
 // The alert raised when a section file exists but cannot be read.
 inline constexpr const char* kCorruptSaveAlert = "Oh no! Looks like some save data was corrupted. Some data may be lost.";
 

@@ -21,7 +21,7 @@
 #include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "game/shop/shop_screen.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/globals.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "game/shop/item_pictures.h"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include "game/saves/sections.h"
 #include "game/saves/wallet.h"
 #include "game/shop/inventory.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "game/shop/shop_lists.h"
 
 namespace game {

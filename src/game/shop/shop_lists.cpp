@@ -5,7 +5,7 @@
 
 #include "game/globals.h"
 #include "game/shop/item_catalogue.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 
 namespace game {
 

@@ -16,13 +16,14 @@
 #include "game/frame/navigation.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/prompt.h"
+#include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
 #include "game/shop/buy_dialog.h"
 #include "game/shop/item_catalogue.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "game/shop/shop_lists.h"
 
 namespace game {
@@ -570,6 +571,12 @@ void scp_shop_register() {
   ScreenRegistration r;
   r.type = "obj_shop";
   r.make = [](double x, double y, int depth) -> eng::Instance* { return &eng::world().create<obj_shop>(x, y, depth); };
+  r.area = "Main Shop Menu";
+  r.back = [] {
+    scp_fade_transition("Main Menu Shop Menu", kFadeBlack, 0.1);
+    global.menuArea = "Main Menu";
+    global.menuTier = 1;
+  };
   r.fades = {{"Shop",
               [](obj_fade_transition&) {
                 scp_ads_popup_show();
@@ -582,6 +589,12 @@ void scp_shop_register() {
                 scp_open_main_menu();
               }}};
   scp_register(std::move(r));
+  // Back from the buy dialog to the shop's list.
+  scp_register_back_step("Shop Buy", [] {
+    destroy_named("obj_shop_buy");
+    global.menuArea = "Main Shop Menu";
+    global.menuTier = 2;
+  });
 }
 
 }  // namespace game

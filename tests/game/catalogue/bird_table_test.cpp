@@ -10,7 +10,7 @@
 #include "game/catalogue/bird_columns.h"
 #include "game/globals.h"
 #include "game/shop/item_catalogue.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 
 using namespace game;
 

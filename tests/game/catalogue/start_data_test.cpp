@@ -8,7 +8,7 @@
 #include "game/npcs/npc_tables.h"
 #include "game/saves/save_files.h"
 #include "game/saves/sections.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "game/talk/talk_lines.h"
 #include "support/harness.h"
 

@@ -16,7 +16,7 @@
 #include "game/saves/sections.h"
 #include "support/counter_stand_in.h"
 #include "game/shop/item_catalogue.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "support/harness.h"
 
 using namespace game;

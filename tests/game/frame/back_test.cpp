@@ -22,6 +22,8 @@
 #include "game/meta/options.h"
 #include "game/minigames/games_menu.h"
 #include "game/nursery/nest_screen.h"
+#include "game/online/account.h"
+#include "game/shop/shop_screen.h"
 #include "support/harness.h"
 
 using namespace game;
@@ -39,6 +41,9 @@ class BackStepTest : public ::testing::Test {
     h.world().start_room("rm_birds_desktop");
     set_sound_backend(&mixer);
     global.tutorialOn = 0;
+    // The account screen and the shop register their areas' rows themselves.
+    install_account_screen();
+    scp_shop_register();
     // Screens the back step re-opens, made here by name.
     for (const char* t : {"obj_birds", "obj_photos", "obj_gallery"})
       scp_register_screen(t, [t](double x, double y, int d) -> eng::Instance* { return &make_named(t, x, y, d); });

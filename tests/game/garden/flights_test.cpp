@@ -13,7 +13,7 @@
 #include "game/garden/stage.h"
 #include "game/globals.h"
 #include "game/saves/save_fixture.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "support/harness.h"
 
 using namespace game;

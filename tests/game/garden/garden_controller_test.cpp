@@ -2,6 +2,8 @@
 // loading veil and the pause checker.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <vector>
 
 #include "engine/files.h"
@@ -17,6 +19,8 @@
 #include "game/saves/save_files.h"
 #include "game/saves/sections.h"
 #include "support/harness.h"
+#include "support/key_guard.h"
+#include "support/file_limits.h"
 
 using namespace game;
 
@@ -87,6 +91,27 @@ TEST_F(GardenRoomTest, NewGameWipesUntilTheTutorialIsOver) {
   }
 }
 
+TEST_F(GardenRoomTest, ATutorialFlagThatCannotBeReadIsNoNewGame) {
+  test::KeyGuard key;
+  finished_tutorial();
+  global.feathers = 1234;
+  scp_data_save("feathers");
+  // The area's key file is there but can't be read at this start (no file
+  // handle left), so no file of the area can be read or judged this run.
+  {
+    std::ofstream(h.path(eng::kAreaKeyFile)) << "pellowick seal key 1\n" << std::string(64, 'd') << "\n";
+    test::NoFreeFileHandles full;
+    ASSERT_TRUE(eng::use_area_key().unknown);
+  }
+  enter();
+  for (const char* f : {"tutorial.dat", "feathers.dat"}) {
+    EXPECT_TRUE(eng::files::exists(f)) << f;
+    EXPECT_FALSE(eng::files::exists(std::string(f) + ".damaged")) << f;
+  }
+  EXPECT_EQ(global.tutorialOn, 0);
+  EXPECT_EQ(h.world().count<obj_alert_message>(), 0);
+}
+
 TEST_F(GardenRoomTest, EntryBuildsTheGarden) {
   finished_tutorial();
   enter();
@@ -140,17 +165,48 @@ TEST_F(GardenRoomTest, GardenTickAt200ThenEvery120WhileNotPaused) {
 
   // No visit refresh within five minutes of a whistle.
   ticks.clear();
-  global.whistleTime = h.world().clock().minute_of_year() - 5;
+  global.whistleTime = static_cast<double>(h.world().clock().epoch_minute()) - 5;
   to_frame(start, 680);
   EXPECT_TRUE(ticks.empty());
-  global.whistleTime = h.world().clock().minute_of_year() - 6;
+  global.whistleTime = static_cast<double>(h.world().clock().epoch_minute()) - 6;
   to_frame(start, 800);
   EXPECT_EQ(ticks.size(), 2u);
 }
 
+// The whistle's hold runs on absolute minutes: it ends five minutes after the
+// whistle across New Year, and a whistle "in the future" (the clock was set
+// back) holds nothing.
+TEST(GardenRoomWhistleHold, EndsAcrossNewYearAndNeverStallsOnAClockSetBack) {
+  test::Harness h(true, false, "2026-12-31 23:58");
+  {
+    eng::Map m;
+    m.put("global.tutorialOn", 0);
+    ASSERT_TRUE(save_map_file("tutorial.dat", m));
+  }
+  int ticks = 0;
+  garden_tick_hooks().mailbox_exist = [&] { ++ticks; };
+  h.world().start_room("rm_birds_desktop");
+  h.frames(320);
+  global.whistleTime = static_cast<double>(h.world().clock().epoch_minute());
+  ticks = 0;
+  h.frames(120);
+  EXPECT_EQ(ticks, 0) << "inside the hold";
+  h.clock_minutes(7);  // now 00:05 or later on the first of January
+  ASSERT_EQ(h.world().clock().year(), 2027);
+  h.frames(120);
+  EXPECT_EQ(ticks, 2) << "the hold ended across New Year";
+
+  // The clock set back a day: the last whistle now lies ahead and holds nothing.
+  global.whistleTime = static_cast<double>(h.world().clock().epoch_minute()) + 24 * 60;
+  ticks = 0;
+  h.frames(120);
+  EXPECT_EQ(ticks, 2) << "a whistle ahead of the clock stalls the garden";
+  garden_tick_hooks() = GardenTickHooks{};
+}
+
 TEST_F(GardenRoomTest, VeilPlacesDueBirdsAtOnceAndLiftsAfter150Frames) {
   finished_tutorial();
-  const int now = h.world().clock().minute_of_year();
+  const double now = static_cast<double>(h.world().clock().epoch_minute());
   const int year = h.world().clock().year();
   // The right side seeded ten minutes ago; spot 1 holds a toy and its saved bird,
   // spot 2 a toy whose visit by bird 7 is under way.

@@ -27,6 +27,10 @@ class GardenTickTest : public ::testing::Test {
   }
   void TearDown() override { garden_tick_hooks() = GardenTickHooks{}; }
   void at_minute(int m) { h.world().clock().set_fixed(eng::DateTime{2026, 1, 1, 0, 0, 0}.add_minutes(m)); }
+  // The absolute minute of minute m of 2026 (visit times are absolute minutes).
+  static double abs_minute(int m, int year = 2026) {
+    return static_cast<double>(eng::DateTime{year, 1, 1, 0, 0, 0}.add_minutes(m).epoch_seconds() / 60);
+  }
   obj_food& right_feeder() { return *dynamic_cast<obj_food*>(h.world().by_id(global.foodRight)); }
   test::Harness h;
 };
@@ -39,32 +43,35 @@ TEST_F(GardenTickTest, KindOneSeedDecaysByTheMinute) {
     SCOPED_TRACE(c.minute);
     global.seedFilledRight = 1;
     global.seedLevelRight = 5;
-    global.rightScheduleTime = 1000;
+    global.rightScheduleTime = abs_minute(1000);
     right_feeder().foodFull = 1;
     at_minute(c.minute);
     scp_schedule_timer_check();
     EXPECT_EQ(global.seedLevelRight, c.level);
     EXPECT_EQ(right_feeder().foodFull, c.full);
-    EXPECT_DOUBLE_EQ(global.rightScheduleTime_END, 1120);
+    EXPECT_DOUBLE_EQ(global.rightScheduleTime_END, abs_minute(1120));
   }
 }
 
-TEST_F(GardenTickTest, NewYearOrClockBeforeSeedingEmptiesBothFeeders) {
+TEST_F(GardenTickTest, ClockBeforeSeedingEmptiesBothFeedersButNewYearDoesNot) {
   global.seedFilledRight = 1;
   global.seedLevelRight = 5;
-  global.rightScheduleTime = 1000;
+  global.rightScheduleTime = abs_minute(1000);
   right_feeder().foodFull = 1;
   at_minute(990);
   scp_schedule_timer_check();
   EXPECT_EQ(global.seedLevelRight, 0);
   EXPECT_EQ(right_feeder().foodFull, 0);
 
+  // Seeded at 23:00 on New Year's Eve: the seed runs on through midnight.
   global.seedLevelRight = 5;
   right_feeder().foodFull = 1;
   global.seedYear = 2025;
-  at_minute(1010);
+  global.rightScheduleTime = abs_minute(-60);
+  at_minute(10);
   scp_schedule_timer_check();
-  EXPECT_EQ(global.seedLevelRight, 0);
+  EXPECT_EQ(global.seedLevelRight, 3);
+  EXPECT_EQ(right_feeder().foodFull, 1);
 }
 
 TEST_F(GardenTickTest, SeedingOfTheOldYearDoesNotEmptyAFeederFilledInTheNewOne) {
@@ -72,7 +79,7 @@ TEST_F(GardenTickTest, SeedingOfTheOldYearDoesNotEmptyAFeederFilledInTheNewOne) 
   global.seedYear = 2025;
   global.seedFilledLeft = 2;
   global.seedLevelLeft = 3;
-  global.leftScheduleTime = 500000;  // seeded last December
+  global.leftScheduleTime = abs_minute(500000, 2025);  // seeded last December
   left.foodFull = 1;
   at_minute(1440);
   scp_schedule_timer_check();
@@ -83,7 +90,7 @@ TEST_F(GardenTickTest, SeedingOfTheOldYearDoesNotEmptyAFeederFilledInTheNewOne) 
   global.seedYear = 2026;
   global.seedFilledRight = 1;
   global.seedLevelRight = 5;
-  global.rightScheduleTime = 1500;
+  global.rightScheduleTime = abs_minute(1500);
   right_feeder().foodFull = 1;
   for (int m : {1510, 1530}) {
     at_minute(m);
@@ -95,7 +102,7 @@ TEST_F(GardenTickTest, SeedingOfTheOldYearDoesNotEmptyAFeederFilledInTheNewOne) 
 
 TEST_F(GardenTickTest, LettersForVisitsWithinTheSeed) {
   // Kind 1 seeded at T with a gap of 1: slot g runs T + (g + 1) + 30g to T + 31(g + 1).
-  const int T = 1000;
+  const double T = abs_minute(1000);
   global.seedFilledRight = 1;
   global.seedLevelRight = 5;
   global.rightScheduleTime = T;
@@ -110,7 +117,7 @@ TEST_F(GardenTickTest, LettersForVisitsWithinTheSeed) {
   spot.toyOn = 1;
   std::vector<int> letters;
   garden_tick_hooks().birds_add_mail = [&](obj_bird_spot&, int bird) { letters.push_back(bird); };
-  at_minute(T + 400);
+  at_minute(1000 + 400);
   scp_load_bird_spots();
   // Slots 0 to 2 end within the seed and slot 3 runs over its end; slot 4 began after it.
   EXPECT_EQ(letters, (std::vector<int>{40, 41, 42, 43}));
@@ -143,12 +150,12 @@ TEST_F(GardenTickTest, AVisitorWhoseEndNoTickSawLeavesAtTheNextTick) {
     SCOPED_TRACE(c.name);
     global.seedFilledRight = 1;
     global.seedLevelRight = 5;
-    global.rightScheduleTime = 990;
+    global.rightScheduleTime = abs_minute(990);
     right_feeder().foodFull = 1;
     global.spots[0].schedule = eng::Grid(10, 10);
     const int slots[][3] = {{7, 1000, 1030}, {c.nextBird, 1035, 1065}, {11, 1070, 1100}};
     for (int g = 0; g < 3; ++g)
-      for (int k = 0; k < 3; ++k) global.spots[0].schedule.set(g, k, slots[g][k]);
+      for (int k = 0; k < 3; ++k) global.spots[0].schedule.set(g, k, k == 0 ? slots[g][k] : abs_minute(slots[g][k]));
     obj_bird_spot& spot = *garden_spots()[0];
     spot.toyID = 1;
     spot.toyOn = 1;

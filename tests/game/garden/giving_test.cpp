@@ -22,7 +22,7 @@
 #include "game/saves/save_fixture.h"
 #include "game/shop/inventory.h"
 #include "game/shop/item_catalogue.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "support/harness.h"
 
 using namespace game;

@@ -1,11 +1,13 @@
 // Letters, the mailbox icon and the mail screen.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 
 #include "engine/files.h"
+#include "engine/save_writer.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/catalogue/bird_columns.h"
@@ -270,6 +272,41 @@ TEST_F(MailScreenTest, ThreeLettersOnDesktopMakeTwoRowsAndAcceptAllPaysThem) {
   EXPECT_FALSE(h.world().exists<obj_mail_accept_all>());
   EXPECT_FALSE(h.world().exists<obj_mail_banner>());
   EXPECT_FALSE(h.world().exists<obj_mail_box>());
+}
+
+// Runs a call in the step of the next frame, once.
+class obj_in_a_frame : public eng::Instance {
+  OBJECT_TYPE(obj_in_a_frame, eng::Instance)
+ public:
+  std::function<void()> run;
+  void on_step() override {
+    if (run) run();
+    run = nullptr;
+    destroy();
+  }
+};
+
+// A player's tap on accept all pays every letter in one frame: the wallet is
+// written once, not once a letter, and holds the whole sum.
+TEST_F(MailScreenTest, AcceptAllOf98LettersWritesTheWalletOnce) {
+  for (int i = 0; i < 98; ++i) scp_birds_add_mail(spot, i % 100 + 1);
+  ASSERT_EQ(scp_mail_waiting_count(), 98);
+  double owed = 0;
+  for (int s = 1; s <= 98; ++s)
+    if (global.birdsMail.num(s, MAIL_SHINY) == 0) owed += global.birdsMail.num(s, MAIL_FEATHERS);
+  global.feathers = 0;
+  open();
+  h.frames(2);
+  ASSERT_TRUE(h.world().exists<obj_mail_accept_all>());
+  const size_t before = eng::save_writes("feathers.dat");
+  // The button's release, delivered in a frame as the player's tap is.
+  h.world().create<obj_in_a_frame>(0, 0, 0).run = [this] { accept_all(); };
+  h.frames(1);
+  EXPECT_EQ(global.feathers, owed);
+  EXPECT_EQ(eng::save_writes("feathers.dat") - before, 1u);
+  global.feathers = 0;
+  scp_data_load("feathers");
+  EXPECT_EQ(global.feathers, owed);
 }
 
 TEST_F(MailScreenTest, AfterAcceptAllOnlyNewLettersShow) {

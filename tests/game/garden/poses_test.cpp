@@ -10,7 +10,7 @@
 #include "game/garden/spot.h"
 #include "game/globals.h"
 #include "game/saves/save_fixture.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "support/harness.h"
 
 using namespace game;

@@ -21,7 +21,7 @@
 #include "game/saves/save_fixture.h"
 #include "game/saves/sections.h"
 #include "game/shop/item_catalogue.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "support/harness.h"
 
 using namespace game;
@@ -139,7 +139,7 @@ TEST_F(SeedMenuTest, PlacingSeedFillsTheFeederBooksTheSideAndSaves) {
   global.itemMisc.set(2, MISC_QUANTITY, 2);
   open(true, 2);
   place();
-  const double now = h.world().clock().minute_of_year();
+  const double now = static_cast<double>(h.world().clock().epoch_minute());
   EXPECT_EQ(feeder().foodFull, 1);
   EXPECT_EQ(global.seedLevelRight, 5);
   EXPECT_EQ(global.seedFilledRight, 2);
@@ -220,7 +220,7 @@ TEST_F(SeedMenuTest, FullFeederAsksBeforeRefilling) {
   h.frames(1);
   EXPECT_EQ(menu(), nullptr);
   EXPECT_EQ(global.seedLevelRight, 5);
-  EXPECT_DOUBLE_EQ(global.rightScheduleTime, h.world().clock().minute_of_year());
+  EXPECT_DOUBLE_EQ(global.rightScheduleTime, static_cast<double>(h.world().clock().epoch_minute()));
   EXPECT_EQ(global.menuArea, "None");
   EXPECT_EQ(global.menuTier, 0);
 }
@@ -229,7 +229,7 @@ TEST_F(SeedMenuTest, BookingOfTenSlotsPerSpot) {
   for (int i = 0; i < 5; ++i) garden_spots()[static_cast<size_t>(i)]->toyID = i + 1;
   global.spots[0].schedule.set(0, SCHEDULE_LETTER, 1);  // an old flag is rewritten
   scp_set_schedule("Right");
-  const double T = h.world().clock().minute_of_year();
+  const double T = static_cast<double>(h.world().clock().epoch_minute());
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     const eng::Grid& g = schedule_grid(i);

@@ -7,7 +7,7 @@
 #include "game/garden/spot_taps.h"
 #include "game/globals.h"
 #include "game/shop/item_catalogue.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "support/harness.h"
 
 using namespace game;

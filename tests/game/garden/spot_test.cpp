@@ -11,7 +11,7 @@
 #include "game/globals.h"
 #include "game/saves/sections.h"
 #include "game/saves/spot_hooks.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "game/saves/save_fixture.h"
 #include "support/harness.h"
 

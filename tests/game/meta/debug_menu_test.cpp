@@ -27,7 +27,7 @@
 #include "game/globals.h"
 #include "game/meta/debug_dumps.h"
 #include "game/saves/sections.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "support/harness.h"
 
 using namespace game;

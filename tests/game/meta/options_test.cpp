@@ -24,6 +24,7 @@
 #include "game/saves/sections.h"
 #include "platform/url.h"
 #include "support/harness.h"
+#include "support/key_guard.h"
 
 using namespace game;
 
@@ -400,6 +401,7 @@ TEST_F(OptionsTest, SettingSwitchStartsFromItsSetting) {
 // is still off in the second.
 TEST(OptionsRestart, MusicSwitchedOffStaysOffAfterARestart) {
   test::Harness h;
+  test::KeyGuard key;
   const std::string dir = h.save_dir();
   auto run = [&](const std::string& script) {
     const std::string path = dir + "/../" + std::to_string(::getpid()) + "_options_restart.txt";
@@ -416,6 +418,8 @@ TEST(OptionsRestart, MusicSwitchedOffStaysOffAfterARestart) {
   ASSERT_EQ(run(to_sound_page + "tap obj_options_btn_music\nframes 2\ntap obj_btn_close\nframes 2\n"
                                 "tap obj_btn_close\nframes 15\nexpect room rm_title_desktop\n"),
             0);
+  // The game seals its files with the key it keeps in the save area.
+  key.use_key_of(dir);
   eng::Map m;
   ASSERT_EQ(eng::read_protected_map("options.dat", m), eng::ReadResult::Ok);
   ASSERT_EQ(m.num("global.music", -1), 0);

@@ -14,7 +14,7 @@
 #include "game/frame/screen_stand_ins.h"
 #include "game/garden/spot.h"
 #include "game/globals.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "support/harness.h"
 
 using namespace game;

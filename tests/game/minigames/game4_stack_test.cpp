@@ -14,7 +14,7 @@
 #include "game/minigames/game4_stack.h"
 #include "game/saves/save_files.h"
 #include "game/shop/item_catalogue.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "support/harness.h"
 
 using namespace game;

@@ -14,7 +14,7 @@
 #include "game/minigames/game5_screen.h"
 #include "game/minigames/game_rooms.h"
 #include "game/saves/save_files.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "game/frame/award.h"
 #include "game/shop/item_catalogue.h"
 #include "support/harness.h"

@@ -20,7 +20,7 @@
 #include "game/saves/save_files.h"
 #include "game/saves/sections.h"
 #include "game/shop/item_catalogue.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "support/harness.h"
 
 using namespace game;

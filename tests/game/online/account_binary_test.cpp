@@ -10,9 +10,10 @@
 
 #include "engine/map.h"
 #include "engine/protected_file.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "platform/digest.h"
 #include "support/harness.h"
+#include "support/key_guard.h"
 #include "support/rest_server.h"
 
 namespace {
@@ -70,7 +71,10 @@ TEST(AccountBinary, LogsInReceivesAGiftAndFindsItSaved) {
     EXPECT_EQ(logins.back().body,
               R"({"login":"robin@example.com","password":")" + platform::sha1_hex_utf16("hunter2") + "\"}");
     EXPECT_EQ(server.row("GIFTS", gift)["received"].text(), "TRUE") << c.layout;
-    // Saved: the toy is owned in the toy file, and the gift is on the record of given gifts.
+    // Saved: the toy is owned in the toy file, and the gift is on the record of given gifts
+    // (files the game sealed with the key it keeps in its save area).
+    test::KeyGuard key;
+    key.use_key_of(data);
     eng::Map toys;
     ASSERT_EQ(eng::read_protected_map(std::string(c.layout) + "/toys.dat", toys), eng::ReadResult::Ok);
     const eng::Table* t = toys.table("ToysMap");

@@ -3,7 +3,7 @@
 
 #include "engine/protected_file.h"
 #include "game/online/account.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "platform/text_dialog.h"
 #include "game/online/account_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "game/shop/exchange.h"
 #include "game/shop/inventory.h"
 #include "game/shop/item_catalogue.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "game/shop/sell.h"
 #include "support/harness.h"
 

@@ -10,7 +10,7 @@
 #include "engine/sprites.h"
 #include "game/globals.h"
 #include "game/shop/item_catalogue.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "game/shop/item_pictures.h"
 #include "support/harness.h"
 

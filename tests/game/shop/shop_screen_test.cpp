@@ -15,7 +15,7 @@
 #include "game/saves/sections.h"
 #include "game/shop/buy_dialog.h"
 #include "game/shop/item_catalogue.h"
-#include "game/shop/item_columns.h"
+#include "game/item_columns.h"
 #include "game/shop/shop_lists.h"
 #include "game/shop/shop_screen.h"
 #include "support/harness.h"

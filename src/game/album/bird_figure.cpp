@@ -1,0 +1,88 @@
+#include "game/album/bird_figure.h"
+
+#include <algorithm>
+
+#include "engine/sprites.h"
+#include "game/catalogue/bird_columns.h"
+#include "game/globals.h"
+#include "game/item_columns.h"
+
+namespace game {
+
+namespace {
+
+std::string text_of(const eng::Value& v) { return v.is_text() ? v.text() : std::string(); }
+
+eng::Colour face_colour(FigureFace f, eng::Colour colour) { return f == FigureFace::Black ? eng::c_black : colour; }
+
+void pic(eng::Canvas& c, const std::string& name, double x, double y, double scale, eng::Colour blend, double alpha) {
+  if (name.empty()) return;
+  eng::SpriteDraw d;
+  d.x = x;
+  d.y = y;
+  d.xscale = d.yscale = scale;
+  d.blend = blend;
+  d.alpha = alpha;
+  c.sprite(name, 0, d);
+}
+
+}  // namespace
+
+HatLook hat_look(int hat) {
+  HatLook h;
+  const eng::Table& t = global.itemHats;
+  if (hat <= 0 || hat >= t.height()) return h;
+  h.hat = hat;
+  h.back = text_of(t.get(hat, HAT_SPRITE_BACK));
+  h.front = text_of(t.get(hat, HAT_SPRITE_FRONT));
+  h.dx = t.num(hat, HAT_X);
+  h.dy = t.num(hat, HAT_Y);
+  if (t.whole(hat, HAT_DOLL) == 1) {
+    h.dollHat = 1;
+    h.dollHatColor = static_cast<eng::Colour>(global.bird.whole(static_cast<int>(t.whole(hat, HAT_DOLL_BIRD)), BIRD_TINT));
+  }
+  return h;
+}
+
+BirdLook bird_look(int bird) {
+  BirdLook b;
+  b.bird = bird;
+  b.body = "spr_bird_idle_" + std::to_string(bird);
+  b.tint = static_cast<eng::Colour>(global.bird.whole(bird, BIRD_TINT));
+  b.hat = hat_look(static_cast<int>(global.bird.whole(bird, BIRD_HAT_WORN)));
+  return b;
+}
+
+void draw_hat(eng::Canvas& c, const HatLook& hat, double hx, double hy, double scale, bool front, FigureFace face,
+              double alpha) {
+  if (hat.hat <= 0) return;
+  const double x = hx + hat.dx * scale, y = hy + hat.dy * scale;
+  if (!front) {
+    pic(c, hat.back, x, y, scale, face_colour(face, eng::c_white), alpha);
+    return;
+  }
+  if (hat.dollHat == 1 && face == FigureFace::Colour) pic(c, "spr_doll_hat_color", x, y, scale, hat.dollHatColor, alpha);
+  pic(c, hat.front, x, y, scale, face_colour(face, eng::c_white), alpha);
+}
+
+void draw_bird_figure(eng::Canvas& c, const BirdLook& look, double x, double y, double scale, FigureFace face,
+                      double alpha, FigureFace hatFace) {
+  if (face == FigureFace::Black) hatFace = FigureFace::Black;
+  const double hx = x, hy = y;
+  draw_hat(c, look.hat, hx, hy, scale, false, hatFace, alpha);
+  pic(c, look.colourLayer, x, y, scale, face_colour(face, look.tint), alpha);
+  pic(c, look.body, x, y, scale, face_colour(face, eng::c_white), alpha);
+  draw_hat(c, look.hat, hx, hy, scale, true, hatFace, alpha);
+}
+
+void tile_band(eng::Canvas& c, const std::string& sprite, double top, double bottom) {
+  const eng::SpriteInfo* info = eng::sprites().info(sprite);
+  if (!info || info->width <= 0 || info->height <= 0) return;
+  const double tw = info->width, th = info->height;
+  for (double ty = top; ty < bottom; ty += th) {
+    const double h = std::min(th, bottom - ty);
+    for (double tx = 0; tx < global.ww; tx += tw) c.sprite_part(sprite, 0, 0, 0, tw, h, tx, ty);
+  }
+}
+
+}  // namespace game
