@@ -19,6 +19,7 @@
 #include "game/debug/poses_room.h"
 #include "game/globals.h"
 #include "game/meta/testing_room.h"
+#include "platform/cloud.h"
 #include "platform/http.h"
 #include "platform/url.h"
 
@@ -60,6 +61,14 @@ eng::GameHooks hooks() {
     setting("PELLOWICK_REST_KEY", global.beRestKey);
     setting("PELLOWICK_SET_STATUS_URL", global.setStatusUrl);
     platform::http_attach(w);
+    // The hosted backend's address is a setting too (empty: no service).
+    if (const char* v = std::getenv("PELLOWICK_CLOUD_BASE")) platform::cloud_set_base(v);
+    // Without the service, the in-memory stand-in can serve a run on this machine (it keeps nothing).
+    if (const char* v = std::getenv("PELLOWICK_CLOUD_STANDIN"); v && std::string(v) == "1") {
+      platform::cloud_use(platform::CloudForm::Memory);
+      platform::cloud_memory_faults().confirm_needed = false;
+    }
+    platform::cloud_attach(w);
 
     art::register_sounds();
     eng::Audio::open(!o.headless);

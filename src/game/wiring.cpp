@@ -35,6 +35,7 @@
 #include "game/minigames/games_menu.h"
 #include "game/nursery/nest_screen.h"
 #include "game/online/account.h"
+#include "game/online/cloud_screen.h"
 #include "game/shop/cash_shop.h"
 #include "game/shop/sets.h"
 #include "game/shop/stores.h"
@@ -81,6 +82,7 @@ void scp_wire_hooks() {
   flight_hooks().pick_bird = [](int toy) { return scp_birdID_rand_Toy(toy); };
   install_talk_hooks();
   install_debug_menu();
+  install_cloud_screen();
   install_garden_styles_menu();
   install_border();
 

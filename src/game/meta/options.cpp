@@ -69,10 +69,11 @@ void obj_options::on_create() {
 
   const int d = depth() - kButtonsInFront;
   const bool phone = global.desktopMode == 0;
-  const double icon_dx = phone ? 190 : 260;
-  const char* icons[] = {"Audio", "Misc", "Code"};
-  for (int i = 0; i < 3; ++i) {
-    auto& icon = w.create<obj_options_btn_icon>(x + (i - 1) * icon_dx, y - 120, d);
+  const double icon_dx = phone ? 145 : 230;
+  // The cloud page is where the player reaches the cloud screen.
+  const char* icons[] = {"Audio", "Misc", "Code", "Cloud"};
+  for (int i = 0; i < 4; ++i) {
+    auto& icon = w.create<obj_options_btn_icon>(x + (i - 1.5) * icon_dx, y - 120, d);
     icon.iconState = icons[i];
     icon.sprite_index = icon_sprite(icons[i]);
   }
@@ -200,7 +201,10 @@ void obj_options_btn_icon::on_left_release() {
     } else if (hk.input_desktop) {
       hk.input_desktop("Code", "Enter Code", "", 0);
     }
-  } else if (state == "Cloud" || state == "Leaderboard") {
+  } else if (state == "Cloud") {
+    scp_destroy_option_btns();
+    scp_create_screen("obj_options_cloud", global.midPosX, global.midPosY, -1000);
+  } else if (state == "Leaderboard") {
     scp_destroy_option_btns();
     log_not_built("the " + state + " screen");
   } else if (state == "Twitter") {

@@ -1,6 +1,8 @@
 // The options front page, its links and its sound, general and display pages.
 #include <gtest/gtest.h>
 
+#include "game/online/cloud_screen.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -113,7 +115,7 @@ TEST_F(OptionsTest, FrontPageBuildsItsControlsPerLayoutAndPlaysTheTheme) {
     std::vector<std::string> icons, links;
     w.for_each<obj_options_btn_icon>([&](obj_options_btn_icon& i) { icons.push_back(i.iconState); });
     w.for_each<obj_options_link_btn>([&](obj_options_link_btn& b) { links.push_back(b.type_name()); });
-    EXPECT_EQ(icons, (std::vector<std::string>{"Audio", "Misc", "Code"}));
+    EXPECT_EQ(icons, (std::vector<std::string>{"Audio", "Misc", "Code", "Cloud"}));
     EXPECT_EQ(links, c.links);
     EXPECT_EQ(w.count<obj_btn_close>(), 1);
     EXPECT_EQ(w.count<obj_btn_option_close>(), 1);
@@ -193,7 +195,7 @@ TEST_F(OptionsTest, IconsOpenPagesAndAPageCloseRebuildsTheFrontPage) {
   EXPECT_NE(w.find<obj_options>()->id(), old_front);
   EXPECT_EQ(global.menuArea, "Options");
   EXPECT_EQ(global.gameIsPaused, 0);
-  EXPECT_EQ(w.count<obj_options_btn_icon>(), 3);
+  EXPECT_EQ(w.count<obj_options_btn_icon>(), 4);
   EXPECT_EQ(w.count<obj_btn_close>(), 1);
   EXPECT_EQ(w.count<obj_btn_option_close>(), 1);
 
@@ -211,6 +213,11 @@ TEST_F(OptionsTest, IconsOpenPagesAndAPageCloseRebuildsTheFrontPage) {
   };
   open_page(h, "Code");
   EXPECT_EQ(areas, (std::vector<std::string>{"Code|Enter Code|0"}));
+
+  // The cloud icon opens the cloud screen.
+  open_page(h, "Cloud");
+  EXPECT_TRUE(w.exists<obj_options_cloud>());
+  EXPECT_EQ(global.menuArea, "Cloud");
 }
 
 TEST_F(OptionsTest, MusicSwitchStopsAndRestartsTheThemeAndPersists) {

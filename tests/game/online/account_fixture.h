@@ -65,9 +65,15 @@ class AccountTest : public ::testing::Test {
     }
     return done();
   }
-  // Waits until the tracked request has been answered and handled.
+  // Waits until the requests have been answered and handled: nothing is pending
+  // for ten frames in a row, so a request the game sends a few frames later (after
+  // an alert closes) is waited for too, however slowly the machine answers.
   bool settle() {
-    const bool done = until([&] { return platform::http_pending() == 0; });
+    int quiet = 0;
+    const bool done = until([&] {
+      quiet = platform::http_pending() == 0 ? quiet + 1 : 0;
+      return quiet >= 10;
+    });
     h.frames(2);
     return done;
   }
