@@ -13,6 +13,7 @@
 #include "game/frame/sound.h"
 #include "game/catalogue/bird_columns.h"
 #include "game/frame/util.h"
+#include "game/frame/screen.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
 
@@ -234,20 +235,7 @@ void obj_birds_item::on_left_release() {
 
 void obj_birds_item::on_step() {
   if (global.menuTier != 2 || global.desktopMode != 0) return;
-  if (grab == 1) {
-    x = world().input().mouse_x + grabOffset;
-    return;
-  }
-  const double moved = x - xstart;
-  if (moved < -20) {
-    x = std::max(x - 40, xstart - 530);
-    if (x - xstart <= -530) scp_birds_next_page();
-  } else if (moved > 20) {
-    x = std::min(x + 40, xstart + 530);
-    if (x - xstart >= 530) scp_birds_prev_page();
-  } else {
-    x = xstart;
-  }
+  scp_paged_slot_glide(x, xstart, grab, grabOffset, scp_birds_next_page, scp_birds_prev_page);
 }
 
 void obj_birds_item::on_draw(eng::Canvas& c) {

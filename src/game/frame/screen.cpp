@@ -1,7 +1,9 @@
 #include "game/frame/screen.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/input.h"
 #include "engine/world.h"
 #include "game/globals.h"
 #include "engine/registry.h"
@@ -53,6 +55,23 @@ int destroy_named(const std::string& type) {
 
 void set_visible_named(const std::string& type, bool visible) {
   for (eng::Instance* i : eng::world().by_type_name(type)) i->visible = visible;
+}
+
+void scp_paged_slot_glide(double& x, double xstart, int grab, double grabOffset, void (*next)(), void (*prev)()) {
+  if (grab == 1) {
+    x = eng::world().input().mouse_x + grabOffset;
+    return;
+  }
+  const double moved = x - xstart;
+  if (moved < -20) {
+    x = std::max(x - 40, xstart - 530);
+    if (x - xstart <= -530) next();
+  } else if (moved > 20) {
+    x = std::min(x + 40, xstart + 530);
+    if (x - xstart >= 530) prev();
+  } else {
+    x = xstart;
+  }
 }
 
 }  // namespace game

@@ -30,4 +30,10 @@ int destroy_named(const std::string& type);
 // Sets the visibility of every instance of the named type.
 void set_visible_named(const std::string& type, bool visible);
 
+// One step of a phone page's slot after a swipe: a held slot follows the
+// pointer; one moved more than 20 past its place glides 40 a step on to 530
+// and turns the page there (`next` leftwards, `prev` rightwards); else it
+// springs back to its place.
+void scp_paged_slot_glide(double& x, double xstart, int grab, double grabOffset, void (*next)(), void (*prev)());
+
 }  // namespace game

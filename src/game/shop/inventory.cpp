@@ -19,6 +19,7 @@
 #include "game/frame/prompt.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
+#include "game/frame/screen.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
 #include "game/item_columns.h"
@@ -556,20 +557,7 @@ void obj_inv_item::on_step() {
     x = xstart;
     return;
   }
-  if (grab == 1) {
-    x = world().input().mouse_x + grabOffset;
-    return;
-  }
-  const double moved = x - xstart;
-  if (moved < -20) {
-    x = std::max(x - 40, xstart - 530);
-    if (x - xstart <= -530) scp_inv_next_page();
-  } else if (moved > 20) {
-    x = std::min(x + 40, xstart + 530);
-    if (x - xstart >= 530) scp_inv_prev_page();
-  } else {
-    x = xstart;
-  }
+  scp_paged_slot_glide(x, xstart, grab, grabOffset, scp_inv_next_page, scp_inv_prev_page);
 }
 
 void obj_inv_item::on_left_release() {

@@ -477,20 +477,7 @@ void obj_shop_item::on_left_release() {
 
 void obj_shop_item::on_step() {
   if (global.gameIsPaused != 0 || tutorial() || global.menuTier != 2 || global.desktopMode != 0) return;
-  if (grab == 1) {
-    x = world().input().mouse_x + grabOffset;
-    return;
-  }
-  const double moved = x - xstart;
-  if (moved < -20) {
-    x = std::max(x - 40, xstart - 530);
-    if (x - xstart <= -530) scp_shop_next_page();
-  } else if (moved > 20) {
-    x = std::min(x + 40, xstart + 530);
-    if (x - xstart >= 530) scp_shop_prev_page();
-  } else {
-    x = xstart;
-  }
+  scp_paged_slot_glide(x, xstart, grab, grabOffset, scp_shop_next_page, scp_shop_prev_page);
 }
 
 void obj_shop_item::on_draw(eng::Canvas& c) {
