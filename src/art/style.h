@@ -85,5 +85,6 @@ void register_album_art();
 void register_talk();
 void register_seed_menu_art();
 void register_garden_styles_art();
+void register_rewards_art();
 
 }  // namespace art

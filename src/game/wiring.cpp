@@ -4,6 +4,7 @@
 
 #include "engine/world.h"
 #include "game/album/album_list.h"
+#include "game/awards/awards.h"
 #include "game/album/album_order.h"
 #include "game/album/profile.h"
 #include "game/frame/back.h"
@@ -102,6 +103,7 @@ void scp_wire_hooks() {
   install_sets();
   install_cash_shop();
   install_stores();
+  install_awards();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/garden/flights.h"
 
+#include "game/garden/badge_check.h"
+
 #include <cmath>
 
 #include "engine/sprites.h"
@@ -91,7 +93,7 @@ void whistle_landing(obj_bird_spot& self) {
   scp_data_save("objectSpots");
   scp_data_save("schedule");
   scp_data_save("birdData");
-  log_not_built("the badge check");
+  scp_check_for_badges();
   self.frameUp = 0;
 }
 

@@ -1,5 +1,7 @@
 #include "game/garden/giving.h"
 
+#include "game/garden/badge_check.h"
+
 #include <string>
 
 #include "engine/registry.h"
@@ -137,7 +139,7 @@ void scp_give_treat(obj_bird_spot& self) {
   global.menuArea = "None";
   global.menuTier = 0;
   tutorial_step(27, "Tutorial Pop 28");
-  log_not_built("the badge check");  // the badges call it here once they are built
+  scp_check_for_badges();
 }
 
 void scp_give_hat(obj_bird_spot& self) {
@@ -180,7 +182,7 @@ void scp_give_hat(obj_bird_spot& self) {
     global.tutorialOn = 0;
     scp_data_save("tutorial");
   }
-  log_not_built("the badge check");  // the badges call it here once they are built
+  scp_check_for_badges();
 }
 
 }  // namespace game
