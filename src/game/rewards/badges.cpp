@@ -72,7 +72,8 @@ int shown_spots(const std::vector<BadgeSpot>& spots, Pred pred) {
 }
 
 bool wears_favourite(const BadgeSpot& s) {
-  if (!valid_bird(s.birdID)) return false;
+  // A bird without a hat wears no favourite, whatever its table holds.
+  if (s.hatID <= 0 || !valid_bird(s.birdID)) return false;
   for (int col : BIRD_FAV_HATS)
     if (global.bird.get(s.birdID, col).is_real() && global.bird.num(s.birdID, col) == s.hatID) return true;
   return false;

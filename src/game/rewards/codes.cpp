@@ -91,16 +91,24 @@ const CodeEntry* code_find(const std::string& code) {
 }
 
 bool scp_code_claims_load() {
-  if (!eng::files::exists(kClaimsFile)) return true;
+  // A damaged file is moved aside when it fails to read, so its absence
+  // afterwards says nothing about what was claimed: the claims stay unknown
+  // for the rest of the run.
+  if (!eng::files::exists(kClaimsFile)) return !global.claimsUnreadable;
   eng::Map m;
   if (load_map_file(kClaimsFile, m) != eng::ReadResult::Ok) {
+    global.claimsUnreadable = true;
     eng::log_line("CLAIMS UNREADABLE: no code pays until beaks.dat reads again");
     return false;
   }
+  global.claimsUnreadable = false;
   global.checkPrizes = std::move(m);
   return true;
 }
 
-bool scp_code_claims_save() { return save_map_file(kClaimsFile, global.checkPrizes); }
+bool scp_code_claims_save() {
+  if (global.claimsUnreadable) return false;
+  return save_map_file(kClaimsFile, global.checkPrizes);
+}
 
 }  // namespace game

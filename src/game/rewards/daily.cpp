@@ -41,7 +41,6 @@ void scp_daily_read_clock() {
 int scp_check_daily() {
   global.dailyLastDay = 0;
   global.dailyLastYear = 0;
-  global.dailyCheckUnreadable = false;
   if (eng::files::exists(kDailyCheckFile)) {
     eng::Map m;
     if (load_map_file(kDailyCheckFile, m) != eng::ReadResult::Ok) {
@@ -49,11 +48,15 @@ int scp_check_daily() {
       eng::log_line("DAILY: dailyCheck.dat could not be read; no prize until it reads again");
       return 1;
     }
+    global.dailyCheckUnreadable = false;
     global.dailyLastDay = static_cast<int>(m.num("dateDay"));
     global.dailyLastYear = static_cast<int>(m.num("dateYear"));
     global.dailyDaysInRow = static_cast<int>(m.num("dailyDaysInRow"));
     global.dailyDaysInRow7 = static_cast<int>(m.num("dailyDaysInRow7"));
   }
+  // A damaged file was moved aside when it failed to read: its absence later
+  // in the run is no sign that nothing was claimed.
+  if (global.dailyCheckUnreadable) return 1;
   const bool later = global.currentYear > global.dailyLastYear ||
                      (global.currentYear == global.dailyLastYear && global.currentDay > global.dailyLastDay);
   return later ? 0 : 1;

@@ -11,6 +11,7 @@ struct RewardsState {
   eng::Table itemBadgesList;  // the badge list's order: [i, 0] the badge shown i-th, from 1
   int itemBadgesListHeight = 1;
   eng::Map checkPrizes;  // the redeemed codes, read by the redeem-code check
+  bool claimsUnreadable = false;  // "beaks.dat" failed to read this run: no code pays until it reads again
 
   // The daily prize machine: claims in all, the day of the seven-day cycle
   // reached by the last claim (0 before the first), the seven days' prizes
@@ -20,7 +21,8 @@ struct RewardsState {
   eng::Table daily_prizes;
   int currentDay = 0;
   // The day and year of the last claim read from "dailyCheck.dat" (0 without
-  // the file), and whether that file could not be read this opening.
+  // the file), and whether that file failed to read this run (no claim, and
+  // nothing written over it, until it reads again).
   int dailyLastDay = 0, dailyLastYear = 0;
   bool dailyCheckUnreadable = false;
 };
