@@ -1,14 +1,10 @@
 // The rewards' pictures: the badge list's rows and marks, the collection
 // page's rows and check box, and the daily prize machine.
-#include <cmath>
-
 #include "art/style.h"
 
 namespace art {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void ribbon_banner(const std::string& name, const std::string& text, Rgb colour) {
   add_fixed(name, 460, 100, 230, 50, 1, [=](cairo_t* cr, int, const eng::SpriteInfo&) {
@@ -52,8 +48,18 @@ void register_rewards_art() {
     set(cr, lighter(pal::wood, 0.55));
     cairo_fill(cr);
   });
+  // A feather standing upright: the panel behind a row's present or mark.
   add_fixed("spr_badges_feather", 76, 170, 38, 85, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    feather(cr, 38, 85, 150, -kPi / 2, lighter(pal::blue, 0.35));
+    cairo_move_to(cr, 38, 4);
+    cairo_curve_to(cr, 74, 40, 74, 120, 38, 150);
+    cairo_curve_to(cr, 2, 120, 2, 40, 38, 4);
+    cairo_close_path(cr);
+    fill_outline(cr, lighter(pal::blue, 0.35), pal::brown, 3);
+    cairo_move_to(cr, 38, 20);
+    cairo_line_to(cr, 38, 166);
+    set(cr, pal::brown);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
   });
   add_fixed("spr_badges_present", 64, 64, 32, 32, 1,
             [](cairo_t* cr, int, const eng::SpriteInfo&) { present(cr, 32, 36, 44); });
@@ -115,8 +121,9 @@ void register_rewards_art() {
     star(cr, 35, 45, 14, 6);
     fill_outline(cr, pal::gold, pal::brown, 1.5);
   });
-  add_fixed("spr_daily_panel", 560, 620, 280, 310, 1,
-            [](cairo_t* cr, int, const eng::SpriteInfo&) { panel(cr, 2, 2, 556, 616, pal::cream, 26); });
+  // The collect panel: from 235 above its centre (clear of the banner) to 300 below.
+  add_fixed("spr_daily_panel", 540, 535, 270, 235, 1,
+            [](cairo_t* cr, int, const eng::SpriteInfo&) { panel(cr, 2, 2, 536, 531, pal::cream, 26); });
 }
 
 }  // namespace art

@@ -131,6 +131,12 @@ void obj_badges_item::on_left_release() {
   scp_data_save("badgesData");
 }
 
+void obj_badges_item::named_fields(eng::NamedFields& out) const {
+  obj_scroll_item::named_fields(out);
+  out.emplace_back("badgeNo", badgeNo);
+  out.emplace_back("badgeEarned", badgeEarned);
+}
+
 void obj_badges_item::draw_item(eng::Canvas& c, double ix, double iy) {
   c.sprite(sprite_index, 0, {ix, iy});
   eng::SpriteDraw icon{ix - 135, iy};

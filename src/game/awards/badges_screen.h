@@ -38,6 +38,7 @@ class obj_badges_item : public obj_scroll_item {
   void on_create() override;
   void on_step() override;
   void on_left_release() override;
+  void named_fields(eng::NamedFields& out) const override;
   void draw_item(eng::Canvas& c, double x, double y) override;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "game/frame/alerts.h"
 #include "game/frame/back.h"
+#include "game/frame/fit.h"
 #include "game/frame/log.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screen.h"
@@ -60,7 +61,8 @@ void obj_daily_reward::on_create() {
   global.menuArea = "Daily Reward";
   const double cx = global.ww / 2, cy = global.hh / 2;
   const int d = depth() - kPartsInFront;
-  w.create<obj_btn_close>(cx + (global.desktopMode ? 330 : 260), cy - 330, d);
+  // The panel's close button, clear of the banner on both layouts.
+  w.create<obj_btn_close>(cx + (global.desktopMode ? 330 : 260), cy - (global.desktopMode ? 330 : 405), d);
   auto& back = w.create<obj_btn_close>(global.ww - 60, 60, d);
   back.sprite_index = "spr_ui_btn_back";
   auto& ban = w.create<obj_daily_ban>(cx, cy - 300, d);
@@ -79,6 +81,11 @@ void obj_daily_reward::on_create() {
   // table that is missing or unreadable is drawn again, so the panel always
   // has seven days to show.
   if (global.dailyDaysInRow == 0 || !loaded) scp_daily_set_prizes();
+}
+
+void obj_daily_reward::named_fields(eng::NamedFields& out) const {
+  eng::Instance::named_fields(out);
+  out.emplace_back("getDaily", getDaily);
 }
 
 void obj_daily_reward::on_key_release(int key) {
@@ -134,6 +141,11 @@ void obj_daily_btn::on_create() {
   sprite_index = "spr_daily_btn";
 }
 
+void obj_daily_btn::named_fields(eng::NamedFields& out) const {
+  obj_generic_btn::named_fields(out);
+  out.emplace_back("getPrize", getPrize);
+}
+
 void obj_daily_btn::on_step() {
   obj_generic_btn::on_step();
   image_angle = angle;
@@ -141,6 +153,8 @@ void obj_daily_btn::on_step() {
 
 void obj_daily_btn::on_left_release() {
   if (global.gameIsPaused != 0 || global.buttonsPause != 0) return;
+  // A tap on the egg lying over the button is the egg's.
+  if (world().exists<obj_daily_egg>()) return;
   if (getPrize != 1) {
     scp_display_message("Check back tomorrow!");
     return;
@@ -234,7 +248,12 @@ void obj_daily_prize::on_alarm(int n) {
 }
 
 void obj_daily_prize::on_draw(eng::Canvas& c) {
-  obj_daily_popin::on_draw(c);
+  // Every prize picture fills the same box, whatever its own size.
+  if (!sprite_index.empty()) {
+    eng::SpriteDraw d = scp_fit_sprite(sprite_index, {x, y, 90 * scale, 90 * scale}, 3);
+    d.alpha = alpha;
+    c.sprite(sprite_index, 0, d);
+  }
   c.set_font("fnt_name");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(eng::c_white, alpha);
@@ -244,6 +263,7 @@ void obj_daily_prize::on_draw(eng::Canvas& c) {
 void obj_daily_prize_accept::on_create() {
   obj_generic_btn::on_create();
   sprite_index = "spr_btn_accept";
+  image_xscale = image_yscale = 0.8;
 }
 
 void obj_daily_prize_accept::on_left_release() {

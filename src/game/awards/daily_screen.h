@@ -29,6 +29,7 @@ class obj_daily_reward : public eng::Instance {
   uint64_t banner = 0, machine = 0;
 
   void on_create() override;
+  void named_fields(eng::NamedFields& out) const override;
   void on_key_release(int key) override;
   void on_draw(eng::Canvas& c) override;
   void on_destroy() override;
@@ -50,6 +51,7 @@ class obj_daily_btn : public obj_generic_btn {
   OBJECT_TYPE(obj_daily_btn, obj_generic_btn)
   int getPrize = 0;  // 1 while a press may start the claim
   double angle = 0;
+  void named_fields(eng::NamedFields& out) const override;
   void on_create() override;
   void on_left_release() override;
   void on_alarm(int n) override;
