@@ -14,7 +14,9 @@
 #include "game/awards/codes_entry.h"
 #include "game/frame/award.h"
 #include "game/frame/back.h"
+#include "game/frame/keyboard.h"
 #include "game/globals.h"
+#include "game/meta/options.h"
 #include "game/rewards/codes.h"
 #include "game/saves/delete.h"
 #include "game/saves/save_fixture.h"
@@ -164,4 +166,31 @@ TEST_F(Codes, AClaimsFileThatCannotBeReadPaysNothingAndIsNotWrittenOver) {
   EXPECT_FALSE(h.world().exists<obj_give_item>());
   EXPECT_FALSE(eng::files::exists(kClaimsFile));
   EXPECT_EQ(savetest::read_whole(h.path(std::string(kClaimsFile) + ".damaged")), damaged);
+}
+
+TEST_F(Codes, OnPhonesTheCodeIconAsksThroughTheTextDialog) {
+  global.desktopMode = 0;
+  auto& icon = h.world().create<obj_options_btn_icon>(0, 0, 0);
+  icon.iconState = "Code";
+  icon.on_left_release();
+  EXPECT_EQ(global.checkIsInputOpen, 1);
+  EXPECT_NE(icon.asyncString, "NA");
+  // A cancelled dialog only ends the input.
+  h.key("escape");
+  EXPECT_EQ(global.checkIsInputOpen, 0);
+  EXPECT_TRUE(asked.empty());
+  icon.on_left_release();
+  h.type("testBeak");
+  h.key("enter");
+  EXPECT_EQ(global.checkIsInputOpen, 0);
+  EXPECT_EQ(asked, std::vector<std::string>{kTestCode});
+}
+
+TEST_F(Codes, OnDesktopTheKeyboardsOkChecksTheTypedCode) {
+  scp_input_desktop("Code", "Enter Code", "", 0);
+  h.frames(1);
+  h.type("nope");
+  h.key("enter");
+  EXPECT_EQ(asked, std::vector<std::string>{"Default Denied"});
+  EXPECT_EQ(global.checkIsInputOpen, 0);
 }
