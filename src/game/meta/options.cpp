@@ -68,6 +68,9 @@ void obj_options::on_create() {
 
   if (!w.exists<obj_options_ban>()) w.create<obj_options_ban>(x, top - 70, depth() - kButtonsInFront);
 
+  // The redeem codes start from an empty claims map; the claims file, read
+  // before every check, is their record.
+  global.checkPrizes = eng::Map();
   const int d = depth() - kButtonsInFront;
   const bool phone = global.desktopMode == 0;
   const double icon_dx = phone ? 145 : 230;
