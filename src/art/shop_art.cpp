@@ -51,7 +51,10 @@ void store_banner(const std::string& name, const std::string& text, Rgb colour, 
     for (double cx : {62.0, 378.0}) {
       ellipse(cr, cx, 42, 20, 20);
       fill_outline(cr, pal::cream, pal::brown, 2.5);
-      icon(cr, emblem, cx, 42, 26, darker(colour, 0.2));
+      if (emblem == "shiny")
+        feather(cr, cx, 42, 30, 0.6, pal::white, true);
+      else
+        icon(cr, emblem, cx, 42, 26, darker(colour, 0.2));
     }
     label(cr, text, 220, 40, 34, pal::white, true, 260, 2.5);
   });
@@ -135,11 +138,18 @@ void video_icon(cairo_t* cr, double cx, double cy, double s) {
 void register_store_art() {
   store_banner("spr_seed_shop_title_ban", "Seed Shop", pal::leaf, "seed");
   store_banner("spr_recolor_title_ban", "Recolor Shop", pal::pink, "plus");
-  store_banner("spr_iap_title_ban", "Shiny Shop", pal::blue, "exclaim");
+  store_banner("spr_iap_title_ban", "Shiny Shop", pal::blue, "shiny");
   set_card("spr_sets_btn_lovely", "Lovely Set", pal::pink, false);
   set_card("spr_sets_btn_lucky", "Lucky Set", pal::leaf, true);
   store_button("spr_shop_btn_recolors", "Recolors", "plus", pal::pink);
   store_button("spr_shop_btn_sets", "Sets", "garden", pal::gold);
+  // The main shop's shiny-shop button (phones).
+  add_fixed("spr_btn_IAP_feathers", 150, 120, 75, 60, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
+    button(cr, 0, 0, 150, 120, pal::gold, frame == 1);
+    feather(cr, 60, 48, 50, 0.5, pal::white, true);
+    feather(cr, 92, 50, 40, 0.9, pal::white, true);
+    label(cr, "Shiny", 75, 96, 22, pal::white, true, 130, 2);
+  });
   // The older watch-for-feathers button of the main shop.
   add_fixed("spr_btn_watch_feathers", 150, 120, 75, 60, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     button(cr, 0, 0, 150, 120, pal::blue, frame == 1);

@@ -66,9 +66,10 @@ void obj_iap_shop_control::on_destroy() {
 }
 
 void obj_iap_shop_control::on_draw(eng::Canvas& c) {
+  // Below the menu button's corner, above the first row.
   eng::SpriteDraw d;
   d.x = x;
-  d.y = 130;
+  d.y = 185;
   c.sprite("spr_iap_title_ban", 0, d);
 }
 
@@ -244,6 +245,23 @@ void obj_iap_shop_btn::on_draw(eng::Canvas& c) {
   }
 }
 
+// ---- the main shop's shiny-shop button ----
+
+void obj_btn_IAP_feathers::on_create() {
+  obj_generic_btn::on_create();
+  sprite_index = "spr_btn_IAP_feathers";
+  image_xscale = image_yscale = 0.8;
+  image_speed = 0;
+}
+
+void obj_btn_IAP_feathers::on_left_release() {
+  obj_shop_item* first = world().find<obj_shop_item>();
+  const bool at_rest = first == nullptr || first->at_rest();
+  if (global.gameIsPaused != 0 || global.tutorialOn != 0 || !at_rest || global.menuTier != 2) return;
+  scp_snd_btn_click();
+  scp_fade_transition("Cash Shop", kFadeBlack, 0.1);
+}
+
 // ---- the older watch-for-feathers button ----
 
 void obj_btn_watch_feathers::on_create() {
@@ -319,6 +337,9 @@ void install_cash_shop() {
                 scp_switch_bg("Main Menu");
               }}};
   scp_register(std::move(r));
+  scp_register_screen("obj_btn_IAP_feathers", [](double x, double y, int depth) -> eng::Instance* {
+    return &eng::world().create<obj_btn_IAP_feathers>(x, y, depth);
+  });
   scp_register_screen("obj_btn_watch_feathers", [](double x, double y, int depth) -> eng::Instance* {
     return &eng::world().create<obj_btn_watch_feathers>(x, y, depth);
   });

@@ -7,6 +7,7 @@
 
 #include "engine/instance.h"
 #include "engine/tween.h"
+#include "game/frame/button.h"
 #include "game/shop/video_timer.h"
 
 namespace game {
@@ -89,6 +90,14 @@ class obj_btn_watch_feathers : public eng::Instance, public VideoCountdown {
   void on_left_release() override;
   void on_user(int n) override;
   void on_draw(eng::Canvas& c) override;
+};
+
+// The main shop's shiny-shop button (phones): the fade "Cash Shop".
+class obj_btn_IAP_feathers : public obj_generic_btn {
+  OBJECT_TYPE(obj_btn_IAP_feathers, obj_generic_btn)
+ public:
+  void on_create() override;
+  void on_left_release() override;
 };
 
 // The help page the help row opens (a setting; empty opens nothing).

@@ -23,7 +23,7 @@ bool alert_open() { return instance_exists("obj_alert_message") || global.button
 // accept button 120 below it.
 constexpr double kAnswerDx = 100, kAnswerDy = 200, kAcceptDy = 120;
 // The quantity badge of a bundle, beside the picture.
-constexpr double kBundleDx = 110;
+constexpr double kBundleDx = 122;
 
 void refill_store_page() {
   // The slots are drawn from the rebuilt list on the same page; only the

@@ -182,6 +182,8 @@ void obj_store_pages::on_step() {
 }
 
 void obj_store_pages::on_global_left_release() {
+  // The slots end where the pointer let go.
+  if (grab == 1 && list_open() && list_height() > 5) slide = world().input().mouse_x + grabOffset;
   grab = 0;
   // A release whose press began over a dialog (its accept or no, say) is the dialog's.
   const bool pressed_here = pressedOpen == 1;
@@ -561,6 +563,7 @@ void register_store_rooms(eng::World& w) {
       for (int id : {1, 5, 16, 20, 28, 168}) global.itemToys.set(id, TOY_OWNED, 1);
       for (int id : {8, 12, 172}) global.itemHats.set(id, HAT_OWNED, 1);
       if (global.feathers < 500) global.feathers = 500;
+      if (global.sfeathers < 500) global.sfeathers = 500;
       if (recolor)
         w.create<obj_shop_recolors>(global.ww / 2, global.hh / 2, kStoreDepth);
       else
