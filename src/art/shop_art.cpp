@@ -142,6 +142,7 @@ void register_store_art() {
   set_card("spr_sets_btn_lovely", "Lovely Set", pal::pink, false);
   set_card("spr_sets_btn_lucky", "Lucky Set", pal::leaf, true);
   store_button("spr_shop_btn_recolors", "Recolors", "plus", pal::pink);
+  store_button("spr_btn_seed_vorav", "Seed Shop", "seed", pal::leaf);
   store_button("spr_shop_btn_sets", "Sets", "garden", pal::gold);
   // The main shop's shiny-shop button (phones).
   add_fixed("spr_btn_IAP_feathers", 150, 120, 75, 60, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {

@@ -458,6 +458,22 @@ void obj_shop_btn_recolors::on_left_release() {
   scp_fade_transition(fade_id(), kFadeBlack, 0.1);
 }
 
+// ---- the seed menu's shortcut ----
+
+void obj_btn_seed_vorav::on_create() {
+  obj_generic_btn::on_create();
+  sprite_index = "spr_btn_seed_vorav";
+  image_xscale = image_yscale = 0.9;
+  image_speed = 0;
+}
+
+void obj_btn_seed_vorav::on_left_release() {
+  destroy_named("obj_fill_food");
+  global.menuArea = "Seed Shortcut";
+  world().create<obj_shop_misc>(global.ww / 2, global.hh / 2, kStoreDepth);
+  scp_snd_btn_click();
+}
+
 // ---- registration and the debugging rooms ----
 
 namespace {
@@ -491,6 +507,9 @@ void install_stores() {
   scp_register(std::move(r));
   scp_register_screen("obj_shop_misc", [](double x, double y, int depth) -> eng::Instance* {
     return &eng::world().create<obj_shop_misc>(x, y, depth);
+  });
+  scp_register_screen("obj_btn_seed_vorav", [](double x, double y, int depth) -> eng::Instance* {
+    return &eng::world().create<obj_btn_seed_vorav>(x, y, depth);
   });
   scp_register_screen("obj_shop_btn_recolors", [](double x, double y, int depth) -> eng::Instance* {
     return &eng::world().create<obj_shop_btn_recolors>(x, y, depth);

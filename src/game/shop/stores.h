@@ -121,6 +121,14 @@ class obj_shop_btn_sets : public obj_shop_btn_recolors {
   void on_create() override;
 };
 
+// The seed menu's shortcut to the seed shop (no screen places it).
+class obj_btn_seed_vorav : public obj_generic_btn {
+  OBJECT_TYPE(obj_btn_seed_vorav, obj_generic_btn)
+ public:
+  void on_create() override;
+  void on_left_release() override;
+};
+
 void install_stores();
 void register_store_rooms(eng::World& w);
 

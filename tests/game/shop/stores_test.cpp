@@ -373,3 +373,22 @@ TEST_F(Stores, OverZoeysScreenTheStoreIsTheRecolorShopAndBackReturnsToHer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Stores, TheSeedMenusShortcutOpensTheSeedShopInItsPlace) {
+  open("rm_seed_shop");
+  h.world().destroy_all<obj_shop_misc>();
+  global.menuArea = "Main Seed Menu";
+  global.menuTier = 1;
+  auto* b = scp_create_screen("obj_btn_seed_vorav", 500, 900, -3000);
+  ASSERT_NE(b, nullptr);
+  h.frames(1);
+  h.tap(500, 900);
+  h.frames(1);
+  EXPECT_TRUE(h.world().exists<obj_shop_misc>());
+  EXPECT_EQ(global.menuArea, "Seed Shortcut");
+  EXPECT_EQ(global.menuTier, 1);
+}
+
+}  // namespace
