@@ -572,17 +572,23 @@ void register_store_rooms(eng::World& w) {
       scp_define_dimensions();
       if (!w.exists<obj_cursor>()) w.create<obj_cursor>(0, 0, -900000);
       w.create<obj_store_backdrop>(0, 0, 1000);
-      // The catalogues at their new-game values, with (in memory only) a few
-      // recolor bases owned so that each tab has something to show.
+      // The catalogues with the player's saved columns, so that a purchase
+      // here saves the player's progress and no less.
       scp_itemdb_toys();
       scp_itemdb_gifts();
       scp_itemdb_hats();
       scp_itemdb_misc();
       scp_gardendb();
-      for (int id : {1, 5, 16, 20, 28, 168}) global.itemToys.set(id, TOY_OWNED, 1);
-      for (int id : {8, 12, 172}) global.itemHats.set(id, HAT_OWNED, 1);
-      if (global.feathers < 500) global.feathers = 500;
-      if (global.sfeathers < 500) global.sfeathers = 500;
+      for (const char* section : {"feathers", "toyData", "giftsData", "hatsData", "miscData", "gardenData"})
+        scp_data_load(section);
+      // A development run (--test-mode) owns a few recolor bases and some
+      // feathers besides, so that each tab has something to show and sell.
+      if (platform_info().test_mode) {
+        for (int id : {1, 5, 16, 20, 28, 168}) global.itemToys.set(id, TOY_OWNED, 1);
+        for (int id : {8, 12, 172}) global.itemHats.set(id, HAT_OWNED, 1);
+        if (global.feathers < 500) global.feathers = 500;
+        if (global.sfeathers < 500) global.sfeathers = 500;
+      }
       if (recolor)
         w.create<obj_shop_recolors>(global.ww / 2, global.hh / 2, kStoreDepth);
       else

@@ -13,6 +13,8 @@
 #include "game/frame/fade.h"
 #include "game/frame/screen.h"
 #include "game/globals.h"
+#include "game/saves/sections.h"
+#include "game/shop/item_catalogue.h"
 #include "game/shop/item_columns.h"
 #include "game/shop/recolor_lists.h"
 #include "game/shop/sets.h"
@@ -29,7 +31,11 @@ class Stores : public ::testing::Test {
  protected:
   void SetUp() override { art::register_all(); }
   void TearDown() override { navigation_hooks() = NavigationHooks{}; }
+  // The rooms as a development run shows them: a few recolor bases owned.
   void open(const std::string& room) {
+    PlatformInfo p = platform_info();
+    p.test_mode = true;
+    set_platform(p);
     install_stores();
     scp_shop_register();
     register_store_rooms(h.world());
@@ -389,6 +395,23 @@ TEST_F(Stores, TheSeedMenusShortcutOpensTheSeedShopInItsPlace) {
   EXPECT_TRUE(h.world().exists<obj_shop_misc>());
   EXPECT_EQ(global.menuArea, "Seed Shortcut");
   EXPECT_EQ(global.menuTier, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Stores, OutsideADevelopmentRunTheRoomsShowThePlayersOwnProgress) {
+  scp_itemdb_toys();
+  global.itemToys.set(7, TOY_OWNED, 1);
+  scp_data_save("toyData");
+  scp_itemdb_toys();
+  install_stores();
+  register_store_rooms(h.world());
+  h.world().start_room("rm_recolor_store");
+  h.frames(2);
+  EXPECT_EQ(global.itemToys.num(7, TOY_OWNED), 1);
+  EXPECT_EQ(global.itemToys.num(168, TOY_OWNED), 0);  // no demonstration extras
 }
 
 }  // namespace
