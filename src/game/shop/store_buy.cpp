@@ -1,5 +1,6 @@
 #include "game/shop/store_buy.h"
 
+#include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
 #include "game/frame/feather_counter.h"
@@ -94,6 +95,13 @@ void obj_store_buy::make_answers() {}
 void obj_store_buy::show_bought() {
   boughtItem = 1;
   make_accept();
+}
+
+bool obj_store_buy::hit(double px, double py) const {
+  const char* frame = boughtItem == 1 ? "spr_shop_notice_bg" : "spr_shop_buy_bg";
+  const eng::SpriteInfo* info = eng::sprites().info(frame);
+  const double hw = info ? info->width / 2.0 : 240, hh = info ? info->height / 2.0 : 260;
+  return px > x - hw && px < x + hw && py > y - hh && py < y + hh;
 }
 
 void obj_store_buy::on_destroy() {

@@ -33,6 +33,8 @@ class obj_store_buy : public eng::Instance {
 
   void on_destroy() override;
   void on_draw(eng::Canvas& c) override;
+  // The dialog's frame (asking) or its small notice (thanked).
+  bool hit(double px, double py) const override;
   // Puts the accept button in place of yes and no.
   void show_bought();
   virtual void make_answers();

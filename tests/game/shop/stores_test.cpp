@@ -9,6 +9,7 @@
 
 #include "art/art.h"
 #include "engine/world.h"
+#include "game/frame/alerts.h"
 #include "game/frame/back.h"
 #include "game/frame/fade.h"
 #include "game/frame/screen.h"
@@ -181,9 +182,17 @@ TEST_F(Stores, TheSeedDialogShowsItsDescriptionAndBackClosesInnermostFirst) {
   auto* d = h.world().find<obj_misc_buy>();
   ASSERT_NE(d, nullptr);
   // A tap on the dialog, off its answers, shows the description.
-  h.tap(d->x, d->y - 40);
+  ASSERT_FALSE(h.world().exists<obj_alert_message>());
+  h.tap(d->x - 150, d->y - 40);
   h.frames(2);
+  auto* alert = h.world().find<obj_alert_message>();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_FALSE(d->item.itemDescription.empty());
   EXPECT_TRUE(h.drew(d->item.itemDescription)) << d->item.itemDescription;
+  // While the alert is up the answers do nothing.
+  ASSERT_TRUE(h.tap("obj_misc_buy_no"));
+  h.frames(1);
+  EXPECT_TRUE(h.world().exists<obj_misc_buy>());
   destroy_named("obj_alert_message");
   global.buttonsPause = 0;
   // While the dialog is open the arrows and the slots do nothing.
