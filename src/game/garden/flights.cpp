@@ -1,13 +1,12 @@
 #include "game/garden/flights.h"
 
-#include "game/garden/badge_check.h"
-
 #include <cmath>
 
 #include "engine/sprites.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/catalogue/bird_columns.h"
+#include "game/garden/badge_check.h"
 #include "game/garden/poses.h"
 #include "game/garden/stage.h"
 #include "game/globals.h"

@@ -1,8 +1,5 @@
 #include "game/garden/garden_controller.h"
 
-#include "game/garden/badge_check.h"
-#include "game/meta/ads.h"
-
 #include <algorithm>
 
 #include "engine/protected_file.h"
@@ -15,11 +12,13 @@
 #include "game/frame/prompt.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
+#include "game/garden/badge_check.h"
 #include "game/garden/garden_tick.h"
 #include "game/garden/spot.h"
 #include "game/garden/stage.h"
 #include "game/garden/border.h"
 #include "game/globals.h"
+#include "game/meta/ads.h"
 #include "game/saves/delete.h"
 #include "game/saves/sections.h"
 

@@ -1,7 +1,5 @@
 #include "game/garden/giving.h"
 
-#include "game/garden/badge_check.h"
-
 #include <string>
 
 #include "engine/registry.h"
@@ -10,6 +8,7 @@
 #include "game/catalogue/hearts.h"
 #include "game/frame/alerts.h"
 #include "game/frame/log.h"
+#include "game/garden/badge_check.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
 #include "game/saves/sections.h"
