@@ -194,3 +194,16 @@ TEST_F(Codes, OnDesktopTheKeyboardsOkChecksTheTypedCode) {
   EXPECT_EQ(asked, std::vector<std::string>{"Default Denied"});
   EXPECT_EQ(global.checkIsInputOpen, 0);
 }
+
+TEST_F(Codes, TheClaimIsRecordedBeforeThePrizeAndARefusedRecordPaysNothing) {
+  // A record that can't be written (here: held from being written over) grants nothing.
+  global.heldSaveFiles.insert(kClaimsFile);
+  EXPECT_EQ(redeem(kTestCode), 0);
+  EXPECT_FALSE(global.checkPrizes.has(kTestCode));
+  global.heldSaveFiles.erase(kClaimsFile);
+  // Written, the record is in the same save batch as the prize's wallet.
+  EXPECT_EQ(redeem(kTestCode), 100);
+  eng::Map file;
+  ASSERT_EQ(eng::read_protected_map(kClaimsFile, file), eng::ReadResult::Ok);
+  EXPECT_EQ(file.num(kTestCode), 1);
+}
