@@ -151,7 +151,7 @@ void obj_badges_item::draw_item(eng::Canvas& c, double ix, double iy) {
   }
   c.set_font("fnt_name");
   c.set_colour(eng::c_white, 1);
-  scp_draw_text_fit(c, {ix + 65, iy - 55, 220, 40}, with_breaks(badgeName), false, 1, 3, kBrown, -1,
+  scp_draw_text_fit(c, {ix + 58, iy - 55, 196, 40}, with_breaks(badgeName), false, 1, 3, kBrown, -1,
                     eng::HAlign::Center);
   c.set_font("fnt_mail_text");
   c.set_colour(kBrown, 1);
