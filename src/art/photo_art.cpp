@@ -100,7 +100,7 @@ void register_photo_art() {
   ribbon("spr_photos_ban", "Photos", pal::pink);
   ribbon("spr_photos_gallery_ban", "Gallery", pal::pink);
   ribbon("spr_bird_album_list_ban", "Bird Albums", pal::blue);
-  ribbon("spr_album_ban", "Album", pal::blue);
+  ribbon("spr_album_ban", "", pal::blue);  // the page writes the bird's name on it
   ribbon("spr_bird_sticker_ban", "Stickers", pal::gold);
   ribbon("spr_bird_birdsticker_ban", "Bird Stickers", pal::leaf);
   text_button("spr_photos_btn_gallery", "Gallery", pal::pink, 380, 110, 44);

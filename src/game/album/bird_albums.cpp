@@ -237,12 +237,12 @@ void obj_bird_album_list_item::on_left_release() {
 
 void obj_bird_album_list_item::draw_item(eng::Canvas& c, double ix, double iy) {
   c.sprite(sprite_index, 0, {ix, iy, image_xscale, image_yscale, 0, eng::c_white, 1});
-  c.sprite("spr_bcolor_idle", 0, {ix, iy - 10, 0.8, 0.8, 0, babyColor, 1});
-  c.sprite(birdSprite, 0, {ix, iy - 10, 0.8, 0.8, 0, eng::c_white, 1});
+  c.sprite("spr_bcolor_idle", 0, {ix, iy - 4, 0.8, 0.8, 0, babyColor, 1});
+  c.sprite(birdSprite, 0, {ix, iy - 4, 0.8, 0.8, 0, eng::c_white, 1});
   c.set_font("fnt_main");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(eng::c_white);
-  c.text_outline(ix, iy - 68, birdName, 3, kBrown, 8, 0.55, 0.55);
+  c.text_outline(ix, iy - 60, birdName, 3, kBrown, 8, 0.55, 0.55);
   c.set_colour(kBrown);
   c.text(ix, iy + 52, std::to_string(albumNo) + " / 9", 0.7, 0.7);
 }
@@ -304,8 +304,12 @@ void obj_album_ban::on_create() {
 }
 
 void obj_album_ban::on_draw(eng::Canvas& c) {
-  c.sprite(birdSprite, 0, {x - 150, y, 0.6, 0.6, 0, eng::c_white, 1});
   draw_self(c);
+  c.sprite(birdSprite, 0, {x - 140, y - 4, 0.5, 0.5, 0, eng::c_white, 1});
+  c.set_font("fnt_main");
+  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+  c.set_colour(eng::c_white);
+  c.text_outline(x + 20, y - 4, birdName, 3, kBrown, 8, 0.8, 0.8);
 }
 
 void obj_album_frame::on_left_release() {

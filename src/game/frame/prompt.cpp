@@ -253,7 +253,7 @@ void scp_basic_prompt(const std::string& key, const PromptContext& ctx) {
 
   eng::World& w = eng::world();
   double x = global.midPosX, y = global.midPosY;
-  if (key == "View Photo Preview") x -= 10, y += 200;  // under the photo
+  if (key == "View Photo Preview") x -= 10, y += 300;  // under the photo, clear of it
   w.create<obj_basic_prompt>(x, y, kPromptDepth);
 
   // The newest question, key and context reach every open box and button.
