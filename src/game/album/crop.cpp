@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "game/album/photos.h"
 #include "game/frame/alerts.h"
+#include "game/frame/feather_counter.h"
 #include "game/frame/log.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screen.h"
@@ -71,6 +72,7 @@ void obj_image_captured::on_create() {
   SCALE = desktop ? 1 : 0.5;
   State = "Take Photo";
   global.menuArea = "Import Photo";
+  if (FeatherCounter* f = feather_counter()) f->drawFeathers = 0;
   galleryID = first_free_slot();
   destroy_named("obj_camera_picker_controller");
   if (galleryID == 0) {
