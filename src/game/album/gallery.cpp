@@ -84,6 +84,12 @@ constexpr const char* kDeleteQuestion = "Are you sure you want to delete this im
 
 // ---- frames ----
 
+void obj_photo_frame_base::named_fields(eng::NamedFields& out) const {
+  eng::Instance::named_fields(out);
+  out.push_back({"imageID", imageID});
+  out.push_back({"imageActive", imageActive});
+}
+
 void obj_photo_frame_base::on_create() { image_speed = 0; }
 
 bool obj_photo_frame_base::hit(double px, double py) const {
@@ -159,6 +165,12 @@ obj_display_image& scp_open_gallery_viewer(int slot, const std::string& picture,
   v.imageSprite = picture;
   v.imageActive = active;
   return v;
+}
+
+void obj_display_image::named_fields(eng::NamedFields& out) const {
+  eng::Instance::named_fields(out);
+  out.push_back({"imageID", imageID});
+  out.push_back({"imageActive", imageActive});
 }
 
 void obj_display_image::on_create() {

@@ -133,6 +133,7 @@ class obj_photo_frame_base : public eng::Instance {
   std::string imageSprite;  // the loaded picture; "" for none
   int imageActive = 0;
   double side = 100;
+  void named_fields(eng::NamedFields& out) const override;
   void on_create() override;
   void on_draw(eng::Canvas& c) override;
   void on_cleanup() override;
@@ -149,6 +150,7 @@ class obj_display_image : public eng::Instance {
   int imageID = 0;
   std::string imageSprite;
   int imageActive = 0;
+  void named_fields(eng::NamedFields& out) const override;
   void on_create() override;
   void on_destroy() override;
   void on_cleanup() override;
