@@ -157,12 +157,15 @@ void obj_photo_take_preview::on_draw(eng::Canvas& c) {
                     kAlbumPhotoSide, "spr_album_polaroid_border");
 }
 
+void obj_photo_take_preview::on_destroy() {
+  // A prompt still waiting for an answer goes with the photo it asks about.
+  if (global.menuArea == "View Photo Preview") scp_close_prompts();
+}
+
 void obj_photo_take_preview::on_cleanup() {
   // Written by a yes before the preview goes, dropped otherwise.
   photo_release(global.newSprite);
   global.newSprite.clear();
-  // A prompt still waiting for an answer goes with the photo it asks about.
-  if (global.menuArea == "View Photo Preview") scp_close_prompts();
 }
 
 // ---- the album list ----

@@ -197,6 +197,7 @@ class obj_photo_take_preview : public eng::Instance {
   void on_create() override;
   void on_alarm(int n) override;
   void on_draw(eng::Canvas& c) override;
+  void on_destroy() override;
   void on_cleanup() override;
 };
 // The camera flash: a white veil over everything, up and down in ten frames.
