@@ -372,10 +372,10 @@ void install_photos() {
   // The garden photo's preview: yes writes the photo, a failed write says so
   // and leaves the slot free.
   scp_prompt_register_answer("View Photo Preview", [](obj_basic_prompt_yes& yes) {
+    // The slot was free when the photo was taken; a photo that reached it meanwhile is kept.
     const std::string file = photo_album_file(yes.birdID, yes.birdAlbumNoFree);
-    if (file.empty() || photo_exists(file) || !photo_write(global.newSprite, file)) {
+    if (file.empty() || photo_usable(file) || !photo_write(global.newSprite, file)) {
       scp_log("photo: the garden photo could not be saved");
-      photo_delete(file.empty() || photo_exists(file) ? std::string() : file);
       scp_display_message(kPhotoWriteFailed);
     }
   });

@@ -33,6 +33,13 @@ std::string photo_album_file(int bird, int slot) {
 
 bool photo_exists(const std::string& file) { return !file.empty() && eng::files::exists(file); }
 
+bool photo_usable(const std::string& file) {
+  if (!photo_exists(file)) return false;
+  const auto path = eng::files::resolve(file);
+  eng::Pixels px;
+  return path && eng::read_png(*path, px);
+}
+
 int scp_get_bird_albumNo(int bird) {
   int n = 0;
   for (int k = 1; k <= kAlbumSlots; ++k) n += photo_exists(photo_album_file(bird, k)) ? 1 : 0;
@@ -42,7 +49,7 @@ int scp_get_bird_albumNo(int bird) {
 int photo_album_free_slot(int bird) {
   if (photo_album_file(bird, 1).empty()) return 0;
   for (int k = 1; k <= kAlbumSlots; ++k)
-    if (!photo_exists(photo_album_file(bird, k))) return k;
+    if (!photo_usable(photo_album_file(bird, k))) return k;
   return 0;
 }
 

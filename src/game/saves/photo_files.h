@@ -21,9 +21,11 @@ std::string photo_album_file(int bird, int slot);
 
 // Whether the named photo file exists ("" never does).
 bool photo_exists(const std::string& file);
+// Whether the photo file exists and decodes as a picture (a damaged file is a free slot).
+bool photo_usable(const std::string& file);
 // How many of the bird's nine album files exist (read from the files at every call).
 int scp_get_bird_albumNo(int bird);
-// The lowest album slot of the bird whose file is missing; 0 when all nine exist.
+// The lowest album slot of the bird whose file is missing or damaged; 0 when all nine hold photos.
 int photo_album_free_slot(int bird);
 // The lowest gallery slot whose file is missing; 0 when all nine exist.
 int photo_gallery_free_slot();

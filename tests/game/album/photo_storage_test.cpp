@@ -2,6 +2,8 @@
 // camera's slot choice and preview, and a write that fails.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game/frame/back.h"
 #include "game/frame/main_menu.h"
 #include "game/garden/garden_actions.h"
@@ -40,6 +42,9 @@ TEST(PhotoFiles, AlbumCountAndNextSlotFollowTheFiles) {
   EXPECT_EQ(scp_get_bird_albumNo(20), 8);
   EXPECT_EQ(photo_album_free_slot(20), 5);
   EXPECT_FALSE(photo_delete(photo_album_file(20, 5)));  // already gone
+  // A file that does not decode holds no photo: its slot is the next one written.
+  std::ofstream(f.path(photo_album_file(12, 1)), std::ios::binary) << "damaged";
+  EXPECT_EQ(photo_album_free_slot(12), 1);
 }
 
 TEST(PhotoFiles, DeleteAllTakesThePhotosAndTheSharedCopy) {
