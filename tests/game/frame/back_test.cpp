@@ -25,6 +25,7 @@
 #include "game/nursery/nest_screen.h"
 #include "game/online/account.h"
 #include "game/shop/shop_screen.h"
+#include "game/shop/stores.h"
 #include "support/harness.h"
 
 using namespace game;
@@ -51,7 +52,8 @@ class BackStepTest : public ::testing::Test {
     // The games menu and the nest register their areas' rows themselves.
     install_games_menu();
     install_nest();
-    // So do the photo screens.
+    // So do the seed shop and the recolor store, and the photo screens.
+    install_stores();
     install_photos();
   }
   void TearDown() override {
