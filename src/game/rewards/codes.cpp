@@ -72,9 +72,11 @@ const std::vector<CodeEntry> kCodes = {
     {"6e92c8d5cb2122596c1c867988b7010dcb0052c352ed265cffcc2339fd8c49ab", "", "", 0},
 };
 
-// The development run's test code: pays 100 feathers.
-const CodeEntry kTestCode = {"f616b1c7260bae30418476027e775a1d728157f80c9d413e771d8d36ff3231a8", "Feathers",
-                             "Normal", 100};
+// The development run's two test codes: one pays 100 feathers, one pays nothing.
+const std::vector<CodeEntry> kTestCodes = {
+    {"f616b1c7260bae30418476027e775a1d728157f80c9d413e771d8d36ff3231a8", "Feathers", "Normal", 100},
+    {"a020b06258303c2ce702e86448590d2dd98c5fcb9dc3f1c5b49f5cef42df299f", "", "", 0},
+};
 
 }  // namespace
 
@@ -86,7 +88,9 @@ const CodeEntry* code_find(const std::string& code) {
   const std::string d = code_digest(code);
   for (const CodeEntry& e : kCodes)
     if (d == e.digest) return &e;
-  if (global.testMode == 1 && d == kTestCode.digest) return &kTestCode;
+  if (global.testMode != 1) return nullptr;
+  for (const CodeEntry& e : kTestCodes)
+    if (d == e.digest) return &e;
   return nullptr;
 }
 

@@ -26,7 +26,7 @@ std::string code_digest(const std::string& code);
 // The game's accepted codes.
 const std::vector<CodeEntry>& code_list();
 // The entry of an upper-case code, or null when the code is not accepted. In
-// a development run (testMode 1) one more test code is accepted.
+// a development run (testMode 1) two test codes are accepted as well.
 const CodeEntry* code_find(const std::string& code);
 inline bool code_has_prize(const CodeEntry* e) { return e && e->kind[0] != '\0'; }
 

@@ -29,6 +29,7 @@ namespace {
 // The development run's prize code (100 feathers); the game's own codes are
 // known to the program only by their digests.
 constexpr const char* kTestCode = "TESTBEAK";
+constexpr const char* kTestWord = "TESTHELLO";  // the one without a prize
 
 class Codes : public ::testing::Test {
  protected:
@@ -206,4 +207,24 @@ TEST_F(Codes, TheClaimIsRecordedBeforeThePrizeAndARefusedRecordPaysNothing) {
   eng::Map file;
   ASSERT_EQ(eng::read_protected_map(kClaimsFile, file), eng::ReadResult::Ok);
   EXPECT_EQ(file.num(kTestCode), 1);
+}
+
+TEST_F(Codes, ACodeWithoutAPrizeAnswersWithItsOwnPopUpEveryTime) {
+  for (int round = 0; round < 2; ++round) {
+    asked.clear();
+    EXPECT_EQ(redeem("testhello"), 0);
+    EXPECT_EQ(asked, std::vector<std::string>{kTestWord});
+    EXPECT_EQ(last.prize, "NA");
+    EXPECT_FALSE(last.talkDialog.empty());
+    EXPECT_FALSE(h.world().exists<obj_give_item>());
+  }
+  EXPECT_FALSE(global.checkPrizes.has(kTestWord));
+  // Its close wrote the record all the same, holding no claim.
+  PopupContent closing;
+  closing.prize = kTestWord;
+  scp_code_prizes(closing);
+  eng::wait_for_saves();
+  eng::Map file;
+  ASSERT_EQ(eng::read_protected_map(kClaimsFile, file), eng::ReadResult::Ok);
+  EXPECT_EQ(file.size(), 0u);
 }
