@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "game/frame/alerts.h"
 #include "game/frame/award.h"
+#include "game/frame/back.h"
 #include "game/frame/button.h"
 #include "game/frame/feather_counter.h"
 #include "game/frame/log.h"
@@ -52,10 +53,7 @@ const std::vector<SeasonalSet>& sets_table() {
 }
 
 // The shopkeeper's pop-up after a purchase belongs to the characters' screens.
-Hook<void(const std::string&)>& npc_popup_hook() {
-  static Hook<void(const std::string&)> h{"npc_popup"};
-  return h;
-}
+Hook<void(const std::string&)>& npc_popup_hook() { return navigation_hooks().npc_popup; }
 
 void set_if_row(eng::Table& t, int row, int col, eng::Value v) {
   if (row > 0 && row < t.height()) t.set(row, col, std::move(v));
