@@ -25,10 +25,10 @@ constexpr double kTutorialEndFeathers = 500;
 bool desktop() { return global.desktopMode == 1; }
 double box_w() { return desktop() ? 1000 : 440; }
 double box_h() { return desktop() ? 220 : 240; }
-double face_scale() { return desktop() ? 0.5 : 0.3; }
+double face_scale() { return desktop() ? 0.62 : 0.34; }
 // How far a box stands from the centre, toward the side away from its face.
 double box_offset() { return desktop() ? 110 : 90; }
-double face_gap() { return desktop() ? 110 : 60; }
+double face_gap() { return desktop() ? 130 : 64; }
 
 // Counts the characters of a text as typed one a frame (a UTF-8 sequence is one).
 int char_count(const std::string& s) {
@@ -51,6 +51,16 @@ std::string first_chars(const std::string& s, int n) {
 }
 
 }  // namespace
+
+void obj_npc_popup_control::named_fields(eng::NamedFields& out) const {
+  eng::Instance::named_fields(out);
+  out.emplace_back("message", content.message);
+  out.emplace_back("prize", content.prize);
+  out.emplace_back("page", page);
+  out.emplace_back("pages", static_cast<double>(content.talkDialog.size()));
+  out.emplace_back("typed", typed);
+  out.emplace_back("secondBox", secondBox ? 1 : 0);
+}
 
 void obj_npc_popup_control::on_create() {
   global.gameIsPaused = 1;

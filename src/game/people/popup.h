@@ -30,6 +30,7 @@ class obj_npc_popup_control : public eng::Instance {
   int fadeOut = -1;            // frames left of the closing fade (-1: not closing)
   bool closed = false;         // destroyed by its own close (not by leaving a room)
 
+  void named_fields(eng::NamedFields& out) const override;
   void on_create() override;
   void on_step() override;
   void on_alarm(int n) override;

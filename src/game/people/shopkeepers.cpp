@@ -266,6 +266,7 @@ void obj_npc_menu::on_create() {
       case 4: b = &w.create<obj_nest_btn_ima>(bx, by, d); break;
       default: b = &w.create<obj_npc_btn_violet>(bx, by, d); break;
     }
+    b->sprite_index = "spr_npc_" + lower(npc_name(k + 1));
     b->image_xscale = b->image_yscale = desktop() ? 0.4 : 0.42;
   }
   w.destroy_all<obj_btn_close>();
@@ -302,7 +303,8 @@ void obj_npc_menu::on_draw(eng::Canvas& c) {
 
 void obj_npc_shortcut::set_npc(int id) {
   npc = id;
-  sprite_index = "spr_npc_" + lower(npc_name(id));
+  // A labelled button where other screens place it; the picker shows her portrait instead.
+  sprite_index = "spr_btn_" + lower(npc_name(id));
   image_speed = 0;
 }
 
@@ -324,7 +326,7 @@ void obj_npc_shortcut::on_draw(eng::Canvas& c) {
   d.yscale = image_yscale;
   d.blend = btnPressed == 1 ? eng::make_colour(255, 235, 150) : eng::c_white;
   d.alpha = image_alpha;
-  c.sprite(sprite_index, 0, d);
+  c.sprite(sprite_index, sprite_index.rfind("spr_btn_", 0) == 0 ? btnPressed : 0, d);
 }
 
 void obj_photos_btn_josie::on_create() {
