@@ -23,6 +23,8 @@
 #include "game/minigames/games_menu.h"
 #include "game/nursery/nest_screen.h"
 #include "game/online/account.h"
+#include "game/people/shopkeepers.h"
+#include "game/people/story.h"
 #include "game/shop/shop_screen.h"
 #include "support/harness.h"
 
@@ -50,6 +52,8 @@ class BackStepTest : public ::testing::Test {
     // The games menu and the nest register their areas' rows themselves.
     install_games_menu();
     install_nest();
+    install_shopkeepers();
+    install_story();
   }
   void TearDown() override {
     set_sound_backend(nullptr);
