@@ -565,6 +565,12 @@ void obj_npc_gift_select::on_draw(eng::Canvas& c) {
   }
 }
 
+void obj_npc_gift_food::on_create() {
+  obj_generic_btn::on_create();
+  sprite_index = "spr_panel_200x220";
+  image_speed = 0;
+}
+
 void obj_npc_gift_food::on_left_release() {
   if (instance_exists("obj_basic_prompt") || global.gameIsPaused != 0 || global.buttonsPause != 0) return;
   const std::string area = global.menuArea;

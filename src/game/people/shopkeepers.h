@@ -156,6 +156,7 @@ class obj_npc_gift_select : public eng::Instance {
 class obj_npc_gift_food : public obj_generic_btn {
   OBJECT_TYPE(obj_npc_gift_food, obj_generic_btn)
   int gift = 0;
+  void on_create() override;
   void on_left_release() override;
   void on_draw(eng::Canvas& c) override;
 };

@@ -123,6 +123,12 @@ void obj_story::on_draw(eng::Canvas& c) {
     text_centre(c, x, desktop() ? y + 290 : y + 420, "Meet your first bird to begin the story.", desktop() ? "fnt_text" : "fnt_note");
 }
 
+void obj_btn_story_chapter::on_create() {
+  obj_generic_btn::on_create();
+  sprite_index = "spr_panel_200x160";
+  image_speed = 0;
+}
+
 bool obj_btn_story_chapter::unlocked() const { return chapter >= 1 && chapter <= global.chapterUnlocked; }
 
 void obj_btn_story_chapter::on_left_release() {

@@ -25,6 +25,7 @@ class obj_btn_story_chapter : public obj_generic_btn {
   int chapter = 0;
   int okayGo = 1;
   bool unlocked() const;
+  void on_create() override;
   void on_left_release() override;
   void on_draw(eng::Canvas& c) override;
 };
