@@ -9,6 +9,7 @@
 #include "game/frame/award.h"
 #include "game/frame/back.h"
 #include "game/frame/screen_stand_ins.h"
+#include "game/frame/prompt.h"
 #include "game/globals.h"
 #include "game/people/popup.h"
 #include "game/saves/sections.h"
@@ -23,6 +24,8 @@ struct Garden {
   Garden() {
     h.world().start_room("rm_birds_desktop");
     test::quiet_garden_room();
+    scp_close_prompts();  // the new game's "Tutorial Start"
+    global.gameIsPaused = 0;
     global.tutorialOn = 0;
     global.tutorialStage = 0;
   }

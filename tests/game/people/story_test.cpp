@@ -11,6 +11,7 @@
 #include "game/frame/fade.h"
 #include "game/frame/main_menu.h"
 #include "game/frame/screen_stand_ins.h"
+#include "game/frame/prompt.h"
 #include "game/globals.h"
 #include "game/npcs/npc_tables.h"
 #include "game/people/shopkeepers.h"
@@ -33,6 +34,8 @@ struct Garden {
   Garden() {
     h.world().start_room("rm_birds_desktop");
     test::quiet_garden_room();
+    scp_close_prompts();  // the new game's "Tutorial Start"
+    global.gameIsPaused = 0;
     global.tutorialOn = 0;
     install_story();
     install_shopkeepers();
