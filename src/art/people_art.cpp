@@ -6,8 +6,8 @@ namespace art {
 
 void register_people_art() {
   // The speech box of the character pop-up, one size a layout.
-  add_fixed("spr_npc_popup_box", 1000, 220, 500, 110, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    panel(cr, 4, 4, 992, 212, pal::cream, 34);
+  add_fixed("spr_npc_popup_box", 900, 220, 450, 110, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    panel(cr, 4, 4, 892, 212, pal::cream, 34);
   });
   add_fixed("spr_npc_popup_box_phone", 440, 240, 220, 120, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     panel(cr, 4, 4, 432, 232, pal::cream, 30);

@@ -23,12 +23,12 @@ constexpr int kTutorialEndStage = 33;
 constexpr double kTutorialEndFeathers = 500;
 
 bool desktop() { return global.desktopMode == 1; }
-double box_w() { return desktop() ? 1000 : 440; }
+double box_w() { return desktop() ? 900 : 440; }
 double box_h() { return desktop() ? 220 : 240; }
-double face_scale() { return desktop() ? 0.62 : 0.34; }
+double face_scale() { return desktop() ? 0.42 : 0.34; }
 // How far a box stands from the centre, toward the side away from its face.
 double box_offset() { return desktop() ? 110 : 90; }
-double face_gap() { return desktop() ? 130 : 64; }
+double face_gap() { return desktop() ? 100 : 64; }
 
 // Counts the characters of a text as typed one a frame (a UTF-8 sequence is one).
 int char_count(const std::string& s) {
@@ -162,40 +162,43 @@ void obj_npc_popup_control::on_destroy() {
   }
 }
 
-void obj_npc_popup_control::on_draw(eng::Canvas& c) {
+void obj_npc_popup_control::on_draw_gui(eng::Canvas& c) {
   if (showDelay > 0 && alpha <= 0) return;
   c.rect(0, 0, global.ww, global.hh, eng::c_black, 0.5 * dim);
   const PopupPage* p = current();
   const int boxes = secondBox ? 2 : 1;
   const std::string box_sprite = desktop() ? "spr_npc_popup_box" : "spr_npc_popup_box_phone";
   for (int b = 0; b < boxes; ++b) {
-    // The face of the box: the last speaker who spoke in it up to this page.
-    std::string face;
+    // A box shows the last page spoken in it up to now, and that page's face.
+    int last = -1;
     for (int k = 0; k <= page && k < static_cast<int>(content.talkDialog.size()); ++k)
-      if (content.talkDialog[static_cast<size_t>(k)].box == b) face = content.talkDialog[static_cast<size_t>(k)].face;
+      if (content.talkDialog[static_cast<size_t>(k)].box == b) last = k;
     const bool speaking = p && p->box == b;
-    const double a = alpha * (speaking || !p ? 1 : 0.6);
-    if (!face.empty()) {
+    if (last >= 0) {
       eng::SpriteDraw fd;
       fd.x = face_x(b);
       fd.y = box_y(b) + box_h() / 2;
       fd.xscale = (b == 0 ? 1 : -1) * face_scale();
       fd.yscale = face_scale();
-      fd.alpha = a;
-      c.sprite(face, 0, fd);
+      fd.alpha = alpha;
+      fd.blend = speaking ? eng::c_white : eng::make_colour(190, 190, 190);
+      c.sprite(content.talkDialog[static_cast<size_t>(last)].face, 0, fd);
     }
     eng::SpriteDraw bd;
     bd.x = box_x(b);
     bd.y = box_y(b);
-    bd.alpha = a;
+    bd.alpha = alpha;
     c.sprite(box_sprite, 0, bd);
+    if (last < 0) continue;
+    const std::string& text = content.talkDialog[static_cast<size_t>(last)].text;
+    c.set_font(desktop() ? "fnt_text" : "fnt_note");
+    c.set_align(eng::HAlign::Left, eng::VAlign::Top);
+    c.set_colour(kBrown, alpha * (speaking ? 1 : 0.55));
+    c.text(box_x(b) - box_w() / 2 + 36, box_y(b) - box_h() / 2 + 30, speaking ? first_chars(text, typed) : text, 1, 1,
+           box_w() - 72);
   }
   if (!p) return;
   const double bx = box_x(p->box), by = box_y(p->box);
-  c.set_font(desktop() ? "fnt_text" : "fnt_note");
-  c.set_align(eng::HAlign::Left, eng::VAlign::Top);
-  c.set_colour(kBrown, alpha);
-  c.text(bx - box_w() / 2 + 36, by - box_h() / 2 + 30, first_chars(p->text, typed), 1, 1, box_w() - 72);
   if (page_complete()) {
     eng::SpriteDraw md;
     md.x = bx + box_w() / 2 - 50;

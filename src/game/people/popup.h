@@ -37,7 +37,7 @@ class obj_npc_popup_control : public eng::Instance {
   void on_global_left_press() override;
   void on_global_left_release() override;
   void on_destroy() override;
-  void on_draw(eng::Canvas& c) override;
+  void on_draw_gui(eng::Canvas& c) override;
 
   // Starts the first page (user event 0).
   void on_user(int n) override;

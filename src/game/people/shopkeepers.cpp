@@ -114,7 +114,7 @@ void hearts_row(eng::Canvas& c, double cx, double y, double points, double gap) 
     eng::SpriteDraw d;
     d.x = cx + (k - 4.5) * gap;
     d.y = y;
-    c.sprite("spr_birds_profile_heart", k < hearts ? 0 : 1, d);
+    c.sprite("spr_birds_profile_heart", k < hearts ? 1 : 0, d);
   }
 }
 
@@ -136,6 +136,22 @@ eng::Instance* create_screen_of(int npc) {
     case 6: return &w.create<obj_npc_violet>(x, y, kNpcScreenDepth);
     default: return nullptr;
   }
+}
+
+// Her screen's own close button, at its panel's corner (a card over it takes
+// it away while open and puts it back when it goes).
+void place_screen_close(const obj_npc_screen& s) {
+  eng::World& w = eng::world();
+  w.destroy_all<obj_btn_close>();
+  if (desktop())
+    w.create<obj_btn_close>(s.x + 740, global.hh / 2 - 330, s.depth() - 2);
+  else
+    w.create<obj_btn_close>(s.x + 262, 155, s.depth() - 2);
+}
+
+void restore_screen_close() {
+  eng::world().destroy_all<obj_btn_close>();
+  eng::world().for_each<obj_npc_screen>([](obj_npc_screen& s) { place_screen_close(s); });
 }
 
 // Where the picker's shortcuts stand: one row on desktop, two on phones.
@@ -393,19 +409,15 @@ void obj_npc_screen::on_create() {
     b->set_action(npc, options[k]);
     if (!desktop()) b->image_xscale = b->image_yscale = 0.62;
   }
-  w.destroy_all<obj_btn_close>();
-  if (desktop())
-    w.create<obj_btn_close>(x + 740, global.hh / 2 - 330, d);
-  else
-    w.create<obj_btn_close>(x + 270, 80, d);
+  place_screen_close(*this);
   say("Hello! It's me, " + npc_name(npc) + ".\nWhat can I do for you?");
 }
 
 void obj_npc_screen::on_destroy() {
-  world().destroy_all<obj_npc_option>();
-  world().destroy_all<obj_btn_close>();
   destroy_named("obj_npc_profile");
   destroy_named("obj_npc_gift_select");
+  world().destroy_all<obj_npc_option>();
+  world().destroy_all<obj_btn_close>();
   navigation_hooks().set_draw_feathers(1);
 }
 
@@ -442,18 +454,18 @@ void obj_npc_screen::on_draw(eng::Canvas& c) {
     c.set_colour(kBrown, 1);
     c.text(x + 240 - 420, global.hh / 2 - 120, speech.substr(0, static_cast<size_t>(typed)), 1, 1, 840);
   } else {
-    panel(c, x, 330, 600, 560);
+    panel(c, x, 400, 600, 520);
     p.x = x;
-    p.y = y - 230;
-    p.xscale = p.yscale = 0.62;
+    p.y = y - 210;
+    p.xscale = p.yscale = 0.45;
     c.sprite("spr_npc_" + lower(name), 0, p);
-    label(c, x, 100, name, "fnt_heading");
-    label(c, x, 145, global.npc.str(npc, NPC_ROLE), "fnt_note");
-    hearts_row(c, x, 190, points, 34);
-    panel(c, x, 380, 560, 300);
+    label(c, x, 185, name, "fnt_heading");
+    label(c, x, 228, global.npc.str(npc, NPC_ROLE), "fnt_note");
+    hearts_row(c, x, 268, points, 34);
+    panel(c, x, 480, 560, 260);
     c.set_font("fnt_note");
     c.set_colour(kBrown, 1);
-    c.text(x - 250, 250, speech.substr(0, static_cast<size_t>(typed)), 1, 1, 500);
+    c.text(x - 250, 370, speech.substr(0, static_cast<size_t>(typed)), 1, 1, 500);
   }
 }
 
@@ -494,9 +506,15 @@ void obj_npc_option::on_left_release() {
 
 // ---- profile card ----
 
-void obj_npc_profile::on_create() {}
+void obj_npc_profile::on_create() {
+  world().destroy_all<obj_btn_close>();
+  if (desktop())
+    world().create<obj_btn_close>(x + 410, y - 280, depth() - 1);
+  else
+    world().create<obj_btn_close>(x + 250, y - 340, depth() - 1);
+}
 
-void obj_npc_profile::on_destroy() {}
+void obj_npc_profile::on_destroy() { restore_screen_close(); }
 
 void obj_npc_profile::on_draw(eng::Canvas& c) {
   c.rect(0, 0, global.ww, global.hh, eng::c_black, 0.4);
@@ -536,6 +554,7 @@ void obj_npc_gift_select::on_create() {
     auto& g = w.create<obj_npc_gift_food>(gx, gy, depth() - 1);
     g.gift = static_cast<int>(ids[k]);
   }
+  w.destroy_all<obj_btn_close>();
   if (desktop())
     w.create<obj_btn_close>(x + 470, y - 220, depth() - 1);
   else
@@ -544,14 +563,7 @@ void obj_npc_gift_select::on_create() {
 
 void obj_npc_gift_select::on_destroy() {
   world().destroy_all<obj_npc_gift_food>();
-  world().destroy_all<obj_btn_close>();
-  // The shopkeeper's screen keeps its own close button.
-  if (obj_npc_screen* s = open_screen()) {
-    if (desktop())
-      world().create<obj_btn_close>(s->x + 740, global.hh / 2 - 330, s->depth() - 2);
-    else
-      world().create<obj_btn_close>(s->x + 270, 80, s->depth() - 2);
-  }
+  restore_screen_close();
 }
 
 void obj_npc_gift_select::on_draw(eng::Canvas& c) {
