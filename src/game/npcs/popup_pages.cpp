@@ -70,7 +70,7 @@ const std::map<std::string, Talk>& talks() {
     });
     m["Tutorial Pop 23"] = alone("Josie", {
         "Look, your very first visitor!",
-        "You still have two whistles left\nfor another day.",
+        "Whistles are rare, so save the next one\nfor a special day. The shop has more.",
         "Birds keep coming on their own\nuntil the seed runs out.",
         "Come back to the game later\nand you'll find new visitors.",
         "Now give this bird the treat you bought.\nOpen your inventory!",

@@ -361,6 +361,7 @@ bool obj_birds_btn_vorav::home_ready() const {
 void obj_inv_btn_zoey::on_create() {
   obj_npc_shortcut::on_create();
   set_npc(3);
+  image_xscale = image_yscale = 0.8;  // beside the shop's other bottom buttons
 }
 bool obj_inv_btn_zoey::home_ready() const {
   if (global.menuTier != 2) return false;
