@@ -390,7 +390,6 @@ void obj_npc_screen::on_create() {
   global.menuTier = 3;
   global.menuArea = "NPC " + npc_name(npc);
   scp_data_save("npc");
-  navigation_hooks().set_draw_feathers(0);
   std::vector<std::string> options = {"talk", "gift", "profile"};
   if (npc == 2) options.push_back("seeds");
   if (npc == 3) options.push_back("recolors");

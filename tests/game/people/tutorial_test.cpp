@@ -10,6 +10,8 @@
 #include "game/frame/main_menu.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/prompt.h"
+#include "game/garden/food.h"
+#include "game/garden/seed_menu.h"
 #include "game/globals.h"
 #include "game/item_columns.h"
 #include "game/people/popup.h"
@@ -209,4 +211,19 @@ TEST_F(TutorialTest, TheYesOfTheStartPromptCreatesTheArrow) {
   EXPECT_EQ(global.tutorialStage, 1);
   EXPECT_EQ(global.tutorialOn, 1);
   EXPECT_EQ(global.gameIsPaused, 1);  // Josie's welcome is open
+}
+
+// Stage 18's feeder tap ignores the pause, but a click turning Josie's pages over a feeder is not it.
+TEST_F(TutorialTest, AClickOnThePopUpOverAFeederIsNotTheFeederTap) {
+  global.tutorialStage = 18;
+  global.menuArea = "None";
+  auto& feeder = h.world().create<obj_food>(960, 500, -5);
+  scp_npc_popup("Tutorial Pop 18");
+  scp_food_tap(feeder);
+  EXPECT_EQ(global.tutorialStage, 18);
+  EXPECT_EQ(global.menuArea, "None");
+  h.world().destroy_all<obj_npc_popup_control>();
+  scp_food_tap(feeder);
+  EXPECT_EQ(global.tutorialStage, 19);
+  EXPECT_EQ(global.menuArea, "Main Seed Menu");
 }
