@@ -498,8 +498,8 @@ void obj_npc_option::on_left_release() {
     // Vorav's seed shop: its creation turns the area into "Misc Shop".
     w.create<obj_shop_misc>(global.ww / 2, global.hh / 2, kNpcScreenDepth - 20);
   } else if (action == "recolors") {
-    global.menuArea = "Recolor Shop";
-    w.create<obj_recolors_shop>(global.ww / 2, global.hh / 2, kNpcScreenDepth - 20);
+    // Zoey's recolor and set store: its creation turns the area into "Recolor Shop".
+    w.create<obj_shop_recolors>(global.ww / 2, global.hh / 2, kNpcScreenDepth - 20);
     navigation_hooks().set_draw_feathers(1);
   }
 }

@@ -26,6 +26,7 @@
 #include "game/people/shopkeepers.h"
 #include "game/people/story.h"
 #include "game/shop/shop_screen.h"
+#include "game/shop/stores.h"
 #include "support/harness.h"
 
 using namespace game;
@@ -52,6 +53,8 @@ class BackStepTest : public ::testing::Test {
     // The games menu and the nest register their areas' rows themselves.
     install_games_menu();
     install_nest();
+    // So do the seed shop and the recolor store, the shopkeepers and the story.
+    install_stores();
     install_shopkeepers();
     install_story();
   }
