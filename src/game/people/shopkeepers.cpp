@@ -426,8 +426,22 @@ void obj_npc_screen::say(const std::string& text) {
   typed = 0;
 }
 
+// While Vorav's seed shop or Zoey's store is open over her screen, the screen
+// steps aside (the store uses the menu button to come back); it returns with
+// its close button once the store has gone.
+void obj_npc_screen::step_aside(bool aside) {
+  visible = !aside;
+  world().for_each<obj_npc_option>([&](obj_npc_option& o) { o.visible = !aside; });
+  if (aside)
+    world().destroy_all<obj_btn_close>();
+  else
+    place_screen_close(*this);
+}
+
 void obj_npc_screen::on_step() {
   if (typed < static_cast<int>(speech.size())) ++typed;
+  const bool store = world().exists<obj_shop_recolors>() || world().exists<obj_shop_misc>();
+  if (!visible && !store) step_aside(false);
 }
 
 void obj_npc_screen::on_global_left_press() {
@@ -494,12 +508,14 @@ void obj_npc_option::on_left_release() {
     auto& p = w.create<obj_npc_profile>(global.ww / 2, global.hh / 2, kNpcScreenDepth - 20);
     p.npc = npc;
     global.menuArea = "NPC Profile " + npc_name(npc);
-  } else if (action == "seeds") {
-    // Vorav's seed shop: its creation turns the area into "Misc Shop".
-    w.create<obj_shop_misc>(global.ww / 2, global.hh / 2, kNpcScreenDepth - 20);
-  } else if (action == "recolors") {
-    // Zoey's recolor and set store: its creation turns the area into "Recolor Shop".
-    w.create<obj_shop_recolors>(global.ww / 2, global.hh / 2, kNpcScreenDepth - 20);
+  } else if (action == "seeds" || action == "recolors") {
+    // Vorav's seed shop or Zoey's recolor and set store: its creation turns
+    // the area into "Misc Shop" or "Recolor Shop", whose back step returns here.
+    if (obj_npc_screen* s = open_screen()) s->step_aside(true);
+    if (action == "seeds")
+      w.create<obj_shop_misc>(global.ww / 2, global.hh / 2, kStoreDepth);
+    else
+      w.create<obj_shop_recolors>(global.ww / 2, global.hh / 2, kStoreDepth);
     navigation_hooks().set_draw_feathers(1);
   }
 }

@@ -103,6 +103,7 @@ class obj_npc_screen : public eng::Instance {
   void on_global_left_press() override;
   void on_draw(eng::Canvas& c) override;
   void say(const std::string& text);
+  void step_aside(bool aside);
   virtual int id() const { return 0; }
 };
 #define PW_NPC_SCREEN(T, N)              \

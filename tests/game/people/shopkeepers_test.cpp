@@ -18,6 +18,7 @@
 #include "game/npcs/npc_tables.h"
 #include "game/people/shopkeepers.h"
 #include "game/saves/sections.h"
+#include "game/shop/stores.h"
 #include "support/harness.h"
 
 using namespace game;
@@ -269,5 +270,40 @@ TEST(Shopkeepers, GiftsAreEveryonesFavouritesAndTheOffersRollOnceADay) {
     EXPECT_GE(ids[a], 1);
     EXPECT_LE(ids[a], kNpcGiftCount);
     for (int b = a + 1; b < 4; ++b) EXPECT_NE(ids[a], ids[b]);
+  }
+}
+
+// Vorav's seeds and Zoey's recolors open their store over her screen, which steps aside until it goes.
+TEST(Shopkeepers, TheStoresOpenOverHerScreenAndComeBackToIt) {
+  struct Case {
+    int npc;
+    const char* option;
+    const char* store;
+    const char* area;
+  };
+  for (const Case c : {Case{2, "seeds", "obj_shop_misc", "Misc Shop"}, Case{3, "recolors", "obj_shop_recolors", "Recolor Shop"}}) {
+    Garden g;
+    install_stores();
+    g.h.world().create<obj_btn_menu>(1800, 80, -10);
+    eng::Instance* screen = scp_create_screen(npc_screen_type(c.npc), 0, 0, kNpcScreenDepth);
+    ASSERT_NE(screen, nullptr);
+    g.h.frames(15);
+    obj_npc_option* b = nullptr;
+    g.h.world().for_each<obj_npc_option>([&](obj_npc_option& o) {
+      if (o.action == c.option) b = &o;
+    });
+    ASSERT_NE(b, nullptr) << c.option;
+    g.h.tap(b->x, b->y);
+    EXPECT_TRUE(g.exists(c.store)) << c.option;
+    EXPECT_EQ(global.menuArea, c.area);
+    g.h.frames(1);
+    EXPECT_FALSE(screen->visible);
+    EXPECT_EQ(g.h.world().count<obj_btn_close>(), 0);
+    ASSERT_TRUE(g.h.tap("obj_btn_menu"));
+    g.h.frames(2);
+    EXPECT_FALSE(g.exists(c.store)) << c.option;
+    EXPECT_EQ(global.menuArea, "NPC " + npc_name(c.npc));
+    EXPECT_TRUE(screen->visible);
+    EXPECT_EQ(g.h.world().count<obj_btn_close>(), 1);
   }
 }
