@@ -104,10 +104,7 @@ void obj_npc_popup_control::on_step() {
   if (fadeOut >= 0) {
     alpha = std::max(0.0, alpha - 1.0 / kPopupFadeOut);
     dim = alpha;
-    if (--fadeOut <= 0) {
-      closed = true;
-      destroy();
-    }
+    if (--fadeOut <= 0) destroy();
     return;
   }
   alpha = std::min(1.0, alpha + 0.1);

@@ -28,7 +28,6 @@ class obj_npc_popup_control : public eng::Instance {
   double box1Shift = 0, box2Shift = 0;  // the boxes' vertical moves (to -120 and +120)
   int64_t closePressFrame = -1;  // the press on the last page that asked to close
   int fadeOut = -1;            // frames left of the closing fade (-1: not closing)
-  bool closed = false;         // destroyed by its own close (not by leaving a room)
 
   void named_fields(eng::NamedFields& out) const override;
   void on_create() override;

@@ -9,7 +9,7 @@
 
 namespace game {
 
-inline constexpr int kNpcScreenDepth = -1500;
+inline constexpr int kNpcScreenDepth = -1400;  // under the menu button (-1500), over the garden
 inline constexpr int kNpcCount = 6;
 
 // "Josie", "Vorav", "Zoey", "Dom", "Ima", "Violet" for 1 to 6; "" otherwise.

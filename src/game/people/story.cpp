@@ -178,6 +178,10 @@ void obj_story_control::on_step() {
 
 void obj_story_control::on_global_left_press() {
   if (done || global.gameIsPaused != 0 || global.buttonsPause != 0) return;
+  // A press on the menu button is its own: it leaves the scene.
+  const double px = world().input().mouse_x, py = world().input().mouse_y;
+  for (eng::Instance* b : world().by_type_name("obj_btn_menu"))
+    if (b->visible && b->hit(px, py)) return;
   if (line < static_cast<int>(lines.size())) {
     const int len = static_cast<int>(lines[static_cast<size_t>(line)].text.size());
     if (typed < len) {

@@ -10,8 +10,8 @@
 
 namespace game {
 
-inline constexpr int kStoryDepth = -1500;
-inline constexpr int kStoryPlayerDepth = -840000;
+inline constexpr int kStoryDepth = -1400;
+inline constexpr int kStoryPlayerDepth = -1450;  // over the garden, under the menu button
 
 class obj_story : public eng::Instance {
   OBJECT_TYPE(obj_story, eng::Instance)
