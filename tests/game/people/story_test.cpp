@@ -10,6 +10,7 @@
 #include "game/frame/back.h"
 #include "game/frame/fade.h"
 #include "game/frame/main_menu.h"
+#include "game/frame/menu_button.h"
 #include "game/frame/screen_stand_ins.h"
 #include "game/frame/prompt.h"
 #include "game/globals.h"
@@ -196,4 +197,22 @@ TEST(Story, AShopkeepersEventPlaysOverHerScreenAndReturnsToThePicker) {
   EXPECT_EQ(global.menuTier, 2);
   g.fade("NPC Event Josie: 4");
   EXPECT_FALSE(g.h.world().exists<obj_story_control>());
+}
+
+// The menu button over the player leaves the scene; its press does not also end the chapter.
+TEST(Story, TheMenuButtonLeavesTheSceneWithoutFinishingIt) {
+  Garden g;
+  auto& menu = g.h.world().create<obj_btn_menu>(1800, 80, -1500);
+  g.fade("Story Chapter 1");
+  ASSERT_TRUE(g.h.world().exists<obj_story_control>());
+  obj_story_control* p = g.h.world().find<obj_story_control>();
+  p->line = static_cast<int>(p->lines.size()) - 1;
+  p->typed = 1000;
+  global.chapterRead = 0;
+  g.h.tap(menu.x, menu.y);
+  EXPECT_FALSE(g.h.world().exists<obj_story_control>());
+  EXPECT_TRUE(g.h.world().exists<obj_main_menu>());
+  g.h.frames(50);
+  EXPECT_FALSE(g.h.world().exists<obj_story>());
+  EXPECT_EQ(global.chapterRead, 0);
 }
