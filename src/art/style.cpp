@@ -327,6 +327,7 @@ void register_all() {
   register_people_art();
   register_shop_art();
   register_album_art();
+  register_photo_art();
   register_items();
   register_ui();
   register_dialogs();

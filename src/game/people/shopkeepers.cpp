@@ -275,7 +275,7 @@ void obj_npc_menu::on_create() {
     const auto [bx, by] = picker_place(*this, k);
     obj_npc_shortcut* b = nullptr;
     switch (k) {
-      case 0: b = &w.create<obj_photos_btn_josie>(bx, by, d); break;
+      case 0: b = &w.create<obj_npc_menu_btn_josie>(bx, by, d); break;
       case 1: b = &w.create<obj_birds_btn_vorav>(bx, by, d); break;
       case 2: b = &w.create<obj_inv_btn_zoey>(bx, by, d); break;
       case 3: b = &w.create<obj_npc_menu_btn_dom>(bx, by, d); break;
@@ -295,6 +295,7 @@ void obj_npc_menu::on_create() {
 void obj_npc_menu::on_destroy() {
   world().destroy_all<obj_npc_shortcut>();
   destroy_named("obj_inv_btn_dom");
+  destroy_named("obj_photos_btn_josie");
   world().destroy_all<obj_btn_close>();
 }
 
@@ -345,7 +346,7 @@ void obj_npc_shortcut::on_draw(eng::Canvas& c) {
   c.sprite(sprite_index, sprite_index.rfind("spr_btn_", 0) == 0 ? btnPressed : 0, d);
 }
 
-void obj_photos_btn_josie::on_create() {
+void obj_npc_menu_btn_josie::on_create() {
   obj_npc_shortcut::on_create();
   set_npc(1);
 }
@@ -652,9 +653,6 @@ void install_shopkeepers() {
     r.make = std::move(make);
     scp_register(std::move(r));
   };
-  shortcut("obj_photos_btn_josie", [](double x, double y, int d) -> eng::Instance* {
-    return &eng::world().create<obj_photos_btn_josie>(x, y, d);
-  });
   shortcut("obj_birds_btn_vorav", [](double x, double y, int d) -> eng::Instance* {
     return &eng::world().create<obj_birds_btn_vorav>(x, y, d);
   });
@@ -723,13 +721,7 @@ void install_shopkeepers() {
         false);
   }
 
-  // The ways back to where each screen was opened from.
-  scp_fade_register_action("Photos From Josie", [](obj_fade_transition&) {
-    scp_create_screen("obj_photos", global.ww / 2, global.hh / 2, 0);
-    destroy_named("obj_npc_josie");
-    scp_switch_bg("Photos");
-    global.menuTier = 2;
-  });
+  // The ways back to where each screen was opened from ("Photos From Josie" is the photo menu's).
   scp_fade_register_action("Birds From Vorav", [](obj_fade_transition&) {
     scp_create_screen("obj_birds", global.ww / 2, global.hh / 2, kMainMenuDepth);
     destroy_named("obj_npc_vorav");

@@ -61,8 +61,9 @@ class obj_npc_shortcut : public obj_generic_btn {
   // Whether the screen it stands on lets it act now (outside the picker).
   virtual bool home_ready() const { return true; }
 };
-class obj_photos_btn_josie : public obj_npc_shortcut {
-  OBJECT_TYPE(obj_photos_btn_josie, obj_npc_shortcut)
+// Josie's in the picker (the photo menu places its own, obj_photos_btn_josie).
+class obj_npc_menu_btn_josie : public obj_npc_shortcut {
+  OBJECT_TYPE(obj_npc_menu_btn_josie, obj_npc_shortcut)
   void on_create() override;
 };
 class obj_birds_btn_vorav : public obj_npc_shortcut {

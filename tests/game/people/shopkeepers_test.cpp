@@ -98,7 +98,8 @@ TEST(Shopkeepers, ThePickerOpensEachScreenAndItsBackStepReturnsThere) {
   }
 }
 
-// From its usual place each screen goes back there (Violet, placed nowhere else, always to the picker).
+// From its usual place each screen goes back there (Violet, placed nowhere else, always to the
+// picker; Josie's way back to the photo menu is the photo menu's own).
 TEST(Shopkeepers, FromTheirUsualPlaceTheyGoBackThere) {
   struct Case {
     int npc;
@@ -109,7 +110,6 @@ TEST(Shopkeepers, FromTheirUsualPlaceTheyGoBackThere) {
     const char* area_after;
   };
   const Case cases[] = {
-      {1, "obj_photos", "Main Photo Menu", "Photos From Josie", "obj_photos", "Main Photo Menu"},
       {2, "obj_birds", "Main Bird Menu", "Birds From Vorav", "obj_birds", "NPC Vorav"},
       {3, "obj_shop", "Main Shop Menu", "Inv From Zoey", "obj_shop", "NPC Zoey"},
       {5, "", "Nest", "Nest From NPC Ima", "", "Nest"},
@@ -120,7 +120,7 @@ TEST(Shopkeepers, FromTheirUsualPlaceTheyGoBackThere) {
     global.menuArea = c.area;
     global.menuTier = 2;
     if (c.from[0] != '\0') scp_create_screen(c.from, global.ww / 2, global.hh / 2, -1000);
-    const std::string types[] = {"", "obj_photos_btn_josie", "obj_birds_btn_vorav", "obj_inv_btn_zoey", "",
+    const std::string types[] = {"", "", "obj_birds_btn_vorav", "obj_inv_btn_zoey", "",
                                  "obj_nest_btn_ima", "obj_npc_btn_violet"};
     eng::Instance* s = scp_create_screen(types[c.npc], 300, 900, -1200);
     ASSERT_NE(s, nullptr) << c.npc;
@@ -167,7 +167,7 @@ TEST(Shopkeepers, ShortcutsActOnlyWhereTheyMay) {
       {"obj_birds_btn_vorav", "Main Bird Menu", 2, 0, true}, {"obj_birds_btn_vorav", "Bird Profile", 3, 0, false},
       {"obj_inv_btn_zoey", "Main Shop Menu", 2, 0, true},    {"obj_inv_btn_zoey", "Shop Buy", 3, 0, false},
       {"obj_nest_btn_ima", "Nest", 2, 0, true},              {"obj_nest_btn_ima", "Nest Food Select", 2, 0, false},
-      {"obj_photos_btn_josie", "Main Photo Menu", 2, 1, false},
+      {"obj_npc_btn_violet", "Main Menu", 1, 1, false},
   };
   for (const Case& c : cases) {
     Garden g;
