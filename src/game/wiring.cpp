@@ -43,6 +43,10 @@
 #include "game/shop/stores.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
+#include "game/people/popup.h"
+#include "game/people/shopkeepers.h"
+#include "game/people/story.h"
+#include "game/people/tutorial.h"
 
 namespace game {
 
@@ -105,6 +109,10 @@ void scp_wire_hooks() {
   install_sets();
   install_cash_shop();
   install_stores();
+  install_popup();
+  install_tutorial();
+  install_shopkeepers();
+  install_story();
   install_awards();
 }
 
