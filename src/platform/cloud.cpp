@@ -405,6 +405,10 @@ void cloud_bank_transfer(double normal, double shiny, double expectN, double exp
     p.set("BankFeatherN", JsonValue(n + normal));
     p.set("BankFeatherS", JsonValue(s + shiny));
     done_keys[address + "/" + key] = {n + normal, s + shiny};
+    if (c.faults.lose_transfer_answers > 0) {
+      --c.faults.lose_transfer_answers;
+      return memory_answer(target, [err] { err("The cloud service could not be reached.", kHttpFailed); });
+    }
     return memory_answer(target, [ok, n, s, normal, shiny] { ok(n + normal, s + shiny); });
   }
   JsonValue body = JsonValue::object();
