@@ -312,7 +312,8 @@ std::map<std::string, Row> build_rows() {
     if (!online_guard_clear() || global.checkIsInputOpen != 0) return;
     if (close_keyboard_first()) return;
     close();
-    // The cloud screen's destruction sets the area (and, opened from the options, reopens them).
+    // Opened from the options, the cloud screen's destruction reopens them (and their area).
+    global.menuArea = "Title Screen";
     destroy_named("obj_options_cloud");
   };
   r["Cloud - Backup"] = [close] {

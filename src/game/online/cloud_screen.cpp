@@ -28,7 +28,7 @@ namespace {
 
 bool phone() { return global.desktopMode == 0; }
 double panel_w() { return phone() ? 600 : 860; }
-double panel_h() { return phone() ? 860 : 700; }
+double panel_h() { return phone() ? 820 : 700; }
 
 obj_options_cloud* screen() { return eng::world().find<obj_options_cloud>(); }
 
@@ -125,8 +125,10 @@ void open_backup_page() {
   const double cx = global.midPosX, cy = global.midPosY;
   global.menuArea = "Cloud - Backup";
   destroy_btns({"sync", "backup", "gift", "bank"});
-  make_btn("upload", "spr_btn_Upload", cx - 110, cy + 20);
-  make_btn("download", "spr_btn_Download", cx + 110, cy + 20);
+  // A phone's narrower panel spaces the two a little wider, so their wide labels don't touch.
+  const double dx = phone() ? 125 : 110;
+  make_btn("upload", "spr_btn_Upload", cx - dx, cy + 20);
+  make_btn("download", "spr_btn_Download", cx + dx, cy + 20);
 }
 
 // The help icon of the logged-out page.
@@ -141,7 +143,7 @@ void destroy_help() {
 }  // namespace
 
 void obj_options_cloud::on_create() {
-  sprite_index = phone() ? "spr_panel_600x860" : "spr_be_panel";
+  sprite_index = phone() ? "spr_panel_600x820" : "spr_be_panel";
   image_speed = 0;
   global.menuArea = "Cloud";
   scp_display_message(kCloudDiscontinued);
@@ -247,7 +249,7 @@ void scp_cloud_create_main_btns() {
   if (!has_btn("backup")) make_btn("backup", "spr_btn_Backup", cx, cy - 50);
   if (!has_btn("bank")) make_btn("bank", "spr_btn_Bank", cx, cy + 50);
   if (!has_btn("gift")) fill_gifts_and_save(make_btn("gift", "spr_btn_Gift", cx, cy + 150), kCloudGiftCount);
-  if (!has_btn("logout")) make_btn("logout", "spr_btn_Log_out", cx + 180, cy + 240);
+  if (!has_btn("logout")) make_btn("logout", "spr_btn_Log_out", cx + (phone() ? 150 : 180), cy + 240);
 }
 
 // ---- the log-in button and the toggles ----
