@@ -7,6 +7,7 @@
 #include "game/frame/alerts.h"
 #include "game/frame/log.h"
 #include "game/frame/screen.h"
+#include "game/garden/styles_menu.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
 
@@ -207,6 +208,8 @@ void obj_cloud_downloader::arrived() {
     finish(CloudOutcome::kFailed, kCloudDownloadFailed);
     return;
   }
+  // The garden style is back to the first: the styles menu's list is built again.
+  scp_reset_inv_garden();
   finish(CloudOutcome::kDone, kCloudDownloadDone);
 }
 
