@@ -194,6 +194,21 @@ void obj_options_cloud::login(const std::string& address) {
       });
 }
 
+void obj_options_cloud::on_step() {
+  // Over the title no garden controller or options page ends the short hold
+  // after a close (one the back step refused, say): the screen ends it after 5 quiet frames.
+  if (instance_exists("obj_control") || instance_exists("obj_options")) return;
+  if (global.gameIsPaused == 0 || scp_modal_dialog_present() || instance_exists("obj_kb_control") ||
+      instance_exists("obj_online_loading") || instance_exists("obj_basic_prompt")) {
+    holdFrames = 0;
+    return;
+  }
+  if (++holdFrames >= 5) {
+    global.gameIsPaused = 0;
+    holdFrames = 0;
+  }
+}
+
 void obj_options_cloud::on_async(const eng::AsyncEvent& e) { platform::cloud_dispatch(e); }
 
 void obj_options_cloud::on_draw(eng::Canvas& c) {

@@ -34,7 +34,9 @@ class obj_options_cloud : public eng::Instance {
   std::string email;
   int loggedIn = 0;
   double bankFeatherN = 0, bankFeatherS = 0;  // the balances read at log-in
+  int holdFrames = 0;                         // quiet frames of the short hold after a close
   void on_create() override;
+  void on_step() override;
   void on_draw(eng::Canvas& c) override;
   void on_destroy() override;
   void on_async(const eng::AsyncEvent& e) override;
