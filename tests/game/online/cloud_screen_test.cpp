@@ -213,6 +213,7 @@ TEST_F(CloudScreenTest, EachWarningComesFirstUntilItsToggleSkipsIt) {
     settle();
     EXPECT_FALSE(shown(c.warning));
     EXPECT_FALSE(w().by_type_name(c.after).empty());
+    if (c.flag == &global.staySyncWarning) EXPECT_TRUE(h.drew(game::kCloudSyncText));
     back();
     if (screen()) back();
     ASSERT_EQ(screen(), nullptr);
@@ -351,6 +352,10 @@ TEST_F(CloudScreenTest, DepositAndWithdrawThroughThePadAndThePrompt) {
   hold_plus(5);
   const double out = bank()->pad.withdraw_num_n;
   ASSERT_TRUE(h.tap("obj_cloud_btn_withdraw_action"));
+  ASSERT_NE(w().find<game::obj_basic_prompt>(), nullptr);
+  EXPECT_EQ(w().find<game::obj_basic_prompt>()->drawText,
+            "Do you want to withdraw " + std::to_string(static_cast<int>(out)) +
+                " feathers and 0 Shiny Feathers from your Pimby Bird Bank?");
   yes();
   EXPECT_EQ(alert(), game::kBankWithdrawDone);
   EXPECT_EQ(global.feathers, 300 - amount + out);

@@ -509,7 +509,13 @@ TEST_F(CloudSyncTest, ASyncSucceedsOnlyOnceTheMergedSetIsUploaded) {
   EXPECT_EQ(alert(), game::kCloudMissingData) << "shown first; the upload of the failing type then fails";
   platform::cloud_memory_faults().fail_type = "player";
   EXPECT_EQ(run<game::obj_cloud_downloader_sync>(), CloudOutcome::kFailed);
+  EXPECT_EQ(alert(), game::kCloudSyncFailed);
   platform::cloud_memory_faults().fail_type = "";
+  // Merged here but not uploaded: said so, not reported as synced.
+  platform::cloud_memory_faults().fail_saves = true;
+  EXPECT_EQ(run<game::obj_cloud_downloader_sync>(), CloudOutcome::kFailed);
+  EXPECT_EQ(alert(), game::kCloudSyncUploadFailed);
+  platform::cloud_memory_faults().fail_saves = false;
 }
 
 }  // namespace
