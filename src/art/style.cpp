@@ -347,6 +347,7 @@ void register_all() {
   register_talk();
   register_seed_menu_art();
   register_garden_styles_art();
+  register_rewards_art();
   register_fixed_family();
   register_birds();
 }

@@ -87,5 +87,6 @@ void register_photo_art();
 void register_talk();
 void register_seed_menu_art();
 void register_garden_styles_art();
+void register_rewards_art();
 
 }  // namespace art

@@ -4,6 +4,7 @@
 
 #include "engine/world.h"
 #include "game/album/album_list.h"
+#include "game/awards/awards.h"
 #include "game/album/album_order.h"
 #include "game/album/photos.h"
 #include "game/album/profile.h"
@@ -112,6 +113,7 @@ void scp_wire_hooks() {
   install_tutorial();
   install_shopkeepers();
   install_story();
+  install_awards();
 }
 
 }  // namespace game

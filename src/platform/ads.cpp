@@ -1,5 +1,7 @@
 #include "platform/ads.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -20,5 +22,24 @@ AdService* current = nullptr;
 
 AdService& ad_service() { return current ? *current : no_ads; }
 void set_ad_service(AdService* s) { current = s; }
+
+void RecordingAds::show_video() {
+  calls.push_back("video");
+  videoLoaded = false;
+}
+
+void RecordingAds::banner(bool shown) {
+  bannerShown = shown;
+  calls.push_back(shown ? "banner on" : "banner off");
+}
+
+void RecordingAds::show_interstitial() {
+  calls.push_back("interstitial");
+  interstitialLoaded = false;
+}
+
+int RecordingAds::count(const std::string& call) const {
+  return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
 
 }  // namespace platform

@@ -4,6 +4,23 @@
 
 namespace platform {
 
+namespace {
+
+std::string digest_hex(const std::string& bytes, const EVP_MD* kind) {
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  if (EVP_Digest(bytes.data(), bytes.size(), md, &len, kind, nullptr) != 1) return "";
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  for (unsigned int k = 0; k < len; ++k) {
+    out.push_back(hex[md[k] >> 4]);
+    out.push_back(hex[md[k] & 15]);
+  }
+  return out;
+}
+
+}  // namespace
+
 std::u16string utf8_to_utf16(const std::string& s) {
   std::u16string out;
   const size_t n = s.size();
@@ -49,16 +66,9 @@ std::string sha1_hex_utf16(const std::string& utf8) {
     bytes.push_back(static_cast<char>(u & 0xFF));
     bytes.push_back(static_cast<char>(u >> 8));
   }
-  unsigned char md[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), md, &len, EVP_sha1(), nullptr) != 1) return "";
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (unsigned int k = 0; k < len; ++k) {
-    out.push_back(hex[md[k] >> 4]);
-    out.push_back(hex[md[k] & 15]);
-  }
-  return out;
+  return digest_hex(bytes, EVP_sha1());
 }
+
+std::string sha256_hex(const std::string& bytes) { return digest_hex(bytes, EVP_sha256()); }
 
 }  // namespace platform

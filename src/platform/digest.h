@@ -11,6 +11,9 @@ namespace platform {
 // account service keeps these digests, so the form never changes.
 std::string sha1_hex_utf16(const std::string& utf8);
 
+// The SHA-256 digest of the bytes of a text, as 64 lower-case hexadecimal digits.
+std::string sha256_hex(const std::string& bytes);
+
 // UTF-16 code units of a UTF-8 text, with the same rules.
 std::u16string utf8_to_utf16(const std::string& utf8);
 

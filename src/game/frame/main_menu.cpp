@@ -251,6 +251,11 @@ void obj_btn_badges::on_step() {
   if (eng::real_gt(alertSpeed, 2)) alertSpeed = 0;
 }
 
+void obj_btn_badges::named_fields(eng::NamedFields& out) const {
+  obj_menu_fade_btn::named_fields(out);
+  out.emplace_back("rewardAlert", rewardAlert);
+}
+
 void obj_btn_badges::on_draw(eng::Canvas& c) {
   obj_menu_fade_btn::on_draw(c);
   if (rewardAlert <= 0) return;

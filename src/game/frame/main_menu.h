@@ -129,6 +129,7 @@ class obj_btn_badges : public obj_menu_fade_btn {
   void on_create() override;
   void on_step() override;
   void on_draw(eng::Canvas& c) override;
+  void named_fields(eng::NamedFields& out) const override;
 };
 
 // The whistle button: its action is the garden's; it shows the whistles owned.

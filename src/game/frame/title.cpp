@@ -4,6 +4,7 @@
 
 #include "engine/sprites.h"
 #include "engine/tween.h"
+#include "engine/input.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
 #include "game/frame/back.h"
@@ -170,6 +171,13 @@ void obj_title_screen::on_create() {
   }
 }
 
+void obj_title_screen::on_key_release(int key) {
+  // A development run reaches the daily prize machine with D.
+  if (global.testMode != 1 || key != eng::key_from_name("D") || global.menuArea != "Title Screen") return;
+  if (global.gameIsPaused != 0 || instance_exists("obj_daily_reward")) return;
+  scp_create_screen("obj_daily_reward", global.midPosX, global.midPosY, kTitleFrontDepth - 1);
+}
+
 void obj_title_screen::on_draw(eng::Canvas& c) {
   c.sprite_stretched(sprite_index, 0, 0, 0, global.ww, global.hh);
 }
@@ -209,6 +217,10 @@ void obj_title_btn::on_left_release() {
   } else if (state == "Marrowfen Nest") {
     // The online account screen registers itself once it is built.
     scp_open_screen("obj_be_marrowfen_nest", global.midPosX, global.midPosY, depth() - 1);
+  } else if (state == "Daily") {
+    // The daily prize machine; no title button has this state yet.
+    if (!instance_exists("obj_daily_reward"))
+      scp_create_screen("obj_daily_reward", global.midPosX, global.midPosY, depth() - 1);
   } else if (state == "Exit") {
     if (!okayGo) return;
     okayGo = 0;

@@ -37,6 +37,7 @@ class obj_title_screen : public eng::Instance {
   int desktopMode = 1;
 
   void on_create() override;
+  void on_key_release(int key) override;
   void on_draw(eng::Canvas& c) override;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/catalogue/bird_columns.h"
+#include "game/garden/badge_check.h"
 #include "game/garden/poses.h"
 #include "game/garden/stage.h"
 #include "game/globals.h"
@@ -91,7 +92,7 @@ void whistle_landing(obj_bird_spot& self) {
   scp_data_save("objectSpots");
   scp_data_save("schedule");
   scp_data_save("birdData");
-  log_not_built("the badge check");
+  scp_check_for_badges();
   self.frameUp = 0;
 }
 

@@ -12,11 +12,13 @@
 #include "game/frame/prompt.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
+#include "game/garden/badge_check.h"
 #include "game/garden/garden_tick.h"
 #include "game/garden/spot.h"
 #include "game/garden/stage.h"
 #include "game/garden/border.h"
 #include "game/globals.h"
+#include "game/meta/ads.h"
 #include "game/saves/delete.h"
 #include "game/saves/sections.h"
 
@@ -172,7 +174,7 @@ void obj_control::on_create() {
     eng::world().create<obj_borDeco>(0, 0, kBorderDepth);
     global.adsEnabled = 0;
   }
-  if (global.adsEnabled == 1 && eng::world().by_type_name("obj_ads").empty()) log_not_built("the ad controller");
+  scp_ads_create_controller();
 }
 
 void obj_control::on_alarm(int n) {
@@ -254,7 +256,7 @@ void obj_loading::on_alarm(int n) {
         if (s && s->birdID > 0 && s->toyOn == 1) scp_reset_spot_bird(*s, s->birdID);
       break;
     case kVeilChecks:
-      log_not_built("the badge check");
+      scp_check_for_badges();
       scp_check_for_favorites();
       scp_mailbox_exist();
       w.for_each<obj_bird_spot>([](obj_bird_spot& s) { scp_fill_bird_sprites(s); });

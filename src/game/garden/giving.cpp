@@ -8,6 +8,7 @@
 #include "game/catalogue/hearts.h"
 #include "game/frame/alerts.h"
 #include "game/frame/log.h"
+#include "game/garden/badge_check.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
 #include "game/saves/sections.h"
@@ -137,7 +138,7 @@ void scp_give_treat(obj_bird_spot& self) {
   global.menuArea = "None";
   global.menuTier = 0;
   tutorial_step(27, "Tutorial Pop 28");
-  log_not_built("the badge check");  // the badges call it here once they are built
+  scp_check_for_badges();
 }
 
 void scp_give_hat(obj_bird_spot& self) {
@@ -180,7 +181,7 @@ void scp_give_hat(obj_bird_spot& self) {
     global.tutorialOn = 0;
     scp_data_save("tutorial");
   }
-  log_not_built("the badge check");  // the badges call it here once they are built
+  scp_check_for_badges();
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/frame/back.h"
 #include "game/frame/button.h"
 #include "game/frame/feather_counter.h"
+#include "game/garden/badge_check.h"
 #include "game/garden/garden_controller.h"
 #include "game/frame/log.h"
 #include "game/frame/main_menu.h"
@@ -233,8 +234,7 @@ void perform(obj_debug_btn& self) {
     scp_display_message("Hello this is message 1!");
     trace = "Debug: Display a Message";
   } else if (s == "Check Badges") {
-    // The badges call their check here once they are built.
-    log_not_built("badge check (debug menu)");
+    scp_check_for_badges();
   }
   if (!trace.empty()) scp_log(trace);
 }

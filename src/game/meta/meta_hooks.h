@@ -13,6 +13,8 @@ struct MetaHooks {
   Hook<void(const std::string& key)> basic_prompt{"basic_prompt"};
   // The on-screen keyboard: area, title, example text, mask flag.
   Hook<void(const std::string& area, const std::string& title, const std::string& example, int mask)> input_desktop{"input_desktop"};
+  // Checks an entered redeem code and raises the pop-up that answers it.
+  Hook<void(const std::string& code)> code_message{"code_message"};
 };
 
 MetaHooks& meta_hooks();

@@ -19,6 +19,7 @@
 #include "game/meta/meta_hooks.h"
 #include "game/meta/options_pages.h"
 #include "game/meta/social_bar.h"
+#include "platform/text_dialog.h"
 #include "platform/url.h"
 
 namespace game {
@@ -67,6 +68,9 @@ void obj_options::on_create() {
 
   if (!w.exists<obj_options_ban>()) w.create<obj_options_ban>(x, top - 70, depth() - kButtonsInFront);
 
+  // The redeem codes start from an empty claims map; the claims file, read
+  // before every check, is their record.
+  global.checkPrizes = eng::Map();
   const int d = depth() - kButtonsInFront;
   const bool phone = global.desktopMode == 0;
   const double icon_dx = phone ? 145 : 230;
@@ -197,7 +201,8 @@ void obj_options_btn_icon::on_left_release() {
     w.create<obj_options_display>(cx, cy, page_depth);
   } else if (state == "Code") {
     if (global.desktopMode == 0) {
-      log_not_built("the phone's text dialog");
+      asyncString = std::to_string(platform::text_dialog_open("Enter Code", ""));
+      global.checkIsInputOpen = 1;
     } else if (hk.input_desktop) {
       hk.input_desktop("Code", "Enter Code", "", 0);
     }
@@ -221,9 +226,12 @@ void obj_options_btn_icon::on_left_release() {
 
 void obj_options_btn_icon::on_async(const eng::AsyncEvent& e) {
   // The phone's text dialog answers with its request id; a confirmed answer is a code to check.
-  if (e.kind != "dialog" || asyncString == "NA" || std::to_string(e.id) != asyncString) return;
+  if (e.kind != platform::kDialogEvent) return;
+  // Every answer ends the text input; only the answer to this icon's dialog is a code.
+  global.checkIsInputOpen = 0;
+  if (asyncString == "NA" || std::to_string(e.id) != asyncString) return;
   asyncString = "NA";
-  if (e.status == 1) log_not_built("the redeem-code check");
+  if (e.status == 1) meta_hooks().code_message(e.result);
 }
 
 void obj_options_btn_icon::on_draw(eng::Canvas& c) {

@@ -19,6 +19,7 @@
 #include "game/garden/spot_taps.h"
 #include "game/garden/stage.h"
 #include "game/globals.h"
+#include "game/rewards/badges_table.h"
 #include "game/saves/save_fixture.h"
 #include "game/shop/inventory.h"
 #include "game/shop/item_catalogue.h"
@@ -394,4 +395,16 @@ TEST_F(GardenGivingTest, ANewFlyInCancelsTheOneUnderWay) {
   EXPECT_EQ(h.world().count<obj_bird_fly_in>(), 1);
   EXPECT_EQ(s.alarm[kLandingTimer], -1);
   EXPECT_GT(s.alarm[kWhistleLandingTimer], 0);
+}
+
+TEST_F(GardenGivingTest, TheTapThatLiftsABirdToTenHeartsEarnsItsBadge) {
+  scp_badges_db();
+  for (int b = 1; b <= 24; ++b) global.bird.set(b == kBird ? 30 : b, BIRD_FRIEND_POINTS, 1800);
+  obj_bird_spot& s = seated();
+  global.bird.set(kBird, BIRD_FRIEND_POINTS, 1790);
+  global.itemHats.set(3, HAT_QUANTITY, 1);
+  global.tempHatID = 3;
+  scp_give_hat(s);  // +10 points: 1800
+  EXPECT_EQ(global.itemBadges.num(5, 2), 1);
+  EXPECT_TRUE(eng::files::exists("badges.dat"));
 }
