@@ -23,6 +23,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -141,6 +142,8 @@ class SdlCanvas : public Canvas {
 
   // ---- frame control ----
   void begin_frame(Colour clear) override {
+    end_match();
+    frame_start_ = std::chrono::steady_clock::now();
     start_texts();
     ++frame_no_;
     target_ = 0;
@@ -150,6 +153,7 @@ class SdlCanvas : public Canvas {
   }
 
   void end_frame() override {
+    end_match();
     finish_texts();
     target_ = 0;
     in_frame_ = false;
@@ -170,6 +174,34 @@ class SdlCanvas : public Canvas {
     last_pending_ = false;
     present_frame();
     evict();
+    upload_ahead();
+  }
+
+  // Frames painted ahead become textures in frames that leave room for them
+  // (the loading veil's, a standing garden's), so the screen that shows them
+  // first uploads nothing big either. A frame takes one only while its own
+  // time and the upload's (about 1 ms a megabyte here) stay within a third of
+  // the 33 ms frame budget.
+  void upload_ahead() {
+    if (ahead_.empty()) return;
+    constexpr double kRoomMs = 11;
+    constexpr double kBytesPerMs = 1.2e6;
+    for (size_t i = 0; i < ahead_.size();) {
+      const auto& [name, f] = ahead_[i];
+      const SpriteInfo* in = sprites().info(name);
+      if (!in || sprite_tex_.count(sprite_key(name, *in, f, nullptr))) {
+        ahead_.erase(ahead_.begin() + static_cast<long>(i));
+        continue;
+      }
+      if (!sprites().painted_ahead(name, f)) {
+        ++i;
+        continue;
+      }
+      const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start_).count();
+      if (spent + 4.0 * in->width * in->height / kBytesPerMs > kRoomMs) return;
+      sprite_texture(name, *in, f);
+      ahead_.erase(ahead_.begin() + static_cast<long>(i));
+    }
   }
 
   // What a recorded operation is: a state change, a draw, an opaque draw
@@ -344,6 +376,7 @@ class SdlCanvas : public Canvas {
   // the rest draws at once. Needed when a surface it showed is about to change.
   void go_live() {
     if (!recording_) return;
+    end_match();
     rasterize_last();
     keep_last_frame();
     Recorded r = std::move(rec_);
@@ -404,6 +437,9 @@ class SdlCanvas : public Canvas {
       }
       return defer([this, name, frame, d] { sprite(name, frame, d); }, cover ? OpKind::Cover : OpKind::Draw);
     }
+    if (memo_skips([&] { return op_key('s', name, frame, {d.x, d.y, d.xscale, d.yscale, d.angle, d.alpha}, d.blend); },
+                   [=, this] { sprite(name, frame, d); }))
+      return;
     const SpriteInfo* in = sprites().info(name);
     if (!in) return;
     const SpriteTex* t = sprite_texture(name, *in, frame, d.blend);
@@ -426,6 +462,9 @@ class SdlCanvas : public Canvas {
       return defer([=, this] { sprite_stretched(name, frame, x, y, w, h, blend, alpha); },
                    cover ? OpKind::Cover : OpKind::Draw);
     }
+    if (memo_skips([&] { return op_key('w', name, frame, {x, y, w, h, alpha}, blend); },
+                   [=, this] { sprite_stretched(name, frame, x, y, w, h, blend, alpha); }))
+      return;
     const SpriteInfo* in = sprites().info(name);
     if (!in || in->width <= 0 || in->height <= 0) return;
     const SpriteTex* t = sprite_texture(name, *in, frame, blend);
@@ -440,6 +479,9 @@ class SdlCanvas : public Canvas {
       bool cover = alpha >= 1 && in && in->width > 0 && in->height > 0 && known_opaque(name, *in, frame);
       return defer([=, this] { sprite_tiled(name, frame, x, y, blend, alpha); }, cover ? OpKind::Cover : OpKind::Draw);
     }
+    if (memo_skips([&] { return op_key('t', name, frame, {x, y, alpha}, blend); },
+                   [=, this] { sprite_tiled(name, frame, x, y, blend, alpha); }))
+      return;
     const SpriteInfo* in = sprites().info(name);
     if (!in || in->width <= 0 || in->height <= 0) return;
     const SpriteTex* st = sprite_texture(name, *in, frame, blend);
@@ -466,6 +508,9 @@ class SdlCanvas : public Canvas {
                    double y, double xscale, double yscale, Colour blend, double alpha) override {
     if (deferring())
       return defer([=, this] { sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha); });
+    if (memo_skips([&] { return op_key('p', name, frame, {left, top, w, h, x, y, xscale, yscale, alpha}, blend); },
+                   [=, this] { sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha); }))
+      return;
     const SpriteInfo* in = sprites().info(name);
     if (!in) return;
     const SpriteTex* t = sprite_texture(name, *in, frame, blend);
@@ -485,6 +530,9 @@ class SdlCanvas : public Canvas {
       rec_.ops.push_back({[=, this] { rect(x1, y1, x2, y2, c, alpha, outline); }, kind, c, alpha});
       return;
     }
+    if (memo_skips([&] { return op_key('r', std::string(), 0, {x1, y1, x2, y2, alpha, outline ? 1.0 : 0.0}, c); },
+                   [=, this] { rect(x1, y1, x2, y2, c, alpha, outline); }))
+      return;
     SDL_FRect r{a.x, a.y, b.x - a.x, b.y - a.y};
     if (!outline && alpha < 1 && target_ == 0) {
       // A translucent fill on the screen: from the veil picture, unless it is small.
@@ -503,6 +551,7 @@ class SdlCanvas : public Canvas {
 
   void circle(double x, double y, double r, Colour c, double alpha, bool outline) override {
     if (deferring()) return defer([=, this] { circle(x, y, r, c, alpha, outline); });
+    memo_break();
     if (r <= 0) return;
     SDL_FPoint centre = to_screen(x, y);
     double rx = r * scale_x(), ry = r * scale_y();
@@ -536,6 +585,7 @@ class SdlCanvas : public Canvas {
 
   void line(double x1, double y1, double x2, double y2, double width, Colour c, double alpha) override {
     if (deferring()) return defer([=, this] { line(x1, y1, x2, y2, width, c, alpha); });
+    memo_break();
     SDL_FPoint a = to_screen(x1, y1), b = to_screen(x2, y2);
     double dx = b.x - a.x, dy = b.y - a.y;
     double len = std::hypot(dx, dy);
@@ -574,6 +624,7 @@ class SdlCanvas : public Canvas {
             double angle) override {
     if (!replaying_) record_text(s);
     if (deferring()) return defer([=, this] { text(x, y, s, xscale, yscale, wrap, sep, angle); });
+    memo_break();
     draw_text_block(x, y, s, xscale, yscale, wrap, sep, angle, colour_, alpha_);
   }
 
@@ -582,6 +633,7 @@ class SdlCanvas : public Canvas {
     if (!replaying_) record_text(s);
     if (deferring())
       return defer([=, this] { text_outline(x, y, s, width, outline, quality, xscale, yscale, wrap, sep); });
+    memo_break();
     if (width <= 0 || xscale == 0 || yscale == 0) return draw_text_block(x, y, s, xscale, yscale, wrap, sep, 0, colour_, alpha_);
     draw_outlined_block(x, y, s, width, outline, quality > 0 ? quality : 8, xscale, yscale, wrap, sep);
   }
@@ -619,6 +671,7 @@ class SdlCanvas : public Canvas {
     if (it == surfaces_.end()) return;
     before_surface_change(s);
     if (target_ == s) surface_reset_target();
+    memos_.erase(s);
     SDL_DestroyTexture(it->second.tex);
     surfaces_.erase(it);
   }
@@ -627,18 +680,21 @@ class SdlCanvas : public Canvas {
     auto it = surfaces_.find(s);
     if (it == surfaces_.end()) return false;
     before_surface_change(s);
+    end_match();
     if (SDL_SetRenderTarget(ren_, it->second.tex) != 0) return false;
     target_ = s;
     return true;
   }
 
   void surface_reset_target() override {
+    end_match();
     target_ = 0;
     SDL_SetRenderTarget(ren_, screen());
   }
 
   void surface_clear(Colour c, double alpha) override {
     if (deferring()) return defer([=, this] { surface_clear(c, alpha); });
+    if (memo_clear(c, alpha)) return;
     SDL_Color col = to_sdl(c, alpha);
     SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(ren_, col.r, col.g, col.b, col.a);
@@ -659,6 +715,116 @@ class SdlCanvas : public Canvas {
     sf.clear_known = col.a == 0;
     sf.clear_word = word;
     sf.dirty = col.a == 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{0, 0, sf.w, sf.h};
+  }
+
+  // ---- surfaces drawn the same again ----
+  // A surface remembers the draws made on it since its last clear, each by a
+  // key of everything that shapes it. When it is cleared and the same draws
+  // come again (a band tiled every frame), nothing is drawn: its pixels are
+  // already what they would make. The first draw that differs, or the target
+  // changing before the sequence is complete, draws for real what matched so far.
+  struct MemoOp {
+    std::string key;
+    std::function<void()> draw;
+  };
+  struct Memo {
+    std::vector<MemoOp> ops;  // ops[0] is the clear; valid only while `whole`
+    bool whole = false;       // ops describe the surface's content completely
+    size_t matched = 0;       // while matching: ops taken as drawn again
+  };
+
+  static std::string op_key(char kind, const std::string& name, double frame, std::initializer_list<double> nums,
+                            Colour colour) {
+    std::string key(1, kind);
+    key += name;
+    if (!name.empty()) {
+      const SpriteInfo* in = sprites().info(name);
+      int f = 0;
+      if (in) sprite_key(name, *in, frame, &f);
+      key += '#' + std::to_string(f) + '@' + std::to_string(sprites().generation(name));
+    }
+    for (double v : nums) key.append(reinterpret_cast<const char*>(&v), sizeof v);
+    key.append(reinterpret_cast<const char*>(&colour), sizeof colour);
+    return key;
+  }
+
+  // The memo of the target surface, or null (the screen, or while a memo redraws).
+  Memo* target_memo() {
+    if (target_ == 0 || memo_drawing_) return nullptr;
+    return &memos_[target_];
+  }
+
+  // A clear of the target surface: it starts a sequence, matching the last
+  // one when that began with the same clear. True when the clear is skipped.
+  bool memo_clear(Colour c, double alpha) {
+    Memo* m = target_memo();
+    if (!m) return false;
+    end_match();
+    std::string key = op_key('c', std::string(), 0, {alpha}, c);
+    if (m->whole && !m->ops.empty() && m->ops[0].key == key) {
+      memo_target_ = target_;
+      m->matched = 1;
+      return true;
+    }
+    m->ops.clear();
+    m->ops.push_back({std::move(key), [=, this] { surface_clear(c, alpha); }});
+    m->whole = true;
+    return false;
+  }
+
+  // A draw on the target surface, known by the key `make_key` gives: true when
+  // it is skipped because the surface already holds it.
+  template <class MakeKey>
+  bool memo_skips(MakeKey&& make_key, std::function<void()> draw) {
+    Memo* m = target_memo();
+    if (!m) return false;
+    if (!m->whole && memo_target_ != target_) return false;
+    std::string key = make_key();
+    if (memo_target_ == target_) {
+      if (m->matched < m->ops.size() && m->ops[m->matched].key == key) {
+        ++m->matched;
+        return true;
+      }
+      redraw_matched();
+    }
+    if (m->whole) m->ops.push_back({std::move(key), std::move(draw)});
+    return false;
+  }
+
+  // A draw that is not remembered: the surface's content is no longer known by its draws.
+  void memo_break() {
+    Memo* m = target_memo();
+    if (!m) return;
+    if (memo_target_ == target_) redraw_matched();
+    m->ops.clear();
+    m->whole = false;
+  }
+
+  // The sequence being matched stops short or differs: the surface gets the
+  // clear and the draws matched so far for real.
+  void redraw_matched() {
+    auto it = memos_.find(memo_target_);
+    memo_target_ = 0;
+    if (it == memos_.end()) return;
+    Memo& m = it->second;
+    memo_drawing_ = true;
+    for (size_t i = 0; i < m.matched && i < m.ops.size(); ++i) m.ops[i].draw();
+    memo_drawing_ = false;
+    m.ops.resize(std::min(m.matched, m.ops.size()));
+    m.matched = 0;
+  }
+
+  // Ends the matching of the target surface (it is left, read or the frame ends).
+  void end_match() {
+    if (memo_target_ == 0) return;
+    auto it = memos_.find(memo_target_);
+    if (it != memos_.end() && it->second.matched == it->second.ops.size()) {
+      // Drawn again whole: the surface is as it was.
+      it->second.matched = 0;
+      memo_target_ = 0;
+      return;
+    }
+    redraw_matched();
   }
 
   // Notes that the current target was drawn on within target pixels (x1, y1)
@@ -695,6 +861,7 @@ class SdlCanvas : public Canvas {
       rec_.surfaces.insert(s);
       return defer([=, this] { surface_draw(s, x, y, xscale, yscale, blend, alpha); });
     }
+    memo_break();
     auto it = surfaces_.find(s);
     if (it == surfaces_.end() || s == target_) return;
     const Surface& sf = it->second;
@@ -715,6 +882,7 @@ class SdlCanvas : public Canvas {
       rec_.surfaces.insert(s);
       return defer([=, this] { surface_draw_part(s, left, top, w, h, x, y, xscale, yscale, blend, alpha); });
     }
+    memo_break();
     auto it = surfaces_.find(s);
     if (it == surfaces_.end() || s == target_) return;
     const Surface& sf = it->second;
@@ -801,6 +969,10 @@ class SdlCanvas : public Canvas {
         }
     }
     sprites().paint_ahead(wanted);
+    for (const std::string& name : wanted) {
+      const SpriteInfo* in = sprites().info(name);
+      for (int f = 0; in && f < std::max(1, in->frames); ++f) ahead_.emplace_back(name, f);
+    }
   }
 
   // ---- used by the event pump ----
@@ -821,6 +993,8 @@ class SdlCanvas : public Canvas {
   bool minimised = false;
 
   void lose_surfaces() {
+    memo_target_ = 0;
+    memos_.clear();
     if (recording_ && !rec_.surfaces.empty()) go_live();
     if (target_ != 0) surface_reset_target();
     for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.tex);
@@ -1333,6 +1507,7 @@ class SdlCanvas : public Canvas {
   // Reads a region of a surface (0: the last complete frame) as RGBA; w or h
   // of 0 or less takes the whole. The region is clipped to the source.
   bool read_region(SurfaceId s, int x, int y, int w, int h, Pixels& out) {
+    if (s == target_) end_match();
     if (s == 0) rasterize_last();
     SDL_Texture* src;
     int sw, sh;
@@ -1452,6 +1627,12 @@ class SdlCanvas : public Canvas {
   size_t sprite_bytes_ = 0, text_bytes_ = 0, peak_bytes_ = 0;
   size_t limit_bytes_ = kDefaultTextureLimit;
   SDL_Texture* veil_ = nullptr;  // the veil picture and the colour it holds
+  std::unordered_map<SurfaceId, Memo> memos_;  // per surface: the draws on it since its last clear
+  SurfaceId memo_target_ = 0;                  // the surface whose draws are being matched
+  bool memo_drawing_ = false;                  // a memo draws for real
+  // Sprite frames painted ahead and not yet textures, and when this frame began.
+  std::vector<std::pair<std::string, int>> ahead_;
+  std::chrono::steady_clock::time_point frame_start_ = std::chrono::steady_clock::now();
   Uint32 veil_key_ = ~0u;
 };
 

@@ -184,6 +184,10 @@ class AheadPainter {
     done_.clear();
     known_.clear();
   }
+  bool done(const std::string& key) {
+    std::lock_guard<std::mutex> lock(mu_);
+    return done_.count(key) != 0;
+  }
   void wait_idle() {
     std::unique_lock<std::mutex> lock(mu_);
     cv_.wait(lock, [&] { return queue_.empty() && busy_.empty(); });
@@ -366,6 +370,10 @@ void SpriteRegistry::paint_ahead(const std::vector<std::string>& names) {
 }
 
 void SpriteRegistry::wait_painted_ahead() { impl()->ahead.wait_idle(); }
+
+bool SpriteRegistry::painted_ahead(const std::string& name, int frame) {
+  return impl()->ahead.done(frame_key(name, frame));
+}
 
 void SpriteRegistry::add_family(SpriteFamily family) {
   impl()->ahead.forget();

@@ -72,6 +72,8 @@ class SpriteRegistry {
   void paint_ahead(const std::vector<std::string>& names);
   // Waits until every frame asked to be painted ahead is painted (tests, benchmarks).
   void wait_painted_ahead();
+  // Whether a frame asked to be painted ahead is painted and waiting for its first use.
+  bool painted_ahead(const std::string& name, int frame);
   // Folder searched for artists' PNG files.
   void set_asset_dir(const std::string& dir);
   // Bumped whenever a sprite's pixels change, so renderers can re-upload.
