@@ -149,12 +149,6 @@ std::map<std::string, Row> build_rows() {
     fade("Main From Mail");
     to("None", 0);
   });
-  r["Seed Shortcut"] = with(close, [] {
-    destroy_named("obj_shop_misc");
-    call(navigation_hooks().set_draw_feathers, 1);
-    to("None", 0);
-  });
-  r["Seed Shortcut Buy"] = with(close, [] { destroy_named("obj_misc_buy"); });
   r["Main Inv Menu Garden Shortcut"] = with(close, [] {
     scp_ad_menu_y_GARDEN();
     destroy_named("obj_inv");
@@ -195,16 +189,6 @@ std::map<std::string, Row> build_rows() {
   r["Feather Exchange Prompt"] = with(close, destroy_to("obj_basic_prompt", "Feather Exchange", 3));
   r["Customize Buy"] = with(close, destroy_to("obj_garden_buy", "Main Customize Menu", 2));
   r["Customize Use"] = with(close, destroy_to("obj_garden_use", "Main Customize Menu", 2));
-  r["Misc Shop"] = with(close, destroy_to("obj_shop_misc", "NPC Vorav", 3));
-  r["Misc Buy"] = with(close, destroy_to("obj_misc_buy", "Misc Shop", 2));
-  r["Recolor Shop"] = with(close, [] {
-    destroy_named("obj_shop_recolors");
-    call(navigation_hooks().set_draw_feathers, 0);
-    global.menuArea = "NPC Zoey";
-  });
-  r["Recolor Buy"] = with(close, destroy_to("obj_recolors_buy", "Recolor Shop", 2));
-  r["Recolor Buy Shortcut"] = with(close, destroy_to("obj_recolors_buy", "Recolor Shop Shortcut", 2));
-  r["Recolor Shop Shortcut"] = with(close, [] { fade("Shop From Recolor Shortcut"); });
   r["Sell Shortcut"] = with(close, [] { fade("Inv From Sell"); });
   r["Sell Confirm Shortcut"] = with(close, destroy_to("obj_sell_confirm", "Sell Shortcut", -1));
 

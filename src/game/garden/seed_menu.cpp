@@ -204,7 +204,8 @@ void obj_fill_food::on_left_release() {
 }
 
 void obj_fill_food::on_destroy() {
-  for (const char* part : {"obj_fill_food_btn_larrow", "obj_fill_food_btn_rarrow", "obj_btn_fill_food", "obj_btn_close"})
+  for (const char* part :
+       {"obj_fill_food_btn_larrow", "obj_fill_food_btn_rarrow", "obj_btn_fill_food", "obj_btn_close", "obj_btn_seed_vorav"})
     destroy_named(part);
   global.menuArea = "None";
   scp_delay_bgscroll();

@@ -35,14 +35,18 @@ void call(const F& hook) {
 
 obj_shop_buy* dialog() { return eng::world().find<obj_shop_buy>(); }
 
-// The price as a number, whether the slot kept it as text or number.
+// The price as a number, whether the slot kept it as text or number; NaN
+// for a price that is no number (a refused catalogue price), which is never sold.
 double price_of(const eng::Value& v) {
   if (v.is_real()) return v.real();
+  const std::string& t = v.text();
+  size_t used = 0;
   try {
-    return std::stod(v.text());
+    const double p = std::stod(t, &used);
+    if (used == t.size() && std::isfinite(p) && p >= 0) return p;
   } catch (...) {
-    return 0;
   }
+  return std::nan("");
 }
 
 // Marks the item bought in its catalogue, saves its section and rebuilds its lists.
@@ -225,6 +229,10 @@ void obj_shop_buy_yes::on_left_release() {
 
 bool scp_shop_buy_yes(obj_shop_buy_yes& self) {
   const double price = price_of(self.itemCost);
+  if (std::isnan(price)) {
+    scp_log("shop: item " + std::to_string(self.itemID) + " has no price that is a number; not sold");
+    return false;
+  }
   const bool shiny = self.itemShiny == 1;
   const double balance = shiny ? global.sfeathers : global.feathers;
   bool bought = false;

@@ -1,8 +1,10 @@
 // The builders of the four item catalogues and their description lookups.
 #include "game/shop/item_catalogue.h"
 
+#include <cmath>
 #include <string>
 
+#include "game/frame/log.h"
 #include "game/globals.h"
 #include "game/item_columns.h"
 #include "game/shop/item_pictures.h"
@@ -34,6 +36,26 @@ std::string description_of(Fill fill, int id) {
 }
 
 }  // namespace
+
+bool catalogue_price_ok(const eng::Value& price) {
+  if (!price.is_real()) return false;
+  const double p = price.real();
+  return std::isfinite(p) && p >= 0 && p <= 999999 && p == std::floor(p);
+}
+
+int scp_check_catalogue_prices(eng::Table& t, int price_col, int name_col, const std::string& kind) {
+  int refused = 0;
+  for (int r = 1; r < t.height(); ++r) {
+    const eng::Value& p = t.get(r, price_col);
+    if (catalogue_price_ok(p)) continue;
+    const std::string shown = p.is_text() ? "\"" + p.text() + "\"" : p.to_string();
+    scp_log("item catalogue: " + kind + " " + std::to_string(r) + " (" + t.get(r, name_col).to_string() +
+            "): price " + shown + " refused, not for sale");
+    t.set(r, price_col, kNotForSale);
+    ++refused;
+  }
+  return refused;
+}
 
 void scp_itemdb_toys() {
   eng::Table& t = global.itemToys;
@@ -67,6 +89,7 @@ void scp_itemdb_toys() {
     t.set(r, TOY_NEW, e.is_new);
     t.set(r, TOY_TYPE, e.type);
   }
+  scp_check_catalogue_prices(t, TOY_PRICE, TOY_NAME, "toy");
 }
 
 void scp_itemdb_gifts() {
@@ -88,6 +111,7 @@ void scp_itemdb_gifts() {
     t.set(r, TREAT_SELL_PRICE, e.sell);
     t.set(r, TREAT_RARE, e.rare);
   }
+  scp_check_catalogue_prices(t, TREAT_PRICE, TREAT_NAME, "treat");
 }
 
 void scp_itemdb_hats() {
@@ -119,6 +143,7 @@ void scp_itemdb_hats() {
     t.set(r, HAT_DOLL, e.doll);
     t.set(r, HAT_DOLL_BIRD, e.doll_bird);
   }
+  scp_check_catalogue_prices(t, HAT_PRICE, HAT_NAME, "hat");
 }
 
 void scp_itemdb_misc() {
@@ -138,6 +163,7 @@ void scp_itemdb_misc() {
     t.set(r, MISC_TYPE, e.type);
     t.set(r, MISC_ID, r);
   }
+  scp_check_catalogue_prices(t, MISC_PRICE, MISC_NAME, "misc item");
 }
 
 void scp_toys_desc(std::vector<std::string>& toys_desc) { fill_descriptions(toy_entries(), toys_desc); }

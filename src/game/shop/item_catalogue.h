@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/table.h"
+#include "engine/value.h"
+
 namespace game {
 
 // One toy of the catalogue.
@@ -74,6 +77,17 @@ void scp_itemdb_toys();
 void scp_itemdb_gifts();
 void scp_itemdb_hats();
 void scp_itemdb_misc();
+
+// Whether a catalogue price is sound: a number, whole, from 0 to the wallet's
+// cap (999999).
+bool catalogue_price_ok(const eng::Value& price);
+// What a refused price becomes: a text no store sells.
+inline constexpr const char* kNotForSale = "not for sale";
+// Checks the price column of a freshly built catalogue (rows 1 and up). A
+// price that is not sound is refused: the cell becomes kNotForSale and the log
+// says "item catalogue: <kind> <id> (<name>): price <value> refused, not for
+// sale". Every builder runs it; the count refused is returned.
+int scp_check_catalogue_prices(eng::Table& t, int price_col, int name_col, const std::string& kind);
 
 // Description tables: each fills the caller's array so that entry i is the
 // description of item i (entry 0 the placeholder's).

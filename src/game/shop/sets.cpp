@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "game/frame/alerts.h"
 #include "game/frame/award.h"
+#include "game/frame/back.h"
 #include "game/frame/button.h"
 #include "game/frame/feather_counter.h"
 #include "game/frame/log.h"
@@ -49,12 +50,6 @@ const std::vector<SeasonalSet>& sets_table() {
       {"Lucky", 4, 9, {181, 185, 189, 193, 194}, span_ids(225, 230), span_ids(225, 230), 2, "Lucky Set Buy"},
   };
   return t;
-}
-
-// The shopkeeper's pop-up after a purchase belongs to the characters' screens.
-Hook<void(const std::string&)>& npc_popup_hook() {
-  static Hook<void(const std::string&)> h{"npc_popup"};
-  return h;
 }
 
 void set_if_row(eng::Table& t, int row, int col, eng::Value v) {
@@ -152,7 +147,8 @@ bool scp_buy_set(int award_id) {
   scp_feathers("take", "shiny", kSetPrice);
   scp_update_feather_display("Snap");
   mark_button();
-  npc_popup_hook()(s->popup);
+  // Zoey tells what the set added.
+  navigation_hooks().npc_popup(s->popup);
   return true;
 }
 
@@ -209,25 +205,16 @@ void obj_sets_btn::on_left_release() {
 }
 
 bool obj_sets_btn::hit(double px, double py) const {
-  return px > x - 120 && px < x + 120 && py > y - 100 && py < y + 100;
+  return px > x - kSetButtonW / 2 && px < x + kSetButtonW / 2 && py > y - kSetButtonH / 2 && py < y + kSetButtonH / 2;
 }
 
 void obj_sets_btn::on_draw(eng::Canvas& c) {
-  // The button's picture: a card with the set's name.
-  const eng::Colour brown = eng::make_colour(64, 26, 0);
-  c.rect(x - 120, y - 100, x + 120, y + 100, eng::make_colour(255, 240, 220), 1);
-  c.rect(x - 120, y - 100, x + 120, y + 100, brown, 1, true);
-  c.set_font("fnt_main");
-  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
-  c.set_colour(brown);
-  c.text(x, y - 30, set_name() + " Set");
-  c.text(x, y + 30, "300 shiny", 0.8, 0.8);
-  if (setBrought == 1) {
-    eng::SpriteDraw d;
-    d.x = x;
-    d.y = y;
-    c.sprite("spr_shop_sold", 0, d);
-  }
+  // The set's own card; an owned set carries the shop's sold stamp.
+  eng::SpriteDraw d;
+  d.x = x;
+  d.y = y;
+  c.sprite(which() == 1 ? "spr_sets_btn_lovely" : "spr_sets_btn_lucky", 0, d);
+  if (setBrought == 1) c.sprite("spr_shop_sold", 0, d);
 }
 
 void install_sets() {

@@ -16,6 +16,8 @@ inline constexpr int kSetCount = 4;
 inline constexpr double kSetPrice = 300;  // shiny feathers
 inline constexpr const char* kSetsFile = "sets.dat";
 inline constexpr const char* kSetStatusPath = "/special/setStatus.ini";
+// The set buttons' card.
+inline constexpr double kSetButtonW = 216, kSetButtonH = 250;
 
 struct SeasonalSet {
   const char* name;            // the key in "sets.dat"

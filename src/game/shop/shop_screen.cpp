@@ -237,7 +237,7 @@ void obj_shop::on_destroy() {
   w.destroy_all<obj_shop_btn_tab>();
   w.destroy_all<obj_shop_title>();
   for (const char* b : kBottomButtons) destroy_named(b);
-  for (const char* b : {"obj_btn_watch_video", "obj_shop_btn_recolors", "obj_shop_btn_sets"}) destroy_named(b);
+  for (const char* b : {"obj_btn_watch_video", "obj_btn_watch_feathers", "obj_shop_btn_recolors", "obj_shop_btn_sets"}) destroy_named(b);
   w.destroy_all<obj_shop_buy>();
   w.destroy_all<obj_btn_close>();
 }
@@ -449,7 +449,7 @@ void obj_shop_item::on_global_left_press() {
   // Presses on the shop's controls do not start a swipe.
   for (const char* t : {"obj_btn_menu", "obj_shop_btn_toys", "obj_shop_btn_gifts", "obj_shop_btn_hats",
                         "obj_shop_btn_larrow", "obj_shop_btn_rarrow", "obj_btn_exchange_feathers",
-                        "obj_btn_watch_video", "obj_btn_IAP_feathers"})
+                        "obj_btn_watch_video", "obj_btn_watch_feathers", "obj_btn_IAP_feathers"})
     for (eng::Instance* i : w.by_type_name(t))
       if (i->visible && i->hit(px, py)) return;
   grab = 1;

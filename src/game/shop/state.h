@@ -26,6 +26,7 @@ struct ShopState {
   int page = 1;  // current page of the paged screens, from 1
   // Tab flags of the shop and the inventory.
   int sectionToys = 0, sectionGifts = 0, sectionHats = 0, sectionMisc = 0;
+  int sectionSets = 0;  // the recolor store's Sets tab
   int itemHeight = 0;  // page count of the open paged list
   // The shop's lists in display order: row 0 a placeholder, then one item id a row.
   eng::Table shopToys, shopGifts, shopHats, shopMisc;

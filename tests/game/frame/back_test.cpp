@@ -24,6 +24,7 @@
 #include "game/nursery/nest_screen.h"
 #include "game/online/account.h"
 #include "game/shop/shop_screen.h"
+#include "game/shop/stores.h"
 #include "support/harness.h"
 
 using namespace game;
@@ -50,6 +51,8 @@ class BackStepTest : public ::testing::Test {
     // The games menu and the nest register their areas' rows themselves.
     install_games_menu();
     install_nest();
+    // So do the seed shop and the recolor store.
+    install_stores();
   }
   void TearDown() override {
     set_sound_backend(nullptr);

@@ -3,7 +3,9 @@
 // stand-in), and the cooldown kept as an absolute end minute.
 #include <gtest/gtest.h>
 
+#include "art/art.h"
 #include "engine/world.h"
+#include "game/frame/alerts.h"
 #include "game/frame/award.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
@@ -105,6 +107,90 @@ TEST_F(CashShop, WithoutAnAdNetworkTheVideoRowDoesNothing) {
   h.frames(2);
   EXPECT_EQ(global.sfeathers, shiny);
   EXPECT_EQ(video->waitingTimer, 0);
+}
+
+TEST(CashShopScroll, AFlickGlidesByTheBandOfItsLength) {
+  struct Case {
+    double d, glide;
+  } cases[] = {{0, 0},      {1, -50},    {49, -50},  {50, -200}, {120, -200}, {200, -200},
+               {201, -500}, {-30, 50},   {-120, 200}, {-300, 500}};
+  for (const Case& c : cases) EXPECT_EQ(obj_iap_shop_scroll::flick_glide(c.d), c.glide) << c.d;
+}
+
+TEST_F(CashShop, TheListScrollsUnderTheFingerAndAShortTouchFlicksIt) {
+  art::register_all();
+  h.world().create<obj_iap_shop_control>(960, 0, 0);
+  h.frames(2);
+  auto* holder = h.world().find<obj_iap_shop_scroll>();
+  ASSERT_NE(holder, nullptr);
+  // Two rows are shorter than the screen: the list stays at its top.
+  // Returns the holder's place just before the release.
+  auto drag = [&](double from, double to, int held) {
+    h.press(960, from);
+    h.world().queue_input({eng::InputKind::Move, 960, to});
+    h.frames(held);
+    const double y = holder->y;
+    h.release(960, to);
+    return y;
+  };
+  drag(700, 580, 5);
+  h.frames(40);
+  EXPECT_EQ(holder->y, 0);
+  EXPECT_EQ(row("WATCH ADS")->y, 330);
+  // A longer list: 120 up within 15 frames follows the finger, then glides 200 on.
+  holder->maxY = 3000;
+  EXPECT_EQ(drag(700, 580, 8), -120);
+  EXPECT_DOUBLE_EQ(holder->scrollBar_Y, 120.0 / 3000 * holder->screenHeight + 217);
+  h.frames(40);
+  EXPECT_DOUBLE_EQ(holder->y, -320);
+  EXPECT_DOUBLE_EQ(row("WATCH ADS")->y, 10);
+  EXPECT_DOUBLE_EQ(holder->scrollBar_Y, 120.0 / 3000 * holder->screenHeight + 217);  // the thumb moves only while held
+  // The same movement held 15 frames or more does not glide.
+  drag(700, 580, 16);
+  h.frames(40);
+  EXPECT_DOUBLE_EQ(holder->y, -440);
+  // At the top a flick down does not pass the start.
+  holder->y = 0;
+  drag(500, 530, 3);
+  h.frames(40);
+  EXPECT_EQ(holder->y, 0);
+  // While a loading veil is up the list takes no input.
+  h.world().create<obj_online_loading>(0, 0, 0);
+  drag(700, 500, 3);
+  h.frames(40);
+  EXPECT_EQ(holder->y, 0);
+}
+
+TEST_F(CashShop, TheMainShopsOlderWatchButtonPlaysAVideoAndWaitsOutItsCooldown) {
+  art::register_all();
+  RecordingAds ads;
+  platform::set_ad_service(&ads);
+  global.tutorialOn = 0;
+  global.menuArea = "Main Shop Menu";
+  global.menuTier = 2;
+  auto& b = h.world().create<obj_btn_watch_feathers>(400, 400, 0);
+  h.frames(6);
+  h.tap(400, 400);
+  EXPECT_EQ(ads.shown, 1);
+  // Only in the main shop's own area.
+  ads.loaded = true;
+  global.menuArea = "Shop Buy";
+  h.tap(400, 400);
+  EXPECT_EQ(ads.shown, 1);
+  global.menuArea = "Main Shop Menu";
+  // Its cooldown: no video, the countdown drawn over the dimmed picture, kept in the file.
+  b.on_user(1);
+  h.frames(2);
+  EXPECT_EQ(b.waitingTimer, 1);
+  h.tap(400, 400);
+  EXPECT_EQ(ads.shown, 1);
+  EXPECT_TRUE(h.drew("9 : 5") || h.drew("10 : 0")) << "countdown";
+  auto& again = h.world().create<obj_btn_watch_feathers>(600, 400, 0);
+  h.frames(1);
+  EXPECT_EQ(again.waitingTimer, 1);
+  h.clock_minutes(11);
+  h.frames(1);
+  EXPECT_EQ(again.waitingTimer, 0);
 }
 
 }  // namespace

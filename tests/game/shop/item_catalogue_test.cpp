@@ -2,8 +2,12 @@
 // name, the tutorial's prices and the description tables.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "engine/log.h"
 
 #include "game/globals.h"
 #include "game/shop/item_catalogue.h"
@@ -165,4 +169,72 @@ TEST_F(ItemCatalogues, DescriptionTablesCoverEveryIdAndNothingElse) {
     EXPECT_EQ(c.get(c.last + 1), "");
     EXPECT_EQ(c.get(-1), "");
   }
+}
+
+namespace {
+
+struct LogLines {
+  LogLines() {
+    eng::set_log_quiet(true);
+    eng::set_log_watcher([this](const std::string& l) { lines.push_back(l); });
+  }
+  ~LogLines() {
+    eng::set_log_watcher(nullptr);
+    eng::set_log_quiet(false);
+  }
+  std::vector<std::string> lines;
+};
+
+}  // namespace
+
+TEST_F(ItemCatalogues, EveryCompiledPriceIsSound) {
+  LogLines log;
+  scp_itemdb_toys();
+  scp_itemdb_gifts();
+  scp_itemdb_hats();
+  scp_itemdb_misc();
+  for (const std::string& l : log.lines) EXPECT_EQ(l.find("item catalogue:"), std::string::npos) << l;
+}
+
+TEST_F(ItemCatalogues, ABadPriceIsRefusedAtBuildWithALogLine) {
+  struct Case {
+    eng::Value price;
+    bool ok;
+    const char* shown;  // how the log line shows it
+  } cases[] = {
+      {0, true, ""},         {225, true, ""},          {999999, true, ""},
+      {-5, false, "-5"},     {2.5, false, "2.5"},      {1000000, false, "1000000"},
+      {"40", false, "\"40\""}, {"abc", false, "\"abc\""}, {std::nan(""), false, "nan"},
+  };
+  eng::Table t;
+  t.set(0, MISC_NAME, "None");
+  t.set(0, MISC_PRICE, 0);
+  int row = 1;
+  for (const Case& c : cases) {
+    t.set(row, MISC_NAME, "Item " + std::to_string(row));
+    t.set(row, MISC_PRICE, c.price);
+    ++row;
+  }
+  LogLines log;
+  const int refused = scp_check_catalogue_prices(t, MISC_PRICE, MISC_NAME, "misc item");
+  EXPECT_EQ(refused, 6);
+  row = 1;
+  size_t line = 0;
+  for (const Case& c : cases) {
+    EXPECT_EQ(catalogue_price_ok(c.price), c.ok) << row;
+    if (c.ok) {
+      EXPECT_EQ(t.get(row, MISC_PRICE), c.price) << row;
+    } else {
+      EXPECT_EQ(t.get(row, MISC_PRICE), eng::Value(kNotForSale)) << row;
+      ASSERT_LT(line, log.lines.size());
+      const std::string want = "item catalogue: misc item " + std::to_string(row) + " (Item " + std::to_string(row) +
+                               "): price ";
+      EXPECT_EQ(log.lines[line].rfind(want, 0), 0u) << log.lines[line];
+      EXPECT_NE(log.lines[line].find(std::string(c.shown) + " refused, not for sale"), std::string::npos)
+          << log.lines[line];
+      ++line;
+    }
+    ++row;
+  }
+  EXPECT_EQ(line, log.lines.size());
 }

@@ -52,8 +52,11 @@ TEST_F(SeedShop, EachPurchaseAddsABundleOfThree) {
   // No item, no price that is a number: nothing is sold.
   EXPECT_FALSE(scp_misc_buy(0));
   EXPECT_FALSE(scp_misc_buy(global.itemMisc.height()));
-  global.itemMisc.set(id, MISC_PRICE, "40");
-  EXPECT_FALSE(scp_misc_buy(id));
+  for (const eng::Value& bad : {eng::Value("40"), eng::Value(kNotForSale), eng::Value(-1)}) {
+    global.itemMisc.set(id, MISC_PRICE, bad);
+    EXPECT_FALSE(scp_misc_buy(id)) << bad.to_string();
+    EXPECT_EQ(global.itemMisc.num(id, MISC_QUANTITY), 9);
+  }
 }
 
 TEST_F(SeedShop, TheListHoldsSeedsAndTheWhistleAndPagesByFour) {

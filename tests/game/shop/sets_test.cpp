@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "game/catalogue/bird_catalogue.h"
 #include "game/frame/award.h"
+#include "game/frame/back.h"
 #include "game/garden/garden_styles.h"
 #include "game/globals.h"
 #include "game/shop/item_catalogue.h"
@@ -168,6 +169,25 @@ TEST_F(Sets, ThePurchaseCostsExactly300AndNeverTwice) {
     b1.destroy();
     b2.destroy();
   }
+}
+
+TEST_F(Sets, APurchaseRaisesZoeysPopUpOfItsSetAndAnAwardNone) {
+  std::vector<std::string> keys;
+  navigation_hooks().npc_popup = [&](const std::string& k) { keys.push_back(k); };
+  install_sets();
+  award_hooks().set_ownage(2);  // a gift of the Jolly set
+  EXPECT_TRUE(keys.empty());
+  global.sfeathers = 1500;
+  for (int id = 1; id <= 4; ++id) scp_buy_set(id);
+  // The Jolly set was owned already: not charged, no pop-up.
+  EXPECT_EQ(keys, (std::vector<std::string>{"Spooky Set Buy", "Lovely Set Buy", "Lucky Set Buy"}));
+  EXPECT_EQ(global.sfeathers, 600);
+  global.sfeathers = 0;
+  std::filesystem::remove(h.path(kSetsFile));
+  keys.clear();
+  EXPECT_FALSE(scp_buy_set(3));  // short: no pop-up either
+  EXPECT_TRUE(keys.empty());
+  navigation_hooks() = NavigationHooks{};
 }
 
 TEST_F(Sets, TheAwardDialogsSetKindRunsTheGrant) {

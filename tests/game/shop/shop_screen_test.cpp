@@ -238,6 +238,16 @@ TEST_F(ShopTest, AShortWalletBuysNothingAndKeepsTheOffer) {
   h.frames(1);
   EXPECT_EQ(global.itemHats.num(shiny, HAT_OWNED), 0);
   EXPECT_EQ(global.feathers, 999999);
+  h.world().destroy_all<obj_shop_buy>();
+
+  // A price the catalogue refused at its build is never sold, least of all for nothing.
+  global.itemGifts.set(16, TREAT_PRICE, kNotForSale);
+  offer(1, 16);
+  ASSERT_TRUE(h.tap("obj_shop_buy_yes"));
+  h.frames(1);
+  EXPECT_EQ(global.itemGifts.num(16, TREAT_QUANTITY), 0);
+  EXPECT_EQ(global.feathers, 999999);
+  EXPECT_EQ(h.world().find<obj_shop_buy>()->boughtItem, 0);
 }
 
 TEST_F(ShopTest, OneTapBuysOnce) {
