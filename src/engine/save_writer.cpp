@@ -36,7 +36,6 @@ struct Writer {
   std::mutex mu;
   std::condition_variable wake, idle;
   std::deque<Batch> queue;  // handed over, not yet written
-  Batch current;            // the batch being written (changed only under mu)
   bool busy = false;        // the worker is writing a batch
   bool threaded = false;
   bool stop = false;
@@ -72,13 +71,12 @@ struct Writer {
     for (;;) {
       wake.wait(l, [this] { return stop || !queue.empty(); });
       if (queue.empty()) return;
-      current = std::move(queue.front());
+      Batch b = std::move(queue.front());
       queue.pop_front();
       busy = true;
       l.unlock();
-      write_batch(current);
+      write_batch(b);
       l.lock();
-      current = Batch{};
       busy = false;
       if (queue.empty()) idle.notify_all();
     }
@@ -262,27 +260,6 @@ void saves_frame_end() {
   if (w.frame_depth > 0) --w.frame_depth;
   if (w.frame_depth == 0) hand_over();
   if (!w.threaded) deliver_failures();
-}
-
-bool pending_save(const std::string& name, std::string& bytes) {
-  Writer& w = writer();
-  auto it = w.open_index.find(name);
-  if (it != w.open_index.end()) {
-    bytes = w.open.files[it->second].second;
-    return true;
-  }
-  std::lock_guard<std::mutex> l(w.mu);
-  auto newest = [&](const Batch& b) {
-    for (auto f = b.files.rbegin(); f != b.files.rend(); ++f)
-      if (f->first == name) {
-        bytes = f->second;
-        return true;
-      }
-    return false;
-  };
-  for (auto b = w.queue.rbegin(); b != w.queue.rend(); ++b)
-    if (newest(*b)) return true;
-  return w.busy && newest(w.current);
 }
 
 void wait_for_saves() {

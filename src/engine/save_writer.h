@@ -33,10 +33,6 @@ void saves_frame_end();
 // Hands over what is queued and waits until every batch is on disk. Reads of
 // save files and the game's end call it, so nothing waits that needn't.
 void wait_for_saves();
-// The newest bytes of file `name` still on their way to disk (queued in this
-// frame, handed over or being written); false when none are, and then the
-// file on disk is as the last save left it.
-bool pending_save(const std::string& name, std::string& bytes);
 // Whether batches are written on a worker thread (the game's run loop) or
 // at the end of their frame on the game thread (tests; the default).
 void set_saves_threaded(bool on);

@@ -105,31 +105,6 @@ TEST_P(SaveWriterTest, AReadSeesASaveStillOnItsWay) {
   EXPECT_EQ(read_value("b.dat"), 2);
 }
 
-// A save read back in the frame that made it reads the bytes on their way,
-// without waiting for them to be written.
-class obj_save_and_read : public Instance {
-  OBJECT_TYPE(obj_save_and_read, Instance)
- public:
-  double seen = -2;
-  size_t writes_when_read = 0;
-  void on_step() override {
-    write_protected_map("a.dat", value_map(7));
-    writes_when_read = save_writes("a.dat");
-    seen = read_value("a.dat");
-    if (save_writes("a.dat") != writes_when_read) seen = -3;  // the read wrote it first
-  }
-};
-
-TEST_P(SaveWriterTest, AReadInTheFrameOfItsSaveReadsItsBytesWithoutWritingThem) {
-  ASSERT_TRUE(write_protected_map("a.dat", value_map(1)));  // outside a frame: on disk at once
-  auto& s = world.create<obj_save_and_read>(0, 0, 0);
-  world.step_frame();
-  EXPECT_EQ(s.seen, 7);
-  wait_for_saves();
-  EXPECT_EQ(read_value("a.dat"), 7);
-  EXPECT_EQ(save_writes("a.dat"), s.writes_when_read + 1);
-}
-
 // The game's end, asked in a step or by the room a room change starts, comes
 // only once every save made up to it is on disk.
 TEST_P(SaveWriterTest, TheGamesEndWaitsForEverySave) {

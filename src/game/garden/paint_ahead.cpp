@@ -2,6 +2,7 @@
 #include "game/garden/paint_ahead.h"
 
 #include "engine/world.h"
+#include "game/garden/mail.h"
 #include "game/garden/stage.h"
 #include "game/globals.h"
 
@@ -33,6 +34,22 @@ std::vector<std::string> garden_paint_ahead_list(const std::string& backdrop, bo
     names.push_back(n);
   return names;
 }
+
+std::vector<std::string> mail_paint_ahead_list() {
+  // The first screenful: four rows of two letters on desktop.
+  constexpr int kFirstLetters = 8;
+  std::vector<std::string> names = {"spr_birds_hearts_bg", "spr_birds_profile_heart"};
+  const eng::Grid& mail = global.birdsMail;
+  int n = 0;
+  for (int s = MAIL_FIRST_SLOT; s <= MAIL_LAST_SLOT && n < kFirstLetters; ++s) {
+    if (mail.num(s, MAIL_WAITING) != 1) continue;
+    names.push_back("spr_bird_idle_" + std::to_string(static_cast<int>(mail.num(s, MAIL_BIRD))));
+    ++n;
+  }
+  return names;
+}
+
+void scp_paint_ahead_mail() { eng::world().canvas().paint_ahead(mail_paint_ahead_list()); }
 
 void scp_paint_ahead_garden() {
   eng::World& w = eng::world();

@@ -13,4 +13,9 @@ std::vector<std::string> garden_paint_ahead_list(const std::string& backdrop, bo
 // Asks the canvas to paint them (it does nothing where nothing is rasterized).
 void scp_paint_ahead_garden();
 
+// The pictures of the first letters the mail screen shows (their birds and
+// hearts), painted ahead when the mailbox appears.
+std::vector<std::string> mail_paint_ahead_list();
+void scp_paint_ahead_mail();
+
 }  // namespace game
