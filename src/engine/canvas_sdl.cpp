@@ -197,6 +197,11 @@ class SdlCanvas : public Canvas {
         ++i;
         continue;
       }
+      // Painted ahead is no reason to push out what was drawn: only into room left.
+      if (sprite_bytes_ + static_cast<size_t>(in->width) * in->height * 4 > limit_bytes_) {
+        ++i;
+        continue;
+      }
       const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start_).count();
       if (spent + 4.0 * in->width * in->height / kBytesPerMs > kRoomMs) return;
       sprite_texture(name, *in, f);
@@ -1222,6 +1227,8 @@ class SdlCanvas : public Canvas {
   // Makes a texture of RGBA pixels and keeps it under `key`.
   const SpriteTex* upload(const std::string& key, const uint8_t* rgba, int w, int h, uint64_t gen, bool opaque,
                           bool empty) {
+    const size_t need = static_cast<size_t>(w) * h * 4;
+    if (sprite_bytes_ + need > limit_bytes_) trim_sprites(need);  // room first, so the cache never holds more
     SDL_Texture* t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, rgba, w * 4);
@@ -1232,23 +1239,23 @@ class SdlCanvas : public Canvas {
     SpriteTex& st = sprite_tex_[key];
     st = {t, gen, frame_no_, bytes, opaque, empty};
     note_peak();
-    if (sprite_bytes_ > limit_bytes_) trim_sprites();
     return &sprite_tex_[key];
   }
 
   void note_peak() { peak_bytes_ = std::max(peak_bytes_, sprite_bytes_ + text_bytes_); }
 
-  // Drops the least recently drawn sprite textures until the cache is within
-  // its limit, down to a tenth under it so trims are rare; textures drawn in
-  // this frame stay.
-  void trim_sprites() {
-    if (sprite_bytes_ <= limit_bytes_) return;
+  // Drops the least recently drawn sprite textures until the cache, with
+  // `room` bytes more, is within its limit, down to a tenth under it so trims
+  // are rare; textures drawn in this frame stay.
+  void trim_sprites(size_t room = 0) {
+    if (sprite_bytes_ + room <= limit_bytes_) return;
     std::vector<std::pair<uint64_t, std::string>> order;
     order.reserve(sprite_tex_.size());
     for (auto& [k, t] : sprite_tex_)
       if (t.used != frame_no_) order.emplace_back(t.used, k);
     std::sort(order.begin(), order.end());
-    size_t goal = limit_bytes_ - limit_bytes_ / 10;
+    const size_t low = limit_bytes_ - limit_bytes_ / 10;
+    const size_t goal = low > room ? low - room : 0;
     for (auto& [used, k] : order) {
       if (sprite_bytes_ <= goal) break;
       auto it = sprite_tex_.find(k);
