@@ -7,8 +7,18 @@ set(extra "")
 if(first MATCHES "^# args: (.*)$")
   separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
 endif()
+# Lines "# env: NAME=VALUE" set the environment of the run (stand-ins of platform services).
+file(STRINGS ${SCRIPT} envs REGEX "^# env: ")
+set(env_prefix "")
+foreach(line ${envs})
+  string(REGEX REPLACE "^# env: (.*)$" "\\1" pair "${line}")
+  list(APPEND env_prefix "${pair}")
+endforeach()
+if(env_prefix)
+  set(env_prefix ${CMAKE_COMMAND} -E env ${env_prefix})
+endif()
 execute_process(
-  COMMAND ${BIN} --headless --data-dir ${WORK} --seed 1 --clock "2026-06-01 12:00" ${extra} --script ${SCRIPT}
+  COMMAND ${env_prefix} ${BIN} --headless --data-dir ${WORK} --seed 1 --clock "2026-06-01 12:00" ${extra} --script ${SCRIPT}
   WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

@@ -326,6 +326,7 @@ void register_all() {
   // Later families are asked first: the birds, looked up most, come last.
   register_shop_art();
   register_album_art();
+  register_photo_art();
   register_items();
   register_ui();
   register_dialogs();

@@ -82,6 +82,7 @@ void register_meta_screens();
 void register_mail_art();
 void register_shop_art();
 void register_album_art();
+void register_photo_art();
 void register_talk();
 void register_seed_menu_art();
 void register_garden_styles_art();

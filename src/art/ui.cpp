@@ -147,7 +147,6 @@ void register_ui() {
   icon_button("spr_ui_btn_menu", "menu", pal::blue);
   icon_button("spr_add_bird_btn", "plus", pal::leaf, 80);
   icon_button("spr_whistle_ui", "whistle", pal::gold, 120);
-  icon_button("spr_photo_shot", "camera", pal::pink);
   icon_button("spr_sticker_adjust_direction", "arrow", pal::blue, 70);
   icon_button("spr_sticker_adjust_hat", "Ha", pal::pink, 70);
   icon_button("spr_sticker_adjust_pose", "Po", pal::leaf, 70);
@@ -354,12 +353,6 @@ void register_ui() {
       cairo_stroke(cr);
     });
   add_fixed("spr_no_bg", 8, 8, 4, 4, 1, nullptr);
-  add_fixed("spr_photo_polaroid_border", 420, 480, 210, 240, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    rounded_rect(cr, 3, 3, 414, 474, 8);
-    cairo_rectangle(cr, 26, 26, 368, 360);
-    fill_outline(cr, pal::white, pal::brown, 3);
-  });
   // The scroll box's border pieces: corners 40 by 40, edges 40 by 40 stretched by the list.
   for (const char* piece : {"TL", "T", "TR", "L", "R", "BL", "B", "BR"}) {
     std::string p = piece;

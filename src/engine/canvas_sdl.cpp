@@ -995,6 +995,8 @@ class SdlCanvas : public Canvas {
     if (win_) SDL_GetWindowSize(win_, &w, &h);
   }
   bool windowed() const { return windowed_; }
+  // The fingers the pump follows (-1: none down).
+  int64_t first_finger = -1, second_finger = -1;
   bool minimised = false;
 
   void lose_surfaces() {
@@ -1697,15 +1699,40 @@ bool pump_sdl_events(World& world, Canvas& canvas) {
           world.queue_input(InputEvent(notches > 0 ? InputKind::WheelUp : InputKind::WheelDown));
         break;
       }
+      // The first finger down is the pointer; a second one, while the first
+      // stays, is the second touch of a pinch; further fingers are ignored.
       case SDL_FINGERDOWN:
-        finger(InputKind::Move, e.tfinger.x, e.tfinger.y);
-        finger(InputKind::LeftPress, e.tfinger.x, e.tfinger.y);
+        if (c->first_finger < 0) {
+          c->first_finger = e.tfinger.fingerId;
+          finger(InputKind::Move, e.tfinger.x, e.tfinger.y);
+          finger(InputKind::LeftPress, e.tfinger.x, e.tfinger.y);
+        } else if (c->second_finger < 0) {
+          c->second_finger = e.tfinger.fingerId;
+          finger(InputKind::Touch2Press, e.tfinger.x, e.tfinger.y);
+        }
         break;
       case SDL_FINGERMOTION:
-        finger(InputKind::Move, e.tfinger.x, e.tfinger.y);
+        if (e.tfinger.fingerId == c->first_finger) finger(InputKind::Move, e.tfinger.x, e.tfinger.y);
+        if (e.tfinger.fingerId == c->second_finger) finger(InputKind::Touch2Move, e.tfinger.x, e.tfinger.y);
         break;
       case SDL_FINGERUP:
-        finger(InputKind::LeftRelease, e.tfinger.x, e.tfinger.y);
+        if (e.tfinger.fingerId == c->first_finger) {
+          c->first_finger = -1;
+          finger(InputKind::LeftRelease, e.tfinger.x, e.tfinger.y);
+        } else if (e.tfinger.fingerId == c->second_finger) {
+          c->second_finger = -1;
+          finger(InputKind::Touch2Release, e.tfinger.x, e.tfinger.y);
+        }
+        break;
+      case SDL_DROPFILE:
+        // A file dropped on the window arrives as an asynchronous result.
+        if (e.drop.file) {
+          AsyncEvent d;
+          d.kind = "drop";
+          d.result = e.drop.file;
+          world.post_async(std::move(d));
+          SDL_free(e.drop.file);
+        }
         break;
       case SDL_KEYDOWN: {
         InputEvent k(InputKind::KeyPress);

@@ -8,7 +8,12 @@
 
 namespace eng {
 
-enum class InputKind { Move, LeftPress, LeftRelease, MiddleRelease, RightRelease, WheelUp, WheelDown, KeyPress, KeyRelease, Text, AppPause, AppResume, Wake };
+enum class InputKind {
+  Move, LeftPress, LeftRelease, MiddleRelease, RightRelease, WheelUp, WheelDown, KeyPress, KeyRelease, Text,
+  AppPause, AppResume, Wake,
+  // A second finger on a touch screen (the first one drives the pointer): down, moved, lifted.
+  Touch2Press, Touch2Move, Touch2Release
+};
 
 struct InputEvent {
   InputEvent(InputKind k = InputKind::Move, double px = 0, double py = 0) : kind(k), x(px), y(py) {}
@@ -21,6 +26,9 @@ struct InputEvent {
 struct InputState {
   double mouse_x = 0, mouse_y = 0;  // room units
   bool left_down = false;
+  // The second touch of a pinch, in room units, while a second finger is down.
+  bool touch2_down = false;
+  double touch2_x = 0, touch2_y = 0;
   std::set<int> keys_down;
   // Text typed on the physical keyboard since the game last cleared it.
   std::string keyboard_string;

@@ -267,6 +267,17 @@ void World::run_input() {
         input_.app_paused = false;
         ++input_.pause_events;
         break;
+      case InputKind::Touch2Press:
+      case InputKind::Touch2Move:
+        input_.touch2_down = true;
+        input_.touch2_x = e.x;
+        input_.touch2_y = e.y;
+        break;
+      case InputKind::Touch2Release:
+        input_.touch2_down = false;
+        input_.touch2_x = e.x;
+        input_.touch2_y = e.y;
+        break;
       case InputKind::Wake:
         // A sleep the platform did not report: it counts as a return from the background.
         input_.app_paused = false;
@@ -299,7 +310,23 @@ void World::draw() {
   c.set_gui(false);
   c.set_view(view_x_, view_y_, room_.width, room_.height);
   c.set_gui_size(gui_width(), gui_height());
-  // Backgrounds first (farthest first), then instances.
+  draw_backgrounds(c);
+  ++iterating_;
+  // Copy: a draw handler may create or re-order instances.
+  std::vector<Instance*> order = draw_order();
+  for (Instance* i : order)
+    if (i->alive_ && i->visible) i->on_draw(c);
+  c.set_gui(true);
+  for (Instance* i : order)
+    if (i->alive_ && i->visible) i->on_draw_gui(c);
+  for (Instance* i : order)
+    if (i->alive_ && i->visible) i->on_draw_gui_end(c);
+  --iterating_;
+  c.end_frame();
+}
+
+void World::draw_backgrounds(Canvas& c) {
+  // Farthest first.
   std::vector<const BackgroundLayer*> bgs;
   for (auto& b : room_.backgrounds)
     if (b.visible) bgs.push_back(&b);
@@ -319,18 +346,20 @@ void World::draw() {
       c.sprite(b->sprite, 0, d);
     }
   }
+}
+
+bool World::draw_room_layer(SurfaceId target, const std::function<bool(const Instance&)>& include) {
+  Canvas& c = *canvas_;
+  if (!c.surface_set_target(target)) return false;
+  c.set_gui(false);
+  draw_backgrounds(c);
   ++iterating_;
-  // Copy: a draw handler may create or re-order instances.
   std::vector<Instance*> order = draw_order();
   for (Instance* i : order)
-    if (i->alive_ && i->visible) i->on_draw(c);
-  c.set_gui(true);
-  for (Instance* i : order)
-    if (i->alive_ && i->visible) i->on_draw_gui(c);
-  for (Instance* i : order)
-    if (i->alive_ && i->visible) i->on_draw_gui_end(c);
+    if (i->alive_ && i->visible && (!include || include(*i))) i->on_draw(c);
   --iterating_;
-  c.end_frame();
+  c.surface_reset_target();
+  return true;
 }
 
 void World::step_frame() {

@@ -213,6 +213,13 @@ class World {
   double gui_mouse_x() const { return (input_.mouse_x - view_x_) * gui_width() / room_.width; }
   double gui_mouse_y() const { return (input_.mouse_y - view_y_) * gui_height() / room_.height; }
 
+  // Draws the room layer alone (backgrounds and the instances' room drawing,
+  // no interface layer) into a surface as large as the room, keeping only the
+  // instances `include` accepts (all when empty). For pictures taken of the
+  // room: whatever stands in the interface layer stays out. False when the
+  // surface can't be drawn into.
+  bool draw_room_layer(SurfaceId target, const std::function<bool(const Instance&)>& include = {});
+
   // Called once at the end of every frame (the driver hooks screenshots here).
   std::function<void()> after_frame;
 
@@ -223,6 +230,7 @@ class World {
   void change_room();
   void run_input();
   void draw();
+  void draw_backgrounds(Canvas& c);
   const std::vector<Instance*>& draw_order();
   void cleanup_all();
 

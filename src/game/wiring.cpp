@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "game/album/album_list.h"
 #include "game/album/album_order.h"
+#include "game/album/photos.h"
 #include "game/album/profile.h"
 #include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
@@ -62,6 +63,7 @@ void scp_wire_hooks() {
   };
   scp_shop_register();
   scp_album_register();
+  install_photos();
   // The testing room shows the profile page of the bird on its test spot.
   TestingRoomHooks& testing = testing_room_hooks();
   testing.reset_bird_profiles = [] { scp_reset_bird_profiles(); };

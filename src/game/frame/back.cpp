@@ -160,8 +160,7 @@ std::map<std::string, Row> build_rows() {
   r["NPC Menu"] = with(click, [] { back_to_main_menu("obj_npc_menu"); });
   r["Story"] = with(click, [] { back_to_main_menu("obj_story"); });
   r["Story Chapter"] = with(click, [] { back_to_main_menu("obj_story_control"); });
-  for (auto [area, id] : {std::pair{"Main Photo Menu", "Main From Photos"},
-                          {"Main Customize Menu", "Main From Customize"}, {"Collect", "Main From Collect"},
+  for (auto [area, id] : {std::pair{"Main Customize Menu", "Main From Customize"}, {"Collect", "Main From Collect"},
                           {"Cash Shop", "Main From Cash Shop"}}) {
     std::string fade_id = id;
     r[area] = with(close, [fade_id] {
@@ -215,30 +214,6 @@ std::map<std::string, Row> build_rows() {
   });
   r["Birds Treats"] = with(close, destroy_to("obj_birds_treats", "Bird Profile", 3));
   r["Birds Quotes"] = with(close, destroy_to("obj_birds_quotes", "Bird Profile", 3));
-  r["Photos Gallery"] = with(close, [] {
-    destroy_named("obj_gallery");
-    open("obj_photos");
-    to("Main Photo Menu", 2);
-  });
-  r["View Image"] = with(close, [] {
-    destroy_named("obj_display_image");
-    open("obj_gallery");
-  });
-  r["Import Photo"] = with(close, [] {
-    for (const char* t : {"obj_image_captured", "obj_camera_crop_area", "obj_camera_picker_controller"})
-      destroy_named(t);
-    open("obj_gallery");
-  });
-  r["Decorate Image"] = with(close, [] { call(navigation_hooks().basic_prompt, std::string("Decorate Close")); });
-  r["Sticker Book"] = with(close, destroy_to("obj_sticker_book", "Decorate Image", -1));
-  r["Bird Sticker Book"] = with(close, destroy_to("obj_sticker_book_birds", "Decorate Image", -1));
-  r["Bird Album List"] = with(close, [] {
-    destroy_named("obj_bird_album_list");
-    open("obj_photos");
-    to("Main Photo Menu", 2);
-  });
-  r["Bird Album From Photos"] = with(close, [] { fade("List From Album"); });
-  r["Bird Album"] = with(close, [] { fade("Profile From Album"); });
   r["View Image Album"] = with(close, [] { back_to_album("Bird Album From Photos"); });
   r["View Image Album Profile"] = with(close, [] { back_to_album("Bird Album"); });
 

@@ -253,7 +253,7 @@ void scp_basic_prompt(const std::string& key, const PromptContext& ctx) {
 
   eng::World& w = eng::world();
   double x = global.midPosX, y = global.midPosY;
-  if (key == "View Photo Preview") x -= 10, y += 200;  // under the photo
+  if (key == "View Photo Preview") x -= 10, y += 300;  // under the photo, clear of it
   w.create<obj_basic_prompt>(x, y, kPromptDepth);
 
   // The newest question, key and context reach every open box and button.
@@ -391,7 +391,8 @@ void scp_basic_prompt_yes(obj_basic_prompt_yes& self) {
     global.gameIsPaused = 1;
     ad_menu_y_garden();
   } else if (key == "View Photo Preview") {
-    save_album_photo(self.birdID, self.birdAlbumNoFree);
+    // The photos write the picture (and say so when the write fails); until they are built, the frame does.
+    if (!run_owner(key, self)) save_album_photo(self.birdID, self.birdAlbumNoFree);
     destroy_type("obj_photo_take_preview");
     global.menuArea = "None";
     global.menuTier = 0;

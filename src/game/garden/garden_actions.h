@@ -57,6 +57,8 @@ void scp_whistle_activate();
 // Calls into screens that other parts of the game build.
 struct GardenActionHooks {
   Hook<void(int bird)> open_profile{"open_profile"};  // the album's profile page of a bird
+  Hook<void(obj_bird_spot&)> camera_tap{"camera_tap"};    // a tap on a bird in camera mode
+  Hook<void(obj_bird_spot&)> camera_grab{"camera_grab"};  // the photo of the spot's bird, taken now
 };
 GardenActionHooks& garden_action_hooks();
 

@@ -1,5 +1,7 @@
 #include "game/garden/spot.h"
 
+#include "game/garden/garden_actions.h"
+
 #include <cmath>
 
 #include "engine/input.h"
@@ -101,6 +103,10 @@ void obj_bird_spot::on_create() {
 }
 
 void obj_bird_spot::on_alarm(int n) {
+  if (n == kPhotoGrabAlarm) {
+    garden_action_hooks().camera_grab(*this);
+    return;
+  }
   if (spot_hooks().alarm) spot_hooks().alarm(*this, n);
 }
 

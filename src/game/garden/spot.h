@@ -20,6 +20,8 @@ const std::array<const char*, kPoseCount>& bird_pose_words();
 
 // The user events of a garden spot.
 enum SpotEvent { kFlyAway = 2, kWhistle = 7, kFlyIn = 10 };
+// The spot's timer that takes the photo of its bird, a few frames after the camera tap.
+inline constexpr int kPhotoGrabAlarm = 4;
 
 class obj_bird_spot : public eng::Instance {
   OBJECT_TYPE(obj_bird_spot, eng::Instance)

@@ -97,7 +97,7 @@ void scp_bird_spot_click(obj_bird_spot& self) {
   } else if (self.State == "HatPlace") {
     scp_give_hat(self);
   } else if (self.State == "Camera") {
-    if (self.cameraReady == 1 && self.birdOn == 1) log_not_built("the camera photo");  // the photos call it here once they are built
+    if (self.cameraReady == 1 && self.birdOn == 1) garden_action_hooks().camera_tap(self);
   }
 }
 

@@ -43,14 +43,15 @@ const std::vector<SaveAreaEntry>& save_area_entries() {
       {"game3.dat", false, true},
       {"game4.dat", false, true},
       {"game5.dat", false, true},
+      // The copy of the last photo shared goes with the photos it was made from.
+      {"sendimage.png", false, true},
       // Kept: the gift shop's offers, the daily prize, the news marker, the set
-      // sale status, the shared and debug photos and the desktop screenshots.
+      // sale status, the debug photo and the desktop screenshots.
       {"npcitems.dat", false, false},
       {"dailyCheck.dat", false, false},
       {"dailyPrizes.dat", false, false},
       {"newsCheck.dat", false, false},
       {"setStatus.ini", false, false},
-      {"sendimage.png", false, false},
       {"pic_cropped.png", false, false},
       {"steam_ss", true, false},
   };

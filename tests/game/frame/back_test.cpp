@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/art.h"
+#include "game/album/photos.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
 #include "game/frame/back.h"
@@ -51,8 +52,9 @@ class BackStepTest : public ::testing::Test {
     // The games menu and the nest register their areas' rows themselves.
     install_games_menu();
     install_nest();
-    // So do the seed shop and the recolor store.
+    // So do the seed shop and the recolor store, and the photo screens.
     install_stores();
+    install_photos();
   }
   void TearDown() override {
     set_sound_backend(nullptr);
@@ -130,10 +132,10 @@ const std::vector<Row>& rows() {
       {"Birds Treats", {"obj_birds_treats"}, {"obj_birds_treats"}, "", "Bird Profile", 3, kClose},
       {"Birds Quotes", {"obj_birds_quotes"}, {"obj_birds_quotes"}, "", "Bird Profile", 3, kClose},
       {"Photos Gallery", {"obj_gallery"}, {"obj_gallery"}, "", "Main Photo Menu", 2, kClose, false, {"obj_photos"}},
-      {"View Image", {"obj_display_image"}, {"obj_display_image"}, "", "View Image", -1, kClose, false,
+      {"View Image", {"obj_display_image"}, {"obj_display_image"}, "", "Photos Gallery", -1, kClose, false,
        {"obj_gallery"}},
       {"Import Photo", {"obj_image_captured", "obj_camera_crop_area", "obj_camera_picker_controller"},
-       {"obj_image_captured", "obj_camera_crop_area", "obj_camera_picker_controller"}, "", "Import Photo", -1, kClose,
+       {"obj_image_captured", "obj_camera_crop_area", "obj_camera_picker_controller"}, "", "Photos Gallery", -1, kClose,
        false, {"obj_gallery"}},
       {"Sticker Book", {"obj_sticker_book"}, {"obj_sticker_book"}, "", "Decorate Image", -1, kClose},
       {"Bird Sticker Book", {"obj_sticker_book_birds"}, {"obj_sticker_book_birds"}, "", "Decorate Image", -1, kClose},
@@ -347,7 +349,6 @@ TEST_F(BackStepTest, ReturnsHandTheirWorkToTheOwnersHooks) {
       {"Take Garden Photo", {"spots None"}},
       {"Seed Shortcut", {"drawFeathers 1"}},
       {"Recolor Shop", {"drawFeathers 0"}},
-      {"Decorate Image", {"prompt Decorate Close"}},
       {"Cloud - Backup", {"cloud buttons"}},
       {"Cloud - Bank Withdraw", {"bank Withdraw"}},
       {"View Image Album", {"album", "frames"}},

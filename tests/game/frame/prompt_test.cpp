@@ -184,7 +184,7 @@ TEST_F(PromptTest, BoxLayoutAndScaleIn) {
 
   scp_basic_prompt("View Photo Preview");
   EXPECT_DOUBLE_EQ(box()->x, global.midPosX - 10);
-  EXPECT_DOUBLE_EQ(box()->y, global.midPosY + 200);
+  EXPECT_DOUBLE_EQ(box()->y, global.midPosY + 300);  // below the photo it asks about, clear of it
 }
 
 TEST_F(PromptTest, ASecondPromptRewritesEveryBoxAndOneTapAnswersOnce) {

@@ -1,0 +1,35 @@
+#pragma once
+// Pictures the player brings from outside the save area: a file read whole
+// (never a pipe or a device), checked to be a PNG or a JPEG by its first
+// bytes, its size read from its header before any decoding, decoded, and
+// shrunk when its longer side is above a limit.
+#include <string>
+
+#include "engine/sprites.h"
+
+namespace eng {
+
+enum class PictureResult {
+  Ok,
+  Missing,     // no such file
+  Unreadable,  // not a regular file, or reading failed
+  TooLarge,    // the file or the picture it holds is too big to take
+  NotPicture,  // neither a PNG nor a JPEG
+  Damaged,     // a PNG or JPEG that does not decode
+};
+
+// The largest file taken, and the most pixels a picture may hold before it is shrunk.
+inline constexpr long long kMaxPictureBytes = 64LL * 1024 * 1024;
+inline constexpr long long kMaxPicturePixels = 60LL * 1000 * 1000;
+
+// Reads the picture at `path` into `out`, its longer side at most `max_side`
+// pixels (shrunk by averaging, the shape kept).
+PictureResult load_picture_file(const std::string& path, int max_side, Pixels& out);
+// The kind of picture the bytes start with: "png", "jpeg" or "".
+std::string picture_kind(const std::string& bytes);
+// The width and height a PNG or JPEG header gives; false when none is found.
+bool picture_header_size(const std::string& bytes, int& w, int& h);
+// The picture shrunk so that its longer side is `max_side` (returned as it is when it fits).
+Pixels shrink_pixels(const Pixels& in, int max_side);
+
+}  // namespace eng
