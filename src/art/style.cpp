@@ -324,6 +324,7 @@ void register_all() {
   if (done) return;
   done = true;
   // Later families are asked first: the birds, looked up most, come last.
+  register_people_art();
   register_shop_art();
   register_album_art();
   register_photo_art();

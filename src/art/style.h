@@ -78,6 +78,7 @@ void register_dialogs();
 void register_loading();
 void register_game5();
 void register_games_art();
+void register_people_art();
 void register_meta_screens();
 void register_mail_art();
 void register_shop_art();

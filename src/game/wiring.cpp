@@ -42,6 +42,10 @@
 #include "game/shop/stores.h"
 #include "game/shop/shop_screen.h"
 #include "game/talk/egg_talk.h"
+#include "game/people/popup.h"
+#include "game/people/shopkeepers.h"
+#include "game/people/story.h"
+#include "game/people/tutorial.h"
 
 namespace game {
 
@@ -104,6 +108,10 @@ void scp_wire_hooks() {
   install_sets();
   install_cash_shop();
   install_stores();
+  install_popup();
+  install_tutorial();
+  install_shopkeepers();
+  install_story();
 }
 
 }  // namespace game

@@ -188,6 +188,22 @@ void scp_give_item_prompt(const std::string& kind, const eng::Value& id, double 
   scp_log("award: " + kind + " " + id.to_string() + " x" + whole_text(quantity) + " (" + s.name + ")");
 }
 
+void scp_show_item_award(const std::string& kind, const eng::Value& id, double quantity) {
+  eng::World& w = eng::world();
+  w.create<obj_give_item>(global.midPosX, global.midPosY, kAwardDepth);
+  std::string name = "No Item";
+  if (kind == "Feathers" && id.text() == "Normal") name = "Feathers";
+  if (kind == "Feathers" && id.text() == "Shiny") name = "Shiny Feathers";
+  w.for_each<obj_give_item>([&](obj_give_item& d) {
+    d.State = kind;
+    d.itemID = id;
+    d.Quantity = quantity;
+    d.clear_pictures();
+    d.itemName = name;
+  });
+  scp_log("award shown: " + kind + " " + id.to_string() + " x" + whole_text(quantity));
+}
+
 // ---- the dialog ----
 
 void obj_give_item::on_create() {

@@ -20,6 +20,11 @@ namespace game {
 // shows "No Item".
 void scp_give_item_prompt(const std::string& kind, const eng::Value& id, double quantity);
 
+// Shows the award dialog for feathers already paid ("Feathers" with id
+// "Normal" or "Shiny"), granting nothing: for a reward that had to be saved
+// before the moment it is shown.
+void scp_show_item_award(const std::string& kind, const eng::Value& id, double quantity);
+
 // The award dialog.
 class obj_give_item : public eng::Instance {
   OBJECT_TYPE(obj_give_item, eng::Instance)

@@ -157,9 +157,6 @@ std::map<std::string, Row> build_rows() {
   r["Main Bird Menu"] = with(close, [] { back_to_main_menu("obj_birds"); });
   r["Main Inv Menu"] = with(close, [] { back_to_main_menu("obj_inv"); });
   r["Main Debug"] = with(close, [] { back_to_main_menu("obj_debug"); });
-  r["NPC Menu"] = with(click, [] { back_to_main_menu("obj_npc_menu"); });
-  r["Story"] = with(click, [] { back_to_main_menu("obj_story"); });
-  r["Story Chapter"] = with(click, [] { back_to_main_menu("obj_story_control"); });
   for (auto [area, id] : {std::pair{"Main Customize Menu", "Main From Customize"}, {"Collect", "Main From Collect"},
                           {"Cash Shop", "Main From Cash Shop"}}) {
     std::string fade_id = id;
@@ -216,37 +213,6 @@ std::map<std::string, Row> build_rows() {
   r["Birds Quotes"] = with(close, destroy_to("obj_birds_quotes", "Bird Profile", 3));
   r["View Image Album"] = with(close, [] { back_to_album("Bird Album From Photos"); });
   r["View Image Album Profile"] = with(close, [] { back_to_album("Bird Album"); });
-
-  // Shopkeepers: back to where the screen was opened from.
-  r["NPC Josie"] = with(close, [] {
-    if (global.npcMenuOrigin == 0) {
-      fade("Photos From Josie");
-      to("Main Photo Menu", 2);
-    } else {
-      global.npcMenuOrigin = 0;
-      fade("NPC Menu From Josie");
-    }
-  });
-  for (auto [area, home] : {std::pair{"NPC Vorav", "Birds From Vorav"}, {"NPC Zoey", "Inv From Zoey"},
-                            {"NPC Dom", "Inv From Dom"}, {"NPC Ima", "Nest From NPC Ima"}}) {
-    std::string name = std::string(area).substr(4), home_id = home;
-    r[area] = with(close, [name, home_id] {
-      if (global.npcMenuOrigin == 0) {
-        fade(home_id);
-        if (name == "Ima") global.menuArea = "Nest";
-      } else {
-        global.npcMenuOrigin = 0;
-        fade("NPC Menu From " + name);
-      }
-    });
-  }
-  r["NPC Violet"] = with(close, [] { fade("NPC Menu From Violet"); });
-  for (const char* name : {"Josie", "Vorav", "Zoey", "Dom", "Ima", "Violet"}) {
-    std::string npc_area = std::string("NPC ") + name;
-    r[std::string("NPC Profile ") + name] = with(close, destroy_to("obj_npc_profile", npc_area.c_str(), -1));
-    r[std::string("NPC Gift ") + name] = with(click, destroy_to("obj_npc_gift_select", npc_area.c_str(), -1));
-  }
-
 
   // The title side, options and online screens.
   r["News"] = with(click, [] {
@@ -391,6 +357,9 @@ void obj_btn_close::on_step() {
 }
 
 void obj_btn_close::on_left_release() {
+  // While the tutorial runs a close would take away the screen its stage
+  // waits on (the buy dialog, the seed menu, the shop ...) and strand it.
+  if (global.tutorialOn == 1 && global.tutorialStage > 0) return;
   scp_pause_click_delay();
   scp_btn_menu_actions();
 }

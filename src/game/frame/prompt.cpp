@@ -427,8 +427,8 @@ void scp_basic_prompt_yes(obj_basic_prompt_yes& self) {
     run_owner(key, self);
     scp_close_prompts();
   } else if (key == "Tutorial Start") {
-    // Until the tutorial is built, yes starts the game as no does, so the
-    // next garden entry does not wipe the progress again.
+    // The tutorial's owner creates its arrow; without one, yes starts the
+    // game as no does, so the next garden entry does not wipe the progress again.
     if (!run_owner(key, self)) skip_tutorial_grant();
     scp_close_prompts();
   } else if (key == "Delete Data") {

@@ -121,6 +121,9 @@ void scp_food_tap(obj_food& feeder) {
   auto& g = global;
   if (g.menuArea != "None" || overlaps_talk_bubble(feeder)) return;
   if (g.tutorialOn != 0 && g.tutorialStage != kTutorialFeederTap) return;
+  // The tutorial's tap ignores the pause, but not Josie's pages: a click
+  // turning them over the feeder is not the tap the stage waits for.
+  if (g.tutorialOn != 0 && instance_exists("obj_npc_popup_control")) return;
   scp_snd_btn_click();
   if (g.tutorialOn != 0) g.tutorialStage = kTutorialPlaceSeed;
   g.menuArea = "Main Seed Menu";

@@ -38,4 +38,13 @@ struct PopupHooks {
 
 PopupHooks& popup_hooks();
 
+// Resets the pages and fills them for `key`: the tutorial's, the garden's,
+// the album's, the photo import's, the set store's and the test keys. Then,
+// for every key, hands the content to the redeem codes' `code_dom_dialog`.
+// A key nobody knows is left with no pages.
+void scp_popup_dialog(PopupContent& popup, const std::string& key);
+
+// The keys whose pages the pop-up itself writes (the redeem codes' not among them).
+const std::vector<std::string>& popup_own_keys();
+
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 // NPCs and the story.
+#include <string>
+
 #include "engine/table.h"
 #include "game/saved_field.h"
 
@@ -15,6 +17,11 @@ struct NpcState {
   double npc_item_MINUTE = 0;
   double npc_item_YEAR = 0;
   double npc_item_NPC1 = 0, npc_item_NPC2 = 0, npc_item_NPC3 = 0, npc_item_NPC4 = 0;
+  // The gift being bought and the shopkeeper ("Josie" ... "Violet") it is for.
+  double itemNPCGiftTempID = 0;
+  std::string itemNPCSelect;
+  // The chapter part or shopkeeper event the story player plays ("Chapter 1 P1" ...).
+  std::string storyChapterSelect;
   // The character pop-up's parts (-1: none).
   double popBox1 = -1, popBox1_Face = -1, popBox2 = -1, popBox2_Face = -1;
   // The six NPCs' conversation cool-downs: a count and a minute each.

@@ -261,7 +261,9 @@ bool scp_shop_buy_yes(obj_shop_buy_yes& self) {
   }
   scp_data_save("feathers");
   scp_update_feather_display("Snap");
-  if (global.tutorialOn == 1) {
+  // The tutorial moves on only with the item bought: without it no OK is
+  // shown and the stage waiting for the OK could never be reached.
+  if (bought && global.tutorialOn == 1) {
     int& stage = global.tutorialStage;
     if (stage == 4 || stage == 8 || stage == 12) ++stage;
   }

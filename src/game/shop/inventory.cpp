@@ -560,10 +560,24 @@ void obj_inv_item::on_step() {
   scp_paged_slot_glide(x, xstart, grab, grabOffset, scp_inv_next_page, scp_inv_prev_page);
 }
 
+bool obj_inv_item::tutorial_tap_wanted() const {
+  // While the tutorial runs, only the item its stage asks for reacts, and only
+  // when the tap arms its mode: a toy already standing in the garden, or another
+  // item, would close the inventory with the stage left waiting for nothing.
+  if (global.tutorialOn != 1 || global.tutorialStage <= 0) return true;
+  const int stage = global.tutorialStage;
+  const int wants = tab == 0 ? 16 : tab == 1 ? 26 : tab == 2 ? 31 : -1;
+  if (stage != wants) return false;
+  if (tab == 0 && toy_in_use()) return false;
+  const int wanted = inventory_tutorial().wanted_item ? inventory_tutorial().wanted_item(stage) : 0;
+  return wanted == 0 || wanted == itemID;
+}
+
 void obj_inv_item::on_left_release() {
   if (!in_window() || global.menuInvOn != 1 || global.gameIsPaused != 0 || itemNo <= 0 || !at_rest()) return;
   // A release that closes an alert over the inventory does not also pick an item.
   if (global.buttonsPause != 0 || instance_exists("obj_alert_message")) return;
+  if (!tutorial_tap_wanted()) return;
   scp_snd_btn_click();
   if (tab == 0) {
     const bool free = !toy_in_use();

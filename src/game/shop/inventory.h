@@ -137,6 +137,8 @@ class obj_inv_item : public eng::Instance {
   void load(int kind, int row);
   bool in_window() const;
   bool at_rest() const;
+  // During the tutorial: whether this tap is the one the stage waits for.
+  bool tutorial_tap_wanted() const;
   // Whether its toy stands in the garden now (read from the catalogue).
   bool toy_in_use() const;
 };

@@ -24,6 +24,8 @@
 #include "game/minigames/games_menu.h"
 #include "game/nursery/nest_screen.h"
 #include "game/online/account.h"
+#include "game/people/shopkeepers.h"
+#include "game/people/story.h"
 #include "game/shop/shop_screen.h"
 #include "game/shop/stores.h"
 #include "support/harness.h"
@@ -52,9 +54,11 @@ class BackStepTest : public ::testing::Test {
     // The games menu and the nest register their areas' rows themselves.
     install_games_menu();
     install_nest();
-    // So do the seed shop and the recolor store, and the photo screens.
+    // So do the seed shop and the recolor store, the photo screens, the shopkeepers and the story.
     install_stores();
     install_photos();
+    install_shopkeepers();
+    install_story();
   }
   void TearDown() override {
     set_sound_backend(nullptr);

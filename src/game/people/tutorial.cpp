@@ -1,0 +1,109 @@
+// The first-run tutorial's arrow.
+#include "game/people/tutorial.h"
+
+#include <cmath>
+
+#include "engine/world.h"
+#include "game/frame/navigation.h"
+#include "game/frame/prompt.h"
+#include "game/globals.h"
+#include "game/people/popup.h"
+#include "game/shop/inventory.h"
+
+namespace game {
+
+ArrowRule tutorial_arrow_rule(int stage) {
+  if (stage == 17 || stage == 22 || stage == 27) return ArrowRule::kHide;
+  if (stage == 32) return ArrowRule::kRemove;
+  if (stage >= 1 && stage <= 31) return ArrowRule::kPoint;
+  return ArrowRule::kNothing;
+}
+
+ArrowPlace tutorial_arrow_place(int stage, bool desktop) {
+  switch (stage) {
+    case 1: case 14: case 20: case 23: case 28: return {"obj_btn_menu", 0, 70, true};
+    case 2: return {"obj_btn_shop", 0, -80};
+    case 3: case 7: return desktop ? ArrowPlace{"obj_shop", 360, -150} : ArrowPlace{"obj_shop", 120, 50};
+    case 4: case 8: case 12: return {"obj_shop_buy_yes", 0, -40};
+    case 5: case 9: case 13: return {"obj_shop_buy_accept", 0, -40};
+    case 6: return {"obj_shop_btn_gifts", 0, -40};
+    case 10: return {"obj_shop_btn_hats", 0, -40};
+    case 11: return desktop ? ArrowPlace{"obj_shop", -360, -150} : ArrowPlace{"obj_shop", -110, -150};
+    case 15: case 24: case 29: return {"obj_btn_inv", 0, -80};
+    case 16: case 26: case 31: return desktop ? ArrowPlace{"obj_inv", -360, -150} : ArrowPlace{"obj_inv", -110, -150};
+    case 18: return {"foodRight", 0, -50};
+    case 19: return {"obj_btn_fill_food", 0, -60};
+    case 21: return {"obj_btn_whistle", 0, -60};
+    case 25: return {"obj_inv_btn_gifts", 0, -40};
+    case 30: return {"obj_inv_btn_hats", 0, -40};
+    default: return {};
+  }
+}
+
+int tutorial_wanted_item(int stage) {
+  if (stage == 16 || stage == 26) return 5;
+  if (stage == 31) return 1;
+  return 0;
+}
+
+void obj_tutorial::on_create() {
+  sprite_index = "spr_tutorial_arrow";
+  image_speed = 0.1;
+  visible = false;
+  desktopMode = global.desktopMode;
+  global.tutorialStage = 1;
+  scp_npc_popup("Tutorial Pop 0");
+}
+
+void obj_tutorial::on_step() {
+  eng::World& w = world();
+  if (w.exists<obj_npc_popup_control>()) {
+    visible = false;
+    return;
+  }
+  const int stage = global.tutorialStage;
+  switch (tutorial_arrow_rule(stage)) {
+    case ArrowRule::kNothing: return;
+    case ArrowRule::kHide: visible = false; return;
+    case ArrowRule::kRemove:
+      visible = false;
+      destroy();
+      return;
+    case ArrowRule::kPoint: break;
+  }
+  const ArrowPlace p = tutorial_arrow_place(stage, desktopMode == 1);
+  eng::Instance* target = nullptr;
+  if (p.target == "foodRight") {
+    target = w.by_id(global.foodRight);
+  } else {
+    auto found = w.by_type_name(p.target);
+    if (!found.empty()) target = found.front();
+  }
+  if (target == nullptr || !target->alive()) return;
+  x = target->x + p.dx;
+  y = target->y + p.dy;
+  turned = p.turned;
+  image_angle = turned ? 180 : 0;
+  visible = true;
+}
+
+void obj_tutorial::on_draw(eng::Canvas& c) {
+  // A gentle bob toward the target.
+  const double bob = 6 * std::sin(static_cast<double>(world().frame()) / 6.0);
+  eng::SpriteDraw d;
+  d.x = x;
+  d.y = y + (turned ? -bob : bob);
+  d.angle = image_angle;
+  c.sprite(sprite_index, 0, d);
+}
+
+void install_tutorial() {
+  ScreenRegistration r;
+  r.answers = {{"Tutorial Start", [](obj_basic_prompt_yes&) {
+                  eng::world().create<obj_tutorial>(0, 0, kTutorialArrowDepth);
+                }}};
+  scp_register(std::move(r));
+  inventory_tutorial().wanted_item = [](int stage) { return tutorial_wanted_item(stage); };
+}
+
+}  // namespace game
