@@ -125,6 +125,25 @@ void register_meta_screens() {
     fill_outline(cr, lighter(pal::red, 0.6), pal::white, 3, 0.8);
   });
 
+  // ---- cloud screen ----
+  // Its toggles: a box (ticked in frame 1) with the label to its right.
+  const struct {
+    const char* name;
+    const char* text;
+    int width;
+  } cloud_toggles[] = {{"spr_cloud_stay_logged_in", "Stay logged in", 300},
+                       {"spr_cloud_skip_warning", "Don't show this again", 400}};
+  for (const auto& t : cloud_toggles) {
+    const std::string text = t.text;
+    const int w = t.width;
+    add_fixed(t.name, w, 64, w / 2.0, 32, 2, [text, w](cairo_t* cr, int frame, const eng::SpriteInfo&) {
+      rounded_rect(cr, 6, 8, 48, 48, 10);
+      fill_outline(cr, pal::white, pal::brown, 4);
+      if (frame == 1) icon(cr, "check", 30, 32, 40, pal::leaf);
+      label(cr, text, 66 + (w - 66) / 2.0, 32, 28, pal::brown, true, w - 72);
+    });
+  }
+
   // ---- options ----
   add_fixed("spr_options_tile", 160, 190, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     set(cr, pal::paper);

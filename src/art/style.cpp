@@ -256,6 +256,10 @@ void icon(cairo_t* cr, const std::string& what, double cx, double cy, double s, 
     cairo_move_to(cr, cx, cy - s * 0.3);
     cairo_line_to(cr, cx, cy + s * 0.3);
     cairo_stroke(cr);
+  } else if (what == "minus") {
+    cairo_move_to(cr, cx - s * 0.3, cy);
+    cairo_line_to(cr, cx + s * 0.3, cy);
+    cairo_stroke(cr);
   } else if (what == "exclaim") {
     cairo_move_to(cr, cx, cy - s * 0.3);
     cairo_line_to(cr, cx, cy + s * 0.08);

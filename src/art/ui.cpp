@@ -180,6 +180,9 @@ void register_ui() {
   icon_button("spr_credits_back", "back", pal::blue, 100);
   label_button("spr_game_btn_back", "Back", pal::blue, 120, 80, 1);
   mark("spr_question", "?", pal::blue, 64, 2);
+  // The feather bank's number pad.
+  icon_button("spr_cloud_btn_plus", "plus", pal::leaf, 84);
+  icon_button("spr_cloud_btn_minus", "minus", pal::gold, 84);
 
   // Panels and boxes of the frame's screens.
   // The alert box comes in three heights (large, medium, small), centred in one image.

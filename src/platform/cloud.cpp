@@ -115,6 +115,12 @@ void memory_deliver(eng::World& w) {
   c.queue.erase(split, c.queue.end());
   if (c.faults.reverse) std::reverse(ready.begin(), ready.end());
   for (const MemoryAnswer& a : ready) {
+    // An answer whose instance is gone reaches nothing: it is dropped here, not kept waiting.
+    if (!w.by_id(a.target)) {
+      c.memory_work.erase(a.id);
+      c.memory_handlers.erase(a.id);
+      continue;
+    }
     eng::AsyncEvent e;
     e.kind = kCloudEvent;
     e.id = a.id;
@@ -141,8 +147,8 @@ void memory_login(const std::string& address, uint64_t target, CloudLoginOk ok, 
     return;
   }
   JsonValue& stored = c.players[address];
-  if (!stored.is_object()) {
-    stored = JsonValue::object();
+  if (!stored.is_object()) stored = JsonValue::object();
+  if (!stored.has("id")) {
     stored.set("id", JsonValue(fresh_id()));
     stored.set("type", JsonValue("player"));
   }
@@ -405,6 +411,10 @@ void cloud_bank_transfer(double normal, double shiny, double expectN, double exp
     p.set("BankFeatherN", JsonValue(n + normal));
     p.set("BankFeatherS", JsonValue(s + shiny));
     done_keys[address + "/" + key] = {n + normal, s + shiny};
+    if (c.faults.lose_transfer_answers > 0) {
+      --c.faults.lose_transfer_answers;
+      return memory_answer(target, [err] { err("The cloud service could not be reached.", kHttpFailed); });
+    }
     return memory_answer(target, [ok, n, s, normal, shiny] { ok(n + normal, s + shiny); });
   }
   JsonValue body = JsonValue::object();

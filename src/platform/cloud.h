@@ -106,6 +106,7 @@ struct CloudMemoryFaults {
   bool reverse = false;            // answers of one frame come in reverse order
   bool drop = false;               // no answer at all (a time-out)
   bool confirm_needed = true;      // an unconfirmed address is answered 403 "confirmationSent"
+  int lose_transfer_answers = 0;   // this many bank transfers are applied but their answer is lost
 };
 CloudMemoryFaults& cloud_memory_faults();
 // The e-mailed link followed: the address can now log in.

@@ -22,6 +22,9 @@ namespace platform {
 
 namespace {
 
+// Connections open at once to one host.
+constexpr long kMaxHostConnections = 4;
+
 struct Finished {
   int id = 0;
   uint64_t target = 0;
@@ -120,6 +123,10 @@ class Client {
     if (worker_.joinable()) return;
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
+    // A few connections per host at a time, the rest wait their turn: a burst
+    // of requests (a backup sends sixteen at once) must not flood a service
+    // that accepts connections slowly, which answers a flood with resets.
+    curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxHostConnections);
     quit_ = false;
     worker_ = std::thread([this] { run(); });
   }

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cmath>
 
 namespace test {
 
@@ -49,8 +50,8 @@ CloudServer::CloudServer() : svr_(std::make_unique<httplib::Server>()) {
       return answer(res, 403, v);
     }
     JsonValue& p = players_[email];
-    if (!p.is_object()) {
-      p = JsonValue::object();
+    if (!p.is_object()) p = JsonValue::object();
+    if (!p.has("id")) {
       p.set("id", "player-" + std::to_string(next_++));
       p.set("type", "player");
     }
@@ -113,6 +114,38 @@ CloudServer::CloudServer() : svr_(std::make_unique<httplib::Server>()) {
     entities_[key] = Entity{email, in};
     answer(res, 200, in);
   };
+  // A move of feathers between the wallet and the bank: applied only when the
+  // balances are still the ones the client saw; a key already answered gets
+  // the same answer again and moves nothing.
+  svr_->Post("/bank/transfer", [this, session, game_ok](const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (!game_ok(req)) return answer(res, 401, message("Unknown game."));
+    const std::string email = session(req);
+    if (email.empty()) return answer(res, 401, message("Not logged in."));
+    JsonValue in;
+    auto whole = [&](const char* k) {
+      return in[k].is_number() && std::isfinite(in[k].number()) && in[k].number() == std::floor(in[k].number());
+    };
+    if (!platform::json_decode(req.body, in) || !in.is_object() || !in["key"].is_text() || in["key"].text().empty() ||
+        !whole("normal") || !whole("shiny") || !whole("expectN") || !whole("expectS"))
+      return answer(res, 400, message("Bad transfer."));
+    const std::string done_key = email + "/" + in["key"].text();
+    if (auto it = transfers_.find(done_key); it != transfers_.end()) return answer(res, 200, it->second);
+    JsonValue& p = players_[email];
+    const double n = p["BankFeatherN"].number(), sh = p["BankFeatherS"].number();
+    if (n != in["expectN"].number() || sh != in["expectS"].number())
+      return answer(res, 409, message("The bank balance has changed."));
+    const double nn = n + in["normal"].number(), ns = sh + in["shiny"].number();
+    if (nn < 0 || ns < 0) return answer(res, 409, message("Not enough feathers in the bank."));
+    p.set("BankFeatherN", nn);
+    p.set("BankFeatherS", ns);
+    JsonValue out = JsonValue::object();
+    out.set("BankFeatherN", nn);
+    out.set("BankFeatherS", ns);
+    transfers_[done_key] = out;
+    ++transfers_applied_;
+    answer(res, 200, out);
+  });
   svr_->Get(R"(/entities/([^/]+)/([^/]+))", entity);
   svr_->Put(R"(/entities/([^/]+)/([^/]+))", entity);
   svr_->Delete(R"(/entities/([^/]+)/([^/]+))", entity);
@@ -141,6 +174,25 @@ int CloudServer::count(const std::string& type) {
   int n = 0;
   for (auto& [k, e] : entities_) n += e.fields["type"].text() == type;
   return n;
+}
+
+}  // namespace test
+
+namespace test {
+
+void CloudServer::service_set(const std::string& email, const std::string& field, platform::JsonValue value) {
+  std::lock_guard<std::mutex> lock(mu_);
+  players_[email].set(field, std::move(value));
+}
+
+platform::JsonValue CloudServer::player_field(const std::string& email, const std::string& field) {
+  std::lock_guard<std::mutex> lock(mu_);
+  return players_[email][field];
+}
+
+int CloudServer::transfers_applied() {
+  std::lock_guard<std::mutex> lock(mu_);
+  return transfers_applied_;
 }
 
 }  // namespace test

@@ -2,7 +2,8 @@
 // A loopback hosted-backend service for tests, on 127.0.0.1 at a free port:
 // e-mail log-in with a confirmation step (403 "confirmationSent" until the
 // test follows the link), session tokens revoked by log-out, and owner-only
-// entities saved, loaded and deleted by type and id. Gift and balance fields
+// entities saved, loaded and deleted by type and id, and guarded bank
+// transfers (POST /bank/transfer, an idempotency key, the balances expected). Gift and balance fields
 // of a player are the service's: a client may only clear a gift to 0.
 #include <map>
 #include <memory>
@@ -34,6 +35,11 @@ class CloudServer {
   // The e-mailed link followed.
   void confirm(const std::string& email);
   int count(const std::string& type);
+  // Writes a field of a player as the service's operators do (gifts, balances).
+  void service_set(const std::string& email, const std::string& field, platform::JsonValue value);
+  platform::JsonValue player_field(const std::string& email, const std::string& field);
+  // Bank transfers that moved feathers (repeats of a key not counted).
+  int transfers_applied();
 
  private:
   struct Entity {
@@ -48,6 +54,8 @@ class CloudServer {
   std::map<std::string, std::string> sessions_;          // token -> e-mail
   std::map<std::string, platform::JsonValue> players_;   // e-mail -> player
   std::map<std::string, Entity> entities_;               // "type/id"
+  std::map<std::string, platform::JsonValue> transfers_;  // "e-mail/key" -> the answer
+  int transfers_applied_ = 0;
   int next_ = 1;
 };
 

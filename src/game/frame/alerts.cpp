@@ -46,7 +46,17 @@ void scp_display_message(const std::string& text) { scp_display_message(text, nu
 
 void scp_display_message(const std::string& text, const eng::Instance* raiser) {
   eng::World& w = eng::world();
-  if (w.exists<obj_alert_message>()) return;  // one alert at a time; the new text is dropped
+  if (w.exists<obj_alert_message>()) {
+    // One alert at a time: the new text is dropped (also one raised by the
+    // dismissal itself), unless the open one was dismissed in an earlier frame
+    // and only waits for its close step; then it goes now, so an answer that
+    // comes back in those frames is not lost.
+    bool dismissed = false;
+    w.for_each<obj_alert_OK>(
+        [&](obj_alert_OK& ok) { dismissed = dismissed || (ok.closing != 0 && ok.closingFrame != w.frame()); });
+    if (!dismissed) return;
+    w.destroy_all<obj_alert_message>();
+  }
   scp_log("alert: " + text);
   const int depth = raiser ? raiser->depth() - 100 : kLooseAlertDepth;
   auto& box = w.create<obj_alert_message>(global.midPosX, global.midPosY, depth);
@@ -128,6 +138,7 @@ void obj_alert_OK::on_global_left_release() {
   if (!instance_exists("obj_loading")) {
     // One dismissal closes once: later releases in the 2 frames do nothing more.
     closing = 1;
+    closingFrame = world().frame();
     alarm[1] = 2;
     scp_snd_btn_click();
   }

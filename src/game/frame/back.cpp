@@ -72,14 +72,18 @@ void back_to_main_menu(const std::string& screen) {
   to("Main Menu", 1);
 }
 
+}  // namespace
+
 // The options screen and one of its pages go; the options screen opens again at the old one's depth.
-void back_to_options(const std::string& page) {
+void scp_back_to_options(const std::string& page) {
   int depth = 0;
   if (auto* old = eng::world().find<obj_options>()) depth = old->depth();
   destroy_named(page);
   eng::world().destroy_all<obj_options>();
   eng::world().create<obj_options>(global.midPosX, global.midPosY, depth);
 }
+
+namespace {
 
 // From an album photo back to the bird's album page.
 void back_to_album(const std::string& area) {
@@ -226,16 +230,16 @@ std::map<std::string, Row> build_rows() {
     global.gameIsPaused = 0;
     to("Title Screen", 1);
   });
-  r["Options - Audio"] = with(close, [] { back_to_options("obj_options_audio"); });
-  r["Options - Display"] = with(close, [] { back_to_options("obj_options_display"); });
-  r["Options - Misc"] = with(close, [] { back_to_options("obj_options_misc"); });
+  r["Options - Audio"] = with(close, [] { scp_back_to_options("obj_options_audio"); });
+  r["Options - Display"] = with(close, [] { scp_back_to_options("obj_options_display"); });
+  r["Options - Misc"] = with(close, [] { scp_back_to_options("obj_options_misc"); });
   r["Cloud"] = [close] {
     if (!online_guard_clear() || global.checkIsInputOpen != 0) return;
     if (close_keyboard_first()) return;
     close();
-    destroy_named("obj_options_cloud");
-    eng::world().destroy_all<obj_options>();
+    // Opened from the options, the cloud screen's destruction reopens them (and their area).
     global.menuArea = "Title Screen";
+    destroy_named("obj_options_cloud");
   };
   r["Cloud - Backup"] = [close] {
     if (!online_guard_clear()) return;

@@ -28,6 +28,9 @@ bool scp_back_online_clear();
 // Closes the on-screen keyboard when it is open; true when it was.
 bool scp_back_close_keyboard();
 
+// The options front page again (at its old depth) once `page`, opened over it, is gone.
+void scp_back_to_options(const std::string& page);
+
 // Input pause after a close: gameIsPaused 1; the garden-room controller ends it 5 frames later.
 void scp_pause_click_delay();
 

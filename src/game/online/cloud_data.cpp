@@ -13,6 +13,7 @@
 #include "game/nest/baby_tables.h"
 #include "game/saves/save_files.h"
 #include "game/saves/sections.h"
+#include "platform/achievements.h"
 
 namespace game {
 
@@ -387,6 +388,7 @@ void scp_cloud_award_badge() {
   constexpr int kCloudBadge = 8;
   if (global.itemBadges.height() <= kCloudBadge) return;
   if (global.itemBadges.num(kCloudBadge, kBadgeState) == 0) global.itemBadges.set(kCloudBadge, kBadgeState, 1);
+  platform::achievement_unlock("CLOUD_SAVER");
   scp_data_save("badgesData");
 }
 

@@ -12,6 +12,7 @@
 #include "game/frame/log.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
+#include "platform/http.h"
 
 namespace game {
 
@@ -163,13 +164,30 @@ bool CloudBankPad::act(const std::string& state, double step) {
 
 bool scp_cloud_bank_busy() { return g_bank_busy; }
 
+namespace {
+
+// Sends the request; an answer lost on the way (no answer, or the service
+// failing) is asked again once with the same key, which the service answers
+// as before without moving anything twice.
+void bank_transfer(const CloudBankRequest& r, uint64_t target, int tries_left, platform::CloudTransferOk ok,
+                   platform::CloudSaveError err) {
+  const double sign = r.deposit ? 1 : -1;
+  platform::cloud_bank_transfer(sign * r.normal, sign * r.shiny, r.expectN, r.expectS, r.key, target, ok,
+                                [r, target, tries_left, ok, err](const std::string& text, int status) {
+                                  const bool lost = status == platform::kHttpFailed || status >= 500;
+                                  if (lost && tries_left > 0) return bank_transfer(r, target, tries_left - 1, ok, err);
+                                  err(text, status);
+                                });
+}
+
+}  // namespace
+
 bool scp_cloud_bank_send(eng::Instance& caller, const CloudBankRequest& r, std::function<void(bool, double, double)> done) {
   if (g_bank_busy) return false;
   g_bank_busy = true;
-  const double sign = r.deposit ? 1 : -1;
   const uint64_t target = caller.id();
-  platform::cloud_bank_transfer(
-      sign * r.normal, sign * r.shiny, r.expectN, r.expectS, r.key, target,
+  bank_transfer(
+      r, target, 1,
       [r, done, target](double, double) {
         g_bank_busy = false;
         // The wallet moves by the request's own amounts, whatever the page shows now.

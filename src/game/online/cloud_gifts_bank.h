@@ -33,7 +33,7 @@ inline constexpr const char* kCloudAdRemovalSet = "Ad Removal has been set!";
 inline constexpr const char* kCloudGiftFailed =
     "This gift could not be received right now. It will wait for you at your next visit.";
 
-// Sets every missing gift field of the first `count` to 0 (and the bank's two) on the entity.
+// Sets every missing gift field of the first `count` to 0 on the entity.
 void scp_cloud_fill_gift_fields(const platform::CloudEntityRef& player, int count);
 
 // One press of Gift, as `caller`: the first pending field is cleared on a copy

@@ -7,6 +7,7 @@
 #include "game/frame/alerts.h"
 #include "game/frame/log.h"
 #include "game/frame/screen.h"
+#include "game/garden/styles_menu.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
 
@@ -207,6 +208,8 @@ void obj_cloud_downloader::arrived() {
     finish(CloudOutcome::kFailed, kCloudDownloadFailed);
     return;
   }
+  // The garden style is back to the first: the styles menu's list is built again.
+  scp_reset_inv_garden();
   finish(CloudOutcome::kDone, kCloudDownloadDone);
 }
 
@@ -262,8 +265,14 @@ void obj_cloud_downloader_sync::merged() {
   bool lost = false;
   for (int i = 0; i < kCloudSectionCount; ++i)
     if (requested[i] && !checked.tables[i] && cloud_sections()[i].content == CloudContent::kTable) lost = true;
+  // Sections the player never pointed at (a first sync) are not missing.
+  auto asked = [&](const std::string& m) {
+    for (int i = 0; i < kCloudSectionCount; ++i)
+      if (m.rfind(cloud_type(cloud_sections()[i], true) + ":", 0) == 0) return requested[i];
+    return true;
+  };
   for (const std::string& m : missing)
-    if (m.find("did not arrive") == std::string::npos || lost) scp_log("Sync: left local: " + m);
+    if (asked(m) && (m.find("did not arrive") == std::string::npos || lost)) scp_log("Sync: left local: " + m);
   const Globals before = global;
   scp_cloud_apply_sync(checked);
   const CloudSyncFlags flags = scp_cloud_merge_flags(loaded, global.adsEnabled, global.gardenExpand);

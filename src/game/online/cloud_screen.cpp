@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/canvas.h"
+#include "engine/registry.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
 #include "game/frame/back.h"
@@ -19,26 +20,46 @@
 #include "game/online/cloud_runners.h"
 #include "game/saves/sections.h"
 #include "platform/cloud.h"
+#include "platform/text_dialog.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kDiscontinued =
-    "Pimby Bird Cloud will be soon be discontinued . Please withdraw all feathers and data before then to prevent "
-    "loss. We are working on a replacement service which will be available soon. Thank you.";
-
 bool phone() { return global.desktopMode == 0; }
 double panel_w() { return phone() ? 600 : 860; }
-double panel_h() { return phone() ? 900 : 700; }
+double panel_h() { return phone() ? 820 : 700; }
 
 obj_options_cloud* screen() { return eng::world().find<obj_options_cloud>(); }
 
-obj_cloud_btn& make_btn(const std::string& kind, const char* sprite, double x, double y) {
-  auto& b = eng::world().create<obj_cloud_btn>(x, y, -1010);
+template <class T>
+T& make(const std::string& kind, const char* sprite, double x, double y, int depth) {
+  auto& b = eng::world().create<T>(x, y, depth);
   b.kind = kind;
   b.sprite_index = sprite;
   return b;
+}
+
+// Each control of the screen has a type of its own, by kind.
+obj_cloud_btn& make_btn(const std::string& kind, const char* sprite, double x, double y, int depth = -1010) {
+  if (kind == "login") return make<objLoginEmail>(kind, sprite, x, y, depth);
+  if (kind == "logout") return make<objLogout>(kind, sprite, x, y, depth);
+  if (kind == "sync") return make<obj_cloud_btn_sync>(kind, sprite, x, y, depth);
+  if (kind == "backup") return make<obj_cloud_btn_backup>(kind, sprite, x, y, depth);
+  if (kind == "bank") return make<obj_cloud_btn_bank>(kind, sprite, x, y, depth);
+  if (kind == "gift") return make<obj_cloud_btn_gift>(kind, sprite, x, y, depth);
+  if (kind == "upload") return make<obj_cloud_btn_upload>(kind, sprite, x, y, depth);
+  if (kind == "download") return make<obj_cloud_btn_download>(kind, sprite, x, y, depth);
+  if (kind == "deposit") return make<obj_cloud_btn_deposit>(kind, sprite, x, y, depth);
+  if (kind == "withdraw") return make<obj_cloud_btn_withdraw>(kind, sprite, x, y, depth);
+  if (kind == "deposit_action") return make<obj_cloud_btn_deposit_action>(kind, sprite, x, y, depth);
+  if (kind == "withdraw_action") return make<obj_cloud_btn_withdraw_action>(kind, sprite, x, y, depth);
+  if (kind == "sync_ok") return make<obj_cloud_btn_sync_ok>(kind, sprite, x, y, depth);
+  if (kind == "backup_ok") return make<obj_cloud_btn_backup_ok>(kind, sprite, x, y, depth);
+  if (kind == "stay") return make<objLoginEmailAgain>(kind, sprite, x, y, depth);
+  if (kind == "sync_dont") return make<obj_cloud_btn_sync_dont>(kind, sprite, x, y, depth);
+  if (kind == "backup_dont") return make<obj_cloud_btn_backup_dont>(kind, sprite, x, y, depth);
+  return make<obj_cloud_btn>(kind, sprite, x, y, depth);
 }
 
 bool has_btn(const std::string& kind) {
@@ -54,6 +75,13 @@ void destroy_btns(std::initializer_list<const char*> kinds) {
   });
 }
 
+void show_btns(std::initializer_list<const char*> kinds, bool on) {
+  eng::world().for_each<obj_cloud_btn>([&](obj_cloud_btn& b) {
+    for (const char* k : kinds)
+      if (b.kind == k) b.visible = on;
+  });
+}
+
 // The game's identity at the hosted backend: settings, empty unless given.
 std::string setting(const char* name) {
   const char* v = std::getenv(name);
@@ -66,13 +94,59 @@ void save_player(eng::Instance& as) {
                               [](const std::string&, int) { scp_log("Upload Error"); });
 }
 
+// The gift fields a control fills at its creation (the first `count`), then the player is saved.
+void fill_gifts_and_save(eng::Instance& as, int count) {
+  scp_cloud_fill_gift_fields(platform::cloud_player_current(), count);
+  save_player(as);
+}
+constexpr int kSyncGiftFields = 22;
+
+// The balances at log-in: missing fields are added as 0 and the player saved once.
+void bank_setup(obj_options_cloud& s) {
+  platform::CloudEntityRef player = platform::cloud_player_current();
+  bool added = false;
+  for (const char* f : {"BankFeatherN", "BankFeatherS"})
+    if (!platform::cloud_entity_has(player, f)) {
+      platform::cloud_entity_set(player, f, 0);
+      added = true;
+    }
+  s.bankFeatherN = scp_cloud_balance(platform::cloud_entity_get(player, "BankFeatherN")).value_or(0);
+  s.bankFeatherS = scp_cloud_balance(platform::cloud_entity_get(player, "BankFeatherS")).value_or(0);
+  if (added) save_player(s);
+}
+
+void start_sync() {
+  destroy_btns({"sync", "backup", "gift", "bank"});
+  eng::world().destroy_all<obj_cloud_runner>();
+  eng::world().create<obj_cloud_downloader_sync>(global.midPosX, global.midPosY, -1100);
+}
+
+void open_backup_page() {
+  const double cx = global.midPosX, cy = global.midPosY;
+  global.menuArea = "Cloud - Backup";
+  destroy_btns({"sync", "backup", "gift", "bank"});
+  // A phone's narrower panel spaces the two a little wider, so their wide labels don't touch.
+  const double dx = phone() ? 125 : 110;
+  make_btn("upload", "spr_btn_Upload", cx - dx, cy + 20);
+  make_btn("download", "spr_btn_Download", cx + dx, cy + 20);
+}
+
+// The help icon of the logged-out page.
+uint64_t g_help = 0;
+const bool kHelpReset = eng::add_registry_reset([] { g_help = 0; });
+
+void destroy_help() {
+  if (eng::Instance* i = eng::world().by_id(g_help)) i->destroy();
+  g_help = 0;
+}
+
 }  // namespace
 
 void obj_options_cloud::on_create() {
-  sprite_index = phone() ? "spr_panel_600x900" : "spr_be_panel";
+  sprite_index = phone() ? "spr_panel_600x820" : "spr_be_panel";
   image_speed = 0;
   global.menuArea = "Cloud";
-  scp_display_message(kDiscontinued);
+  scp_display_message(kCloudDiscontinued);
   eng::World& w = world();
   w.destroy_all<obj_btn_close>();
   w.create<obj_btn_close>(x + panel_w() / 2 - 50, y - panel_h() / 2 + 50, depth() - 1);
@@ -80,8 +154,13 @@ void obj_options_cloud::on_create() {
   if (!platform::cloud_running())
     platform::cloud_init(setting("PELLOWICK_CLOUD_GAME_ID"), setting("PELLOWICK_CLOUD_GAME_KEY"), global.verNo);
   platform::cloud_logout();
-  email = global.emailString;
+  make_btn("stay", "spr_cloud_stay_logged_in", x, y + 80);
   make_btn("login", "spr_btn_Log_in", x, y);
+  email = global.emailString;
+  destroy_help();
+  auto& help = w.create<obj_question>(x + panel_w() / 2 - 60, y + panel_h() / 2 - 60, depth() - 10);
+  help.message = kCloudHelp;
+  g_help = help.id();
   scp_keyboard_register_ok("Cloud", [](const std::string& text) {
     if (obj_options_cloud* s = screen()) s->login(text.substr(0, 30));
   });
@@ -91,31 +170,43 @@ void obj_options_cloud::on_create() {
 void obj_options_cloud::login(const std::string& address) {
   email = address;
   global.emailString = address;
-  destroy_btns({"login"});
+  if (auto* b = world().find<objLoginEmail>()) b->email = address;
+  show_btns({"login", "stay"}, false);
   scp_online_loading_show(*this, global.midPosX, global.midPosY);
   platform::cloud_login_email(
       address, id(),
-      [](platform::CloudEntityRef player) {
+      [](platform::CloudEntityRef) {
         obj_options_cloud* s = screen();
         if (!s) return;
         destroy_named("obj_online_loading");
-        s->loggedIn = 1;
-        s->errorMessage.clear();
-        scp_cloud_fill_gift_fields(player, kCloudGiftCount);
-        for (const char* f : {"BankFeatherN", "BankFeatherS"})
-          if (!platform::cloud_entity_has(player, f)) platform::cloud_entity_set(player, f, 0);
-        s->bankFeatherN = scp_cloud_balance(platform::cloud_entity_get(player, "BankFeatherN")).value_or(0);
-        s->bankFeatherS = scp_cloud_balance(platform::cloud_entity_get(player, "BankFeatherS")).value_or(0);
-        save_player(*s);
         scp_cloud_create_main_btns();
+        bank_setup(*s);
+        s->loggedIn = 1;
+        destroy_help();
+        destroy_btns({"login", "stay"});
       },
       [](const std::string& text, int, bool) {
         obj_options_cloud* s = screen();
         if (!s) return;
         destroy_named("obj_online_loading");
-        s->errorMessage = text;
-        make_btn("login", "spr_btn_Log_in", s->x, s->y);
+        show_btns({"login", "stay"}, true);
+        if (auto* b = s->world().find<objLoginEmail>()) b->errorMessage = text;
       });
+}
+
+void obj_options_cloud::on_step() {
+  // Over the title no garden controller or options page ends the short hold
+  // after a close (one the back step refused, say): the screen ends it after 5 quiet frames.
+  if (instance_exists("obj_control") || instance_exists("obj_options")) return;
+  if (global.gameIsPaused == 0 || scp_modal_dialog_present() || instance_exists("obj_kb_control") ||
+      instance_exists("obj_online_loading") || instance_exists("obj_basic_prompt")) {
+    holdFrames = 0;
+    return;
+  }
+  if (++holdFrames >= 5) {
+    global.gameIsPaused = 0;
+    holdFrames = 0;
+  }
 }
 
 void obj_options_cloud::on_async(const eng::AsyncEvent& e) { platform::cloud_dispatch(e); }
@@ -130,8 +221,6 @@ void obj_options_cloud::on_draw(eng::Canvas& c) {
   c.text_outline(x, top + 70, kCloudTitle, 3, kBrown, 8);
   c.set_font("fnt_note");
   c.set_colour(kBrown, 1);
-  if (!loggedIn && !errorMessage.empty()) c.text(x, y + 90, errorMessage, 1, 1, 480);
-  if (!loggedIn && errorMessage.empty()) c.text(x, y - 110, "Enter your email to access your cloud storage.", 1, 1, 480);
   const char* done = nullptr;
   world().for_each<obj_cloud_runner>([&](obj_cloud_runner& r) {
     if (r.outcome != CloudOutcome::kDone) return;
@@ -139,8 +228,9 @@ void obj_options_cloud::on_draw(eng::Canvas& c) {
     if (dynamic_cast<obj_cloud_downloader*>(&r)) done = kCloudDownloadText;
     if (dynamic_cast<obj_cloud_downloader_sync*>(&r)) done = kCloudSyncText;
   });
-  if (done) c.text(x, y + 150, done, 1, 1, 380);
-  if (loggedIn) {
+  if (done) c.text(x, y, done, 1, 1, 380);
+  // A warning's panel stands over the page: the address waits until it goes.
+  if (loggedIn && !world().exists<obj_cloud_warning>()) {
     c.set_font("fnt_small");
     c.set_align(eng::HAlign::Left, eng::VAlign::Middle);
     c.text(x - panel_w() / 2 + 50, y + panel_h() / 2 - 70, email, 1, 1, 260);
@@ -149,9 +239,11 @@ void obj_options_cloud::on_draw(eng::Canvas& c) {
 
 void obj_options_cloud::on_destroy() {
   eng::World& w = world();
+  w.destroy_all<obj_cloud_warning>();
   w.destroy_all<obj_cloud_bank>();
   w.destroy_all<obj_cloud_btn>();
   w.destroy_all<obj_cloud_runner>();
+  destroy_help();
   w.destroy_all<obj_btn_close>();
   w.destroy_all<obj_kb_control>();
   global.menuArea = "Title Screen";
@@ -160,17 +252,112 @@ void obj_options_cloud::on_destroy() {
   scp_data_save("options");
   scp_keyboard_register_ok("Cloud", nullptr);
   platform::cloud_logout();
+  // Whatever closed it, the player lands on the options front page when it was opened from there.
+  if (instance_exists("obj_options")) scp_back_to_options("obj_options_cloud");
 }
 
 void scp_cloud_create_main_btns() {
   obj_options_cloud* s = screen();
   if (!s) return;
   const double cx = global.midPosX, cy = global.midPosY;
-  if (!has_btn("sync")) make_btn("sync", "spr_btn_Sync", cx, cy - 150);
+  if (!has_btn("sync")) fill_gifts_and_save(make_btn("sync", "spr_btn_Sync", cx, cy - 150), kSyncGiftFields);
   if (!has_btn("backup")) make_btn("backup", "spr_btn_Backup", cx, cy - 50);
   if (!has_btn("bank")) make_btn("bank", "spr_btn_Bank", cx, cy + 50);
-  if (!has_btn("gift")) make_btn("gift", "spr_btn_Gift", cx, cy + 150);
-  if (!has_btn("logout")) make_btn("logout", "spr_btn_Log_out", cx + 180, cy + 240);
+  if (!has_btn("gift")) fill_gifts_and_save(make_btn("gift", "spr_btn_Gift", cx, cy + 150), kCloudGiftCount);
+  if (!has_btn("logout")) make_btn("logout", "spr_btn_Log_out", cx + (phone() ? 150 : 180), cy + 240);
+}
+
+// ---- the log-in button and the toggles ----
+
+void objLoginEmail::on_draw(eng::Canvas& c) {
+  obj_cloud_btn::on_draw(c);
+  if (errorMessage.empty()) return;
+  c.set_font("fnt_note");
+  c.set_colour(kBrown, 1);
+  c.set_align(eng::HAlign::Center, eng::VAlign::Top);
+  c.text(x, y + 130, errorMessage, 1, 1, 480, 32);
+}
+
+void objLoginEmail::on_async(const eng::AsyncEvent& e) {
+  if (e.kind != platform::kDialogEvent) return;
+  // Any answer of a text dialog ends the input; only this button's confirmed one logs in.
+  global.checkIsInputOpen = 0;
+  if (e.id != dialogId || dialogId == 0) return;
+  dialogId = 0;
+  if (e.status != 1) return;
+  if (obj_options_cloud* s = screen()) s->login(e.result);
+}
+
+void objLogout::on_step() {
+  obj_cloud_btn::on_step();
+  visible = global.menuArea == "Cloud";
+}
+
+int& obj_cloud_toggle::setting() const {
+  if (kind == "sync_dont") return global.staySyncWarning;
+  if (kind == "backup_dont") return global.stayBackupWarning;
+  return global.stayLoggedIn;
+}
+
+void obj_cloud_toggle::on_create() {
+  obj_cloud_btn::on_create();
+  image_speed = 0;
+}
+
+void obj_cloud_toggle::on_draw(eng::Canvas& c) {
+  value = setting() ? 1 : 0;
+  eng::SpriteDraw d;
+  d.x = x;
+  d.y = y;
+  c.sprite(sprite_index, value, d);
+}
+
+// ---- the warnings ----
+
+void obj_cloud_warning::on_draw(eng::Canvas& c) {
+  draw_self(c);
+  const double w = phone() ? 540 : 640;
+  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+  c.set_colour(eng::c_white, 1);
+  c.set_font("fnt_heading");
+  c.text_outline(x, y - 240, dynamic_cast<obj_cloud_sync_warning*>(this) ? "Sync" : "Backup", 3, kBrown, 8);
+  c.set_font("fnt_note");
+  c.set_colour(kBrown, 1);
+  c.set_align(eng::HAlign::Center, eng::VAlign::Top);
+  c.text(x, y - 190, text, 1, 1, w - 80, 36);
+}
+
+void obj_cloud_warning::on_destroy() {
+  destroy_btns({"sync_ok", "sync_dont", "backup_ok", "backup_dont"});
+}
+
+namespace {
+
+// A warning's panel, its OK and its toggle, the close button raised in front of them.
+void open_warning(obj_cloud_warning& w, const char* area, const char* ok, const char* dont) {
+  w.sprite_index = phone() ? "spr_panel_560x620" : "spr_panel_680x620";
+  w.image_speed = 0;
+  global.menuArea = area;
+  make_btn(ok, "spr_OK", w.x, w.y + 150, w.depth() - 5);
+  make_btn(dont, "spr_cloud_skip_warning", w.x, w.y + 240, w.depth() - 5);
+  w.world().for_each<obj_btn_close>([&](obj_btn_close& b) { b.set_depth(w.depth() - 10); });
+}
+
+}  // namespace
+
+void obj_cloud_sync_warning::on_create() {
+  text = "A sync joins the progress on this device with the progress your other devices have synced. Every bird, "
+         "item, friend and badge keeps the better of the two.\n\nFeathers are not synced: the bank moves them.";
+  open_warning(*this, "Cloud Sync Warning", "sync_ok", "sync_dont");
+  // The OK fills the gift fields and saves the player, as the Sync button does.
+  fill_gifts_and_save(*this, kSyncGiftFields);
+}
+
+void obj_cloud_backup_warning::on_create() {
+  text = "Upload keeps a copy of this device's progress in the cloud in place of your last backup. Download puts "
+         "your last backup on this device in place of its progress.\n\nFeathers are not part of a backup: the bank "
+         "moves them.";
+  open_warning(*this, "Cloud Backup Warning", "backup_ok", "backup_dont");
 }
 
 void obj_cloud_btn::on_left_release() {
@@ -179,18 +366,38 @@ void obj_cloud_btn::on_left_release() {
   eng::World& w = world();
   const double cx = global.midPosX, cy = global.midPosY;
   if (kind == "login") {
-    scp_input_desktop("Cloud", "Enter Email", "name@example.com", 0);
+    auto* me = dynamic_cast<objLoginEmail*>(this);
+    if (!me || global.checkIsInputOpen != 0) return;
+    if (phone()) {
+      me->dialogId = platform::text_dialog_open(kCloudEmailPrompt, me->email);
+      me->errorMessage.clear();
+      global.checkIsInputOpen = 1;
+    } else {
+      scp_input_desktop("Cloud", "Enter Email", "name@example.com", 0);
+    }
+    show_btns({"stay"}, false);
+  } else if (auto* t = dynamic_cast<obj_cloud_toggle*>(this)) {
+    scp_snd_btn_click();
+    t->value = t->setting() ? 0 : 1;
+    t->setting() = t->value;
+    scp_data_save("options");
   } else if (kind == "sync" && main_page) {
     scp_snd_btn_click();
-    destroy_btns({"sync", "backup", "gift", "bank"});
-    w.destroy_all<obj_cloud_runner>();
-    w.create<obj_cloud_downloader_sync>(cx, cy, -1100);
+    if (global.staySyncWarning == 1) start_sync();
+    else w.create<obj_cloud_sync_warning>(cx, cy, -1020);
+  } else if (kind == "sync_ok" && global.menuArea == "Cloud Sync Warning") {
+    scp_snd_btn_click();
+    global.menuArea = "Cloud";
+    start_sync();
+    w.destroy_all<obj_cloud_sync_warning>();
   } else if (kind == "backup" && main_page) {
     scp_snd_btn_click();
-    global.menuArea = "Cloud - Backup";
-    destroy_btns({"sync", "backup", "gift", "bank"});
-    make_btn("upload", "spr_btn_Upload", cx - 110, cy + 20);
-    make_btn("download", "spr_btn_Download", cx + 110, cy + 20);
+    if (global.stayBackupWarning == 1) open_backup_page();
+    else w.create<obj_cloud_backup_warning>(cx, cy, -1020);
+  } else if (kind == "backup_ok" && global.menuArea == "Cloud Backup Warning") {
+    scp_snd_btn_click();
+    open_backup_page();
+    w.destroy_all<obj_cloud_backup_warning>();
   } else if (kind == "bank" && main_page) {
     scp_snd_btn_click();
     global.menuArea = "Cloud - Bank";
@@ -219,7 +426,7 @@ void obj_cloud_btn::on_left_release() {
     global.menuArea = "Title Screen";
     w.destroy_all<obj_options_cloud>();
     platform::cloud_shutdown();
-    scp_display_message("You have now been logged out.");
+    scp_display_message(kCloudLoggedOut);
     global.emailString.clear();
     global.stayLoggedIn = 0;
     scp_data_save("options");
@@ -230,6 +437,11 @@ void obj_cloud_btn::on_left_release() {
 }
 
 // ---- the bank ----
+
+namespace {
+// The two pad rows (normal above, shiny below), from the bank's centre.
+constexpr double kPadRows[2] = {-100, 50};
+}  // namespace
 
 void obj_cloud_bank::on_create() { page("Bank"); }
 
@@ -257,12 +469,11 @@ void obj_cloud_bank::page(const std::string& kind) {
     a.kind = "withdraw_action";
     a.sprite_index = "spr_btn_Withdraw";
   }
-  const std::pair<const char*, double> rows[] = {{"Normal", -100}, {"Shiny", 50}};
-  for (auto [what, dy] : rows)
+  for (int row = 0; row < 2; ++row)
     for (const char* sign : {"-", "+"}) {
-      auto& b = w.create<obj_cloud_btn_num>(x + (sign[0] == '-' ? -145 : 145), y + dy, -1010);
-      b.state = kind + " " + what + " " + sign;
-      b.sprite_index = sign[0] == '-' ? "spr_btn_-" : "spr_btn_+";
+      auto& b = w.create<obj_cloud_btn_num>(x + (sign[0] == '-' ? -145 : 145), y + kPadRows[row], -1010);
+      b.state = kind + (row == 0 ? " Normal " : " Shiny ") + sign;
+      b.sprite_index = sign[0] == '-' ? "spr_cloud_btn_minus" : "spr_cloud_btn_plus";
     }
 }
 
@@ -282,18 +493,34 @@ void obj_cloud_bank::on_draw(eng::Canvas& c) {
     c.text(x + dx, y - 40, string_thousands(pad.balance_sf) + " Shiny", 1, 1, 260);
     return;
   }
+  // Two number panels: the feather icon with what is left of its source, and the amount under it.
   const bool dep = state == "Deposit";
   c.text_outline(x, y - 205, dep ? "Deposit" : "Withdraw", 3, kBrown, 8);
-  c.set_font("fnt_note");
-  c.set_colour(kBrown, 1);
   const double left[2] = {dep ? pad.wallet_nf : pad.balance_nf, dep ? pad.wallet_sf : pad.balance_sf};
   const double amount[2] = {dep ? pad.deposit_num_n : pad.withdraw_num_n, dep ? pad.deposit_num_s : pad.withdraw_num_s};
-  const double rows[2] = {-100, 50};
+  const char* icons[2] = {"spr_hud_feather", "spr_hud_sfeather"};
   for (int i = 0; i < 2; ++i) {
-    c.text(x, y + rows[i] - 50, string_thousands(left[i]) + (i ? " Shiny left" : " Feathers left"), 1, 1, 220);
-    c.set_font("fnt_heading");
-    c.text(x, y + rows[i] + 10, string_thousands(amount[i]), 1, 1, 220);
+    const double cy = y + kPadRows[i];
+    eng::SpriteDraw panel;
+    panel.x = x;
+    panel.y = cy;
+    c.sprite("spr_panel_480x120", 0, panel);
     c.set_font("fnt_note");
+    const std::string rest = string_thousands(left[i]);
+    const double tw = c.measure(rest).w, iw = 64 * 0.8;
+    const double lx = x - (iw + 8 + tw) / 2;
+    eng::SpriteDraw icon;
+    icon.x = lx + iw / 2;
+    icon.y = cy - 28;
+    icon.xscale = icon.yscale = 0.8;
+    c.sprite(icons[i], 0, icon);
+    c.set_colour(kBrown, 1);
+    c.set_align(eng::HAlign::Left, eng::VAlign::Middle);
+    c.text(lx + iw + 8, cy - 28, rest);
+    c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+    c.set_colour(eng::c_white, 1);
+    c.set_font("fnt_heading");
+    c.text_outline(x, cy + 22, string_thousands(amount[i]), 3, kBrown, 8);
   }
 }
 

@@ -84,6 +84,25 @@ TEST_F(AlertTest, SecondAlertWhileOneIsUpIsDropped) {
   EXPECT_EQ(box()->message, "first");
 }
 
+TEST_F(AlertTest, AnAlertRaisedWhileADismissedOneClosesIsShown) {
+  // A dismissal can start work whose answer comes before the close step (an
+  // online gift's claim): its text must not be lost.
+  scp_display_message("first");
+  h.frames(6);
+  h.release(10, 10);
+  ASSERT_EQ(ok()->closing, 1);
+  scp_display_message("raised by the dismissal itself");
+  EXPECT_EQ(box()->message, "first") << "dropped, as while open";
+  h.frames(1);
+  scp_display_message("second");
+  EXPECT_EQ(h.world().count<obj_alert_message>(), 1);
+  EXPECT_EQ(box()->message, "second");
+  h.frames(3);
+  ASSERT_NE(box(), nullptr) << "the first one's close step does not take the second";
+  EXPECT_EQ(box()->message, "second");
+  EXPECT_EQ(global.buttonsPause, 1);
+}
+
 TEST_F(AlertTest, OkWaitsFiveFramesThenAnyReleaseClosesTwoFramesLater) {
   scp_display_message("Hello");
   h.frames(3);

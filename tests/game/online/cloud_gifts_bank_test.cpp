@@ -174,6 +174,13 @@ TEST_F(CloudGiftsTest, ATransferMovesTheWalletOnlyOnTheServicesAnswerAndOnlyOnce
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.n, 150);
   EXPECT_EQ(platform::cloud_entity_get(platform::cloud_player_current(), "BankFeatherN").number(), 150);
+  // The answer is lost once after the service applied the transfer: asked again
+  // with the same key, the wallet moves once and the bank once.
+  platform::cloud_memory_faults().lose_transfer_answers = 1;
+  r = send({true, 100, 0, 150, 5, platform::cloud_fresh_key()});
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(global.feathers, wallet + 50 - 100);
+  EXPECT_EQ(service("BankFeatherN"), 150 + 100);
   platform::cloud_memory_faults().fail_saves = true;
   game::scp_cloud_bank_send(caller, {true, 1, 0, 150, 5, "k"}, [](bool, double, double) {});
   until([] { return !game::scp_cloud_bank_busy(); });

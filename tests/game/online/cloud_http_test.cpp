@@ -8,6 +8,7 @@
 #include "engine/protected_file.h"
 #include "game/catalogue/bird_columns.h"
 #include "game/online/cloud_fixture.h"
+#include "game/online/cloud_gifts_bank.h"
 #include "game/saves/sections.h"
 #include "game/saves/save_files.h"
 #include "support/cloud_server.h"
@@ -112,6 +113,79 @@ TEST_F(CloudHttpTest, WithoutAnAddressNothingIsSentAndTheFailureIsSaid) {
                               [&](const std::string& t, int, bool) { text = t; });
   until([&] { return !text.empty(); });
   EXPECT_EQ(text, "The cloud service could not be reached.");
+}
+
+TEST_F(CloudHttpTest, ABankTransferIsGuardedByItsKeyAndTheBalancesItWasMadeAgainst) {
+  server.confirm(cloudtest::kEmail);
+  server.service_set(cloudtest::kEmail, "BankFeatherN", 100);
+  server.service_set(cloudtest::kEmail, "BankFeatherS", 3);
+  ASSERT_TRUE(login());
+  auto& caller = w().create<game::obj_cloud_runner>(0, 0, 0);
+  caller.outcome = CloudOutcome::kDone;
+  global.feathers = 500;
+  global.sfeathers = 10;
+  struct Result {
+    bool answered = false, ok = false;
+    double n = -1, s = -1;
+    std::string text;
+  };
+  auto send = [&](const game::CloudBankRequest& r) {
+    Result res;
+    EXPECT_TRUE(game::scp_cloud_bank_send(caller, r, [&](bool ok, double n, double s) { res = {true, ok, n, s}; }));
+    until([&] { return res.answered; });
+    res.text = alert();
+    dismiss();
+    return res;
+  };
+  const std::string key = platform::cloud_fresh_key();
+  Result r = send({true, 200, 5, 100, 3, key});
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.text, game::kBankDepositDone);
+  EXPECT_EQ(r.n, 300);
+  EXPECT_EQ(r.s, 8);
+  EXPECT_EQ(global.feathers, 300);
+  EXPECT_EQ(global.sfeathers, 5);
+  EXPECT_EQ(server.player_field(cloudtest::kEmail, "BankFeatherN").number(), 300);
+  EXPECT_EQ(server.transfers_applied(), 1);
+
+  // The same key again, as a retry after a lost answer: the first answer, nothing moved twice.
+  bool again = false;
+  platform::cloud_bank_transfer(200, 5, 100, 3, key, caller.id(), [&](double n, double s) {
+    again = n == 300 && s == 8;
+  }, [](const std::string&, int) {});
+  until([&] { return platform::cloud_pending() == 0; });
+  EXPECT_TRUE(again);
+  EXPECT_EQ(server.transfers_applied(), 1);
+
+  // Refusals leave the wallet and the bank as they were, and say so.
+  struct Refused {
+    const char* why;
+    game::CloudBankRequest r;
+  } refused[] = {
+      {"made against balances that have changed", {false, 50, 0, 100, 3, platform::cloud_fresh_key()}},
+      {"more than the bank holds", {false, 400, 0, 300, 8, platform::cloud_fresh_key()}},
+  };
+  for (const Refused& c : refused) {
+    r = send(c.r);
+    EXPECT_FALSE(r.ok) << c.why;
+    EXPECT_EQ(r.text, game::kBankWithdrawFailed) << c.why;
+    EXPECT_EQ(global.feathers, 300) << c.why;
+    EXPECT_EQ(server.player_field(cloudtest::kEmail, "BankFeatherN").number(), 300) << c.why;
+  }
+  r = send({false, 50, 1, 300, 8, platform::cloud_fresh_key()});
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.text, game::kBankWithdrawDone);
+  EXPECT_EQ(global.feathers, 350);
+  EXPECT_EQ(global.sfeathers, 6);
+  EXPECT_EQ(r.n, 250);
+  EXPECT_EQ(r.s, 7);
+
+  // After log-out the session is revoked: nothing moves.
+  platform::cloud_logout();
+  r = send({true, 10, 0, 250, 7, platform::cloud_fresh_key()});
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(server.player_field(cloudtest::kEmail, "BankFeatherN").number(), 250);
+  EXPECT_EQ(global.feathers, 350);
 }
 
 }  // namespace

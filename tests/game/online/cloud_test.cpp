@@ -5,6 +5,7 @@
 #include "game/catalogue/bird_columns.h"
 #include "game/online/cloud_data.h"
 #include "game/online/cloud_fixture.h"
+#include "platform/achievements.h"
 #include "game/saves/sections.h"
 
 using game::CloudOutcome;
@@ -114,8 +115,10 @@ TEST_F(CloudBackupTest, ABackupWritesFifteenSectionsOfExactTypesAndKeysThenThePl
 }
 
 TEST_F(CloudBackupTest, ASecondBackupReplacesTheFirstSetAndBadgeEightIsSetOnlyFromZero) {
+  EXPECT_TRUE(platform::achievements_recorded().empty());
   ASSERT_EQ(run<game::obj_cloud_uploader>(), CloudOutcome::kDone);
   EXPECT_EQ(global.itemBadges.num(8, 2), 1);
+  EXPECT_EQ(platform::achievements_recorded(), std::vector<std::string>{"CLOUD_SAVER"});
   const std::string first = cloud_entity_get(player(), "DataBirds").text();
   for (double state : {1.0, 2.0}) {
     global.itemBadges.set(8, 2, state);
@@ -136,6 +139,7 @@ TEST_F(CloudBackupTest, AFailedSaveReportsNoSuccessAndKeepsTheLastBackup) {
     EXPECT_EQ(run<game::obj_cloud_uploader>(), CloudOutcome::kFailed);
     EXPECT_EQ(alert(), game::kCloudUploadFailed);
     EXPECT_EQ(global.itemBadges.num(8, 2), 0);
+    EXPECT_EQ(platform::achievements_recorded().size(), 1u) << "only the first, successful backup";
     EXPECT_EQ(cloud_entity_get(player(), "DataNpc").text(), refs);
     EXPECT_NE(stored("DataNpc"), nullptr) << "the last backup is still whole";
   }
@@ -238,8 +242,14 @@ class CloudRestoreTest : public CloudBackupTest {
 
 TEST_F(CloudRestoreTest, RestoredColumnsComeFromTheBackupAndTheRestStaysLocal) {
   backup_then_switch();
+  global.gardenInv.clear();
+  global.invGardenHeight = 0;
   ASSERT_EQ(run<game::obj_cloud_downloader>(), CloudOutcome::kDone);
   EXPECT_EQ(alert(), "Download Complete!\n");
+  // The garden style is back to the first and the styles menu's list is built again.
+  EXPECT_EQ(global.gardenID, 1);
+  EXPECT_GT(global.invGardenHeight, 1);
+  EXPECT_EQ(global.invGardenHeight, global.gardenInv.height());
   // Birds: progress columns restored; in the garden and tint stay; raised follows the baby table.
   const int baby_bird = static_cast<int>(global.babyBirdData.whole(3, game::BABY_ADULT_BIRD));
   for (int r = 0; r < global.bird.height(); ++r) {
@@ -499,7 +509,13 @@ TEST_F(CloudSyncTest, ASyncSucceedsOnlyOnceTheMergedSetIsUploaded) {
   EXPECT_EQ(alert(), game::kCloudMissingData) << "shown first; the upload of the failing type then fails";
   platform::cloud_memory_faults().fail_type = "player";
   EXPECT_EQ(run<game::obj_cloud_downloader_sync>(), CloudOutcome::kFailed);
+  EXPECT_EQ(alert(), game::kCloudSyncFailed);
   platform::cloud_memory_faults().fail_type = "";
+  // Merged here but not uploaded: said so, not reported as synced.
+  platform::cloud_memory_faults().fail_saves = true;
+  EXPECT_EQ(run<game::obj_cloud_downloader_sync>(), CloudOutcome::kFailed);
+  EXPECT_EQ(alert(), game::kCloudSyncUploadFailed);
+  platform::cloud_memory_faults().fail_saves = false;
 }
 
 }  // namespace
