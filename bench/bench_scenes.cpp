@@ -20,6 +20,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/registry.h"
+#include "engine/save_writer.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/game.h"
@@ -48,6 +49,7 @@ class Game {
     opts_.seed = 1;
     opts_.clock = "2026-06-01 12:00";
     opts_.data_dir = dir_;
+    eng::set_saves_threaded(true);  // as the game runs
     world_ = std::make_unique<eng::World>();
     world_->random().seed(1);
     eng::DateTime t;
@@ -67,6 +69,7 @@ class Game {
   }
   ~Game() {
     world_.reset();
+    eng::set_saves_threaded(false);
     game::global = game::Globals{};
     eng::reset_registries();
     std::error_code ec;

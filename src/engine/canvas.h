@@ -126,6 +126,10 @@ class Canvas {
   virtual size_t texture_peak_bytes() const { return 0; }
   // The most bytes of sprite textures kept; the least recently drawn go first.
   virtual void set_texture_limit(size_t bytes) { (void)bytes; }
+  // Paints these sprites' frames ahead (on a worker), so the screen that
+  // needs them next does not paint them in its first frame. A canvas that
+  // rasterizes nothing, or only on demand, does nothing.
+  virtual void paint_ahead(const std::vector<std::string>& names) { (void)names; }
 
   // Texts drawn since the last begin_frame (both backends record them).
   const std::vector<std::string>& texts_drawn() const { return texts_; }

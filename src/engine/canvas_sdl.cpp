@@ -18,8 +18,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -63,6 +67,7 @@ class SdlCanvas : public Canvas {
       if (t) SDL_DestroyTexture(t);
     if (ren_) SDL_DestroyRenderer(ren_);
     if (base_) SDL_FreeSurface(base_);
+    if (last_copy_) SDL_FreeSurface(last_copy_);
     if (win_) SDL_DestroyWindow(win_);
     // The window's canvas started SDL's video; it stops it again, so a later
     // window (another display, a test's virtual one) starts from a fresh connection.
@@ -109,11 +114,17 @@ class SdlCanvas : public Canvas {
       if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
       if (!ren_) return fail("no renderer for the window");
     } else {
-      // The software renderer needs no display; the frames themselves live in target textures.
-      base_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+      // The software renderer needs no display: it draws the screen straight
+      // into a surface of ours, whose pixels the veils are blended into.
+      base_ = SDL_CreateRGBSurfaceWithFormat(0, lw_, lh_, 32, SDL_PIXELFORMAT_RGBA32);
       if (!base_) return fail("no offscreen surface");
+      SDL_FillRect(base_, nullptr, SDL_MapRGBA(base_->format, 0, 0, 0, 255));
       ren_ = SDL_CreateSoftwareRenderer(base_);
       if (!ren_) return fail("no software renderer");
+      SDL_SetRenderTarget(ren_, nullptr);
+      view_w_ = gui_w_ = lw_;
+      view_h_ = gui_h_ = lh_;
+      return true;
     }
     for (auto& t : frame_) {
       t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, lw_, lh_);
@@ -131,6 +142,8 @@ class SdlCanvas : public Canvas {
 
   // ---- frame control ----
   void begin_frame(Colour clear) override {
+    end_match();
+    frame_start_ = std::chrono::steady_clock::now();
     start_texts();
     ++frame_no_;
     target_ = 0;
@@ -140,6 +153,7 @@ class SdlCanvas : public Canvas {
   }
 
   void end_frame() override {
+    end_match();
     finish_texts();
     target_ = 0;
     in_frame_ = false;
@@ -160,6 +174,39 @@ class SdlCanvas : public Canvas {
     last_pending_ = false;
     present_frame();
     evict();
+    upload_ahead();
+  }
+
+  // Frames painted ahead become textures in frames that leave room for them
+  // (the loading veil's, a standing garden's), so the screen that shows them
+  // first uploads nothing big either. A frame takes one only while its own
+  // time and the upload's (about 1 ms a megabyte here) stay within a third of
+  // the 33 ms frame budget.
+  void upload_ahead() {
+    if (ahead_.empty()) return;
+    constexpr double kRoomMs = 11;
+    constexpr double kBytesPerMs = 1.2e6;
+    for (size_t i = 0; i < ahead_.size();) {
+      const auto& [name, f] = ahead_[i];
+      const SpriteInfo* in = sprites().info(name);
+      if (!in || sprite_tex_.count(sprite_key(name, *in, f, nullptr))) {
+        ahead_.erase(ahead_.begin() + static_cast<long>(i));
+        continue;
+      }
+      if (!sprites().painted_ahead(name, f)) {
+        ++i;
+        continue;
+      }
+      // Painted ahead is no reason to push out what was drawn: only into room left.
+      if (sprite_bytes_ + static_cast<size_t>(in->width) * in->height * 4 > limit_bytes_) {
+        ++i;
+        continue;
+      }
+      const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start_).count();
+      if (spent + 4.0 * in->width * in->height / kBytesPerMs > kRoomMs) return;
+      sprite_texture(name, *in, f);
+      ahead_.erase(ahead_.begin() + static_cast<long>(i));
+    }
   }
 
   // What a recorded operation is: a state change, a draw, an opaque draw
@@ -185,8 +232,11 @@ class SdlCanvas : public Canvas {
     return target_ == 0 && x1 <= 0 && y1 <= 0 && x2 >= lw_ && y2 >= lh_;
   }
 
+  // The texture the screen is drawn into now (none: the software screen surface).
+  SDL_Texture* screen() const { return base_ ? nullptr : frame_[cur_]; }
+
   void clear_frame(Colour clear) {
-    SDL_SetRenderTarget(ren_, frame_[cur_]);
+    SDL_SetRenderTarget(ren_, screen());
     SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(ren_, colour_red(clear), colour_green(clear), colour_blue(clear), 255);
     SDL_RenderClear(ren_);
@@ -201,10 +251,29 @@ class SdlCanvas : public Canvas {
       SDL_RenderCopy(ren_, frame_[cur_], nullptr, &dst);
       SDL_RenderPresent(ren_);
     }
-    last_ = cur_;
     have_last_ = true;
+    if (base_) {
+      // The software screen holds the frame just drawn until the next one draws.
+      last_saved_ = false;
+      SDL_SetRenderTarget(ren_, nullptr);
+      return;
+    }
+    last_ = cur_;
     cur_ = 1 - cur_;
     SDL_SetRenderTarget(ren_, frame_[cur_]);
+  }
+
+  // The software screen is about to be drawn before its frame ends: the last
+  // complete frame is kept aside first for captures.
+  void keep_last_frame() {
+    if (!base_ || last_saved_) return;
+    SDL_RenderFlush(ren_);
+    if (!last_copy_) last_copy_ = SDL_CreateRGBSurfaceWithFormat(0, lw_, lh_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!last_copy_) return;
+    const size_t bytes = static_cast<size_t>(base_->pitch) * lh_;
+    if (last_copy_->pitch != base_->pitch) return;
+    std::memcpy(last_copy_->pixels, base_->pixels, bytes);
+    last_saved_ = true;
   }
 
   // The drawing state a recorded frame starts from.
@@ -312,7 +381,9 @@ class SdlCanvas : public Canvas {
   // the rest draws at once. Needed when a surface it showed is about to change.
   void go_live() {
     if (!recording_) return;
+    end_match();
     rasterize_last();
+    keep_last_frame();
     Recorded r = std::move(rec_);
     rec_ = Recorded{};
     replay(r);
@@ -330,7 +401,7 @@ class SdlCanvas : public Canvas {
       target_ = s;
     } else {
       target_ = 0;
-      SDL_SetRenderTarget(ren_, frame_[cur_]);
+      SDL_SetRenderTarget(ren_, screen());
     }
   }
 
@@ -371,6 +442,9 @@ class SdlCanvas : public Canvas {
       }
       return defer([this, name, frame, d] { sprite(name, frame, d); }, cover ? OpKind::Cover : OpKind::Draw);
     }
+    if (memo_skips([&] { return op_key('s', name, frame, {d.x, d.y, d.xscale, d.yscale, d.angle, d.alpha}, d.blend); },
+                   [=, this] { sprite(name, frame, d); }))
+      return;
     const SpriteInfo* in = sprites().info(name);
     if (!in) return;
     const SpriteTex* t = sprite_texture(name, *in, frame, d.blend);
@@ -393,6 +467,9 @@ class SdlCanvas : public Canvas {
       return defer([=, this] { sprite_stretched(name, frame, x, y, w, h, blend, alpha); },
                    cover ? OpKind::Cover : OpKind::Draw);
     }
+    if (memo_skips([&] { return op_key('w', name, frame, {x, y, w, h, alpha}, blend); },
+                   [=, this] { sprite_stretched(name, frame, x, y, w, h, blend, alpha); }))
+      return;
     const SpriteInfo* in = sprites().info(name);
     if (!in || in->width <= 0 || in->height <= 0) return;
     const SpriteTex* t = sprite_texture(name, *in, frame, blend);
@@ -407,6 +484,9 @@ class SdlCanvas : public Canvas {
       bool cover = alpha >= 1 && in && in->width > 0 && in->height > 0 && known_opaque(name, *in, frame);
       return defer([=, this] { sprite_tiled(name, frame, x, y, blend, alpha); }, cover ? OpKind::Cover : OpKind::Draw);
     }
+    if (memo_skips([&] { return op_key('t', name, frame, {x, y, alpha}, blend); },
+                   [=, this] { sprite_tiled(name, frame, x, y, blend, alpha); }))
+      return;
     const SpriteInfo* in = sprites().info(name);
     if (!in || in->width <= 0 || in->height <= 0) return;
     const SpriteTex* st = sprite_texture(name, *in, frame, blend);
@@ -433,6 +513,9 @@ class SdlCanvas : public Canvas {
                    double y, double xscale, double yscale, Colour blend, double alpha) override {
     if (deferring())
       return defer([=, this] { sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha); });
+    if (memo_skips([&] { return op_key('p', name, frame, {left, top, w, h, x, y, xscale, yscale, alpha}, blend); },
+                   [=, this] { sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha); }))
+      return;
     const SpriteInfo* in = sprites().info(name);
     if (!in) return;
     const SpriteTex* t = sprite_texture(name, *in, frame, blend);
@@ -452,6 +535,9 @@ class SdlCanvas : public Canvas {
       rec_.ops.push_back({[=, this] { rect(x1, y1, x2, y2, c, alpha, outline); }, kind, c, alpha});
       return;
     }
+    if (memo_skips([&] { return op_key('r', std::string(), 0, {x1, y1, x2, y2, alpha, outline ? 1.0 : 0.0}, c); },
+                   [=, this] { rect(x1, y1, x2, y2, c, alpha, outline); }))
+      return;
     SDL_FRect r{a.x, a.y, b.x - a.x, b.y - a.y};
     if (!outline && alpha < 1 && target_ == 0) {
       // A translucent fill on the screen: from the veil picture, unless it is small.
@@ -461,6 +547,7 @@ class SdlCanvas : public Canvas {
       if (static_cast<long>(px.w) * px.h >= kVeilMinPixels) return draw_veil(px, c, alpha);
     }
     set_draw_colour(c, alpha);
+    touch(a.x, a.y, b.x, b.y);
     if (outline)
       SDL_RenderDrawRectF(ren_, &r);
     else
@@ -469,11 +556,13 @@ class SdlCanvas : public Canvas {
 
   void circle(double x, double y, double r, Colour c, double alpha, bool outline) override {
     if (deferring()) return defer([=, this] { circle(x, y, r, c, alpha, outline); });
+    memo_break();
     if (r <= 0) return;
     SDL_FPoint centre = to_screen(x, y);
     double rx = r * scale_x(), ry = r * scale_y();
     int seg = std::clamp(static_cast<int>(std::max(rx, ry) * 0.8), 12, 128);
     SDL_Color col = to_sdl(c, alpha);
+    touch(centre.x - rx, centre.y - ry, centre.x + rx, centre.y + ry);
     if (outline) {
       std::vector<SDL_FPoint> pts(seg + 1);
       for (int i = 0; i <= seg; ++i) {
@@ -501,6 +590,7 @@ class SdlCanvas : public Canvas {
 
   void line(double x1, double y1, double x2, double y2, double width, Colour c, double alpha) override {
     if (deferring()) return defer([=, this] { line(x1, y1, x2, y2, width, c, alpha); });
+    memo_break();
     SDL_FPoint a = to_screen(x1, y1), b = to_screen(x2, y2);
     double dx = b.x - a.x, dy = b.y - a.y;
     double len = std::hypot(dx, dy);
@@ -508,6 +598,7 @@ class SdlCanvas : public Canvas {
     if (len < 1e-6) return;
     double nx = -dy / len * wpx / 2, ny = dx / len * wpx / 2;
     SDL_Color col = to_sdl(c, alpha);
+    touch(std::min(a.x, b.x) - wpx, std::min(a.y, b.y) - wpx, std::max(a.x, b.x) + wpx, std::max(a.y, b.y) + wpx);
     SDL_Vertex v[4] = {{{static_cast<float>(a.x + nx), static_cast<float>(a.y + ny)}, col, {0, 0}},
                        {{static_cast<float>(b.x + nx), static_cast<float>(b.y + ny)}, col, {0, 0}},
                        {{static_cast<float>(b.x - nx), static_cast<float>(b.y - ny)}, col, {0, 0}},
@@ -538,6 +629,7 @@ class SdlCanvas : public Canvas {
             double angle) override {
     if (!replaying_) record_text(s);
     if (deferring()) return defer([=, this] { text(x, y, s, xscale, yscale, wrap, sep, angle); });
+    memo_break();
     draw_text_block(x, y, s, xscale, yscale, wrap, sep, angle, colour_, alpha_);
   }
 
@@ -546,6 +638,7 @@ class SdlCanvas : public Canvas {
     if (!replaying_) record_text(s);
     if (deferring())
       return defer([=, this] { text_outline(x, y, s, width, outline, quality, xscale, yscale, wrap, sep); });
+    memo_break();
     if (width <= 0 || xscale == 0 || yscale == 0) return draw_text_block(x, y, s, xscale, yscale, wrap, sep, 0, colour_, alpha_);
     draw_outlined_block(x, y, s, width, outline, quality > 0 ? quality : 8, xscale, yscale, wrap, sep);
   }
@@ -572,7 +665,7 @@ class SdlCanvas : public Canvas {
     SDL_RenderClear(ren_);
     SDL_SetRenderTarget(ren_, before);
     SurfaceId id = next_surface_++;
-    surfaces_[id] = {t, w, h};
+    surfaces_[id] = {t, w, h, false, true, 0, SDL_Rect{0, 0, 0, 0}};
     return id;
   }
 
@@ -583,6 +676,7 @@ class SdlCanvas : public Canvas {
     if (it == surfaces_.end()) return;
     before_surface_change(s);
     if (target_ == s) surface_reset_target();
+    memos_.erase(s);
     SDL_DestroyTexture(it->second.tex);
     surfaces_.erase(it);
   }
@@ -591,24 +685,179 @@ class SdlCanvas : public Canvas {
     auto it = surfaces_.find(s);
     if (it == surfaces_.end()) return false;
     before_surface_change(s);
+    end_match();
     if (SDL_SetRenderTarget(ren_, it->second.tex) != 0) return false;
     target_ = s;
     return true;
   }
 
   void surface_reset_target() override {
+    end_match();
     target_ = 0;
-    SDL_SetRenderTarget(ren_, frame_[cur_]);
+    SDL_SetRenderTarget(ren_, screen());
   }
 
   void surface_clear(Colour c, double alpha) override {
     if (deferring()) return defer([=, this] { surface_clear(c, alpha); });
+    if (memo_clear(c, alpha)) return;
     SDL_Color col = to_sdl(c, alpha);
     SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(ren_, col.r, col.g, col.b, col.a);
-    SDL_RenderClear(ren_);
     auto it = surfaces_.find(target_);
-    if (it != surfaces_.end()) it->second.opaque = col.a == 255;
+    if (it == surfaces_.end()) {
+      SDL_RenderClear(ren_);
+      return;
+    }
+    Surface& sf = it->second;
+    const Uint32 word = static_cast<Uint32>(col.r) | col.g << 8 | col.b << 16 | static_cast<Uint32>(col.a) << 24;
+    if (col.a == 0 && sf.clear_known && sf.clear_word == word) {
+      // Cleared the same way before: only what was drawn since needs clearing.
+      if (sf.dirty.w > 0 && sf.dirty.h > 0) SDL_RenderFillRect(ren_, &sf.dirty);
+    } else {
+      SDL_RenderClear(ren_);
+    }
+    sf.opaque = col.a == 255;
+    sf.clear_known = col.a == 0;
+    sf.clear_word = word;
+    sf.dirty = col.a == 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{0, 0, sf.w, sf.h};
+  }
+
+  // ---- surfaces drawn the same again ----
+  // A surface remembers the draws made on it since its last clear, each by a
+  // key of everything that shapes it. When it is cleared and the same draws
+  // come again (a band tiled every frame), nothing is drawn: its pixels are
+  // already what they would make. The first draw that differs, or the target
+  // changing before the sequence is complete, draws for real what matched so far.
+  struct MemoOp {
+    std::string key;
+    std::function<void()> draw;
+  };
+  struct Memo {
+    std::vector<MemoOp> ops;  // ops[0] is the clear; valid only while `whole`
+    bool whole = false;       // ops describe the surface's content completely
+    size_t matched = 0;       // while matching: ops taken as drawn again
+  };
+
+  static std::string op_key(char kind, const std::string& name, double frame, std::initializer_list<double> nums,
+                            Colour colour) {
+    std::string key(1, kind);
+    key += name;
+    if (!name.empty()) {
+      const SpriteInfo* in = sprites().info(name);
+      int f = 0;
+      if (in) sprite_key(name, *in, frame, &f);
+      key += '#' + std::to_string(f) + '@' + std::to_string(sprites().generation(name));
+    }
+    for (double v : nums) key.append(reinterpret_cast<const char*>(&v), sizeof v);
+    key.append(reinterpret_cast<const char*>(&colour), sizeof colour);
+    return key;
+  }
+
+  // The memo of the target surface, or null (the screen, or while a memo redraws).
+  Memo* target_memo() {
+    if (target_ == 0 || memo_drawing_) return nullptr;
+    return &memos_[target_];
+  }
+
+  // A clear of the target surface: it starts a sequence, matching the last
+  // one when that began with the same clear. True when the clear is skipped.
+  bool memo_clear(Colour c, double alpha) {
+    Memo* m = target_memo();
+    if (!m) return false;
+    end_match();
+    std::string key = op_key('c', std::string(), 0, {alpha}, c);
+    if (m->whole && !m->ops.empty() && m->ops[0].key == key) {
+      memo_target_ = target_;
+      m->matched = 1;
+      return true;
+    }
+    m->ops.clear();
+    m->ops.push_back({std::move(key), [=, this] { surface_clear(c, alpha); }});
+    m->whole = true;
+    return false;
+  }
+
+  // A draw on the target surface, known by the key `make_key` gives: true when
+  // it is skipped because the surface already holds it.
+  template <class MakeKey>
+  bool memo_skips(MakeKey&& make_key, std::function<void()> draw) {
+    Memo* m = target_memo();
+    if (!m) return false;
+    if (!m->whole && memo_target_ != target_) return false;
+    std::string key = make_key();
+    if (memo_target_ == target_) {
+      if (m->matched < m->ops.size() && m->ops[m->matched].key == key) {
+        ++m->matched;
+        return true;
+      }
+      redraw_matched();
+    }
+    if (m->whole) m->ops.push_back({std::move(key), std::move(draw)});
+    return false;
+  }
+
+  // A draw that is not remembered: the surface's content is no longer known by its draws.
+  void memo_break() {
+    Memo* m = target_memo();
+    if (!m) return;
+    if (memo_target_ == target_) redraw_matched();
+    m->ops.clear();
+    m->whole = false;
+  }
+
+  // The sequence being matched stops short or differs: the surface gets the
+  // clear and the draws matched so far for real.
+  void redraw_matched() {
+    auto it = memos_.find(memo_target_);
+    memo_target_ = 0;
+    if (it == memos_.end()) return;
+    Memo& m = it->second;
+    memo_drawing_ = true;
+    for (size_t i = 0; i < m.matched && i < m.ops.size(); ++i) m.ops[i].draw();
+    memo_drawing_ = false;
+    m.ops.resize(std::min(m.matched, m.ops.size()));
+    m.matched = 0;
+  }
+
+  // Ends the matching of the target surface (it is left, read or the frame ends).
+  void end_match() {
+    if (memo_target_ == 0) return;
+    auto it = memos_.find(memo_target_);
+    if (it != memos_.end() && it->second.matched == it->second.ops.size()) {
+      // Drawn again whole: the surface is as it was.
+      it->second.matched = 0;
+      memo_target_ = 0;
+      return;
+    }
+    redraw_matched();
+  }
+
+  // Notes that the current target was drawn on within target pixels (x1, y1)
+  // to (x2, y2): a surface knows the part of it drawn since its last clear.
+  void touch(double x1, double y1, double x2, double y2) {
+    if (target_ == 0) return;
+    auto it = surfaces_.find(target_);
+    if (it == surfaces_.end()) return;
+    Surface& sf = it->second;
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    SDL_Rect r{static_cast<int>(std::floor(x1)) - 1, static_cast<int>(std::floor(y1)) - 1, 0, 0};
+    r.w = static_cast<int>(std::ceil(x2)) + 1 - r.x;
+    r.h = static_cast<int>(std::ceil(y2)) + 1 - r.y;
+    SDL_Rect all{0, 0, sf.w, sf.h}, clip;
+    if (!SDL_IntersectRect(&r, &all, &clip)) return;
+    if (sf.dirty.w <= 0 || sf.dirty.h <= 0)
+      sf.dirty = clip;
+    else
+      SDL_UnionRect(&sf.dirty, &clip, &sf.dirty);
+  }
+  void touch_all() { touch(-1e9, -1e9, 1e9, 1e9); }
+
+  // The part of a surface that may hold anything visible: all of it, or,
+  // when it was cleared clear, what was drawn since.
+  template <class S>
+  static SDL_Rect visible_part(const S& sf) {
+    return sf.clear_known ? sf.dirty : SDL_Rect{0, 0, sf.w, sf.h};
   }
 
   void surface_draw(SurfaceId s, double x, double y, double xscale, double yscale, Colour blend,
@@ -617,10 +866,19 @@ class SdlCanvas : public Canvas {
       rec_.surfaces.insert(s);
       return defer([=, this] { surface_draw(s, x, y, xscale, yscale, blend, alpha); });
     }
+    memo_break();
     auto it = surfaces_.find(s);
     if (it == surfaces_.end() || s == target_) return;
-    draw_texture(it->second.tex, it->second.w, it->second.h, 0, 0, x, y, xscale, yscale, 0, blend, alpha, nullptr,
-                 it->second.opaque);
+    const Surface& sf = it->second;
+    const SDL_Rect part = visible_part(sf);
+    if (part.w <= 0 || part.h <= 0) return;  // nothing on it
+    if (part.w == sf.w && part.h == sf.h) {
+      draw_texture(sf.tex, sf.w, sf.h, 0, 0, x, y, xscale, yscale, 0, blend, alpha, nullptr, sf.opaque);
+      return;
+    }
+    // Only the part drawn on: the rest is clear and would change nothing.
+    draw_part(sf.tex, sf.w, sf.h, part.x, part.y, part.w, part.h, x + part.x * xscale, y + part.y * yscale, xscale,
+              yscale, blend, alpha, sf.opaque);
   }
 
   void surface_draw_part(SurfaceId s, double left, double top, double w, double h, double x, double y, double xscale,
@@ -629,10 +887,18 @@ class SdlCanvas : public Canvas {
       rec_.surfaces.insert(s);
       return defer([=, this] { surface_draw_part(s, left, top, w, h, x, y, xscale, yscale, blend, alpha); });
     }
+    memo_break();
     auto it = surfaces_.find(s);
     if (it == surfaces_.end() || s == target_) return;
-    draw_part(it->second.tex, it->second.w, it->second.h, left, top, w, h, x, y, xscale, yscale, blend, alpha,
-              it->second.opaque);
+    const Surface& sf = it->second;
+    // Only what overlaps the part drawn on (the rest is clear).
+    const SDL_Rect part = visible_part(sf);
+    const double l = std::max(left, static_cast<double>(part.x)), t = std::max(top, static_cast<double>(part.y));
+    const double r = std::min(left + w, static_cast<double>(part.x + part.w));
+    const double b = std::min(top + h, static_cast<double>(part.y + part.h));
+    if (r <= l || b <= t) return;
+    draw_part(sf.tex, sf.w, sf.h, l, t, r - l, b - t, x + (l - left) * xscale, y + (t - top) * yscale, xscale, yscale,
+              blend, alpha, sf.opaque);
   }
 
   int surface_width(SurfaceId s) const override {
@@ -694,6 +960,25 @@ class SdlCanvas : public Canvas {
     limit_bytes_ = bytes;
     trim_sprites();
   }
+  void paint_ahead(const std::vector<std::string>& names) override {
+    if (lazy_) return;
+    std::vector<std::string> wanted;
+    for (const std::string& name : names) {
+      const SpriteInfo* in = sprites().info(name);
+      if (!in) continue;
+      // Sprites whose every frame is a texture already need no painting.
+      for (int f = 0; f < std::max(1, in->frames); ++f)
+        if (!sprite_tex_.count(sprite_key(name, *in, f, nullptr))) {
+          wanted.push_back(name);
+          break;
+        }
+    }
+    sprites().paint_ahead(wanted);
+    for (const std::string& name : wanted) {
+      const SpriteInfo* in = sprites().info(name);
+      for (int f = 0; in && f < std::max(1, in->frames); ++f) ahead_.emplace_back(name, f);
+    }
+  }
 
   // ---- used by the event pump ----
   // A window position in the room's units.
@@ -715,6 +1000,8 @@ class SdlCanvas : public Canvas {
   bool minimised = false;
 
   void lose_surfaces() {
+    memo_target_ = 0;
+    memos_.clear();
     if (recording_ && !rec_.surfaces.empty()) go_live();
     if (target_ != 0) surface_reset_target();
     for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.tex);
@@ -731,6 +1018,11 @@ class SdlCanvas : public Canvas {
     // Every pixel fully opaque: cleared opaque or tiled with an opaque picture
     // since its last clear (drawing on an opaque surface keeps it opaque).
     bool opaque = false;
+    // Last cleared fully clear (to the colour clear_word), and the part drawn
+    // on since (in its pixels): everything outside that part is still as cleared.
+    bool clear_known = true;
+    Uint32 clear_word = 0;
+    SDL_Rect dirty{0, 0, 0, 0};
   };
   struct SpriteTex {
     SDL_Texture* tex = nullptr;
@@ -823,6 +1115,15 @@ class SdlCanvas : public Canvas {
     SDL_FRect dst{static_cast<float>(at.x - px), static_cast<float>(at.y - py), static_cast<float>(aw),
                   static_cast<float>(ah)};
     SDL_FPoint centre{static_cast<float>(px), static_cast<float>(py)};
+    if (target_ != 0) {
+      if (std::fmod(angle, 360.0) == 0) {
+        touch(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+      } else {
+        // Turned about its origin: within the circle the corners sweep.
+        const double rad = std::hypot(std::max(px, aw - px), std::max(py, ah - py));
+        touch(at.x - rad, at.y - rad, at.x + rad, at.y + rad);
+      }
+    }
     int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(t, colour_red(blend), colour_green(blend), colour_blue(blend));
     Uint8 a8 = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
@@ -915,9 +1216,10 @@ class SdlCanvas : public Canvas {
     const Pixels* px = sprites().pixels(name, f);
     if (!px || px->width <= 0 || px->height <= 0) return nullptr;
     bool opaque = true, empty = true;
-    for (size_t i = 3; i < px->rgba.size(); i += 4) {
-      opaque = opaque && px->rgba[i] == 255;
-      empty = empty && px->rgba[i] == 0;
+    for (size_t i = 3; i < px->rgba.size() && (opaque || empty); i += 4) {
+      const uint8_t alpha = px->rgba[i];
+      opaque = opaque && alpha == 255;
+      empty = empty && alpha == 0;
     }
     const SpriteTex* t = upload(key, px->rgba.data(), px->width, px->height, gen, opaque, empty);
     if (t) sprites().release_pixels(name, f);
@@ -927,6 +1229,8 @@ class SdlCanvas : public Canvas {
   // Makes a texture of RGBA pixels and keeps it under `key`.
   const SpriteTex* upload(const std::string& key, const uint8_t* rgba, int w, int h, uint64_t gen, bool opaque,
                           bool empty) {
+    const size_t need = static_cast<size_t>(w) * h * 4;
+    if (sprite_bytes_ + need > limit_bytes_) trim_sprites(need);  // room first, so the cache never holds more
     SDL_Texture* t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, rgba, w * 4);
@@ -937,23 +1241,23 @@ class SdlCanvas : public Canvas {
     SpriteTex& st = sprite_tex_[key];
     st = {t, gen, frame_no_, bytes, opaque, empty};
     note_peak();
-    if (sprite_bytes_ > limit_bytes_) trim_sprites();
     return &sprite_tex_[key];
   }
 
   void note_peak() { peak_bytes_ = std::max(peak_bytes_, sprite_bytes_ + text_bytes_); }
 
-  // Drops the least recently drawn sprite textures until the cache is within
-  // its limit, down to a tenth under it so trims are rare; textures drawn in
-  // this frame stay.
-  void trim_sprites() {
-    if (sprite_bytes_ <= limit_bytes_) return;
+  // Drops the least recently drawn sprite textures until the cache, with
+  // `room` bytes more, is within its limit, down to a tenth under it so trims
+  // are rare; textures drawn in this frame stay.
+  void trim_sprites(size_t room = 0) {
+    if (sprite_bytes_ + room <= limit_bytes_) return;
     std::vector<std::pair<uint64_t, std::string>> order;
     order.reserve(sprite_tex_.size());
     for (auto& [k, t] : sprite_tex_)
       if (t.used != frame_no_) order.emplace_back(t.used, k);
     std::sort(order.begin(), order.end());
-    size_t goal = limit_bytes_ - limit_bytes_ / 10;
+    const size_t low = limit_bytes_ - limit_bytes_ / 10;
+    const size_t goal = low > room ? low - room : 0;
     for (auto& [used, k] : order) {
       if (sprite_bytes_ <= goal) break;
       auto it = sprite_tex_.find(k);
@@ -970,6 +1274,7 @@ class SdlCanvas : public Canvas {
     if (a8 == 0) return;
     SDL_Rect screen{0, 0, lw_, lh_}, clip;
     if (!SDL_IntersectRect(&px, &screen, &clip)) return;
+    if (base_ && target_ == 0) return blend_screen(clip, c, a8);
     if (!veil_) {
       veil_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, lw_, lh_);
       if (!veil_) {
@@ -999,6 +1304,44 @@ class SdlCanvas : public Canvas {
       }
     }
     SDL_RenderCopy(ren_, veil_, &clip, &clip);
+  }
+
+  // Blends colour c at opacity a8 over a rectangle of the software screen,
+  // straight into its pixels (the renderer's own blend of a whole screen is
+  // several times slower): each channel becomes (c * a + d * (255 - a)) / 255,
+  // rounded; the screen stays opaque.
+  void blend_screen(const SDL_Rect& r, Colour c, Uint8 a8) {
+    SDL_RenderFlush(ren_);
+    if (SDL_MUSTLOCK(base_) && SDL_LockSurface(base_) != 0) return;
+    const uint16_t a = a8, ia = 255 - a8;
+    const uint16_t add[4] = {static_cast<uint16_t>(colour_red(c) * a + 128),
+                             static_cast<uint16_t>(colour_green(c) * a + 128),
+                             static_cast<uint16_t>(colour_blue(c) * a + 128), static_cast<uint16_t>(255 * a + 128)};
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      uint8_t* p = static_cast<uint8_t*>(base_->pixels) + static_cast<size_t>(y) * base_->pitch + r.x * 4;
+      int n = r.w;
+#if defined(__SSE2__)
+      const __m128i vadd = _mm_setr_epi16(add[0], add[1], add[2], add[3], add[0], add[1], add[2], add[3]);
+      const __m128i via = _mm_set1_epi16(static_cast<short>(ia));
+      const __m128i zero = _mm_setzero_si128();
+      auto mix = [&](__m128i d) {
+        // x = d * ia + c * a + 128; x / 255 rounded is (x + (x >> 8)) >> 8.
+        __m128i x = _mm_add_epi16(_mm_mullo_epi16(d, via), vadd);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+      };
+      for (; n >= 4; n -= 4, p += 16) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i lo = mix(_mm_unpacklo_epi8(d, zero)), hi = mix(_mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
+      }
+#endif
+      for (; n > 0; --n, p += 4)
+        for (int ch = 0; ch < 4; ++ch) {
+          unsigned x = p[ch] * ia + add[ch];
+          p[ch] = static_cast<uint8_t>((x + (x >> 8)) >> 8);
+        }
+    }
+    if (SDL_MUSTLOCK(base_)) SDL_UnlockSurface(base_);
   }
 
   std::string text_key(const std::string& s, double wrap, double sep) const {
@@ -1173,6 +1516,7 @@ class SdlCanvas : public Canvas {
   // Reads a region of a surface (0: the last complete frame) as RGBA; w or h
   // of 0 or less takes the whole. The region is clipped to the source.
   bool read_region(SurfaceId s, int x, int y, int w, int h, Pixels& out) {
+    if (s == target_) end_match();
     if (s == 0) rasterize_last();
     SDL_Texture* src;
     int sw, sh;
@@ -1199,6 +1543,21 @@ class SdlCanvas : public Canvas {
     px.width = x2 - x1;
     px.height = y2 - y1;
     px.rgba.resize(static_cast<size_t>(px.width) * px.height * 4);
+    if (s == 0 && base_) {
+      // The software screen (or the last frame kept aside) is read as it is.
+      SDL_RenderFlush(ren_);
+      const SDL_Surface* from = last_saved_ ? last_copy_ : base_;
+      for (int row = 0; row < px.height; ++row) {
+        const uint8_t* in = static_cast<const uint8_t*>(from->pixels) + static_cast<size_t>(y1 + row) * from->pitch + x1 * 4;
+        uint8_t* o = px.rgba.data() + static_cast<size_t>(row) * px.width * 4;
+        for (int k = 0; k < px.width; ++k) {
+          std::memcpy(o + k * 4, in + k * 4, 3);
+          o[k * 4 + 3] = 255;  // the screen is opaque
+        }
+      }
+      out = std::move(px);
+      return true;
+    }
     SDL_Texture* before = SDL_GetRenderTarget(ren_);
     SDL_SetRenderTarget(ren_, src);
     SDL_Rect r{x1, y1, px.width, px.height};
@@ -1245,7 +1604,9 @@ class SdlCanvas : public Canvas {
 
   SDL_Window* win_ = nullptr;
   SDL_Renderer* ren_ = nullptr;
-  SDL_Surface* base_ = nullptr;
+  SDL_Surface* base_ = nullptr;       // the software screen (offscreen canvases)
+  SDL_Surface* last_copy_ = nullptr;  // the last frame, kept while the screen draws the next early
+  bool last_saved_ = false;           // last_copy_ holds the last frame
   bool windowed_ = false;
   bool video_started_ = false;  // this canvas started SDL video (a window) and stops it when gone
   int lw_ = 1920, lh_ = 1080;
@@ -1275,6 +1636,12 @@ class SdlCanvas : public Canvas {
   size_t sprite_bytes_ = 0, text_bytes_ = 0, peak_bytes_ = 0;
   size_t limit_bytes_ = kDefaultTextureLimit;
   SDL_Texture* veil_ = nullptr;  // the veil picture and the colour it holds
+  std::unordered_map<SurfaceId, Memo> memos_;  // per surface: the draws on it since its last clear
+  SurfaceId memo_target_ = 0;                  // the surface whose draws are being matched
+  bool memo_drawing_ = false;                  // a memo draws for real
+  // Sprite frames painted ahead and not yet textures, and when this frame began.
+  std::vector<std::pair<std::string, int>> ahead_;
+  std::chrono::steady_clock::time_point frame_start_ = std::chrono::steady_clock::now();
   Uint32 veil_key_ = ~0u;
 };
 

@@ -9,8 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -49,6 +53,31 @@ void unpremultiply(const unsigned char* src, int stride, int w, int h, std::vect
     }
   }
 }
+
+// Paints one frame with a family's painter into straight RGBA pixels; null when
+// Cairo can't make the picture.
+std::unique_ptr<Pixels> paint_frame(const SpritePainter& paint, const std::string& name, int frame,
+                                    const SpriteInfo& in) {
+  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, in.width, in.height);
+  if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surf);
+    return nullptr;
+  }
+  if (paint) {
+    cairo_t* cr = cairo_create(surf);
+    paint(cr, name, frame, in);
+    cairo_destroy(cr);
+  }
+  cairo_surface_flush(surf);
+  auto px = std::make_unique<Pixels>();
+  px->width = in.width;
+  px->height = in.height;
+  unpremultiply(cairo_image_surface_get_data(surf), cairo_image_surface_get_stride(surf), in.width, in.height, px->rgba);
+  cairo_surface_destroy(surf);
+  return px;
+}
+
+std::string frame_key(const std::string& name, int frame) { return name + '#' + std::to_string(frame); }
 
 }  // namespace
 
@@ -96,7 +125,108 @@ struct SpriteRegistry::Entry {
   uint64_t gen = 0;
 };
 
+// The painter of frames asked for ahead: one worker thread, started on the
+// first request, painting a queue of frames; the game thread takes each
+// finished frame on its first use.
+class AheadPainter {
+ public:
+  struct Job {
+    std::string key;  // name#frame
+    std::string name;
+    int frame = 0;
+    SpriteInfo info;
+    SpritePainter paint;
+    uint64_t gen = 0;
+  };
+  ~AheadPainter() {
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      stop_ = true;
+      queue_.clear();
+    }
+    cv_.notify_all();
+    if (worker_.joinable()) worker_.join();
+  }
+  void add(Job job) {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (known_.count(job.key)) return;
+    known_.insert(job.key);
+    queue_.push_back(std::move(job));
+    if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+    cv_.notify_all();
+  }
+  // The frame painted ahead for `key` in generation `gen`, waiting while the
+  // worker paints it; null when it was never asked for (or is outdated), and
+  // then it is no longer painted ahead.
+  std::unique_ptr<Pixels> take(const std::string& key, uint64_t gen) {
+    std::unique_lock<std::mutex> lock(mu_);
+    if (!known_.count(key)) return nullptr;
+    cv_.wait(lock, [&] { return busy_ != key; });
+    known_.erase(key);
+    auto it = done_.find(key);
+    if (it != done_.end()) {
+      auto px = it->second.gen == gen ? std::move(it->second.px) : nullptr;
+      done_.erase(it);
+      return px;
+    }
+    for (auto q = queue_.begin(); q != queue_.end(); ++q)
+      if (q->key == key) {
+        queue_.erase(q);
+        break;
+      }
+    return nullptr;
+  }
+  // Drops every frame painted or asked for (their sprites changed).
+  void forget() {
+    std::unique_lock<std::mutex> lock(mu_);
+    queue_.clear();
+    cv_.wait(lock, [&] { return busy_.empty(); });
+    done_.clear();
+    known_.clear();
+  }
+  bool done(const std::string& key) {
+    std::lock_guard<std::mutex> lock(mu_);
+    return done_.count(key) != 0;
+  }
+  void wait_idle() {
+    std::unique_lock<std::mutex> lock(mu_);
+    cv_.wait(lock, [&] { return queue_.empty() && busy_.empty(); });
+  }
+
+ private:
+  struct Done {
+    uint64_t gen = 0;
+    std::unique_ptr<Pixels> px;
+  };
+  void run() {
+    std::unique_lock<std::mutex> lock(mu_);
+    for (;;) {
+      cv_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+      if (stop_) return;
+      Job job = std::move(queue_.front());
+      queue_.pop_front();
+      busy_ = job.key;
+      lock.unlock();
+      std::unique_ptr<Pixels> px = paint_frame(job.paint, job.name, job.frame, job.info);
+      lock.lock();
+      if (px) done_[job.key] = {job.gen, std::move(px)};
+      busy_.clear();
+      cv_.notify_all();
+    }
+  }
+
+  std::mutex mu_;
+  std::condition_variable cv_;
+  std::deque<Job> queue_;
+  std::unordered_set<std::string> known_;  // asked for and not yet taken
+  std::unordered_map<std::string, Done> done_;
+  std::string busy_;  // the frame being painted now
+  bool stop_ = false;
+  std::thread worker_;
+};
+
 struct SpriteRegistry::Impl {
+  AheadPainter ahead;
   std::vector<SpriteFamily> families;
   std::unordered_map<std::string, Entry> cache;  // names looked up (found or not)
   std::unordered_map<std::string, Entry> added;  // sprites added at run time
@@ -217,28 +347,36 @@ const Pixels* SpriteRegistry::pixels(const std::string& name, int frame) {
   if (e->source != Entry::Source::Family) return nullptr;
   const SpriteInfo& in = e->info;
   if (in.width <= 0 || in.height <= 0) return nullptr;
-  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, in.width, in.height);
-  if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surf);
-    return nullptr;
+  if (auto ready = I->ahead.take(frame_key(name, frame), e->gen)) {
+    slot = std::move(ready);
+    return slot.get();
   }
-  const SpriteFamily& fam = I->families[e->family];
-  if (fam.paint) {
-    cairo_t* cr = cairo_create(surf);
-    fam.paint(cr, name, frame, in);
-    cairo_destroy(cr);
-  }
-  cairo_surface_flush(surf);
-  auto px = std::make_unique<Pixels>();
-  px->width = in.width;
-  px->height = in.height;
-  unpremultiply(cairo_image_surface_get_data(surf), cairo_image_surface_get_stride(surf), in.width, in.height, px->rgba);
-  cairo_surface_destroy(surf);
-  slot = std::move(px);
+  slot = paint_frame(I->families[e->family].paint, name, frame, in);
   return slot.get();
 }
 
+void SpriteRegistry::paint_ahead(const std::vector<std::string>& names) {
+  Impl* I = impl();
+  for (const std::string& name : names) {
+    if (I->added.count(name)) continue;
+    Entry* e = I->find(name);
+    if (!e || e->source != Entry::Source::Family || e->info.width <= 0 || e->info.height <= 0) continue;
+    const int n = std::max(1, e->info.frames);
+    for (int f = 0; f < n; ++f) {
+      if (static_cast<int>(e->frames.size()) > f && e->frames[f]) continue;
+      I->ahead.add({frame_key(name, f), name, f, e->info, I->families[e->family].paint, e->gen});
+    }
+  }
+}
+
+void SpriteRegistry::wait_painted_ahead() { impl()->ahead.wait_idle(); }
+
+bool SpriteRegistry::painted_ahead(const std::string& name, int frame) {
+  return impl()->ahead.done(frame_key(name, frame));
+}
+
 void SpriteRegistry::add_family(SpriteFamily family) {
+  impl()->ahead.forget();
   impl()->families.push_back(std::move(family));
   impl()->cache.clear();
 }
@@ -260,6 +398,7 @@ void SpriteRegistry::remove_sprite(const std::string& name) { impl()->added.eras
 void SpriteRegistry::remove_added() { impl()->added.clear(); }
 
 void SpriteRegistry::flush_pixels() {
+  impl()->ahead.forget();
   for (auto& [n, e] : impl()->cache)
     for (auto& f : e.frames) f.reset();
 }
@@ -277,9 +416,13 @@ void SpriteRegistry::release_pixels(const std::string& name, int frame) {
   e.frames[frame].reset();
 }
 
-void SpriteRegistry::forget_lookups() { impl()->cache.clear(); }
+void SpriteRegistry::forget_lookups() {
+  impl()->ahead.forget();
+  impl()->cache.clear();
+}
 
 void SpriteRegistry::set_asset_dir(const std::string& dir) {
+  impl()->ahead.forget();
   impl()->asset_dir = dir;
   impl()->scanned = false;
   impl()->cache.clear();

@@ -65,6 +65,15 @@ class SpriteRegistry {
   // Drops one frame's raster when it can be made again (a painted or PNG
   // sprite); the pixels of sprites added at run time, like captures, stay.
   void release_pixels(const std::string& name, int frame);
+  // Paints the frames of these sprites ahead, on a worker thread, so their
+  // first use finds them ready (pixels() waits for a frame being painted
+  // rather than painting it twice). Names that are not painted (PNG files,
+  // sprites added at run time, unknown names) and frames already held are skipped.
+  void paint_ahead(const std::vector<std::string>& names);
+  // Waits until every frame asked to be painted ahead is painted (tests, benchmarks).
+  void wait_painted_ahead();
+  // Whether a frame asked to be painted ahead is painted and waiting for its first use.
+  bool painted_ahead(const std::string& name, int frame);
   // Folder searched for artists' PNG files.
   void set_asset_dir(const std::string& dir);
   // Bumped whenever a sprite's pixels change, so renderers can re-upload.

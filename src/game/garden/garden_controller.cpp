@@ -14,6 +14,7 @@
 #include "game/frame/sound.h"
 #include "game/garden/badge_check.h"
 #include "game/garden/garden_tick.h"
+#include "game/garden/paint_ahead.h"
 #include "game/garden/spot.h"
 #include "game/garden/stage.h"
 #include "game/garden/border.h"
@@ -161,6 +162,7 @@ void scp_create_menu_btn(obj_control& self) {
 
 void obj_control::on_create() {
   scp_start_game(*this);
+  scp_paint_ahead_garden();
   alarm[kTimerMusic] = 45;
   alarm[kTimerLoadSpots] = 5;
   scp_create_cursor();

@@ -11,6 +11,7 @@
 #include "game/catalogue/mail_lines.h"
 #include "game/frame/fade.h"
 #include "game/frame/sound.h"
+#include "game/garden/paint_ahead.h"
 #include "game/garden/spot.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
@@ -103,6 +104,7 @@ void scp_mailbox_exist_impl() {
 }
 
 void obj_mail_box::on_create() {
+  scp_paint_ahead_mail();
   sprite_index = "spr_ui_btn_mail";
   alertSpeed = 0;
   okayGo = 0;
