@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/catalogue/hearts.h"
 #include "game/frame/back.h"
@@ -146,7 +147,7 @@ void place_screen_close(const obj_npc_screen& s) {
   if (desktop())
     w.create<obj_btn_close>(s.x + 740, global.hh / 2 - 330, s.depth() - 2);
   else
-    w.create<obj_btn_close>(s.x + 262, 155, s.depth() - 2);
+    w.create<obj_btn_close>(s.x + 250, 200, s.depth() - 2);  // clear of the menu button above
 }
 
 void restore_screen_close() {
@@ -289,7 +290,7 @@ void obj_npc_menu::on_create() {
   if (desktop())
     w.create<obj_btn_close>(x + 740, y - 230, d);
   else
-    w.create<obj_btn_close>(x + 250, y - 390, d);
+    w.create<obj_btn_close>(x + 250, y - 350, d);  // clear of the menu button above
 }
 
 void obj_npc_menu::on_destroy() {
@@ -333,6 +334,20 @@ void obj_npc_shortcut::on_left_release() {
   global.npcMenuOrigin = in_picker ? 1 : 0;
   scp_snd_btn_click();
   scp_fade_transition("NPC " + npc_name(npc), kFadeBlack, 0.1);
+}
+
+// A portrait in the picker is drawn small from its feet, so its pressed look
+// follows the pointer over the drawn figure, not over the full-size box around
+// its position (which would light up its neighbours too).
+void obj_npc_shortcut::on_step() {
+  obj_generic_btn::on_step();
+  if (sprite_index.rfind("spr_npc_", 0) != 0) return;
+  const eng::SpriteInfo* s = eng::sprites().info(sprite_index);
+  if (!s) return;
+  const double left = x - s->xorig * image_xscale, top = y - s->yorig * image_yscale;
+  const double px = world().input().mouse_x, py = world().input().mouse_y;
+  const bool inside = left < px && px < left + s->width * image_xscale && top < py && py < top + s->height * image_yscale;
+  highlight = btnPressed = (inside && !scp_modal_dialog_present()) ? 1 : 0;
 }
 
 void obj_npc_shortcut::on_draw(eng::Canvas& c) {

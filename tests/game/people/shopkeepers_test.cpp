@@ -307,3 +307,17 @@ TEST(Shopkeepers, TheStoresOpenOverHerScreenAndComeBackToIt) {
     EXPECT_EQ(g.h.world().count<obj_btn_close>(), 1);
   }
 }
+
+// The pointer over one small portrait lights that portrait alone, not the
+// neighbours whose full-size boxes would reach it.
+TEST(Shopkeepers, OnlyThePortraitUnderThePointerLooksPressed) {
+  Garden g;
+  g.open_picker();
+  obj_npc_shortcut* zoey = g.shortcut(3);
+  ASSERT_NE(zoey, nullptr);
+  g.h.world().input().mouse_x = zoey->x;
+  g.h.world().input().mouse_y = zoey->y - 80;
+  g.h.frames(1);
+  for (int npc = 1; npc <= kNpcCount; ++npc)
+    EXPECT_EQ(g.shortcut(npc)->btnPressed, npc == 3 ? 1 : 0) << npc_name(npc);
+}
