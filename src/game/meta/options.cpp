@@ -1,6 +1,7 @@
 // The options screen's front page and its links.
 #include "game/meta/options.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/sprites.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr eng::Colour kPressedTint = eng::make_colour(255, 255, 0);
 constexpr int kButtonsInFront = 20;  // icons and buttons stand this far in front of the front page
+constexpr double kVersionMarginDesktop = 110;  // from the right edge, past the border's vines
 
 // The image each icon state shows.
 std::string icon_sprite(const std::string& state) {
@@ -53,10 +55,15 @@ void obj_options::on_create() {
   versionNumber = global.verNo;
   const double ww = global.ww, top = global.midPosY - kOptionsBandTop;
 
-  if (!w.exists<obj_btn_close>()) w.create<obj_btn_close>(ww - 55, top + 50, depth() - kButtonsInFront);
-  if (!w.exists<obj_btn_option_close>()) w.create<obj_btn_option_close>(ww - 60, 60, depth() - kButtonsInFront);
   // The desktop border frames the options too; it goes with the options room.
   if (global.desktopMode == 1 && w.by_type_name("obj_borDeco").empty()) scp_create_screen("obj_borDeco", 0, 0, 0);
+  // The close buttons at the right edge stand in front of that border, as the
+  // garden's menu button does, so the vines never cover them.
+  int close_depth = depth() - kButtonsInFront;
+  for (eng::Instance* b : w.by_type_name("obj_borDeco"))
+    if (b->alive()) close_depth = std::min(close_depth, b->depth() - 1);
+  if (!w.exists<obj_btn_close>()) w.create<obj_btn_close>(ww - 55, top + 50, close_depth);
+  if (!w.exists<obj_btn_option_close>()) w.create<obj_btn_option_close>(ww - 60, 60, close_depth);
 
   // The online client starts once and keeps running across rebuilt front pages.
   log_not_built("the online client");
@@ -137,10 +144,12 @@ void obj_options::on_draw(eng::Canvas& c) {
 
   c.set_font("fnt_main");
   c.set_align(eng::HAlign::Right, eng::VAlign::Middle);
+  // On desktop the border's vines take the right edge: the version stands clear of them.
+  const double ver_x = ww - (global.desktopMode == 1 ? kVersionMarginDesktop : 18);
   c.set_colour(eng::c_black, 0.6);
-  c.text(ww - 18 + 1, y + 340 + 1, versionNumber);
+  c.text(ver_x + 1, y + 340 + 1, versionNumber);
   c.set_colour(eng::c_white, 1);
-  c.text(ww - 18, y + 340, versionNumber);
+  c.text(ver_x, y + 340, versionNumber);
 
   if (global.menuArea == "Options") {
     c.set_font("fnt_small");

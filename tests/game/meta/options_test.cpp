@@ -124,6 +124,21 @@ TEST_F(OptionsTest, FrontPageBuildsItsControlsPerLayoutAndPlaysTheTheme) {
   }
 }
 
+// On desktop the border's vines frame the options: the two close buttons at
+// the right edge stand in front of them, never under.
+TEST_F(OptionsTest, TheCloseButtonsStandInFrontOfTheDesktopBorder) {
+  test::Harness h(true);
+  open(h);
+  eng::World& w = h.world();
+  std::vector<eng::Instance*> border = w.by_type_name("obj_borDeco");
+  ASSERT_FALSE(border.empty());
+  for (const char* type : {"obj_btn_close", "obj_btn_option_close"}) {
+    std::vector<eng::Instance*> b = w.by_type_name(type);
+    ASSERT_EQ(b.size(), 1u) << type;
+    EXPECT_LT(b[0]->depth(), border[0]->depth()) << type;
+  }
+}
+
 TEST_F(OptionsTest, LinksAskFirstAndOpenTheLayoutsAddress) {
   for (bool phone : {false, true}) {
     test::Harness h(true, phone);
