@@ -57,7 +57,14 @@ bool online_guard_clear() { return !eng::world().exists<obj_online_loading>(); }
 // The cloud's pages step back only with no question open over them: an upload,
 // download or bank prompt answered after the page under it went would act
 // from the wrong page.
-bool cloud_back_clear() { return online_guard_clear() && !eng::world().exists<obj_basic_prompt>(); }
+bool cloud_back_clear() {
+  bool asking = false;
+  eng::world().for_each<obj_basic_prompt_btn>([&](obj_basic_prompt_btn& b) {
+    asking = asking || b.state == "Cloud - Upload" || b.state == "Cloud - Download" || b.state == "Bank Deposit" ||
+             b.state == "Bank Withdraw";
+  });
+  return online_guard_clear() && !asking;
+}
 
 void to(const std::string& area, int tier) {
   global.menuArea = area;
