@@ -1,6 +1,7 @@
 // The options screen's front page and its links.
 #include "game/meta/options.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/sprites.h"
@@ -14,6 +15,7 @@
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/frame/back.h"
+#include "game/garden/border.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
 #include "game/meta/meta_hooks.h"
@@ -27,6 +29,7 @@ namespace game {
 namespace {
 
 constexpr eng::Colour kPressedTint = eng::make_colour(255, 255, 0);
+constexpr double kVersionInsetDesktop = 100;  // the border's vines reach about 80 in
 constexpr int kButtonsInFront = 20;  // icons and buttons stand this far in front of the front page
 
 // The image each icon state shows.
@@ -53,8 +56,10 @@ void obj_options::on_create() {
   versionNumber = global.verNo;
   const double ww = global.ww, top = global.midPosY - kOptionsBandTop;
 
-  if (!w.exists<obj_btn_close>()) w.create<obj_btn_close>(ww - 55, top + 50, depth() - kButtonsInFront);
-  if (!w.exists<obj_btn_option_close>()) w.create<obj_btn_option_close>(ww - 60, 60, depth() - kButtonsInFront);
+  // The corner buttons stand over the desktop border's right edge: they go in front of it.
+  const int corner = std::min(depth() - kButtonsInFront, kBorderDepth - 1);
+  if (!w.exists<obj_btn_close>()) w.create<obj_btn_close>(ww - 55, top + 50, corner);
+  if (!w.exists<obj_btn_option_close>()) w.create<obj_btn_option_close>(ww - 60, 60, corner);
   // The desktop border frames the options too; it goes with the options room.
   if (global.desktopMode == 1 && w.by_type_name("obj_borDeco").empty()) scp_create_screen("obj_borDeco", 0, 0, 0);
 
@@ -138,9 +143,11 @@ void obj_options::on_draw(eng::Canvas& c) {
   c.set_font("fnt_main");
   c.set_align(eng::HAlign::Right, eng::VAlign::Middle);
   c.set_colour(eng::c_black, 0.6);
-  c.text(ww - 18 + 1, y + 340 + 1, versionNumber);
+  // Inside the desktop border, which covers the screen's edges.
+  const double ver_x = global.desktopMode == 1 ? ww - kVersionInsetDesktop : ww - 18;
+  c.text(ver_x + 1, y + 340 + 1, versionNumber);
   c.set_colour(eng::c_white, 1);
-  c.text(ww - 18, y + 340, versionNumber);
+  c.text(ver_x, y + 340, versionNumber);
 
   if (global.menuArea == "Options") {
     c.set_font("fnt_small");
