@@ -62,7 +62,7 @@ void obj_daily_reward::on_create() {
   const double cx = global.ww / 2, cy = global.hh / 2;
   const int d = depth() - kPartsInFront;
   // The panel's close button, clear of the banner on both layouts.
-  w.create<obj_btn_close>(cx + (global.desktopMode ? 330 : 260), cy - (global.desktopMode ? 330 : 405), d);
+  w.create<obj_btn_close>(cx + (global.desktopMode ? 330 : 260), cy - (global.desktopMode ? 330 : 380), d);
   auto& back = w.create<obj_btn_close>(global.ww - 60, 60, d);
   back.sprite_index = "spr_ui_btn_back";
   auto& ban = w.create<obj_daily_ban>(cx, cy - 300, d);

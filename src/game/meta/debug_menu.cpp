@@ -319,6 +319,8 @@ void obj_debug_btn::on_global_left_release() {
 void obj_debug_btn::on_left_release() {
   // An entry scrolled out of the window is hidden by it and does not act.
   if (!tappable()) return;
+  // A tap that turns a pop-up's page is the pop-up's, not the entry's beneath it.
+  if (instance_exists("obj_npc_popup_control")) return;
   scp_debug_info(*this, "Perform Action");
 }
 

@@ -15,6 +15,7 @@
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/frame/back.h"
+#include "game/garden/border.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
 #include "game/meta/meta_hooks.h"
@@ -28,8 +29,8 @@ namespace game {
 namespace {
 
 constexpr eng::Colour kPressedTint = eng::make_colour(255, 255, 0);
+constexpr double kVersionInsetDesktop = 100;  // the border's vines reach about 80 in
 constexpr int kButtonsInFront = 20;  // icons and buttons stand this far in front of the front page
-constexpr double kVersionMarginDesktop = 110;  // from the right edge, past the border's vines
 
 // The image each icon state shows.
 std::string icon_sprite(const std::string& state) {
@@ -55,15 +56,12 @@ void obj_options::on_create() {
   versionNumber = global.verNo;
   const double ww = global.ww, top = global.midPosY - kOptionsBandTop;
 
+  // The corner buttons stand over the desktop border's right edge: they go in front of it.
+  const int corner = std::min(depth() - kButtonsInFront, kBorderDepth - 1);
+  if (!w.exists<obj_btn_close>()) w.create<obj_btn_close>(ww - 55, top + 50, corner);
+  if (!w.exists<obj_btn_option_close>()) w.create<obj_btn_option_close>(ww - 60, 60, corner);
   // The desktop border frames the options too; it goes with the options room.
   if (global.desktopMode == 1 && w.by_type_name("obj_borDeco").empty()) scp_create_screen("obj_borDeco", 0, 0, 0);
-  // The close buttons at the right edge stand in front of that border, as the
-  // garden's menu button does, so the vines never cover them.
-  int close_depth = depth() - kButtonsInFront;
-  for (eng::Instance* b : w.by_type_name("obj_borDeco"))
-    if (b->alive()) close_depth = std::min(close_depth, b->depth() - 1);
-  if (!w.exists<obj_btn_close>()) w.create<obj_btn_close>(ww - 55, top + 50, close_depth);
-  if (!w.exists<obj_btn_option_close>()) w.create<obj_btn_option_close>(ww - 60, 60, close_depth);
 
   // The online client starts once and keeps running across rebuilt front pages.
   log_not_built("the online client");
@@ -144,9 +142,9 @@ void obj_options::on_draw(eng::Canvas& c) {
 
   c.set_font("fnt_main");
   c.set_align(eng::HAlign::Right, eng::VAlign::Middle);
-  // On desktop the border's vines take the right edge: the version stands clear of them.
-  const double ver_x = ww - (global.desktopMode == 1 ? kVersionMarginDesktop : 18);
   c.set_colour(eng::c_black, 0.6);
+  // Inside the desktop border, which covers the screen's edges.
+  const double ver_x = global.desktopMode == 1 ? ww - kVersionInsetDesktop : ww - 18;
   c.text(ver_x + 1, y + 340 + 1, versionNumber);
   c.set_colour(eng::c_white, 1);
   c.text(ver_x, y + 340, versionNumber);

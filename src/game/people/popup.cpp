@@ -30,6 +30,20 @@ double face_scale() { return desktop() ? 0.42 : 0.34; }
 double box_offset() { return desktop() ? 110 : 90; }
 double face_gap() { return desktop() ? 100 : 64; }
 
+// The pages break their lines for the desktop's wide box; the phone's narrow
+// box wraps them itself, so a single break there becomes a space (an empty
+// line between paragraphs stays). The length is kept, and with it the typing.
+std::string flow_for_box(const std::string& s) {
+  if (desktop()) return s;
+  std::string out = s;
+  for (size_t k = 0; k < out.size(); ++k) {
+    if (out[k] != '\n') continue;
+    const bool paragraph = (k > 0 && s[k - 1] == '\n') || (k + 1 < s.size() && s[k + 1] == '\n');
+    if (!paragraph) out[k] = ' ';
+  }
+  return out;
+}
+
 // Counts the characters of a text as typed one a frame (a UTF-8 sequence is one).
 int char_count(const std::string& s) {
   int n = 0;
@@ -187,7 +201,7 @@ void obj_npc_popup_control::on_draw_gui(eng::Canvas& c) {
     bd.alpha = alpha;
     c.sprite(box_sprite, 0, bd);
     if (last < 0) continue;
-    const std::string& text = content.talkDialog[static_cast<size_t>(last)].text;
+    const std::string text = flow_for_box(content.talkDialog[static_cast<size_t>(last)].text);
     c.set_font(desktop() ? "fnt_text" : "fnt_note");
     c.set_align(eng::HAlign::Left, eng::VAlign::Top);
     c.set_colour(kBrown, alpha * (speaking ? 1 : 0.55));

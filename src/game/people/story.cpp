@@ -150,9 +150,10 @@ void obj_btn_story_chapter::on_draw(eng::Canvas& c) {
     c.set_font("fnt_small");
     c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
     c.set_colour(kBrown, 1);
-    c.text(x, y + 20, story_chapter_title(chapter), 1, 1, 180);
+    // A title of two lines and the "read" under it both stay inside the card's border.
+    c.text(x, y + 15, story_chapter_title(chapter), 1, 1, 180);
     c.set_align(eng::HAlign::Left, eng::VAlign::Top);
-    if (chapter <= global.chapterRead) text_centre(c, x, y + 62, "read", "fnt_small");
+    if (chapter <= global.chapterRead) text_centre(c, x, y + 55, "read", "fnt_small");
   } else {
     eng::SpriteDraw l;
     l.x = x;

@@ -372,7 +372,15 @@ TEST_P(DebugMenuTest, KeysRaiseTestPopUpsAndAwardsUnlessOneIsOpen) {
   auto& popup = test::make_named("obj_npc_popup_control");
   h.key("3");
   EXPECT_EQ(popups.size(), 1u);
+  // A tap that turns the pop-up's page does not press the entry beneath it.
+  obj_debug_btn* feathers = entry("+ 200 Feathers");
+  ASSERT_NE(feathers, nullptr);
+  global.feathers = 100;
+  feathers->on_left_release();
+  EXPECT_EQ(global.feathers, 100);
   popup.destroy();
+  feathers->on_left_release();
+  EXPECT_EQ(global.feathers, 300);
 
   const double treats = global.itemGifts.num(2, 6);
   h.key("g");

@@ -16,6 +16,7 @@
 #include "game/frame/back.h"
 #include "game/frame/fade.h"
 #include "game/frame/sound.h"
+#include "game/garden/border.h"
 #include "game/globals.h"
 #include "game/meta/meta_hooks.h"
 #include "game/meta/options.h"
@@ -121,21 +122,6 @@ TEST_F(OptionsTest, FrontPageBuildsItsControlsPerLayoutAndPlaysTheTheme) {
     EXPECT_EQ(w.count<obj_btn_option_close>(), 1);
     EXPECT_EQ(audio().is_playing(kOptionsMusicTrack), c.music == 1);
     EXPECT_TRUE(h.drew("Ver 1.4.6"));
-  }
-}
-
-// On desktop the border's vines frame the options: the two close buttons at
-// the right edge stand in front of them, never under.
-TEST_F(OptionsTest, TheCloseButtonsStandInFrontOfTheDesktopBorder) {
-  test::Harness h(true);
-  open(h);
-  eng::World& w = h.world();
-  std::vector<eng::Instance*> border = w.by_type_name("obj_borDeco");
-  ASSERT_FALSE(border.empty());
-  for (const char* type : {"obj_btn_close", "obj_btn_option_close"}) {
-    std::vector<eng::Instance*> b = w.by_type_name(type);
-    ASSERT_EQ(b.size(), 1u) << type;
-    EXPECT_LT(b[0]->depth(), border[0]->depth()) << type;
   }
 }
 
@@ -444,4 +430,23 @@ TEST(OptionsRestart, MusicSwitchedOffStaysOffAfterARestart) {
             0);
   ASSERT_EQ(eng::read_protected_map("options.dat", m), eng::ReadResult::Ok);
   EXPECT_EQ(m.num("global.music", -1), 0);
+}
+
+// The desktop border covers the screen's edges; the corner buttons stand in front of it.
+TEST_F(OptionsTest, CornerButtonsStandInFrontOfTheDesktopBorder) {
+  for (bool phone : {false, true}) {
+    test::Harness h(true, phone);
+    open(h);
+    eng::World& w = h.world();
+    const obj_options* o = w.find<obj_options>();
+    ASSERT_NE(o, nullptr);
+    const obj_btn_close* close = w.find<obj_btn_close>();
+    const obj_btn_option_close* back = w.find<obj_btn_option_close>();
+    ASSERT_TRUE(close && back);
+    for (const eng::Instance* b : {static_cast<const eng::Instance*>(close), static_cast<const eng::Instance*>(back)}) {
+      EXPECT_LT(b->depth(), o->depth()) << phone;
+      EXPECT_LT(b->depth(), kBorderDepth) << phone;
+      for (const eng::Instance* border : w.by_type_name("obj_borDeco")) EXPECT_LT(b->depth(), border->depth()) << phone;
+    }
+  }
 }

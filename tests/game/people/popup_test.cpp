@@ -82,6 +82,33 @@ TEST(Popup, TypesOneCharacterAFrameAndTurnsPagesBoxByBox) {
   EXPECT_EQ(global.gameIsPaused, 0);
 }
 
+// The pages break their lines for the desktop's wide box; the phone's narrow
+// box wraps them itself, with no orphan word before each written break.
+TEST(Popup, ThePhonesBoxRewrapsTheDesktopsLineBreaks) {
+  struct Case {
+    bool phone;
+    const char* shown;
+    const char* not_shown;
+  } cases[] = {
+      {false, "I sell more in the\nshop's misc area.", "I sell more in the shop's"},
+      {true, "I sell more in the shop's misc area.", "in the\nshop's"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phone);
+    test::Harness h(true, c.phone);
+    h.world().start_room(c.phone ? "rm_birds" : "rm_birds_desktop");
+    test::quiet_garden_room();
+    scp_close_prompts();
+    global.gameIsPaused = 0;
+    global.tutorialOn = 0;
+    scp_npc_popup("No Seed");
+    ASSERT_NE(h.world().find<obj_npc_popup_control>(), nullptr);
+    h.frames(kPopupShowDelay + 120);  // the page typed out
+    EXPECT_TRUE(h.drew(c.shown));
+    EXPECT_FALSE(h.drew(c.not_shown));
+  }
+}
+
 TEST(Popup, ASecondCallReusesTheOpenPopUpFromItsFirstPage) {
   Garden g;
   scp_npc_popup("Greeting Test 3");
