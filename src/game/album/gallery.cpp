@@ -155,6 +155,9 @@ void obj_gallery::on_async(const eng::AsyncEvent& e) {
 void obj_photos_gallery_ban::on_create() {
   sprite_index = "spr_photos_gallery_ban";
   image_speed = 0;
+  // On phones the full-width ribbon would reach under the menu button at the
+  // top right; it is drawn at the album page's size there.
+  if (global.desktopMode == 0) image_xscale = image_yscale = 0.8;
 }
 
 // ---- the viewer ----

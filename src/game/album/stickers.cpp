@@ -595,7 +595,8 @@ void obj_sticker_book_birds_item::draw_item(eng::Canvas& c, double ix, double iy
   c.set_font("fnt_main");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(eng::c_white);
-  c.text_outline(ix, iy - 75, birdName, 3, kBrown, 8, 0.55, 0.55);
+  // The name sits inside the card, between its top edge and the bird.
+  c.text_outline(ix, iy - 58, birdName, 3, kBrown, 8, 0.55, 0.55);
   c.sprite("spr_add_bird_btn", 0, {ix, iy + 65, 0.7, 0.7, 0, eng::c_white, 1});
 }
 

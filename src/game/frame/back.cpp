@@ -18,6 +18,7 @@
 #include "game/frame/log.h"
 #include "game/frame/main_menu.h"
 #include "game/frame/menu_button.h"
+#include "game/frame/prompt.h"
 #include "game/frame/sound.h"
 #include "game/globals.h"
 #include "game/hook.h"
@@ -52,6 +53,18 @@ void call(const F& hook, A&&... args) {
 bool close_keyboard_first() { return destroy_named("obj_kb_control") > 0; }
 
 bool online_guard_clear() { return !eng::world().exists<obj_online_loading>(); }
+
+// The cloud's pages step back only with no question open over them: an upload,
+// download or bank prompt answered after the page under it went would act
+// from the wrong page.
+bool cloud_back_clear() {
+  bool asking = false;
+  eng::world().for_each<obj_basic_prompt_btn>([&](obj_basic_prompt_btn& b) {
+    asking = asking || b.state == "Cloud - Upload" || b.state == "Cloud - Download" || b.state == "Bank Deposit" ||
+             b.state == "Bank Withdraw";
+  });
+  return online_guard_clear() && !asking;
+}
 
 void to(const std::string& area, int tier) {
   global.menuArea = area;
@@ -234,7 +247,7 @@ std::map<std::string, Row> build_rows() {
   r["Options - Display"] = with(close, [] { scp_back_to_options("obj_options_display"); });
   r["Options - Misc"] = with(close, [] { scp_back_to_options("obj_options_misc"); });
   r["Cloud"] = [close] {
-    if (!online_guard_clear() || global.checkIsInputOpen != 0) return;
+    if (!cloud_back_clear() || global.checkIsInputOpen != 0) return;
     if (close_keyboard_first()) return;
     close();
     // Opened from the options, the cloud screen's destruction reopens them (and their area).
@@ -242,7 +255,7 @@ std::map<std::string, Row> build_rows() {
     destroy_named("obj_options_cloud");
   };
   r["Cloud - Backup"] = [close] {
-    if (!online_guard_clear()) return;
+    if (!cloud_back_clear()) return;
     close();
     global.menuArea = "Cloud";
     call(navigation_hooks().cloud_create_main_btns);
@@ -251,7 +264,7 @@ std::map<std::string, Row> build_rows() {
     global.gameIsPaused = 0;
   };
   r["Cloud - Bank"] = [close] {
-    if (!online_guard_clear()) return;
+    if (!cloud_back_clear()) return;
     close();
     global.menuArea = "Cloud";
     destroy_named("obj_cloud_bank");
@@ -259,12 +272,12 @@ std::map<std::string, Row> build_rows() {
     global.gameIsPaused = 0;
   };
   r["Cloud - Bank Deposit"] = [close] {
-    if (!online_guard_clear()) return;
+    if (!cloud_back_clear()) return;
     close();
     back_to_bank("Deposit", "obj_cloud_btn_deposit_action");
   };
   r["Cloud - Bank Withdraw"] = [close] {
-    if (!online_guard_clear()) return;
+    if (!cloud_back_clear()) return;
     close();
     back_to_bank("Withdraw", "obj_cloud_btn_withdraw_action");
   };

@@ -10,6 +10,7 @@
 
 #include "engine/log.h"
 #include "engine/picture.h"
+#include "game/frame/menu_button.h"
 #include "platform/share.h"
 #include "photo_fixture.h"
 
@@ -286,4 +287,40 @@ TEST(PhotoGallery, ThePhoneSharesACopyOfThePhoto) {
   EXPECT_TRUE(f.h().world().exists<obj_display_delete>());
   EXPECT_TRUE(f.h().world().exists<obj_display_share>());
   EXPECT_TRUE(photo_exists(photo_gallery_file(3)));
+}
+
+// The photo screens' title ribbons stay clear of the round menu button at the
+// top right (placed as the garden places it), on both layouts.
+TEST(PhotoGallery, TheTitleRibbonsClearTheMenuButton) {
+  struct Case {
+    bool phone;
+    const char* screen;
+    const char* ribbon;
+  };
+  const Case cases[] = {
+      {true, "obj_gallery", "obj_photos_gallery_ban"},
+      {false, "obj_gallery", "obj_photos_gallery_ban"},
+      {true, "obj_bird_album_list", "obj_bird_album_list_ban"},
+      {false, "obj_bird_album_list", "obj_bird_album_list_ban"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + (c.phone ? " phone" : " desktop"));
+    PhotoFixture f(c.phone);
+    PHOTO_NEEDS_CANVAS(f);
+    const eng::SpriteInfo* menu = eng::sprites().info(scp_menu_tier_icon(1));
+    ASSERT_NE(menu, nullptr);
+    const double menu_left = global.ww - 20 - menu->width, menu_bottom = 20 + menu->height;
+    if (std::string(c.screen) == "obj_gallery")
+      f.h().world().create<obj_gallery>(global.ww / 2, global.hh / 2, kPhotoDepth);
+    else
+      f.h().world().create<obj_bird_album_list>(global.ww / 2, global.hh / 2, kPhotoDepth);
+    f.h().frames(2);
+    eng::Instance* ribbon = nullptr;
+    for (eng::Instance* i : f.h().world().by_type_name(c.ribbon))
+      if (i->alive()) ribbon = i;
+    ASSERT_NE(ribbon, nullptr);
+    double l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(ribbon->bbox(l, t, r, b));
+    EXPECT_TRUE(r < menu_left || t > menu_bottom) << "ribbon " << l << "," << t << " to " << r << "," << b;
+  }
 }

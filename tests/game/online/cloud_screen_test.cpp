@@ -2,6 +2,8 @@
 // the title, against the cloud stand-in.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/protected_file.h"
 #include "game/frame/alerts.h"
 #include "game/frame/back.h"
@@ -255,6 +257,39 @@ TEST_F(CloudScreenTest, UploadThenDownloadThroughTheBackupPage) {
   EXPECT_EQ(global.chapterUnlocked, 5);
   ok_alert();
   EXPECT_TRUE(h.drew(game::kCloudDownloadText));
+}
+
+// A close tapped while a question is open leaves the page as it is: the
+// answer still belongs to it. After the no, the close steps back.
+TEST_F(CloudScreenTest, TheCloseWaitsWhileAQuestionIsOpen) {
+  struct Case {
+    std::vector<const char*> path;  // the buttons up to the question
+    const char* area;               // the page the question is asked on
+    const char* stays;              // a button of that page
+    const char* back_to;            // where the close leads after the no
+  } cases[] = {
+      {{"obj_cloud_btn_backup", "obj_cloud_btn_upload"}, "Cloud - Backup", "obj_cloud_btn_download", "Cloud"},
+      {{"obj_cloud_btn_bank", "obj_cloud_btn_deposit", "obj_cloud_btn_deposit_action"}, "Cloud - Bank Deposit",
+       "obj_cloud_btn_deposit_action", "Cloud - Bank"},
+  };
+  global.stayBackupWarning = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area);
+    open_logged_in();
+    for (const char* b : c.path) ASSERT_TRUE(h.tap(b)) << b;
+    ASSERT_TRUE(w().exists<game::obj_basic_prompt>());
+    back();
+    EXPECT_EQ(global.menuArea, c.area);
+    EXPECT_TRUE(shown(c.stays));
+    EXPECT_FALSE(shown("obj_cloud_btn_sync")) << "the main page stays away under the question";
+    h.frames(10);
+    ASSERT_TRUE(h.tap("obj_basic_prompt_no"));
+    h.frames(6);
+    EXPECT_FALSE(w().exists<game::obj_basic_prompt>());
+    back();
+    EXPECT_EQ(global.menuArea, c.back_to);
+    for (int i = 0; i < 5 && screen(); ++i) back();
+  }
 }
 
 TEST_F(CloudScreenTest, GiftsArePaidOnePressAtATimeWithTheirTexts) {
