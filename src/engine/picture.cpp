@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/files.h"
+#include "engine/surface_pixels.h"
 
 namespace eng {
 
@@ -128,21 +129,8 @@ PictureResult load_picture_file(const std::string& path, int max_side, Pixels& o
 
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return PictureResult::Damaged;
-  SDL_Surface* s = IMG_Load_RW(rw, 1);
-  if (!s) return PictureResult::Damaged;
-  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(s);
-  if (!c) return PictureResult::Damaged;
   Pixels px;
-  px.width = c->w;
-  px.height = c->h;
-  px.rgba.resize(static_cast<size_t>(c->w) * c->h * 4);
-  SDL_LockSurface(c);
-  for (int y = 0; y < c->h; ++y)
-    std::memcpy(px.rgba.data() + static_cast<size_t>(y) * c->w * 4, static_cast<uint8_t*>(c->pixels) + y * c->pitch,
-                static_cast<size_t>(c->w) * 4);
-  SDL_UnlockSurface(c);
-  SDL_FreeSurface(c);
+  if (!take_surface_pixels(IMG_Load_RW(rw, 1), px)) return PictureResult::Damaged;
   out = shrink_pixels(px, max_side);
   return PictureResult::Ok;
 }

@@ -19,6 +19,7 @@
 #include <unordered_set>
 
 #include "engine/log.h"
+#include "engine/surface_pixels.h"
 
 namespace eng {
 
@@ -81,8 +82,7 @@ std::string frame_key(const std::string& name, int frame) { return name + '#' + 
 
 }  // namespace
 
-bool read_png(const std::string& path, Pixels& out) {
-  SDL_Surface* s = IMG_Load(path.c_str());
+bool take_surface_pixels(SDL_Surface* s, Pixels& out) {
   if (!s) return false;
   SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(s);
@@ -100,6 +100,8 @@ bool read_png(const std::string& path, Pixels& out) {
   out = std::move(px);
   return true;
 }
+
+bool read_png(const std::string& path, Pixels& out) { return take_surface_pixels(IMG_Load(path.c_str()), out); }
 
 bool write_png(const Pixels& px, const std::string& path) {
   if (px.width <= 0 || px.height <= 0 || px.rgba.size() < static_cast<size_t>(px.width) * px.height * 4) return false;
