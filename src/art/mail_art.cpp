@@ -13,21 +13,7 @@ void register_mail_art() {
     rounded_rect(cr, 346, 46, 98, 98, 16);
     fill_outline(cr, lighter(pal::sky, 0.45), pal::brown, 2);
   });
-  add_fixed("spr_mail_banner", 460, 100, 230, 50, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    for (int side : {-1, 1}) {
-      const double x0 = side < 0 ? 2 : 458, x1 = side < 0 ? 44 : 416;
-      cairo_move_to(cr, x0, 26);
-      cairo_line_to(cr, x1, 26);
-      cairo_line_to(cr, x1, 94);
-      cairo_line_to(cr, x0, 94);
-      cairo_line_to(cr, x0 - side * 14, 60);
-      cairo_close_path(cr);
-      fill_outline(cr, darker(pal::blue, 0.25), pal::brown, 3);
-    }
-    rounded_rect(cr, 28, 6, 404, 78, 12);
-    fill_outline(cr, pal::blue, pal::brown, 3);
-    label(cr, "Mail", 230, 44, 40, pal::white, true, 360, 3);
-  });
+  add_ribbon_banner("spr_mail_banner", "Mail", pal::blue);
   add_fixed("spr_mail_accept_all", 300, 90, 150, 45, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     button(cr, 0, 0, 300, 90, pal::leaf, frame == 1);
     label(cr, "Accept All", 150, 43, 36, pal::white, true, 260, 2.5);

@@ -6,24 +6,6 @@ namespace art {
 
 namespace {
 
-void ribbon_banner(const std::string& name, const std::string& text, Rgb colour) {
-  add_fixed(name, 460, 100, 230, 50, 1, [=](cairo_t* cr, int, const eng::SpriteInfo&) {
-    for (int side : {-1, 1}) {
-      const double x0 = side < 0 ? 2 : 458, x1 = side < 0 ? 44 : 416;
-      cairo_move_to(cr, x0, 26);
-      cairo_line_to(cr, x1, 26);
-      cairo_line_to(cr, x1, 94);
-      cairo_line_to(cr, x0, 94);
-      cairo_line_to(cr, x0 - side * 14, 60);
-      cairo_close_path(cr);
-      fill_outline(cr, darker(colour, 0.25), pal::brown, 3);
-    }
-    rounded_rect(cr, 28, 6, 404, 78, 12);
-    fill_outline(cr, colour, pal::brown, 3);
-    label(cr, text, 230, 44, 40, pal::white, true, 360, 3);
-  });
-}
-
 void present(cairo_t* cr, double cx, double cy, double s) {
   rounded_rect(cr, cx - s / 2, cy - s / 2 + s * 0.15, s, s * 0.85, s * 0.08);
   fill_outline(cr, pal::red, pal::brown, 3);
@@ -68,7 +50,7 @@ void register_rewards_art() {
     fill_outline(cr, pal::leaf, pal::brown, 3);
     icon(cr, "check", 32, 32, 36, pal::white);
   });
-  ribbon_banner("spr_badges_banner", "Awards", pal::gold);
+  add_ribbon_banner("spr_badges_banner", "Awards", pal::gold);
   add_fixed("spr_badges_total", 220, 64, 110, 32, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     rounded_rect(cr, 3, 3, 214, 58, 26);
     fill_outline(cr, pal::wood, pal::brown, 3);
@@ -83,7 +65,7 @@ void register_rewards_art() {
     fill_outline(cr, pal::white, pal::brown, 3);
     if (frame == 1) icon(cr, "check", 22, 22, 34, pal::leaf);
   });
-  ribbon_banner("spr_collect_banner", "Collection", hex(0x6CBFA8));
+  add_ribbon_banner("spr_collect_banner", "Collection", hex(0x6CBFA8));
   add_fixed("spr_collect_tab_arrow", 40, 24, 20, 12, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     cairo_move_to(cr, 4, 4);
     cairo_line_to(cr, 36, 4);
@@ -93,7 +75,7 @@ void register_rewards_art() {
   });
 
   // Daily prize machine.
-  ribbon_banner("spr_daily_banner", "Daily Prize", pal::pink);
+  add_ribbon_banner("spr_daily_banner", "Daily Prize", pal::pink);
   add_fixed("spr_daily_machine", 360, 440, 180, 220, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     // The glass dome with eggs inside, on a red stand.
     ellipse(cr, 180, 150, 150, 140);

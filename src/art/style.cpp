@@ -309,6 +309,24 @@ void add_fixed(const std::string& name, int w, int h, double xorig, double yorig
   fixed()[name] = std::move(f);
 }
 
+void add_ribbon_banner(const std::string& name, const std::string& text, Rgb colour) {
+  add_fixed(name, 460, 100, 230, 50, 1, [=](cairo_t* cr, int, const eng::SpriteInfo&) {
+    for (int side : {-1, 1}) {
+      const double x0 = side < 0 ? 2 : 458, x1 = side < 0 ? 44 : 416;
+      cairo_move_to(cr, x0, 26);
+      cairo_line_to(cr, x1, 26);
+      cairo_line_to(cr, x1, 94);
+      cairo_line_to(cr, x0, 94);
+      cairo_line_to(cr, x0 - side * 14, 60);
+      cairo_close_path(cr);
+      fill_outline(cr, darker(colour, 0.25), pal::brown, 3);
+    }
+    rounded_rect(cr, 28, 6, 404, 78, 12);
+    fill_outline(cr, colour, pal::brown, 3);
+    label(cr, text, 230, 44, 40, pal::white, true, 360, 3);
+  });
+}
+
 void register_fixed_family() {
   eng::sprites().add_family({"fixed",
                              [](const std::string& n, eng::SpriteInfo& out) {

@@ -63,6 +63,9 @@ using Paint = std::function<void(cairo_t*, int frame, const eng::SpriteInfo&)>;
 // Adds a fixed sprite name with its size, origin and painter.
 void add_fixed(const std::string& name, int w, int h, double xorig, double yorig, int frames, Paint paint,
                double speed = 1);
+// Adds a 460 by 100 title banner: a ribbon in `colour` with folded ends,
+// reading `text`, its origin at the centre.
+void add_ribbon_banner(const std::string& name, const std::string& text, Rgb colour);
 // Registers the family that serves every fixed name added so far.
 void register_fixed_family();
 
