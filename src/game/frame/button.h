@@ -33,7 +33,8 @@ class obj_generic_btn : public eng::Instance {
   void on_draw(eng::Canvas& c) override;
 
   // Whether the pointer lies inside the unscaled sprite box around the position (edges outside).
-  bool pointer_inside() const;
+  // A kind drawn otherwise may answer for the area it draws.
+  virtual bool pointer_inside() const;
   // The per-frame check: highlight and pressed look follow the pointer and the dialogs.
   void hover_check();
 };

@@ -336,18 +336,16 @@ void obj_npc_shortcut::on_left_release() {
   scp_fade_transition("NPC " + npc_name(npc), kFadeBlack, 0.1);
 }
 
-// A portrait in the picker is drawn small from its feet, so its pressed look
-// follows the pointer over the drawn figure, not over the full-size box around
-// its position (which would light up its neighbours too).
-void obj_npc_shortcut::on_step() {
-  obj_generic_btn::on_step();
-  if (sprite_index.rfind("spr_npc_", 0) != 0) return;
+// A portrait in the picker is drawn small from its feet, so the pointer is
+// over it only over the drawn figure, not over the full-size box around its
+// position (which would light up its neighbours too).
+bool obj_npc_shortcut::pointer_inside() const {
+  if (sprite_index.rfind("spr_npc_", 0) != 0) return obj_generic_btn::pointer_inside();
   const eng::SpriteInfo* s = eng::sprites().info(sprite_index);
-  if (!s) return;
+  if (!s) return false;
   const double left = x - s->xorig * image_xscale, top = y - s->yorig * image_yscale;
   const double px = world().input().mouse_x, py = world().input().mouse_y;
-  const bool inside = left < px && px < left + s->width * image_xscale && top < py && py < top + s->height * image_yscale;
-  highlight = btnPressed = (inside && !scp_modal_dialog_present()) ? 1 : 0;
+  return left < px && px < left + s->width * image_xscale && top < py && py < top + s->height * image_yscale;
 }
 
 void obj_npc_shortcut::on_draw(eng::Canvas& c) {

@@ -57,7 +57,7 @@ class obj_npc_shortcut : public obj_generic_btn {
   int okayGo = 1;
   void set_npc(int id);
   void on_left_release() override;
-  void on_step() override;
+  bool pointer_inside() const override;
   void on_draw(eng::Canvas& c) override;
   // Whether the screen it stands on lets it act now (outside the picker).
   virtual bool home_ready() const { return true; }
