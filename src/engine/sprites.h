@@ -44,6 +44,8 @@ struct Pixels {
 bool read_png(const std::string& path, Pixels& out);
 // Writes RGBA pixels as a PNG file; false when the pixels are empty or the write fails.
 bool write_png(const Pixels& px, const std::string& path);
+// Encodes RGBA pixels as PNG bytes in memory; false when the pixels are empty or encoding fails.
+bool encode_png(const Pixels& px, std::string& bytes);
 
 class SpriteRegistry {
  public:

@@ -1,8 +1,7 @@
 #include "game/saves/photo_files.h"
 
-#include <unistd.h>
-
 #include "engine/files.h"
+#include "engine/log.h"
 #include "engine/registry.h"
 #include "engine/sprites.h"
 
@@ -61,22 +60,14 @@ int photo_gallery_free_slot() {
 
 bool photo_write(const std::string& sprite, const std::string& file) {
   if (file.empty() || sprite.empty() || !eng::sprites().exists(sprite)) return false;
-  if (!eng::files::dir_exists(kPhotoFolder) && !eng::files::make_dir(kPhotoFolder)) return false;
-  // Written beside the photo first, then renamed over it, so a write cut
-  // short never leaves half a picture under the photo's name.
-  // The temporary name follows the save area's own pattern, so one left by a
-  // run that was cut short is cleared at the next start.
-  const size_t cut = file.rfind('/');
-  const std::string temp = file.substr(0, cut + 1) + "." + file.substr(cut + 1) + ".tmp-" +
-                           std::to_string(static_cast<long>(::getpid())) + "-" + std::to_string(++picture_counter());
-  const auto temp_path = eng::files::resolve(temp);
-  if (!temp_path) return false;
-  if (!eng::sprites().save_png(sprite, 0, *temp_path)) {
-    eng::files::remove(temp);
-    return false;
-  }
-  if (!eng::files::rename(temp, file)) {
-    eng::files::remove(temp);
+  // Encoded first and written atomically, so a write cut short never leaves
+  // half a picture under the photo's name (nor a new photo half-replaced).
+  const eng::Pixels* px = eng::sprites().pixels(sprite, 0);
+  std::string png;
+  if (!px || !eng::encode_png(*px, png)) return false;
+  std::string error;
+  if (!eng::files::write_atomic(file, png, &error, /*flush_to_disk=*/false)) {
+    eng::log_line("photo: could not save " + file + ": " + error);
     return false;
   }
   return true;
