@@ -3,8 +3,6 @@
 #include <cmath>
 #include <map>
 
-#include "engine/files.h"
-#include "engine/sprites.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/catalogue/bird_columns.h"
@@ -16,6 +14,7 @@
 #include "game/frame/award.h"
 #include "game/nest/baby_tables.h"
 #include "game/saves/delete.h"
+#include "game/saves/photo_files.h"
 #include "game/saves/sections.h"
 #include "game/frame/feather_counter.h"
 #include "game/frame/util.h"
@@ -172,15 +171,9 @@ void destroy_type(const std::string& type) {
 
 // Saves the last captured picture into the bird's album slot.
 void save_album_photo(int bird_id, int slot) {
-  const std::string name =
-      "images/bird_album_" + std::to_string(bird_id) + "_" + std::to_string(slot) + ".png";
-  if (global.newSprite.empty() || !eng::sprites().exists(global.newSprite)) {
-    scp_log("photo: no picture to save as " + name);
-    return;
-  }
-  eng::files::make_dir("images");
-  const auto path = eng::files::resolve(name);
-  if (!path || !eng::sprites().save_png(global.newSprite, 0, *path)) scp_log("photo: could not save " + name);
+  if (!photo_write(global.newSprite, photo_album_file(bird_id, slot)))
+    scp_log("photo: could not save the picture into album " + std::to_string(bird_id) + ", slot " +
+            std::to_string(slot));
 }
 
 // The starter items and feathers a player who declines the tutorial receives.
