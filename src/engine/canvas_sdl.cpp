@@ -1182,26 +1182,29 @@ class SdlCanvas : public Canvas {
       const SpriteTex* base = sprite_texture(name, in, frame);
       if (!base) return nullptr;
       if (base->empty) return base;
-      int w = 0, h = 0;
-      SDL_QueryTexture(base->tex, nullptr, nullptr, &w, &h);
-      std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-      void* mem = nullptr;
-      int pitch = 0;
-      if (SDL_LockTexture(base->tex, nullptr, &mem, &pitch) != 0) return base;
-      for (int y = 0; y < h; ++y) std::memcpy(&px[static_cast<size_t>(y) * w * 4], static_cast<uint8_t*>(mem) + static_cast<size_t>(y) * pitch, static_cast<size_t>(w) * 4);
-      SDL_UnlockTexture(base->tex);
+      // The copy is made from the sprite's own pixels, never read back from
+      // the uploaded texture: an accelerated renderer's lock hands out a
+      // write-only buffer, and unlocking it would upload that over the picture.
+      const Pixels* src = sprites().pixels(name, f);
+      if (!src || src->width <= 0 || src->height <= 0) return base;
+      const int w = src->width, h = src->height;
+      std::vector<uint8_t> px(src->rgba);
+      sprites().release_pixels(name, f);
       const unsigned r = colour_red(blend), g = colour_green(blend), b = colour_blue(blend);
       for (size_t i = 0; i < px.size(); i += 4) {
         px[i] = static_cast<uint8_t>(px[i] * r / 255);
         px[i + 1] = static_cast<uint8_t>(px[i + 1] * g / 255);
         px[i + 2] = static_cast<uint8_t>(px[i + 2] * b / 255);
       }
+      const bool opaque = base->opaque;
+      // Looked up again: making the base may have rehashed the cache.
+      it = sprite_tex_.find(tkey);
       if (it != sprite_tex_.end()) {
         sprite_bytes_ -= it->second.bytes;
         SDL_DestroyTexture(it->second.tex);
         sprite_tex_.erase(it);
       }
-      return upload(tkey, px.data(), w, h, gen, base->opaque, false);
+      return upload(tkey, px.data(), w, h, gen, opaque, false);
     }
     auto it = sprite_tex_.find(key);
     if (it != sprite_tex_.end()) {
