@@ -465,7 +465,6 @@ void dish(cairo_t* cr, Seat s, Rgb c, bool front) {
     cairo_curve_to(cr, s.x - 66, kGround + 2, s.x + 30, kGround + 2, s.x + 40, s.y - 1);
     cairo_close_path(cr);
     fill_outline(cr, c, pal::brown, 3);
-    rect(cr, s.x - 60, s.y + 2, 140, kGround - s.y - 3, pal::white, 3, 2);
     return;
   }
   shadow(cr, s.x - 18, 60);
@@ -475,10 +474,8 @@ void dish(cairo_t* cr, Seat s, Rgb c, bool front) {
 
 // A woven basket with a cloth over its food; the bird pecks at it from beside.
 void basket(cairo_t* cr, Seat s, Rgb c, bool front) {
-  if (front) {
-    rect(cr, s.x - 70, s.y, 140, std::max(8.0, kGround - s.y - 2), pal::white, 4, 2);
-    return;
-  }
+  // The basket stands beside the bird, so nothing of it is in front.
+  if (front) return;
   shadow(cr, s.x - 20, 60);
   const double bx = s.x - 44, top = s.y - 50;
   rect(cr, bx - 36, top, 72, s.y - top, hex(0xD9A55B), 8);
