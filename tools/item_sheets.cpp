@@ -2,9 +2,11 @@
 // number and name beneath, into one PNG a catalogue, so the pictures can be
 // looked over item by item.
 //
-//   pellowick_item_sheets OUT_DIR    writes OUT_DIR/items_toys.png, _treats, _hats, _misc
+//   pellowick_item_sheets OUT_DIR    writes OUT_DIR/items_toys_N.png, items_treats.png, items_hats_N.png,
+//                                    items_misc.png
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -105,14 +107,22 @@ int main(int argc, char** argv) {
       {"items_hats.png", cells_of(global.itemHats, game::HAT_NAME, game::HAT_SPRITE_UI)},
       {"items_misc.png", cells_of(global.itemMisc, game::MISC_NAME, game::MISC_SPRITE)},
   };
+  // Long catalogues go on pages of 96 items (items_hats_1.png, ...), small enough to look at.
+  constexpr size_t kPage = 96;
   int failed = 0;
   for (const auto& s : sheets) {
-    const std::string path = dir + "/" + s.file;
-    if (write_sheet(s.cells, path)) {
-      std::printf("%s: %zu items\n", path.c_str(), s.cells.size());
-    } else {
-      std::fprintf(stderr, "%s: not written\n", path.c_str());
-      ++failed;
+    const size_t pages = (s.cells.size() + kPage - 1) / kPage;
+    for (size_t p = 0; p < pages; ++p) {
+      std::string path = dir + "/" + s.file;
+      if (pages > 1) path.insert(path.size() - 4, "_" + std::to_string(p + 1));
+      const auto from = s.cells.begin() + static_cast<long>(p * kPage);
+      const std::vector<Cell> page(from, from + static_cast<long>(std::min(kPage, s.cells.size() - p * kPage)));
+      if (write_sheet(page, path)) {
+        std::printf("%s: %zu items\n", path.c_str(), page.size());
+      } else {
+        std::fprintf(stderr, "%s: not written\n", path.c_str());
+        ++failed;
+      }
     }
   }
   return failed ? 1 : 0;

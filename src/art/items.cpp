@@ -37,6 +37,34 @@ Rgb item_colour(int id) {
   return hex(kColours[(id * 7 + 3) % 8]);
 }
 
+// The colours a picture name may carry as its last word ("spr_treat_berries_blue_3").
+bool colour_named(std::string_view word, Rgb& out) {
+  static const struct {
+    const char* word;
+    unsigned rgb;
+  } kNamed[] = {
+      {"red", 0xE2473F},    {"pink", 0xF7A1C4},   {"orange", 0xF2852E}, {"peach", 0xF9B48A},  {"coral", 0xF27A62},
+      {"yellow", 0xF7D23E}, {"gold", 0xF0B429},   {"amber", 0xE99A1E},  {"green", 0x79C257},  {"mint", 0x8FE3C2},
+      {"blue", 0x4A86E0},   {"sky", 0x8CCFF2},    {"navy", 0x2E3C78},   {"purple", 0x8E57C2}, {"lilac", 0xC4A2EA},
+      {"brown", 0x9A6232},  {"cocoa", 0x6E4326},  {"cream", 0xFFEFC8},  {"white", 0xFAFAF7},  {"silver", 0xC6CAD3},
+      {"grey", 0x8E8A86},   {"black", 0x3A3440},
+  };
+  for (const auto& n : kNamed)
+    if (word == n.word) {
+      out = hex(n.rgb);
+      return true;
+    }
+  return false;
+}
+
+// Takes a colour word off the end of WORDS ("berries_blue" -> "berries"); false when it ends in none.
+bool take_colour(std::string& words, Rgb& out) {
+  const size_t cut = words.rfind('_');
+  if (cut == std::string::npos || !colour_named(std::string_view(words).substr(cut + 1), out)) return false;
+  words.resize(cut);
+  return true;
+}
+
 // ---- toys: 160 by 160, origin at the bottom centre ----
 constexpr int kToyW = 160, kToyH = 160;
 constexpr int kToyKinds = 6;
@@ -157,7 +185,8 @@ constexpr int kHatKinds = 8;
 // The hat kinds by family word, in the order of the painter's cases.
 const char* const kHatFamilies[] = {"tophat", "cone",   "beanie", "crown", "bow",  "cap",    "flowers", "glasses",
                                     "brim",   "scarf",  "band",   "ears",  "helmet", "beret", "doll",   "feather",
-                                    "wings",  "star",   "umbrella", "board", "slice", "shell"};
+                                    "wings",  "star",   "umbrella", "board", "slice", "shell",
+                                    "wedge",  "peel"};
 constexpr int kHatFamilyCount = sizeof kHatFamilies / sizeof kHatFamilies[0];
 
 int hat_kind_of(std::string_view family) {
@@ -166,10 +195,12 @@ int hat_kind_of(std::string_view family) {
   return -1;
 }
 
-void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front);
+void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named);
 
-void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1) {
-  Rgb c = item_colour(id + 2);
+// `named`: the colour the hat's name gives, which then colours the whole hat.
+void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1, const Rgb* named = nullptr) {
+  const Rgb c = named ? *named : item_colour(id + 2);
+  const Rgb dark = named ? *named : hex(0x3B3142);
   if (kind < 0) kind = id % kHatKinds;
   cairo_save(cr);
   // Frame 1 tilts the hat back, frame 2 forward (pecking).
@@ -184,12 +215,12 @@ void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1) {
         fill_outline(cr, darker(c, 0.5), pal::brown, 2);
       } else {
         rounded_rect(cr, 24, 18, 32, 40, 3);
-        fill_outline(cr, hex(0x3B3142), pal::brown, 2.5);
+        fill_outline(cr, dark, pal::brown, 2.5);
         rounded_rect(cr, 24, 44, 32, 8, 1);
-        set(cr, c);
+        set(cr, named ? darker(c, 0.3) : c);
         cairo_fill(cr);
         rounded_rect(cr, 12, 56, 56, 6, 3);
-        fill_outline(cr, hex(0x3B3142), pal::brown, 2.5);
+        fill_outline(cr, dark, pal::brown, 2.5);
       }
       break;
     case 1:  // party cone
@@ -232,9 +263,9 @@ void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1) {
         cairo_line_to(cr, 64, 30);
         cairo_line_to(cr, 64, 60);
         cairo_close_path(cr);
-        fill_outline(cr, pal::gold, pal::brown, 2.5);
+        fill_outline(cr, named ? c : pal::gold, pal::brown, 2.5);
         ellipse(cr, 40, 50, 4, 4);
-        set(cr, c);
+        set(cr, named ? lighter(c, 0.5) : c);
         cairo_fill(cr);
       }
       break;
@@ -278,7 +309,7 @@ void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1) {
           for (int k = 0; k < 5; ++k) {
             double a = k * 2 * kPi / 5;
             ellipse(cr, x + 4 * std::cos(a), y + 4 * std::sin(a), 3.6, 3.6);
-            set(cr, i % 2 ? pal::pink : pal::white);
+            set(cr, named ? (i % 2 ? c : lighter(c, 0.3)) : i % 2 ? pal::pink : pal::white);
             cairo_fill(cr);
           }
           ellipse(cr, x, y, 2.4, 2.4);
@@ -295,8 +326,8 @@ void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1) {
       break;
     case 7:  // round glasses (worn over the eyes)
       if (front) {
-        cairo_set_line_width(cr, 3);
-        set(cr, hex(0x3B3142));
+        cairo_set_line_width(cr, named ? 5 : 3);
+        set(cr, dark);
         cairo_arc(cr, 28, 52, 9, 0, 2 * kPi);
         cairo_stroke(cr);
         cairo_arc(cr, 52, 52, 9, 0, 2 * kPi);
@@ -306,19 +337,19 @@ void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1) {
         cairo_stroke(cr);
         ellipse(cr, 28, 52, 8, 8);
         ellipse(cr, 52, 52, 8, 8);
-        set(cr, pal::sky, 0.35);
+        set(cr, named ? lighter(c, 0.5) : pal::sky, 0.35);
         cairo_fill(cr);
       }
       break;
     default:
-      paint_more_hats(cr, kind, c, front);
+      paint_more_hats(cr, kind, c, front, named != nullptr);
       break;
   }
   cairo_restore(cr);
 }
 
 // The hats beyond the first eight kinds, in the 80 by 70 box with the brim's centre at (40, 60).
-void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front) {
+void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
   const std::string_view family = kind >= 0 && kind < kHatFamilyCount ? kHatFamilies[kind] : "";
   if (family == "brim") {  // a brimmed hat: the far brim behind, crown and near brim in front
     if (!front) {
@@ -384,7 +415,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front) {
   } else if (family == "doll") {  // a little plush bird sitting on the head
     if (!front) return;
     ellipse(cr, 40, 44, 18, 16);
-    fill_outline(cr, pal::white, pal::brown, 2.5);
+    fill_outline(cr, named ? c : pal::white, pal::brown, 2.5);
     ellipse(cr, 34, 40, 2.5, 2.5);
     set(cr, pal::brown);
     cairo_fill(cr);
@@ -424,14 +455,15 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front) {
     fill_outline(cr, c, pal::brown, 2.5);
   } else if (family == "board") {  // a mortarboard with its tassel
     if (!front) return;
+    const Rgb board = named ? c : hex(0x3B3142);
     rounded_rect(cr, 24, 44, 32, 16, 3);
-    fill_outline(cr, hex(0x3B3142), pal::brown, 2);
+    fill_outline(cr, board, pal::brown, 2);
     cairo_move_to(cr, 6, 42);
     cairo_line_to(cr, 40, 30);
     cairo_line_to(cr, 74, 42);
     cairo_line_to(cr, 40, 52);
     cairo_close_path(cr);
-    fill_outline(cr, hex(0x3B3142), pal::brown, 2);
+    fill_outline(cr, board, pal::brown, 2);
     cairo_set_line_width(cr, 2.5);
     set(cr, pal::gold);
     cairo_move_to(cr, 40, 40);
@@ -457,11 +489,56 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front) {
     set(cr, darker(c, 0.3));
     cairo_arc(cr, 40, 52, 10, kPi, 2.6 * kPi);
     cairo_stroke(cr);
+  } else if (family == "wedge") {  // a wedge of cheese with its holes, worn point up
+    if (!front) return;
+    cairo_move_to(cr, 8, 60);
+    cairo_line_to(cr, 72, 60);
+    cairo_line_to(cr, 72, 42);
+    cairo_line_to(cr, 22, 14);
+    cairo_close_path(cr);
+    fill_outline(cr, c, pal::brown, 2.5);
+    cairo_move_to(cr, 22, 14);
+    cairo_line_to(cr, 72, 42);
+    cairo_line_to(cr, 62, 44);
+    cairo_line_to(cr, 18, 20);
+    cairo_close_path(cr);
+    set(cr, lighter(c, 0.35));
+    cairo_fill(cr);
+    const double holes[][3] = {{30, 48, 4.5}, {50, 52, 3.5}, {60, 50, 2.5}, {38, 36, 3}, {24, 54, 2.5}};
+    for (const auto& h : holes) {
+      ellipse(cr, h[0], h[1], h[2], h[2] * 0.85);
+      set(cr, darker(c, 0.25));
+      cairo_fill(cr);
+    }
+  } else if (family == "peel") {  // a banana peel, its flaps hanging round the head
+    if (!front) {
+      cairo_move_to(cr, 30, 58);
+      cairo_curve_to(cr, 36, 40, 44, 40, 50, 58);
+      cairo_close_path(cr);
+      fill_outline(cr, hex(0xFFF3C4), pal::brown, 2);
+      return;
+    }
+    for (double side : {-1.0, 1.0}) {
+      cairo_move_to(cr, 40 + side * 4, 40);
+      cairo_curve_to(cr, 40 + side * 20, 40, 40 + side * 34, 52, 40 + side * 36, 68);
+      cairo_curve_to(cr, 40 + side * 30, 66, 40 + side * 22, 58, 40 + side * 10, 56);
+      cairo_close_path(cr);
+      fill_outline(cr, c, pal::brown, 2.5);
+    }
+    cairo_move_to(cr, 30, 58);
+    cairo_curve_to(cr, 30, 36, 34, 18, 40, 10);
+    cairo_curve_to(cr, 46, 18, 50, 36, 50, 58);
+    cairo_close_path(cr);
+    fill_outline(cr, c, pal::brown, 2.5);
+    rounded_rect(cr, 37, 4, 6, 8, 2);
+    fill_outline(cr, hex(0x6B4A2A), pal::brown, 1.5);
   }
 }
 
 // ---- treats: 64 by 64, centred ----
-const char* const kTreatFamilies[] = {"cookie", "berries", "seeds", "slice", "worm", "cake", "fruit", "cube", "drop", "corn", "rice"};
+const char* const kTreatFamilies[] = {"cookie", "berries", "seeds",   "slice",   "worm",   "cake",    "fruit", "cube",
+                                      "drop",   "corn",    "rice",    "strawberry", "cupcake", "pancake", "roll", "macaron",
+                                      "nut",    "bean",    "melon",   "lemon",   "pretzel", "chip"};
 constexpr int kTreatFamilyCount = sizeof kTreatFamilies / sizeof kTreatFamilies[0];
 
 int treat_kind_of(std::string_view family) {
@@ -470,7 +547,13 @@ int treat_kind_of(std::string_view family) {
   return -1;
 }
 
+void paint_newer_treats(cairo_t* cr, int kind, Rgb c);
+
 void paint_more_treats(cairo_t* cr, int kind, Rgb c) {
+  if (kind >= 11) {
+    paint_newer_treats(cr, kind, c);
+    return;
+  }
   switch (kind) {
     case 5:  // cake: a frosted slice with a cherry
       rounded_rect(cr, 12, 28, 40, 26, 5);
@@ -535,8 +618,157 @@ void paint_more_treats(cairo_t* cr, int kind, Rgb c) {
   }
 }
 
-void paint_treat(cairo_t* cr, int id, int kind = -1) {
-  Rgb c = item_colour(id + 5);
+// The treats past the first eleven kinds, in the 64 by 64 box.
+void paint_newer_treats(cairo_t* cr, int kind, Rgb c) {
+  const std::string_view family = kTreatFamilies[kind];
+  if (family == "strawberry") {  // a red berry with seeds and a leafy top
+    cairo_move_to(cr, 32, 58);
+    cairo_curve_to(cr, 14, 46, 8, 30, 14, 22);
+    cairo_curve_to(cr, 20, 14, 44, 14, 50, 22);
+    cairo_curve_to(cr, 56, 30, 50, 46, 32, 58);
+    fill_outline(cr, c, pal::brown, 2.5);
+    for (int i = 0; i < 9; ++i) {
+      ellipse(cr, 20 + (i % 3) * 12 + (i / 3 % 2) * 5, 26 + (i / 3) * 9, 1.4, 2);
+      set(cr, hex(0xFFF1A8));
+      cairo_fill(cr);
+    }
+    for (int i = 0; i < 5; ++i) {
+      const double a = kPi + i * kPi / 4;
+      cairo_move_to(cr, 32, 18);
+      cairo_line_to(cr, 32 + 14 * std::cos(a - 0.2), 18 + 8 * std::sin(a - 0.2) + 2);
+      cairo_line_to(cr, 32 + 14 * std::cos(a + 0.2), 18 + 8 * std::sin(a + 0.2) + 2);
+      cairo_close_path(cr);
+      fill_outline(cr, pal::leaf, pal::brown, 1.2);
+    }
+  } else if (family == "cupcake") {  // a frosted cupcake in its paper case
+    cairo_move_to(cr, 14, 34);
+    cairo_line_to(cr, 50, 34);
+    cairo_line_to(cr, 44, 58);
+    cairo_line_to(cr, 20, 58);
+    cairo_close_path(cr);
+    fill_outline(cr, lighter(c, 0.55), pal::brown, 2.5);
+    cairo_move_to(cr, 10, 36);
+    cairo_curve_to(cr, 8, 22, 20, 20, 24, 18);
+    cairo_curve_to(cr, 28, 6, 40, 8, 42, 18);
+    cairo_curve_to(cr, 50, 18, 58, 26, 54, 36);
+    cairo_close_path(cr);
+    fill_outline(cr, c, pal::brown, 2.5);
+    ellipse(cr, 34, 10, 4, 4);
+    fill_outline(cr, pal::red, pal::brown, 1.5);
+  } else if (family == "pancake") {  // a stack of pancakes with syrup
+    for (int i = 0; i < 3; ++i) {
+      ellipse(cr, 32, 48 - i * 9, 24, 7);
+      fill_outline(cr, c, pal::brown, 2.5);
+    }
+    cairo_move_to(cr, 14, 30);
+    cairo_curve_to(cr, 20, 24, 44, 24, 50, 30);
+    cairo_line_to(cr, 48, 38);
+    cairo_line_to(cr, 44, 33);
+    cairo_line_to(cr, 24, 34);
+    cairo_line_to(cr, 18, 40);
+    cairo_close_path(cr);
+    set(cr, hex(0xA8581E));
+    cairo_fill(cr);
+    rounded_rect(cr, 27, 23, 10, 6, 2);
+    fill_outline(cr, hex(0xFFF1A8), pal::brown, 1.5);
+  } else if (family == "roll") {  // a round roll with its spiral
+    ellipse(cr, 32, 34, 24, 22);
+    fill_outline(cr, c, pal::brown, 2.5);
+    cairo_set_line_width(cr, 3);
+    set(cr, darker(c, 0.35));
+    cairo_move_to(cr, 32, 34);
+    for (int i = 1; i <= 40; ++i) {
+      const double a = i * 0.42, r = i * 0.48;
+      cairo_line_to(cr, 32 + r * std::cos(a), 34 + r * std::sin(a) * 0.9);
+    }
+    cairo_stroke(cr);
+  } else if (family == "macaron") {  // two shells and a cream filling
+    for (double y : {40.0, 26.0}) {
+      ellipse(cr, 32, y, 22, 9);
+      fill_outline(cr, c, pal::brown, 2.5);
+    }
+    rounded_rect(cr, 12, 30, 40, 6, 3);
+    fill_outline(cr, pal::cream, pal::brown, 2);
+  } else if (family == "nut") {  // a nut in its shell
+    cairo_move_to(cr, 32, 8);
+    cairo_curve_to(cr, 50, 10, 52, 28, 44, 34);
+    cairo_curve_to(cr, 52, 42, 46, 58, 32, 58);
+    cairo_curve_to(cr, 18, 58, 12, 42, 20, 34);
+    cairo_curve_to(cr, 12, 28, 14, 10, 32, 8);
+    fill_outline(cr, c, pal::brown, 2.5);
+    for (int i = 0; i < 4; ++i) {
+      ellipse(cr, 26 + (i % 2) * 12, 20 + i * 9, 2, 1.4);
+      set(cr, darker(c, 0.3));
+      cairo_fill(cr);
+    }
+  } else if (family == "bean") {  // a shiny bean
+    cairo_move_to(cr, 14, 38);
+    cairo_curve_to(cr, 8, 20, 30, 10, 40, 18);
+    cairo_curve_to(cr, 44, 22, 40, 26, 46, 28);
+    cairo_curve_to(cr, 58, 32, 54, 52, 36, 52);
+    cairo_curve_to(cr, 24, 52, 18, 48, 14, 38);
+    fill_outline(cr, c, pal::brown, 2.5);
+    ellipse(cr, 24, 24, 5, 3);
+    set(cr, pal::white, 0.7);
+    cairo_fill(cr);
+  } else if (family == "melon") {  // a wedge of watermelon: red flesh, seeds, green rind
+    cairo_move_to(cr, 6, 20);
+    cairo_line_to(cr, 58, 20);
+    cairo_curve_to(cr, 56, 48, 8, 48, 6, 20);
+    fill_outline(cr, hex(0x4E9A3A), pal::brown, 2.5);
+    cairo_move_to(cr, 11, 20);
+    cairo_line_to(cr, 53, 20);
+    cairo_curve_to(cr, 50, 40, 14, 40, 11, 20);
+    set(cr, c);
+    cairo_fill(cr);
+    for (int i = 0; i < 5; ++i) {
+      ellipse(cr, 18 + i * 7, 26 + (i % 2) * 4, 1.6, 2.4);
+      set(cr, hex(0x2E2424));
+      cairo_fill(cr);
+    }
+  } else if (family == "lemon") {  // a lemon, pointed at both ends
+    cairo_move_to(cr, 6, 34);
+    cairo_curve_to(cr, 12, 10, 52, 10, 58, 34);
+    cairo_curve_to(cr, 52, 58, 12, 58, 6, 34);
+    fill_outline(cr, c, pal::brown, 2.5);
+    ellipse(cr, 24, 26, 6, 3);
+    set(cr, pal::white, 0.6);
+    cairo_fill(cr);
+  } else if (family == "pretzel") {  // a twisted knot of dough with salt
+    cairo_set_line_width(cr, 9);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+      set(cr, pass ? c : pal::brown);
+      cairo_set_line_width(cr, pass ? 6 : 10);
+      cairo_move_to(cr, 14, 50);
+      cairo_curve_to(cr, 20, 30, 54, 12, 48, 26);
+      cairo_curve_to(cr, 44, 40, 20, 40, 16, 26);
+      cairo_curve_to(cr, 10, 12, 44, 30, 50, 50);
+      cairo_stroke(cr);
+    }
+    for (int i = 0; i < 5; ++i) {
+      rounded_rect(cr, 18 + i * 7, 22 + (i % 2) * 14, 2.5, 2.5, 1);
+      set(cr, pal::white);
+      cairo_fill(cr);
+    }
+  } else if (family == "chip") {  // a round slice, paler at the heart, with seeds
+    ellipse(cr, 32, 32, 24, 24);
+    fill_outline(cr, c, pal::brown, 2.5);
+    ellipse(cr, 32, 32, 16, 16);
+    set(cr, lighter(c, 0.3));
+    cairo_fill(cr);
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * kPi / 4;
+      ellipse(cr, 32 + 10 * std::cos(a), 32 + 10 * std::sin(a), 1.5, 1.5);
+      set(cr, darker(c, 0.6));
+      cairo_fill(cr);
+    }
+  }
+}
+
+// `named`: the colour the treat's name gives, which then colours the whole treat.
+void paint_treat(cairo_t* cr, int id, int kind = -1, const Rgb* named = nullptr) {
+  const Rgb c = named ? *named : item_colour(id + 5);
   if (kind >= 5) {
     paint_more_treats(cr, kind, c);
     return;
@@ -544,7 +776,7 @@ void paint_treat(cairo_t* cr, int id, int kind = -1) {
   switch (kind >= 0 ? kind : id % 5) {
     case 0:  // cookie
       ellipse(cr, 32, 32, 24, 24);
-      fill_outline(cr, hex(0xE0A96D), pal::brown, 3);
+      fill_outline(cr, named ? *named : hex(0xE0A96D), pal::brown, 3);
       for (int i = 0; i < 5; ++i) {
         ellipse(cr, 22 + (i * 37 % 22), 22 + (i * 23 % 22), 3, 3);
         set(cr, pal::brown);
@@ -563,13 +795,18 @@ void paint_treat(cairo_t* cr, int id, int kind = -1) {
     case 2:  // seed pile
       for (int i = 0; i < 7; ++i) {
         ellipse(cr, 16 + i * 5, 44 - (i % 3) * 7, 5, 7);
-        fill_outline(cr, hex(0xD9B26F), pal::brown, 1.6);
+        fill_outline(cr, named ? *named : hex(0xD9B26F), pal::brown, 1.6);
       }
       break;
     case 3:  // apple slice
       cairo_arc(cr, 32, 30, 22, 0, kPi);
       cairo_close_path(cr);
       fill_outline(cr, hex(0xFFF3D6), c, 5);
+      for (int i = 0; i < 3; ++i) {
+        ellipse(cr, 24 + i * 8, 36, 1.6, 2.6);
+        set(cr, hex(0x5A3A1A));
+        cairo_fill(cr);
+      }
       break;
     default:  // worm candy
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -611,11 +848,16 @@ bool toy_look(const std::string& words, std::string& family, Seat& seat) {
 }
 
 // Reads a toy sprite name, old (by id) or by look; `layer` 0 back, 1 front, 2 shop icon.
-bool parse_toy(std::string_view n, int hi, int& layer, int& id, std::string& family, Seat& seat) {
+bool parse_toy(std::string_view n, int hi, int& layer, int& id, std::string& family, Seat& seat, Rgb& colour,
+               bool& named) {
   const std::string_view prefixes[] = {"spr_toy_back_", "spr_toy_front_", "spr_toy_ui_"};
+  named = false;
   for (layer = 0; layer < 3; ++layer) {
     std::string words;
-    if (parse_named(n, prefixes[layer], hi, words, id)) return toy_look(words, family, seat);
+    if (parse_named(n, prefixes[layer], hi, words, id)) {
+      named = take_colour(words, colour);
+      return toy_look(words, family, seat);
+    }
     if (parse_id(n, prefixes[layer], "", 1, hi, id)) {
       family.clear();
       return true;
@@ -625,11 +867,15 @@ bool parse_toy(std::string_view n, int hi, int& layer, int& id, std::string& fam
 }
 
 // Reads a hat sprite name, old (by id, kind -1) or by family.
-bool parse_hat(std::string_view n, int hi, int& layer, int& id, int& kind) {
+bool parse_hat(std::string_view n, int hi, int& layer, int& id, int& kind, Rgb& colour, bool& named) {
   const std::string_view prefixes[] = {"spr_hat_back_", "spr_hat_front_", "spr_hat_ui_"};
+  named = false;
   for (layer = 0; layer < 3; ++layer) {
     std::string words;
-    if (parse_named(n, prefixes[layer], hi, words, id)) return (kind = hat_kind_of(words)) >= 0;
+    if (parse_named(n, prefixes[layer], hi, words, id)) {
+      named = take_colour(words, colour);
+      return (kind = hat_kind_of(words)) >= 0;
+    }
     if (parse_id(n, prefixes[layer], "", 1, hi, id)) {
       kind = -1;
       return true;
@@ -638,9 +884,14 @@ bool parse_hat(std::string_view n, int hi, int& layer, int& id, int& kind) {
   return false;
 }
 
-bool parse_treat(std::string_view n, int hi, int& id, int& kind) {
+// Reads a treat sprite name: FAMILY ["_" COLOUR] "_" ID, or the ID alone; `named` tells whether it names a colour.
+bool parse_treat(std::string_view n, int hi, int& id, int& kind, Rgb& colour, bool& named) {
   std::string words;
-  if (parse_named(n, "spr_treat_", hi, words, id)) return (kind = treat_kind_of(words)) >= 0;
+  named = false;
+  if (parse_named(n, "spr_treat_", hi, words, id)) {
+    named = take_colour(words, colour);
+    return (kind = treat_kind_of(words)) >= 0;
+  }
   kind = -1;
   return parse_id(n, "spr_treat_", "", 1, hi, id);
 }
@@ -667,22 +918,164 @@ void paint_egg(cairo_t* cr, int id) {
   }
 }
 
-// A misc item: seed bags, then the whistle, then stickers.
+// A misc item by its family: a seed bag, the whistle or a sticker, in the 100 by 100 box.
+const char* const kMiscFamilies[] = {"seedbag", "whistle", "heart", "star",    "flower",  "rainbow",
+                                     "cloud",   "sun",     "music", "feather", "sparkle", "crown"};
+
+bool misc_family_known(std::string_view family) {
+  for (const char* f : kMiscFamilies)
+    if (family == f) return true;
+  return false;
+}
+
+void paint_misc_family(cairo_t* cr, std::string_view family, Rgb c) {
+  if (family == "seedbag") {  // a tied sack of seed with seeds spilling before it
+    cairo_move_to(cr, 26, 30);
+    cairo_curve_to(cr, 12, 50, 12, 86, 30, 90);
+    cairo_line_to(cr, 70, 90);
+    cairo_curve_to(cr, 88, 86, 88, 50, 74, 30);
+    cairo_close_path(cr);
+    fill_outline(cr, lighter(c, 0.25), pal::brown, 3);
+    cairo_move_to(cr, 30, 30);
+    cairo_line_to(cr, 22, 12);
+    cairo_line_to(cr, 40, 20);
+    cairo_line_to(cr, 50, 10);
+    cairo_line_to(cr, 60, 20);
+    cairo_line_to(cr, 78, 12);
+    cairo_line_to(cr, 70, 30);
+    cairo_close_path(cr);
+    fill_outline(cr, lighter(c, 0.25), pal::brown, 3);
+    rounded_rect(cr, 28, 26, 44, 8, 4);
+    fill_outline(cr, darker(c, 0.3), pal::brown, 2);
+    for (int i = 0; i < 5; ++i) {
+      ellipse(cr, 36 + (i % 3) * 13, 54 + (i / 3) * 14, 5, 7);
+      fill_outline(cr, darker(c, 0.15), pal::brown, 1.5);
+    }
+  } else if (family == "whistle") {
+    icon(cr, "whistle", 50, 50, 80, c);
+  } else if (family == "heart") {
+    heart(cr, 50, 52, 80);
+    fill_outline(cr, c, pal::brown, 3);
+  } else if (family == "star") {
+    star(cr, 50, 52, 44, 20);
+    fill_outline(cr, c, pal::brown, 3);
+  } else if (family == "flower") {  // five petals round a golden heart, on a leaf
+    ellipse(cr, 72, 80, 16, 8);
+    fill_outline(cr, pal::leaf, pal::brown, 2.5);
+    for (int k = 0; k < 5; ++k) {
+      const double a = -kPi / 2 + k * 2 * kPi / 5;
+      ellipse(cr, 50 + 22 * std::cos(a), 48 + 22 * std::sin(a), 16, 16);
+      fill_outline(cr, c, pal::brown, 2.5);
+    }
+    ellipse(cr, 50, 48, 12, 12);
+    fill_outline(cr, pal::gold, pal::brown, 2.5);
+  } else if (family == "rainbow") {
+    const unsigned bands[] = {0xE2473F, 0xF2852E, 0xF7D23E, 0x79C257, 0x4A86E0, 0x8E57C2};
+    for (int i = 0; i < 6; ++i) {
+      cairo_set_line_width(cr, 7);
+      set(cr, hex(bands[i]));
+      cairo_arc(cr, 50, 74, 42 - i * 6, kPi, 2 * kPi);
+      cairo_stroke(cr);
+    }
+    for (double x : {14.0, 86.0}) {
+      ellipse(cr, x, 76, 14, 9);
+      fill_outline(cr, pal::white, pal::brown, 2);
+    }
+  } else if (family == "cloud") {
+    cairo_new_path(cr);
+    cairo_arc(cr, 34, 58, 18, 0, 2 * kPi);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 54, 46, 22, 0, 2 * kPi);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 72, 60, 16, 0, 2 * kPi);
+    cairo_new_sub_path(cr);
+    rounded_rect(cr, 18, 58, 68, 18, 9);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    set(cr, pal::brown);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke_preserve(cr);
+    set(cr, c);
+    cairo_fill(cr);
+  } else if (family == "sun") {  // a smiling sun with its rays
+    for (int k = 0; k < 12; ++k) {
+      const double a = k * kPi / 6;
+      cairo_move_to(cr, 50 + 30 * std::cos(a - 0.12), 50 + 30 * std::sin(a - 0.12));
+      cairo_line_to(cr, 50 + 46 * std::cos(a), 50 + 46 * std::sin(a));
+      cairo_line_to(cr, 50 + 30 * std::cos(a + 0.12), 50 + 30 * std::sin(a + 0.12));
+      cairo_close_path(cr);
+      fill_outline(cr, darker(c, 0.08), pal::brown, 2);
+    }
+    ellipse(cr, 50, 50, 30, 30);
+    fill_outline(cr, c, pal::brown, 3);
+    for (double x : {40.0, 60.0}) {
+      ellipse(cr, x, 45, 3, 4);
+      set(cr, pal::brown);
+      cairo_fill(cr);
+    }
+    cairo_set_line_width(cr, 3);
+    cairo_arc(cr, 50, 52, 12, 0.2 * kPi, 0.8 * kPi);
+    cairo_stroke(cr);
+  } else if (family == "music") {  // two notes joined by a beam
+    for (double x : {30.0, 66.0}) {
+      ellipse(cr, x, 76, 13, 10);
+      fill_outline(cr, c, pal::brown, 3);
+      rounded_rect(cr, x + 8, 24, 6, 52, 3);
+      fill_outline(cr, c, pal::brown, 2.5);
+    }
+    cairo_move_to(cr, 38, 22);
+    cairo_line_to(cr, 80, 14);
+    cairo_line_to(cr, 80, 28);
+    cairo_line_to(cr, 38, 36);
+    cairo_close_path(cr);
+    fill_outline(cr, c, pal::brown, 2.5);
+  } else if (family == "feather") {
+    feather(cr, 50, 50, 84, 0.5, c);
+  } else if (family == "sparkle") {  // three twinkling stars
+    const double at[][3] = {{44, 54, 30}, {76, 26, 16}, {78, 76, 12}};
+    for (const auto& a : at) {
+      star(cr, a[0], a[1], a[2], a[2] * 0.28, 4);
+      fill_outline(cr, c, pal::brown, 2.5);
+    }
+  } else if (family == "crown") {
+    cairo_move_to(cr, 14, 80);
+    cairo_line_to(cr, 14, 34);
+    cairo_line_to(cr, 32, 54);
+    cairo_line_to(cr, 50, 24);
+    cairo_line_to(cr, 68, 54);
+    cairo_line_to(cr, 86, 34);
+    cairo_line_to(cr, 86, 80);
+    cairo_close_path(cr);
+    fill_outline(cr, c, pal::brown, 3);
+    for (double x : {32.0, 50.0, 68.0}) {
+      ellipse(cr, x, 68, 5, 5);
+      fill_outline(cr, x == 50 ? pal::red : pal::blue, pal::brown, 1.5);
+    }
+  }
+}
+
+// A misc item named by id alone: seed bags, then the whistle, then stickers.
 void paint_misc(cairo_t* cr, int id) {
   const Rgb c = item_colour(id * 7);
   if (id <= 4) {
-    rounded_rect(cr, 18, 22, 64, 66, 12);
-    fill_outline(cr, lighter(c, 0.3), pal::brown, 3);
-    icon(cr, "seed", 50, 58, 34, pal::brown);
+    paint_misc_family(cr, "seedbag", c);
   } else if (id == 5) {
-    icon(cr, "whistle", 50, 50, 70, hex(0xE8B84A));
-  } else if (id % 2) {
-    star(cr, 50, 50, 40, 18);
-    fill_outline(cr, c, pal::brown, 3);
+    paint_misc_family(cr, "whistle", hex(0xE8B84A));
   } else {
-    heart(cr, 50, 52, 70);
-    fill_outline(cr, c, pal::brown, 3);
+    paint_misc_family(cr, id % 2 ? "star" : "heart", c);
   }
+}
+
+// Reads a misc sprite name: FAMILY ["_" COLOUR] "_" ID, or the ID alone (family empty).
+bool parse_misc(std::string_view n, int hi, int& id, std::string& family, Rgb& colour, bool& named) {
+  named = false;
+  family.clear();
+  std::string words;
+  if (parse_named(n, "spr_misc_", hi, words, id)) {
+    named = take_colour(words, colour);
+    family = words;
+    return misc_family_known(family);
+  }
+  return parse_id(n, "spr_misc_", "", 1, hi, id);
 }
 
 }  // namespace
@@ -695,7 +1088,9 @@ void register_items() {
                                int layer, id;
                                std::string family;
                                Seat seat{};
-                               if (!parse_toy(n, kToyLast, layer, id, family, seat)) return false;
+                               Rgb colour;
+                               bool named;
+                               if (!parse_toy(n, kToyLast, layer, id, family, seat, colour, named)) return false;
                                if (layer == 2)
                                  out = {kIconSize, kIconSize, kIconSize / 2.0, kIconSize / 2.0, 1, 0};
                                else
@@ -706,12 +1101,14 @@ void register_items() {
                                int layer, id;
                                std::string family;
                                Seat seat{};
-                               if (!parse_toy(n, kToyLast, layer, id, family, seat)) return;
+                               Rgb colour;
+                               bool named;
+                               if (!parse_toy(n, kToyLast, layer, id, family, seat, colour, named)) return;
                                auto paint = [&](cairo_t* c, bool front, int f) {
                                  if (family.empty())
                                    paint_toy(c, id, front, f);
                                  else
-                                   paint_toy_picture(c, family, seat, item_colour(id), front, f);
+                                   paint_toy_picture(c, family, seat, named ? colour : item_colour(id), front, f);
                                };
                                if (layer < 2) {
                                  paint(cr, layer == 1, frame);
@@ -727,7 +1124,9 @@ void register_items() {
   eng::sprites().add_family({"hats",
                              [](const std::string& n, eng::SpriteInfo& out) {
                                int layer, id, kind;
-                               if (!parse_hat(n, kHatLast, layer, id, kind)) return false;
+                               Rgb colour;
+                               bool named;
+                               if (!parse_hat(n, kHatLast, layer, id, kind, colour, named)) return false;
                                if (layer == 2)
                                  out = {kIconSize, kIconSize, kIconSize / 2.0, kIconSize / 2.0, 1, 0};
                                else
@@ -736,38 +1135,59 @@ void register_items() {
                              },
                              [](cairo_t* cr, const std::string& n, int frame, const eng::SpriteInfo&) {
                                int layer, id, kind;
-                               if (!parse_hat(n, kHatLast, layer, id, kind)) return;
+                               Rgb colour;
+                               bool named;
+                               if (!parse_hat(n, kHatLast, layer, id, kind, colour, named)) return;
+                               const Rgb* given = named ? &colour : nullptr;
                                if (layer < 2) {
-                                 paint_hat(cr, id, layer == 1, frame, kind);
+                                 paint_hat(cr, id, layer == 1, frame, kind, given);
                                  return;
                                }
-                               paint_icon(cr, kIconSize, kHatW, kHatH, [id, kind](cairo_t* c) {
-                                 paint_hat(c, id, false, 0, kind);
-                                 paint_hat(c, id, true, 0, kind);
+                               paint_icon(cr, kIconSize, kHatW, kHatH, [id, kind, given](cairo_t* c) {
+                                 paint_hat(c, id, false, 0, kind, given);
+                                 paint_hat(c, id, true, 0, kind, given);
                                });
                              }});
-  // "spr_treat_" FAMILY "_" ID, or "spr_treat_" ID for a look chosen from the id.
+  // "spr_treat_" FAMILY ["_" COLOUR] "_" ID, or "spr_treat_" ID for a look chosen from the id.
   eng::sprites().add_family({"treats",
                              [](const std::string& n, eng::SpriteInfo& out) {
                                int id, kind;
-                               if (!parse_treat(n, kTreatLast, id, kind)) return false;
-                               out = {64, 64, 32, 32, 1, 0};
+                               Rgb colour;
+                               bool named;
+                               if (!parse_treat(n, kTreatLast, id, kind, colour, named)) return false;
+                               out = {kIconSize, kIconSize, kIconSize / 2.0, kIconSize / 2.0, 1, 0};
                                return true;
                              },
                              [](cairo_t* cr, const std::string& n, int, const eng::SpriteInfo&) {
                                int id, kind;
-                               if (parse_treat(n, kTreatLast, id, kind)) paint_treat(cr, id, kind);
+                               Rgb colour;
+                               bool named;
+                               if (!parse_treat(n, kTreatLast, id, kind, colour, named)) return;
+                               // Painted in a 64 box, filling the icon square as the toys and hats do.
+                               paint_icon(cr, kIconSize, 64, 64, [&](cairo_t* c) {
+                                 paint_treat(c, id, kind, named ? &colour : nullptr);
+                               });
                              }});
   eng::sprites().add_family({"misc items",
                              [](const std::string& n, eng::SpriteInfo& out) {
                                int id;
-                               if (!parse_id(n, "spr_misc_", "", 1, kMiscLast, id)) return false;
+                               std::string family;
+                               Rgb colour;
+                               bool named;
+                               if (!parse_misc(n, kMiscLast, id, family, colour, named)) return false;
                                out = {kIconSize, kIconSize, kIconSize / 2.0, kIconSize / 2.0, 1, 0};
                                return true;
                              },
                              [](cairo_t* cr, const std::string& n, int, const eng::SpriteInfo&) {
                                int id;
-                               if (parse_id(n, "spr_misc_", "", 1, kMiscLast, id)) paint_misc(cr, id);
+                               std::string family;
+                               Rgb colour;
+                               bool named;
+                               if (!parse_misc(n, kMiscLast, id, family, colour, named)) return;
+                               if (family.empty())
+                                 paint_misc(cr, id);
+                               else
+                                 paint_misc_family(cr, family, named ? colour : item_colour(id * 7));
                              }});
   eng::sprites().add_family({"eggs",
                              [](const std::string& n, eng::SpriteInfo& out) {

@@ -15,9 +15,11 @@ namespace {
 
 std::string sprite(const char* family, int id) { return std::string(family) + std::to_string(id); }
 
-// A picture named by its kind: PREFIX KIND "_" ID (the kind may carry more words).
-std::string pictured(const char* prefix, const std::string& kind, int id) {
-  return std::string(prefix) + kind + "_" + std::to_string(id);
+// A picture named by its kind: PREFIX KIND ["_" COLOUR] "_" ID (the kind may carry more words),
+// with the colour the item's name names, if any.
+std::string pictured(const char* prefix, const std::string& kind, int id, const std::string& name = "") {
+  const std::string colour = picture_colour(name);
+  return std::string(prefix) + kind + (colour.empty() ? "" : "_" + colour) + "_" + std::to_string(id);
 }
 
 template <typename Entry>
@@ -101,7 +103,7 @@ void scp_itemdb_gifts() {
     const int r = e.id;
     t.set(r, TREAT_NAME, e.name);
     t.set(r, TREAT_PRICE, e.price);
-    t.set(r, TREAT_SPRITE, pictured("spr_treat_", treat_picture_family(e.name), r));
+    t.set(r, TREAT_SPRITE, pictured("spr_treat_", treat_picture_family(e.name), r, e.name));
     t.set(r, TREAT_OWNED, 0);
     t.set(r, TREAT_DESCRIPTION, "Description");
     t.set(r, TREAT_SHINY, e.shiny);
@@ -126,17 +128,17 @@ void scp_itemdb_hats() {
     const std::string look = hat_picture_family(e.name, e.place);
     t.set(r, HAT_NAME, e.name);
     t.set(r, HAT_PRICE, e.price);
-    t.set(r, HAT_SPRITE_UI, pictured("spr_hat_ui_", look, r));
+    t.set(r, HAT_SPRITE_UI, pictured("spr_hat_ui_", look, r, e.name));
     t.set(r, HAT_OWNED, 0);
     t.set(r, HAT_DESCRIPTION, "Description");
     t.set(r, HAT_SHINY, e.shiny);
     t.set(r, HAT_QUANTITY, 0);
-    t.set(r, HAT_SPRITE_FRONT, pictured("spr_hat_front_", look, r));
+    t.set(r, HAT_SPRITE_FRONT, pictured("spr_hat_front_", look, r, e.name));
     t.set(r, HAT_X, e.x);
     t.set(r, HAT_Y, e.y);
     t.set(r, HAT_PLACE, e.place);
     t.set(r, HAT_ID, r);
-    t.set(r, HAT_SPRITE_BACK, pictured("spr_hat_back_", look, r));
+    t.set(r, HAT_SPRITE_BACK, pictured("spr_hat_back_", look, r, e.name));
     t.set(r, HAT_SPECIAL, e.special);
     t.set(r, HAT_SELL_PRICE, e.sell);
     t.set(r, HAT_NEW, e.is_new);
@@ -155,7 +157,8 @@ void scp_itemdb_misc() {
     const int r = e.id;
     t.set(r, MISC_NAME, e.name);
     t.set(r, MISC_PRICE, e.price);
-    t.set(r, MISC_SPRITE, sprite("spr_misc_", r));
+    const std::string look = misc_picture_family(e.name);
+    t.set(r, MISC_SPRITE, look.empty() ? sprite("spr_misc_", r) : pictured("spr_misc_", look, r, e.name));
     t.set(r, MISC_DESCRIPTION, "Description");
     t.set(r, MISC_SHINY, e.shiny);
     t.set(r, MISC_QUANTITY, e.start_quantity);

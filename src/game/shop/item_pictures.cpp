@@ -68,12 +68,55 @@ const Kinds& toy_heads() {
 
 const Kinds& treat_kinds() {
   static const Kinds k = {
-      {"Seeds", "seeds"},  {"Peanut", "seeds"}, {"Almond", "seeds"},   {"Raisins", "seeds"},  {"Cookie", "cookie"},
-      {"Pretzel", "cookie"}, {"Berries", "berries"}, {"Blueberries", "berries"}, {"Grape", "berries"},
-      {"Cherry", "berries"}, {"Slice", "slice"}, {"Chip", "slice"},    {"Watermelon", "slice"}, {"Cake", "cake"},
-      {"Cupcake", "cake"}, {"Pancake", "cake"}, {"Roll", "cake"},      {"Macaron", "cake"},   {"Cube", "cube"},
-      {"Drop", "drop"},    {"Jelly Bean", "drop"}, {"Strawberry", "fruit"}, {"Lemon", "fruit"}, {"Plum", "fruit"},
-      {"Corn", "corn"},    {"Rice Ball", "rice"}, {"Mealworm", "worm"},
+      {"Seeds", "seeds"},    {"Peanut", "nut"},       {"Almond", "nut"},          {"Raisins", "seeds"},
+      {"Cookie", "cookie"},  {"Pretzel", "pretzel"},  {"Berries", "berries"},     {"Blueberries", "berries"},
+      {"Grape", "berries"},  {"Cherry", "berries"},   {"Kiwi Slice", "chip"},     {"Slice", "slice"},
+      {"Chip", "chip"},      {"Watermelon", "melon"}, {"Cupcake", "cupcake"},     {"Pancake", "pancake"},
+      {"Roll", "roll"},      {"Macaron", "macaron"},  {"Cake", "cake"},           {"Cube", "cube"},
+      {"Drop", "drop"},      {"Jelly Bean", "bean"},  {"Strawberry", "strawberry"}, {"Lemon", "lemon"},
+      {"Plum", "fruit"},     {"Corn", "corn"},        {"Rice Ball", "rice"},      {"Mealworm", "worm"},
+  };
+  return k;
+}
+
+// The misc pictures by a word of the name; seeds are bags and the whistle is itself.
+const Kinds& misc_kinds() {
+  static const Kinds k = {
+      {"Heart", "heart"}, {"Star", "star"},       {"Flower", "flower"},   {"Rainbow", "rainbow"},
+      {"Cloud", "cloud"}, {"Sun", "sun"},         {"Music", "music"},     {"Feather", "feather"},
+      {"Sparkle", "sparkle"}, {"Crown", "crown"}, {"Whistle", "whistle"}, {"Seed", "seedbag"},
+  };
+  return k;
+}
+
+// The colour a name names, by its words, first match wins; an empty colour
+// stops the search (the berries of "Berry Cookie" don't colour the cookie).
+const Kinds& colour_words() {
+  static const Kinds k = {
+      {"Berry Cookie", ""},       {"Pumpkin Seeds", "cream"}, {"Sunflower Seeds", "grey"}, {"Banana Chip", "cream"},
+      {"Apple Slice", "red"},     {"Pear Slice", "green"},    {"Grape Bunch", "green"},    {"Sugar Cube", "white"},
+      {"Star Sticker", "gold"},   {"Heart Sticker", "red"},   {"Flower Sticker", "pink"},  {"Cloud Sticker", "white"},
+      {"Crown Sticker", "gold"},  {"Sun Sticker", "yellow"},  {"Sparkle Sticker", "gold"}, {"Whistle", "gold"},
+      {"Basic Seed", "cream"},    {"Nutty Seed", "brown"},    {"Rainbow", ""},             {"Mealworm", "peach"},
+      {"Pancake", "amber"},       {"Pretzel", "brown"},
+      {"Ruby", "red"},            {"Cherry", "red"},          {"Strawberry", "red"},       {"Ladybird", "red"},
+      {"Watermelon", "red"},      {"Valentine", "red"},       {"Berry", "red"},            {"Rose", "pink"},
+      {"Rosy", "pink"},           {"Petal", "pink"},          {"Cupcake", "pink"},         {"Sunset", "orange"},
+      {"Carrot", "orange"},       {"Mango", "orange"},        {"Pumpkin", "orange"},       {"Lava", "orange"},
+      {"Peach", "peach"},         {"Coral", "coral"},         {"Lemon", "yellow"},         {"Lemonade", "yellow"},
+      {"Sunny", "yellow"},        {"Sun", "yellow"},          {"Sunflower", "yellow"},     {"Banana", "yellow"},
+      {"Cheese", "yellow"},       {"Straw", "yellow"},        {"Honey", "amber"},          {"Gold", "gold"},
+      {"Golden", "gold"},         {"Forest", "green"},        {"Leaf", "green"},           {"Kiwi", "green"},
+      {"Clover", "green"},        {"Four-Leaf", "green"},     {"Shamrock", "green"},       {"Mossy", "green"},
+      {"Leprechaun", "green"},    {"Bamboo", "green"},        {"Frog", "green"},           {"Holly", "green"},
+      {"Mint", "mint"},           {"Blue", "blue"},           {"Blueberries", "blue"},     {"Ocean", "blue"},
+      {"Sky", "sky"},             {"Midnight", "navy"},       {"Lilac", "lilac"},          {"Wisteria", "lilac"},
+      {"Plum", "purple"},         {"Grape", "purple"},        {"Cocoa", "cocoa"},          {"Chocolate", "cocoa"},
+      {"Raisins", "cocoa"},       {"Cinnamon", "brown"},      {"Acorn", "brown"},          {"Coconut", "brown"},
+      {"Gingerbread", "brown"},   {"Wooden", "brown"},        {"Peanut", "brown"},         {"Almond", "brown"},
+      {"Snowy", "white"},         {"Snow", "white"},          {"Cloud", "white"},          {"Pearl", "white"},
+      {"Sugar", "white"},         {"Cream", "white"},         {"Rice", "white"},           {"Ghost", "white"},
+      {"Snowman", "white"},       {"Ice", "white"},           {"Silver", "silver"},
   };
   return k;
 }
@@ -96,7 +139,7 @@ const Kinds& hat_kinds() {
       {"Necklace", "scarf"}, {"Chain", "scarf"},     {"Boa", "scarf"},      {"Headband", "band"},
       {"Sweatband", "band"},  {"Headlamp", "band"},  {"Headdress", "feather"}, {"Feather", "feather"},
       {"Headphones", "ears"}, {"Warmers", "ears"},   {"Wings", "wings"},    {"Star", "star"},
-      {"Umbrella", "umbrella"}, {"Mortarboard", "board"}, {"Peel", "slice"}, {"Slice", "slice"},
+      {"Umbrella", "umbrella"}, {"Mortarboard", "board"}, {"Cheese", "wedge"}, {"Peel", "peel"}, {"Slice", "slice"},
       {"Fin", "cone"},       {"Shell", "shell"},     {"Lid", "shell"},      {"Sheet", "shell"},
       {"Turban", "shell"},   {"Bun", "shell"},       {"Wig", "shell"},      {"Sombrero", "brim"},
       {"Hat", "brim"},
@@ -139,6 +182,18 @@ std::string toy_picture_family(const std::string& name, const std::string& stanc
 std::string treat_picture_family(const std::string& name) {
   for (const auto& [word, family] : treat_kinds())
     if (contains(name, word)) return family;
+  return "";
+}
+
+std::string misc_picture_family(const std::string& name) {
+  for (const auto& [word, family] : misc_kinds())
+    if (contains(name, word)) return family;
+  return "";
+}
+
+std::string picture_colour(const std::string& name) {
+  for (const auto& [word, colour] : colour_words())
+    if (contains(name, word)) return colour;
   return "";
 }
 

@@ -15,6 +15,11 @@ std::string treat_picture_family(const std::string& name);
 // The picture family of a hat by its name and where it is worn ("Head",
 // "Eyes", "Neck"); "" when none.
 std::string hat_picture_family(const std::string& name, const std::string& place);
+// The picture family of a misc item (a seed bag, the whistle, a sticker) by its name; "" when none.
+std::string misc_picture_family(const std::string& name);
+// The colour word a name names ("Blueberries" -> "blue", "Golden Seed" -> "gold"), which the
+// picture then wears; "" when the name names no colour.
+std::string picture_colour(const std::string& name);
 // The sprite word of a way of sitting: "Normal" -> "normal", "Special1" -> "special1".
 std::string stance_word(const std::string& stance);
 
