@@ -1,6 +1,7 @@
 #include "game/shop/item_pictures.h"
 
 #include <cctype>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -93,7 +94,7 @@ const Kinds& misc_kinds() {
 // stops the search (the berries of "Berry Cookie" don't colour the cookie).
 const Kinds& colour_words() {
   static const Kinds k = {
-      {"Berry Cookie", ""},       {"Pumpkin Seeds", "cream"}, {"Sunflower Seeds", "grey"}, {"Banana Chip", "cream"},
+      {"Berry Cookie", ""},       {"Pumpkin Seeds", "cream"}, {"Sunflower Seeds", "grey"}, {"Banana Chip", "yellow"},
       {"Apple Slice", "red"},     {"Pear Slice", "green"},    {"Grape Bunch", "green"},    {"Sugar Cube", "white"},
       {"Star Sticker", "gold"},   {"Heart Sticker", "red"},   {"Flower Sticker", "pink"},  {"Cloud Sticker", "white"},
       {"Crown Sticker", "gold"},  {"Sun Sticker", "yellow"},  {"Sparkle Sticker", "gold"}, {"Whistle", "gold"},
@@ -157,6 +158,16 @@ bool contains(const std::string& s, const std::string& part) {
   return false;
 }
 
+// Where `part` first stands in the name as whole words; npos when nowhere.
+size_t first_at(const std::string& s, const std::string& part) {
+  auto edge = [](char ch) { return ch == ' ' || ch == '-'; };
+  for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) {
+    const size_t end = at + part.size();
+    if ((at == 0 || edge(s[at - 1])) && (end == s.size() || edge(s[end]))) return at;
+  }
+  return std::string::npos;
+}
+
 }  // namespace
 
 std::string stance_word(const std::string& stance) {
@@ -192,9 +203,17 @@ std::string misc_picture_family(const std::string& name) {
 }
 
 std::string picture_colour(const std::string& name) {
-  for (const auto& [word, colour] : colour_words())
-    if (contains(name, word)) return colour;
-  return "";
+  // The colour word that comes first in the name names the colour ("Mint Sun Visor" is mint);
+  // of words starting at the same place the longer phrase wins.
+  size_t best_at = std::string::npos, best_len = 0;
+  std::string best;
+  for (const auto& [word, colour] : colour_words()) {
+    const size_t at = first_at(name, word);
+    const size_t len = std::char_traits<char>::length(word);
+    if (at == std::string::npos || at > best_at || (at == best_at && len <= best_len)) continue;
+    best_at = at, best_len = len, best = colour;
+  }
+  return best;
 }
 
 std::string hat_picture_family(const std::string& name, const std::string& place) {
