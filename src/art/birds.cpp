@@ -81,7 +81,7 @@ Pose pose_for(const std::string& p, int f) {
     s.wing = f == 1 ? 0.25 : 0.1;
     s.note = 1 + (f & 1);
   } else if (w == "idle_peck") {
-    s.lean = f == 0 ? -0.3 : -0.5;
+    s.lean = f == 0 ? -0.3 : -0.4;
     s.dx = f == 0 ? 6 : 10;
     s.beak_open = f == 1;
   } else if (w == "idle_nap") {
@@ -104,7 +104,7 @@ Pose pose_for(const std::string& p, int f) {
   } else if (w == "act_superh") {
     s.eye = Eye::Happy;
     s.wing = f == 0 ? 0.8 : 1;
-    s.dy = f == 0 ? -6 : -10;
+    s.dy = f == 0 ? -4 : -7;
     s.feet = true;
     s.beak_open = true;
     s.sparkle = 1 + f;
@@ -112,7 +112,7 @@ Pose pose_for(const std::string& p, int f) {
     static const double wing[] = {1, 0.7, 0.35, 0, 0.35, 0.7};
     s.wing = wing[f % 6] * 1.3 - 0.2;
     s.feet = false;
-    s.dy = -6 + (f % 3);
+    s.dy = -4 + (f % 3);
     s.lean = -0.12;
   }
   // The special perches: the bird sits lower and to the right (on a ring or in water).
@@ -221,6 +221,22 @@ int bird_pose_frames(std::string_view pose) {
   for (const auto& p : kPoses)
     if (pose == p.word) return p.frames;
   return -1;
+}
+
+bool bird_head(const std::string& pose, int frame, HeadBox& out) {
+  if (bird_pose_frames(pose) < 0) return false;
+  const Pose p = pose_for(pose, frame);
+  // The head ellipse of head_path, carried through pose_transform; its box
+  // is that of the ellipse turned by the lean and squashed about the feet.
+  const double hx = 44 + p.hx, hy = 46 + p.hy, r = 18, ry = 17.5;
+  const double sx = (hx - 52) * p.sx, sy = (hy - 92) * p.sy;
+  const double c = std::cos(p.lean), s = std::sin(p.lean);
+  const double ax = r * p.sx, ay = ry * p.sy;
+  out.cx = 52 + p.dx + sx * c - sy * s - kBirdXOrigin;
+  out.cy = 92 + p.dy + sx * s + sy * c - kBirdYOrigin;
+  out.rx = std::sqrt(ax * ax * c * c + ay * ay * s * s);
+  out.ry = std::sqrt(ax * ax * s * s + ay * ay * c * c);
+  return true;
 }
 
 bool bird_is_nest_only(int id) { return (id >= 113 && id <= 120) || (id >= 133 && id <= 136); }

@@ -29,6 +29,14 @@ int bird_pose_frames(std::string_view pose);
 // Whether bird `id` comes only from the nest (its body shows the tint layer).
 bool bird_is_nest_only(int id);
 
+// Where a pose frame draws the bird's head: the centre and half sizes of its
+// box, in pixels from the bird's drawing point, facing left as the art does.
+struct HeadBox {
+  double cx = 0, cy = 0, rx = 0, ry = 0;
+};
+// False for a pose word the art doesn't hold.
+bool bird_head(const std::string& pose, int frame, HeadBox& out);
+
 // Paints bird `id` in `pose` at `frame` into a kBirdWidth by kBirdHeight image.
 void paint_bird(cairo_t* cr, int id, const std::string& pose, int frame);
 

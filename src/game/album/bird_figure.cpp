@@ -68,7 +68,8 @@ void draw_hat(eng::Canvas& c, const HatLook& hat, double hx, double hy, double s
 void draw_bird_figure(eng::Canvas& c, const BirdLook& look, double x, double y, double scale, FigureFace face,
                       double alpha, FigureFace hatFace) {
   if (face == FigureFace::Black) hatFace = FigureFace::Black;
-  const double hx = x, hy = y;
+  // The hat point of a bird at rest, as in the garden: 4 left of and 22 above the bird point.
+  const double hx = x + kRestHatDx * scale, hy = y + kRestHatDy * scale;
   draw_hat(c, look.hat, hx, hy, scale, false, hatFace, alpha);
   pic(c, look.colourLayer, x, y, scale, face_colour(face, look.tint), alpha);
   pic(c, look.body, x, y, scale, face_colour(face, eng::c_white), alpha);

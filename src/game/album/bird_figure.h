@@ -32,11 +32,14 @@ struct BirdLook {
 // A bird as it stands in the bird table, wearing its worn hat (column 4).
 BirdLook bird_look(int bird);
 
+// The hat point of a bird at rest from its drawing point (the garden's rest slot).
+inline constexpr double kRestHatDx = -4, kRestHatDy = -22;
+
 // How a figure is drawn.
 enum class FigureFace { Colour, Black };
 
 // Draws the figure with its drawing point at (x, y): the hat point lies
-// at the bird's drawing point, as in the garden. `hatFace` lets the hat alone go black.
+// at the bird's rest hat point, as in the garden. `hatFace` lets the hat alone go black.
 void draw_bird_figure(eng::Canvas& c, const BirdLook& look, double x, double y, double scale = 1,
                       FigureFace face = FigureFace::Colour, double alpha = 1, FigureFace hatFace = FigureFace::Colour);
 

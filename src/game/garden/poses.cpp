@@ -218,17 +218,11 @@ void show_word(obj_bird_spot& s, int w) {
   s.babyColorSprite = std::string("spr_bcolor_") + bird_pose_words()[i];
 }
 
-// Fills the spot's slot fields for its hat and facing. A neck hat stays at
-// its base offset through every pose: its slots are all zero.
+// Fills the spot's slot fields for its hat and facing. A neck hat moves with
+// the head, as a head hat does, so that it stays round the neck on every
+// pose and perch; its base offset puts it below the head.
 void fill_slots(obj_bird_spot& s, const Pose& p) {
   const std::string type = hat_type(s);
-  if (type == "Neck") {
-    s.idleDefaultX = s.idleDefaultY = 0;
-    s.headX.fill(0);
-    s.headY.fill(0);
-    s.headRot.fill(0);
-    return;
-  }
   const Slots& sl = type == "Eyes" ? p.eyes : p.general;
   const double m = (p.mirrors && s.faceSide == -1) ? -1 : 1;
   if (sl.hasRest) {

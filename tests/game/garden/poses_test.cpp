@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "art/birds.h"
 #include "engine/world.h"
 #include "game/catalogue/bird_columns.h"
 #include "game/garden/poses.h"
@@ -11,6 +12,7 @@
 #include "game/globals.h"
 #include "game/saves/save_fixture.h"
 #include "game/item_columns.h"
+#include "game/shop/item_catalogue.h"
 #include "support/harness.h"
 
 using namespace game;
@@ -161,8 +163,8 @@ TEST_F(PosesTest, KeyframesPlaceBodyAndHat) {
       {"IdlePeck", "Peck", kHeadHat, -1, 21, "idle_peck", 1, -8, -22, 0},
       {"S1Happy", "Special1", kHeadHat, 1, 7, "special1_happy", 1, 4, -8, 4},
       {"S2LookUL", "Special2", kEyesHat, 1, 1, "special2_lookul", 0, 4, -4, -5},
-      // A neck hat stays at its base offset.
-      {"IdleDance", "Normal", kNeckHat, 1, 21, "idle_dance", 2, 0, 0, 0},
+      // A neck hat moves with the head.
+      {"IdleDance", "Normal", kNeckHat, 1, 21, "idle_dance", 2, -13, -16, 15},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.pose) + " frame " + std::to_string(c.frame) + " face " + std::to_string(c.face) +
@@ -308,3 +310,60 @@ TEST_F(PosesTest, StuckGuardOffersANewChoiceOnAStanceWithoutPoses) {
 }
 
 }  // namespace
+
+// Every frame of every pose, for each way of wearing a hat and each facing,
+// puts the hat's point on the head the art draws in that frame: the catalogue's
+// base offsets and the pose slots together follow the drawn head.
+TEST_F(PosesTest, TheHatSitsOnTheDrawnHeadInEveryPoseFrame) {
+  // The catalogue's own base offset of each way of wearing.
+  for (const HatEntry& e : hat_entries()) {
+    const int row = e.place == "Eyes" ? kEyesHat : e.place == "Neck" ? kNeckHat : kHeadHat;
+    global.itemHats.set(row, HAT_X, e.x);
+    global.itemHats.set(row, HAT_Y, e.y);
+  }
+  const struct {
+    const char *pose, *stance;
+    int end;
+    bool mirrors;
+  } poses[] = {
+      {"IdlePreen", "Normal", 38, true},   {"IdleLookUL", "Normal", 69, true}, {"IdleLookUR", "Normal", 69, true},
+      {"IdleLookDL", "Normal", 69, true},  {"IdleDance", "Normal", 42, true},  {"IdleNap", "Normal", 999, true},
+      {"ActHappy", "Normal", 37, true},    {"ActSad", "Normal", 24, true},     {"ActSuperHappy", "Normal", 24, true},
+      {"ActFly", "Fly", 19, true},         {"IdlePeck", "Peck", 60, false},    {"S1Idle", "Special1", 40, false},
+      {"S1Happy", "Special1", 25, false},  {"S1Sad", "Special1", 65, false},   {"S1LookUL", "Special1", 69, false},
+      {"S1LookUR", "Special1", 69, false}, {"S1LookDL", "Special1", 69, false}, {"S2Idle", "Special2", 40, false},
+      {"S2Happy", "Special2", 25, false},  {"S2Sad", "Special2", 25, false},   {"S2LookUL", "Special2", 69, false},
+      {"S2LookUR", "Special2", 69, false},
+  };
+  const std::string prefix = "spr_bird_", suffix = "_" + std::to_string(kBird);
+  for (const auto& p : poses)
+    for (int hat : {kHeadHat, kEyesHat, kNeckHat})
+      for (int face : {1, -1}) {
+        if (face == -1 && !p.mirrors) continue;
+        auto& s = seated(p.stance, hat, face);
+        // From the stance's rest, as the rest-pose timer leaves it.
+        s.on_alarm(kRestPoseTimer);
+        if (std::string(p.stance) == "Normal") {
+          s.animateState = "Idle";
+          play(s, 1);
+        }
+        start(s, p.pose);
+        for (int f = 1; f < p.end; ++f) {
+          play(s, 1);
+          const std::string& body = s.bodySprite;
+          ASSERT_EQ(body.rfind(prefix, 0), 0u) << body;
+          const std::string word = body.substr(prefix.size(), body.size() - prefix.size() - suffix.size());
+          art::HeadBox head;
+          ASSERT_TRUE(art::bird_head(word, s.select_frame, head)) << word;
+          // The art faces left; a bird facing -1 is drawn mirrored about its point.
+          const double cx = face * head.cx;
+          const double below = hat == kNeckHat ? 6 : 0;  // a neck hat sits at the head's foot
+          EXPECT_TRUE(std::abs(s.hatX - cx) <= head.rx && s.hatY >= head.cy - head.ry &&
+                      s.hatY <= head.cy + head.ry + below)
+              << p.pose << " frame " << f << " (" << word << "/" << s.select_frame << ") hat " << hat << " face "
+              << face << ": hat point (" << s.hatX << ", " << s.hatY << "), head (" << cx << ", " << head.cy
+              << ") +-(" << head.rx << ", " << head.ry << ")";
+        }
+        s.destroy();
+      }
+}
