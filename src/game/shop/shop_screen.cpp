@@ -540,7 +540,8 @@ void obj_shop_item::on_draw(eng::Canvas& c) {
     if (itemOwned > 0) mark("spr_shop_owned", -85, -30);
     quantity();
   } else {
-    pic(itemSprite, 1);
+    // A treat or misc picture fills the card's picture area as a toy does.
+    if (!itemSprite.empty()) c.sprite(itemSprite, 0, scp_fit_painted({itemSprite}, kCardPicture.at(x, y), 1.5));
     mark("spr_shop_item_banner", 0, -82, 0.62);
     price();
     if (itemOwned > 0) mark("spr_shop_owned", -85, -30);

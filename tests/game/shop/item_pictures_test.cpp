@@ -145,7 +145,9 @@ TEST_F(ItemPictures, EveryTreatAndHatShowsItsKind) {
     }
     for (const Kind& k : hats)
       // A doll hat is a doll, whatever it is named after.
-      if (has_word(name, k.word) && !has_word(name, "Doll") && !(std::string(k.word) == "Bow" && has_word(name, "Bow Tie"))) {
+      // A flower crown is the garland of flowers, not a crown of gold.
+      if (has_word(name, k.word) && !has_word(name, "Doll") && !(std::string(k.word) == "Bow" && has_word(name, "Bow Tie")) &&
+          !(std::string(k.word) == "Crown" && has_word(name, "Flower Crown"))) {
         EXPECT_EQ(family, k.family);
       }
   }
