@@ -7,6 +7,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/save_writer.h"
 #include "engine/text_form.h"
 #include "game/catalogue/bird_columns.h"
 #include "game/globals.h"
@@ -363,11 +364,15 @@ bool scp_cloud_commit(bool restore) {
   for (const SaveSectionInfo& info : save_sections())
     if (std::find(sections.begin(), sections.end(), info.name) != sections.end())
       files.insert(files.end(), info.files.begin(), info.files.end());
+  // The files as the disk holds them, with every save on its way landed first.
+  eng::wait_for_saves();
   std::map<std::string, std::optional<std::string>> before;
   for (const std::string& f : files) before[f] = eng::files::read(f);
 
   bool ok = save_table_file("babyMap.dat", "babyMap", global.babyBirdDataUser);
   for (const std::string& s : sections) scp_data_save(s);
+  // Checked on the disk, not in the bytes on their way: a write that failed shows.
+  eng::wait_for_saves();
   for (const std::string& f : files) {
     eng::Map m;
     if (load_map_file(f, m) != eng::ReadResult::Ok) ok = false;
