@@ -1,4 +1,5 @@
 // Backup, restore and sync against the cloud stand-in.
+#include <set>
 #include <gtest/gtest.h>
 
 #include "engine/text_form.h"
@@ -236,6 +237,16 @@ class CloudRestoreTest : public CloudBackupTest {
     EXPECT_TRUE(global.bird == b_bird);
     EXPECT_EQ(global.tutorialOn, 1);
   }
+  // Saves an entity at the service as its owner would.
+  void put(platform::CloudEntityRef e) {
+    bool done = false;
+    auto& holder = w().create<game::obj_cloud_runner>(0, 0, 0);
+    holder.outcome = CloudOutcome::kDone;
+    platform::cloud_entity_save(e, holder.id(), [&](platform::CloudEntityRef) { done = true; },
+                                [&](const std::string&, int) { done = true; });
+    until([&] { return done; });
+    holder.destroy();
+  }
   eng::Table a_bird, a_toys, a_npc, b_bird;
   std::map<std::string, std::string> b_files;
 };
@@ -318,6 +329,23 @@ TEST_F(CloudRestoreTest, ABadOrMissingSectionLeavesEverythingLocal) {
     platform::cloud_entity_set(e, "Data", v);
     put(e);
   };
+  // Changes one field of a stored section (erases it when `v` is null).
+  auto set_field = [&](const char* type, const char* field, platform::JsonValue v) {
+    auto e = stored(type);
+    undo.push_back(std::make_shared<platform::CloudEntity>(*e));
+    if (v.is_null())
+      e->fields.erase(field);
+    else
+      platform::cloud_entity_set(e, field, v);
+    put(e);
+  };
+  auto bird_cell = [&](int col, eng::Value v) {
+    eng::Table t = global.bird;
+    t.set(9, col, std::move(v));
+    eng::Map m;
+    m.put_table("BirdMap", std::move(t));
+    set_data("DataBirds", eng::map_to_text(m));
+  };
   auto table_text = [](const char* key, eng::Table t) {
     eng::Map m;
     m.put_table(key, std::move(t));
@@ -349,6 +377,29 @@ TEST_F(CloudRestoreTest, ABadOrMissingSectionLeavesEverythingLocal) {
          set_data("DataBirds", table_text("BirdMap", t));
        }},
       {"a broken piece", [&] { set_data("DataBirdHatsInv2", "xx"); }},
+      // Cells the game's own input could never have made.
+      {"a nickname longer than the keyboard takes", [&] { bird_cell(game::BIRD_NICKNAME, std::string(13, 'a')); }},
+      {"a very long nickname", [&] { bird_cell(game::BIRD_NICKNAME, std::string(200000, 'n')); }},
+      {"a nickname with a control character", [&] { bird_cell(game::BIRD_NICKNAME, "Pip\x1b[2J"); }},
+      {"a nickname with a line break", [&] { bird_cell(game::BIRD_NICKNAME, "Pi\np"); }},
+      {"a nickname that is not UTF-8", [&] { bird_cell(game::BIRD_NICKNAME, "Pip\xff"); }},
+      {"a nickname that is a number", [&] { bird_cell(game::BIRD_NICKNAME, 5); }},
+      {"a worn hat that is a path", [&] { bird_cell(game::BIRD_HAT_WORN, "../../../etc/passwd"); }},
+      {"a worn hat that is a text", [&] { bird_cell(game::BIRD_HAT_WORN, "0"); }},
+      {"friendship points past ten hearts", [&] { bird_cell(game::BIRD_FRIEND_POINTS, 1801); }},
+      {"a met state past met", [&] { bird_cell(game::BIRD_MET, 3); }},
+      {"a found flag of 2", [&] { bird_cell(game::BIRD_FAV_TOY_1_FOUND, 2); }},
+      {"a badge state past collected",
+       [&] {
+         eng::Table t = global.itemBadges;
+         t.set(3, 2, 3);
+         set_data("DataBadges", table_text("BadgesMap", t));
+       }},
+      {"a chapter past the story", [&] { set_field("DataStory", "chapterUnlocked", 13); }},
+      // Sections that do not belong together.
+      {"a section of another backup", [&] { set_field("DataNpc", game::kCloudBackupField, "another-backup"); }},
+      {"a section without the backup's id", [&] { set_field("DataBaby", game::kCloudBackupField, nullptr); }},
+      {"a section of another account", [&] { set_field("DataHats", game::kCloudOwnerField, "player-someone-else"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -367,6 +418,30 @@ TEST_F(CloudRestoreTest, ABadOrMissingSectionLeavesEverythingLocal) {
   }
   // With every section put back the same restore succeeds.
   EXPECT_EQ(run<game::obj_cloud_downloader>(), CloudOutcome::kDone);
+}
+
+// Every section of a backup carries the backup's id and its account; a backup
+// made before the ids (no section carries either) still restores.
+TEST_F(CloudRestoreTest, ABackupIsOneSetOfOneAccountAndOlderBackupsStillRestore) {
+  backup_then_switch();
+  std::set<std::string> ids;
+  for (const auto& info : game::cloud_sections()) {
+    auto e = stored(info.type);
+    ASSERT_TRUE(e) << info.type;
+    ids.insert(cloud_entity_get(e, game::kCloudBackupField).text());
+    EXPECT_EQ(cloud_entity_get(e, game::kCloudOwnerField).text(), cloud_entity_get(player(), "id").text());
+  }
+  ASSERT_EQ(ids.size(), 1u);
+  EXPECT_FALSE(ids.begin()->empty());
+  for (const auto& info : game::cloud_sections()) {
+    auto e = stored(info.type);
+    e->fields.erase(game::kCloudBackupField);
+    e->fields.erase(game::kCloudOwnerField);
+    put(e);
+    EXPECT_FALSE(cloud_entity_has(stored(info.type), game::kCloudBackupField));
+  }
+  ASSERT_EQ(run<game::obj_cloud_downloader>(), CloudOutcome::kDone);
+  EXPECT_TRUE(global.npc_user == a_npc);
 }
 
 TEST_F(CloudRestoreTest, PiecesAndSectionsMayArriveInAnyOrderAndLate) {
