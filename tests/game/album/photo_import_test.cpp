@@ -340,8 +340,12 @@ namespace {
 // A PNG written a row at a time (so a huge flat picture costs one row), interlaced or not.
 std::string write_png_rows(const std::string& path, int w, int h, bool interlaced,
                            const std::function<void(int y, std::vector<uint8_t>& row)>& fill) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   FILE* fp = std::fopen(path.c_str(), "wb");
-  EXPECT_NE(fp, nullptr);
+  if (!fp) {
+    ADD_FAILURE() << "cannot write " << path;
+    return path;
+  }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   png_init_io(png, fp);

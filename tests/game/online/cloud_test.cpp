@@ -24,6 +24,17 @@ class CloudBackupTest : public cloudtest::CloudTest {
   }
   // Gives the progress of a device values of its own (whole numbers, in range).
   void mark_device(int d) {
+    // The columns a restore checks hold what the game itself could have put there.
+    for (int r = 0; r < global.bird.height(); ++r) {
+      global.bird.set(r, game::BIRD_MET, (r + d) % 3);
+      global.bird.set(r, game::BIRD_FRIEND_POINTS, (r * 7 + d) % 1801);
+      for (int c : {16, 18, 20, 25, 27, 29, 31, 33, 35, 40}) global.bird.set(r, c, (r + c + d) % 2);
+    }
+    for (eng::Table* t : {&global.itemToys, &global.itemGifts, &global.itemHats})
+      for (int r = 0; r < t->height(); ++r) t->set(r, 3, (r + d) % 2);
+    for (int r = 0; r < global.itemMisc.height(); ++r) global.itemMisc.set(r, 6, (r + d) % 2);
+    for (int r = 0; r < global.gardenArea.height(); ++r)
+      for (int c : {1, 8}) global.gardenArea.set(r, c, (r + c + d) % 2);
     for (int r = 0; r < global.bird.height(); ++r) {
       global.bird.set(r, game::BIRD_HAT_WORN, (r + d) % 3);
       global.bird.set(r, 2, 10 * d + r);
@@ -213,7 +224,7 @@ class CloudRestoreTest : public CloudBackupTest {
     global.bird.set(5, game::BIRD_RAISED, 0);
     global.bird.set(5, game::BIRD_TINT, 42);
     for (int r = 0; r < global.itemToys.height(); ++r) global.itemToys.set(r, 15, 1);
-    global.gardenArea.set(global.gardenArea.height() - 1, 1, 77);
+    global.gardenArea.set(global.gardenArea.height() - 1, 1, 1);
     global.itemBadges.set(24, 2, 2);
     global.babyBirdDataUser.set(3, game::BABY_USER_LEFT, 1);
     global.npc_user.set(6, 0, 555);
@@ -273,7 +284,7 @@ TEST_F(CloudRestoreTest, RestoredColumnsComeFromTheBackupAndTheRestStaysLocal) {
     EXPECT_EQ(global.itemToys.num(r, 15), 0);
     EXPECT_EQ(global.itemToys.get(r, 6), a_toys.get(r, 6));
   }
-  EXPECT_EQ(global.gardenArea.num(global.gardenArea.height() - 1, 1), 77) << "every garden row";
+  EXPECT_EQ(global.gardenArea.num(global.gardenArea.height() - 1, 1), 1) << "every garden row";
   EXPECT_EQ(global.itemBadges.num(24, 2), 2) << "badge 24 too";
   EXPECT_TRUE(global.npc_user == a_npc);
   EXPECT_EQ(global.babyBirdDataUser.num(3, game::BABY_USER_LEFT), 1);
@@ -398,7 +409,7 @@ TEST_F(CloudRestoreTest, ABadOrMissingSectionLeavesEverythingLocal) {
       {"a chapter past the story", [&] { set_field("DataStory", "chapterUnlocked", 13); }},
       // Sections that do not belong together.
       {"a section of another backup", [&] { set_field("DataNpc", game::kCloudBackupField, "another-backup"); }},
-      {"a section without the backup's id", [&] { set_field("DataBaby", game::kCloudBackupField, nullptr); }},
+      {"a section without the backup's id", [&] { set_field("DataBaby", game::kCloudBackupField, platform::JsonValue()); }},
       {"a section of another account", [&] { set_field("DataHats", game::kCloudOwnerField, "player-someone-else"); }},
   };
   for (const Case& c : cases) {
@@ -496,8 +507,8 @@ TEST_F(CloudSyncTest, ASyncRaisesTheCoveredCellsAndLeavesTheRestLocal) {
       for (int c : {2, 3, 4, 6, 44}) global.bird.set(r, c, c == 4 ? 2 : v);
     for (auto* t : {&global.itemToys, &global.itemGifts, &global.itemHats, &global.itemMisc})
       for (int r = 0; r < t->height(); ++r)
-        for (int c : {3, 5, 6}) t->set(r, c, v);
-    for (int r = 0; r < global.gardenArea.height(); ++r) global.gardenArea.set(r, 1, v);
+        for (int c : {3, 5, 6}) t->set(r, c, c == (t == &global.itemMisc ? 6 : 3) ? (v > 5 ? 1 : 0) : v);  // owned: 0 or 1
+    for (int r = 0; r < global.gardenArea.height(); ++r) global.gardenArea.set(r, 1, v > 5 ? 1 : 0);
     for (int r = 0; r < global.itemBadges.height(); ++r) global.itemBadges.set(r, 2, v > 5 ? 2 : 0);
     for (int r = 0; r < global.npc_user.height(); ++r) global.npc_user.set(r, 0, v);
     global.chapterUnlocked = static_cast<int>(v);
@@ -520,11 +531,11 @@ TEST_F(CloudSyncTest, ASyncRaisesTheCoveredCellsAndLeavesTheRestLocal) {
   const Cell cells[] = {
       {"bird visits raised", &global.bird, 7, 2, 9},     {"bird points raised", &global.bird, 7, 3, 9},
       {"hat worn stays", &global.bird, 7, 4, 2},         {"in garden stays", &global.bird, 7, 6, 1},
-      {"raised flag stays", &global.bird, 7, 44, 1},     {"toys owned raised", &global.itemToys, 3, 3, 9},
+      {"raised flag stays", &global.bird, 7, 44, 1},     {"toys owned raised", &global.itemToys, 3, 3, 1},
       {"toy quantity raised", &global.itemToys, 3, 6, 9}, {"gift quantity stays", &global.itemGifts, 3, 6, 1},
-      {"gift owned raised", &global.itemGifts, 3, 3, 9}, {"hat quantity stays", &global.itemHats, 3, 6, 1},
-      {"misc owned raised", &global.itemMisc, 3, 6, 9},  {"misc quantity stays", &global.itemMisc, 3, 5, 1},
-      {"garden row raised", &global.gardenArea, 2, 1, 9}, {"last garden row stays", &global.gardenArea, last_garden, 1, 1},
+      {"gift owned raised", &global.itemGifts, 3, 3, 1}, {"hat quantity stays", &global.itemHats, 3, 6, 1},
+      {"misc owned raised", &global.itemMisc, 3, 6, 1},  {"misc quantity stays", &global.itemMisc, 3, 5, 1},
+      {"garden row raised", &global.gardenArea, 2, 1, 1}, {"last garden row stays", &global.gardenArea, last_garden, 1, 0},
       {"badge raised", &global.itemBadges, 5, 2, 2},     {"badge 24 stays", &global.itemBadges, 24, 2, 0},
       {"npc raised", &global.npc_user, 2, 0, 9},         {"sixth npc stays", &global.npc_user, last_npc, 0, 1},
   };
