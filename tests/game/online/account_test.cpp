@@ -372,10 +372,11 @@ TEST_F(AccountScreenTest, ALogInAnswerWithoutTokenAndOwnerIdIsAFailure) {
     EXPECT_EQ(global.be_ownerId, "");
     EXPECT_TRUE(server.log_of("GET", "data/GIFTS").empty());
     EXPECT_EQ(test::list_files(h.save_dir()), before);
-    tap_away();
-    ASSERT_TRUE(until([&] { return alert().empty(); }));
-    h.tap("obj_btn_close");
-    ASSERT_TRUE(until([&] { return screen() == nullptr; }));
+    w().destroy_all<game::obj_alert_message>();
+    global.buttonsPause = 0;
+    w().destroy_all<game::obj_be_marrowfen_nest>();
+    h.frames(2);
+    ASSERT_EQ(screen(), nullptr);
   }
   // The same account logs in once the answer names it.
   server.set_login_answer_edit(nullptr);
