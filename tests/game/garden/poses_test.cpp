@@ -317,7 +317,7 @@ TEST_F(PosesTest, StuckGuardOffersANewChoiceOnAStanceWithoutPoses) {
 TEST_F(PosesTest, TheHatSitsOnTheDrawnHeadInEveryPoseFrame) {
   // The catalogue's own base offset of each way of wearing.
   for (const HatEntry& e : hat_entries()) {
-    const int row = e.place == "Eyes" ? kEyesHat : e.place == "Neck" ? kNeckHat : kHeadHat;
+    const int row = std::string_view(e.place) == "Eyes" ? kEyesHat : std::string_view(e.place) == "Neck" ? kNeckHat : kHeadHat;
     global.itemHats.set(row, HAT_X, e.x);
     global.itemHats.set(row, HAT_Y, e.y);
   }
