@@ -41,6 +41,7 @@ int parse_args(int argc, char** argv, AppOptions& o, const AppConfig& config) {
     std::fprintf(stderr, "%s: %s (try --help)\n", name, why.c_str());
     return 2;
   };
+  bool headless_asked = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](std::string& out) {
@@ -59,6 +60,9 @@ int parse_args(int argc, char** argv, AppOptions& o, const AppConfig& config) {
       o.phone = true;
     } else if (a == "--headless") {
       o.headless = true;
+      headless_asked = true;
+    } else if (a == "--window") {
+      o.window = true;
     } else if (a == "--test-mode") {
       o.test_mode = true;
     } else if (a == "--frames") {
@@ -88,6 +92,9 @@ int parse_args(int argc, char** argv, AppOptions& o, const AppConfig& config) {
       return bad("unknown argument '" + a + "'");
     }
   }
+  if (o.window && headless_asked) return bad("--window and --headless exclude each other");
+  // A script in a window plays there instead of headless.
+  if (o.window) o.headless = false;
   return -1;
 }
 
@@ -174,8 +181,9 @@ int run_app(int argc, char** argv, const GameHooks& game) {
   cfg.width = o.phone ? config.phone_width : config.width;
   cfg.height = o.phone ? config.phone_height : config.height;
   cfg.window = !o.headless;
-  // Headless frames are rasterized only when a screenshot or capture reads them.
-  cfg.lazy_screen = o.headless;
+  // Headless frames, and a script's in a window, are rasterized only when a
+  // screenshot or capture reads them.
+  cfg.lazy_screen = o.headless || (o.window && !o.script.empty());
   std::unique_ptr<Canvas> canvas = make_sdl_canvas(cfg, &err);
   const bool sdl_canvas = canvas != nullptr;
   if (!canvas) {
@@ -200,6 +208,7 @@ int run_app(int argc, char** argv, const GameHooks& game) {
 
   if (!o.script.empty()) {
     std::string msg;
+    script.set_window_screenshots(o.window && sdl_canvas);
     status = script.run(world, &msg);
     if ((status == 1 || status == 2) && !msg.empty()) std::fprintf(stderr, "%s: %s\n", name, msg.c_str());
   } else {
@@ -223,7 +232,9 @@ int run_app(int argc, char** argv, const GameHooks& game) {
     status = world.ended() ? world.exit_status() : 0;
   }
   if (!o.screenshot.empty()) {
-    if (!world.canvas().save_png(0, 0, 0, 0, 0, o.screenshot)) {
+    const bool saved = o.window && sdl_canvas ? sdl_save_window_png(world.canvas(), o.screenshot)
+                                              : world.canvas().save_png(0, 0, 0, 0, 0, o.screenshot);
+    if (!saved) {
       std::fprintf(stderr, "%s: could not save the screenshot %s\n", name, o.screenshot.c_str());
       if (status == 0) status = 1;
     }

@@ -13,6 +13,9 @@ class World;
 
 struct AppOptions {
   bool headless = false;
+  // Draws in a window even with a script, and reads screenshots back from the
+  // window; with a script, a frame is drawn only when a screenshot reads it.
+  bool window = false;
   bool phone = false;
   long long frames = -1;  // stop after this many frames (-1: no limit)
   std::string data_dir;

@@ -78,7 +78,7 @@ class SdlCanvas : public Canvas {
     lw_ = std::max(1, cfg.width);
     lh_ = std::max(1, cfg.height);
     windowed_ = cfg.window;
-    lazy_ = cfg.lazy_screen && !cfg.window;
+    lazy_ = cfg.lazy_screen;
     auto fail = [&](const std::string& why) {
       if (error) *error = why + ": " + SDL_GetError();
       return false;
@@ -113,6 +113,9 @@ class SdlCanvas : public Canvas {
       ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
       if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
       if (!ren_) return fail("no renderer for the window");
+      SDL_RendererInfo info;
+      if (SDL_GetRendererInfo(ren_, &info) == 0 && info.name)
+        log_line(std::string("canvas: the window draws with SDL's ") + info.name + " renderer");
     } else {
       // The software renderer needs no display: it draws the screen straight
       // into a surface of ours, whose pixels the veils are blended into.
@@ -980,6 +983,31 @@ class SdlCanvas : public Canvas {
     }
   }
 
+  // What the window shows: the last complete frame put into the window's own
+  // buffer as a present puts it, read back from there before it is shown.
+  bool save_window_png(const std::string& path) {
+    if (!windowed_) return false;
+    end_match();
+    rasterize_last();
+    SDL_SetRenderTarget(ren_, nullptr);
+    SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
+    SDL_RenderClear(ren_);
+    SDL_Rect dst = letterbox_output();
+    SDL_RenderCopy(ren_, have_last_ ? frame_[last_] : frame_[cur_], nullptr, &dst);
+    Pixels px;
+    SDL_GetRendererOutputSize(ren_, &px.width, &px.height);
+    px.rgba.resize(static_cast<size_t>(px.width) * px.height * 4);
+    const int rc = SDL_RenderReadPixels(ren_, nullptr, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), px.width * 4);
+    SDL_RenderPresent(ren_);
+    bind_target(target_);
+    if (rc != 0) {
+      log_line(std::string("canvas: the window could not be read: ") + SDL_GetError());
+      return false;
+    }
+    for (size_t i = 3; i < px.rgba.size(); i += 4) px.rgba[i] = 255;  // the window is opaque
+    return write_png(px, path);
+  }
+
   // ---- used by the event pump ----
   // A window position in the room's units.
   void window_to_room(int wx, int wy, double& rx, double& ry) const {
@@ -1781,6 +1809,11 @@ bool pump_sdl_events(World& world, Canvas& canvas) {
     }
   }
   return open;
+}
+
+bool sdl_save_window_png(Canvas& canvas, const std::string& path) {
+  auto* c = dynamic_cast<SdlCanvas*>(&canvas);
+  return c && c->save_window_png(path);
 }
 
 double sdl_window_aspect(Canvas& canvas) {

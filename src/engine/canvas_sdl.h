@@ -18,8 +18,8 @@ struct SdlCanvasConfig {
   int height = 1080;
   int window_width = 0;   // initial window size (0: fit the display)
   int window_height = 0;
-  // Offscreen only: the screen layer of a frame is recorded and rasterized
-  // only when a capture or screenshot reads it (surfaces always draw at once).
+  // The screen layer of a frame is recorded and rasterized only when a capture
+  // or screenshot reads it (surfaces always draw at once).
   bool lazy_screen = false;
 };
 
@@ -29,6 +29,11 @@ std::unique_ptr<Canvas> make_sdl_canvas(const SdlCanvasConfig& config, std::stri
 // Reads pending SDL events into the world's input queue (pointer mapped to
 // room units). Returns false when the player closed the window.
 bool pump_sdl_events(World& world, Canvas& canvas);
+
+// Saves what the window shows as a PNG: the last complete frame put into the
+// window's own buffer, as a present puts it, and read back from there. False
+// without a window.
+bool sdl_save_window_png(Canvas& canvas, const std::string& path);
 
 // The window's width over its height (or the display's), for phone layouts.
 double sdl_window_aspect(Canvas& canvas);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/canvas_sdl.h"
 #include "engine/files.h"
 #include "engine/save_writer.h"
 #include "engine/instance.h"
@@ -71,7 +72,12 @@ struct Arity {
 const Arity kCommands[] = {{"frames", 1, 1},     {"tap", 1, 2},  {"press", 2, 2}, {"release", 2, 2},
                            {"key", 1, 1},        {"type", 1, 99}, {"clock", 1, 1}, {"screenshot", 1, 1},
                            {"expect", 2, 5},     {"quit", 0, 0}, {"move", 2, 2},
-                           {"wait", 1, 1}};
+                           {"wait", 1, 1},       {"hover", 1, 2}, {"buttons", 1, 1}};
+
+// What every button of the game is built on: the screen's buttons are its live instances.
+constexpr const char* kButtonType = "obj_generic_btn";
+// Frames the pointer rests on a button before its picture is taken.
+constexpr int kHoverFrames = 2;
 
 }  // namespace
 
@@ -113,11 +119,11 @@ bool Script::parse(const std::string& text, std::string* error) {
     if ((w == "press" || w == "release" || w == "move") &&
         (!to_number(c.words[1], num) || !to_number(c.words[2], num)))
       return fail(w + " needs X Y");
-    if (w == "tap" && args == 2) {
+    if ((w == "tap" || w == "hover") && args == 2) {
       double a1, a2;
       bool n1 = to_number(c.words[1], a1), n2 = to_number(c.words[2], a2);
-      if (n1 != n2 && n1) return fail("tap needs X Y or OBJECT [K]");
-      if (!n1 && (!n2 || !to_whole(c.words[2], 1, kMaxCount))) return fail("tap OBJECT K needs K of 1 or more");
+      if (n1 != n2 && n1) return fail(w + " needs X Y or OBJECT [K]");
+      if (!n1 && (!n2 || !to_whole(c.words[2], 1, kMaxCount))) return fail(w + " OBJECT K needs K of 1 or more");
     }
     if (w == "clock") {
       const std::string& step = c.words[1];
@@ -185,6 +191,9 @@ int Script::run(World& world, std::string* message) {
     }
     return true;
   };
+  auto shoot = [&](const std::string& path) {
+    return window_shots_ ? sdl_save_window_png(world.canvas(), path) : world.canvas().save_png(0, 0, 0, 0, 0, path);
+  };
   for (const ScriptCommand& c : commands_) {
     if (world.ended()) break;
     auto fail = [&](const std::string& why) {
@@ -232,7 +241,47 @@ int Script::run(World& world, std::string* message) {
         return 2;
       }
     } else if (w == "screenshot") {
-      if (!world.canvas().save_png(0, 0, 0, 0, 0, c.words[1])) return fail("could not save screenshot " + c.words[1]);
+      if (!shoot(c.words[1])) return fail("could not save screenshot " + c.words[1]);
+    } else if (w == "hover") {
+      double x = 0, y = 0;
+      if (c.words.size() == 3 && to_number(c.words[1], x)) {
+        to_number(c.words[2], y);
+      } else {
+        int k = c.words.size() == 3 ? std::atoi(c.words[2].c_str()) : 1;
+        if (!point_of(c.words[1], k, x, y)) return fail("no instance " + std::to_string(k) + " of " + c.words[1]);
+      }
+      world.queue_input({InputKind::Move, x, y});
+      step(1);
+    } else if (w == "buttons") {
+      // Before, with the pointer where it is; then resting on each visible
+      // button in turn (named by its type and its place among that type's
+      // instances, as `hover TYPE K` finds it); after, back where it was.
+      const std::string& prefix = c.words[1];
+      const double home_x = world.input().mouse_x, home_y = world.input().mouse_y;
+      if (!shoot(prefix + "-before.png")) return fail("could not save screenshot " + prefix + "-before.png");
+      struct Stop {
+        std::string name;
+        double x, y;
+      };
+      std::vector<Stop> stops;
+      for (Instance* b : world.by_type_name(kButtonType)) {
+        if (!b->visible) continue;
+        const std::string type = b->type_name();
+        const auto same = world.by_type_name(type);
+        int k = 0;
+        while (k < static_cast<int>(same.size()) && same[static_cast<size_t>(k)] != b) ++k;
+        Stop s{type + "-" + std::to_string(k + 1), 0, 0};
+        if (point_of(type, k + 1, s.x, s.y)) stops.push_back(std::move(s));
+      }
+      for (const Stop& s : stops) {
+        world.queue_input({InputKind::Move, s.x, s.y});
+        if (!step(kHoverFrames)) break;
+        if (!shoot(prefix + "-" + s.name + ".png")) return fail("could not save screenshot " + prefix + "-" + s.name + ".png");
+      }
+      if (world.ended()) break;
+      world.queue_input({InputKind::Move, home_x, home_y});
+      step(kHoverFrames);
+      if (!shoot(prefix + "-after.png")) return fail("could not save screenshot " + prefix + "-after.png");
     } else if (w == "wait") {
       // Frames until an instance of the type exists: for answers that come
       // from outside the frame loop (a loopback server), at most 10 seconds.

@@ -4,7 +4,8 @@
 //   type TEXT | clock +MINUTES | screenshot FILE | expect exists OBJECT |
 //   expect missing OBJECT | expect count OBJECT N | expect room ROOM |
 //   expect text "..." | expect file NAME ["TEXT"] (the file holds TEXT) | expect nofile NAME |
-//   expect field OBJECT K NAME VALUE (field NAME of the K-th OBJECT) | quit | # comment
+//   expect field OBJECT K NAME VALUE (field NAME of the K-th OBJECT) |
+//   hover X Y | hover OBJECT [K] | buttons PREFIX | quit | # comment
 #include <string>
 #include <vector>
 
@@ -27,9 +28,12 @@ class Script {
   // expectation failed (with `message` naming the line), 2 for a line that can't be carried out (a clock
   // step past the years the clock can show), or the game's own exit status when it ended.
   int run(World& world, std::string* message);
+  // Screenshots read back from the game's window rather than its last frame.
+  void set_window_screenshots(bool on) { window_shots_ = on; }
 
  private:
   std::vector<ScriptCommand> commands_;
+  bool window_shots_ = false;
 };
 
 }  // namespace eng

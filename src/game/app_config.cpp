@@ -13,6 +13,7 @@ const char* kUsage =
     "  --seed N             seed the random generator\n"
     "  --clock \"YYYY-MM-DD HH:MM\"  start the game clock at that local time\n"
     "  --script FILE        play an input script (implies --headless)\n"
+    "  --window             draw in a window even with --script; screenshots read the window\n"
     "  --screenshot FILE    save the last frame as PNG\n"
     "  --dump-save FILE     print a save file as JSON and exit\n"
     "  --room NAME          (debugging) start in the room NAME\n"
