@@ -1,4 +1,5 @@
-# Pellowick: `make run` plays the game, `make test` builds and runs every test.
+# Pellowick: `make run` builds the game alone and plays it, `make test` builds and runs every test,
+# `make bench` builds and runs the benchmarks.
 BUILD ?= build
 BUILD_SAN ?= build-san
 BUILD_FUZZ ?= build-fuzz
@@ -10,30 +11,38 @@ JOBS ?= $(shell nproc)
 # Each fuzz target runs this long (seconds) in `make fuzz-smoke`, the CI's run.
 FUZZ_SMOKE_SECONDS ?= 4
 
-.PHONY: deps build run test test-fast test-san bench fuzz fuzz-run fuzz-smoke clean
+.PHONY: deps configure build run test test-fast test-san bench fuzz fuzz-run fuzz-smoke clean
 
 deps:
 	@bash scripts/install-deps
 
-build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
+
+# The game program alone; the tests and the benchmarks are built by `make test` and `make bench`.
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target pellowick
 
 run: build
 	./$(BUILD)/pellowick $(ARGS)
 
-# The full test run: the normal build, then the sanitizer build.
+# The full test run: the normal build, then the sanitizer build. Both turn
+# compiler warnings in the game's own code into errors.
 test: test-fast test-san
 
-test-fast: build
+test-fast: CMAKE_ARGS += -DPELLOWICK_WERROR=ON
+test-fast: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target pellowick pellowick_tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-san: deps
-	@cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DPELLOWICK_SANITIZE=ON -DPELLOWICK_BENCH=OFF >/dev/null
+	@cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DPELLOWICK_SANITIZE=ON -DPELLOWICK_BENCH=OFF \
+	  -DPELLOWICK_WERROR=ON >/dev/null
 	@cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD_SAN) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target pellowick_benches
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
 
 # The fuzz targets (fuzz/), built with clang and libFuzzer; never part of `make test`.

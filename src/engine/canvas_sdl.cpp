@@ -95,20 +95,15 @@ class SdlCanvas : public Canvas {
         if (error) *error = "no display to show the window on";
         return false;
       }
-      int ww = cfg.window_width, wh = cfg.window_height;
-      if (ww <= 0 || wh <= 0) {
-        SDL_DisplayMode dm;
-        ww = lw_;
-        wh = lh_;
-        if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.w > 0 && dm.h > 0) {
-          double k = std::min(0.9 * dm.w / lw_, 0.9 * dm.h / lh_);
-          k = std::min(k, 1.0);
-          ww = std::max(64, static_cast<int>(lw_ * k));
-          wh = std::max(64, static_cast<int>(lh_ * k));
-        }
-      }
-      win_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
-                              SDL_WINDOW_RESIZABLE);
+      // The window opens on the first display, centred in its usable area and
+      // shrunk to fit when the display is smaller than the game.
+      const int ww = cfg.window_width > 0 && cfg.window_height > 0 ? cfg.window_width : lw_;
+      const int wh = cfg.window_width > 0 && cfg.window_height > 0 ? cfg.window_height : lh_;
+      const WindowRect area = usable_area(0);
+      const WindowRect r = fit_window(ww, wh, area);
+      const bool placed = area.w > 0 && area.h > 0;
+      win_ = SDL_CreateWindow(cfg.title.c_str(), placed ? r.x : SDL_WINDOWPOS_CENTERED,
+                              placed ? r.y : SDL_WINDOWPOS_CENTERED, r.w, r.h, SDL_WINDOW_RESIZABLE);
       if (!win_) return fail("the window could not open");
       ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
       if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -929,8 +924,31 @@ class SdlCanvas : public Canvas {
   }
 
   // ---- window and display ----
+  // A size larger than the window's display is shrunk to fit it, keeping the
+  // asked shape; a window that would then reach past the display's usable area
+  // is centred in it.
   void set_window_size(int w, int h) override {
-    if (win_ && w > 0 && h > 0 && !fullscreen_) SDL_SetWindowSize(win_, w, h);
+    if (!win_ || w <= 0 || h <= 0 || fullscreen_) return;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(win_));
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(win_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    const WindowRect area = usable_area(display);
+    const WindowRect r = fit_window(w, h, area, left, top, right, bottom);
+    SDL_SetWindowSize(win_, r.w, r.h);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(win_, &x, &y);
+    if (area.w > 0 && area.h > 0 &&
+        (x - left < area.x || y - top < area.y || x + r.w + right > area.x + area.w ||
+         y + r.h + bottom > area.y + area.h))
+      SDL_SetWindowPosition(win_, r.x, r.y);
+  }
+  // The part of a display that windows may take (the whole display when SDL
+  // can't tell); empty when there is no such display.
+  static WindowRect usable_area(int display) {
+    SDL_Rect b{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &b) != 0 || b.w <= 0 || b.h <= 0)
+      if (SDL_GetDisplayBounds(display, &b) != 0) b = SDL_Rect{0, 0, 0, 0};
+    return WindowRect{b.x, b.y, b.w, b.h};
   }
   void set_fullscreen(bool on) override {
     if (win_ && SDL_SetWindowFullscreen(win_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
@@ -1814,6 +1832,23 @@ bool pump_sdl_events(World& world, Canvas& canvas) {
 bool sdl_save_window_png(Canvas& canvas, const std::string& path) {
   auto* c = dynamic_cast<SdlCanvas*>(&canvas);
   return c && c->save_window_png(path);
+}
+
+WindowRect fit_window(int want_w, int want_h, const WindowRect& area, int frame_left, int frame_top,
+                      int frame_right, int frame_bottom) {
+  want_w = std::max(1, want_w);
+  want_h = std::max(1, want_h);
+  if (area.w <= 0 || area.h <= 0) return WindowRect{0, 0, want_w, want_h};
+  const int room_w = std::max(1, area.w - frame_left - frame_right);
+  const int room_h = std::max(1, area.h - frame_top - frame_bottom);
+  const double k = std::min({1.0, static_cast<double>(room_w) / want_w, static_cast<double>(room_h) / want_h});
+  WindowRect r;
+  r.w = k < 1 ? std::clamp(static_cast<int>(std::lround(want_w * k)), 1, room_w) : want_w;
+  r.h = k < 1 ? std::clamp(static_cast<int>(std::lround(want_h * k)), 1, room_h) : want_h;
+  // The decorated window is centred; the client area sits inside its frame.
+  r.x = area.x + (area.w - (r.w + frame_left + frame_right)) / 2 + frame_left;
+  r.y = area.y + (area.h - (r.h + frame_top + frame_bottom)) / 2 + frame_top;
+  return r;
 }
 
 double sdl_window_aspect(Canvas& canvas) {

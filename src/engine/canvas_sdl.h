@@ -44,6 +44,18 @@ double sdl_window_aspect(Canvas& canvas);
 // The event pump calls it; tests call it to play a loss.
 void sdl_canvas_lose_surfaces(Canvas& canvas);
 
+// A window's place and size on the desktop, in pixels.
+struct WindowRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Where a window asked at `want_w` x `want_h` opens on a display whose usable
+// area (the display less its panels) is `area`: the asked size when it fits,
+// else shrunk to fit with the asked shape kept, centred in the area. `frame_*`
+// are the window manager's decorations around it (0 when there are none).
+WindowRect fit_window(int want_w, int want_h, const WindowRect& area, int frame_left = 0, int frame_top = 0,
+                      int frame_right = 0, int frame_bottom = 0);
+
 // Whether scaled images are drawn with smooth (linear) filtering; one switch
 // for the whole game, on by default. Takes effect for textures made after it.
 void sdl_set_smooth_filtering(bool on);

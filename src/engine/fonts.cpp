@@ -1,6 +1,7 @@
 // Text measurement and rendering with SDL_ttf, by the game's font table. Any
 // glyph the main face lacks (typographic quotes, the ellipsis in some builds,
-// accented letters) is taken from the fallback face at the same size.
+// accented letters) is taken from the fallback face at the same size, and a
+// pictograph neither has from the symbol face.
 #include "engine/fonts.h"
 
 #include <SDL.h>
@@ -57,17 +58,22 @@ uint32_t next_codepoint(const std::string& s, size_t& i) {
   return cp;
 }
 
-// A pair of opened faces (main and fallback) at one size.
+// The faces opened for one role at one size: the main face, the fallback and
+// the symbol face, in the order a glyph is looked for.
 struct OpenFont {
   TTF_Font* main = nullptr;
   TTF_Font* fallback = nullptr;
+  TTF_Font* symbols = nullptr;
 };
 
 // A stretch of a line drawn in one face.
 struct Run {
   std::string text;
-  bool fallback = false;
+  TTF_Font* face = nullptr;
 };
+
+// A tab is drawn as this many blanks (no face has a glyph for it).
+constexpr int kTabBlanks = 4;
 
 class FontCache {
  public:
@@ -76,10 +82,9 @@ class FontCache {
 
   // Closes every opened face (the table changed).
   void clear() {
-    for (auto& [k, f] : open_) {
-      if (f.main) TTF_CloseFont(f.main);
-      if (f.fallback) TTF_CloseFont(f.fallback);
-    }
+    for (auto& [k, f] : open_)
+      for (TTF_Font* face : {f.main, f.fallback, f.symbols})
+        if (face) TTF_CloseFont(face);
     open_.clear();
     widths_.clear();
   }
@@ -107,22 +112,35 @@ class FontCache {
     };
     f.main = open(r.bold ? t.bold : t.regular);
     f.fallback = open(r.bold ? t.fallback_bold : t.fallback_regular);
+    f.symbols = open(t.symbols);
     if (!f.main && f.fallback) std::swap(f.main, f.fallback);
     if (!f.main) log_line(std::string("fonts: no font file could be opened: ") + TTF_GetError());
     auto& slot = open_[key] = f;
     return slot.main ? &slot : nullptr;
   }
 
-  // Splits a line into runs by which face has each glyph.
+  // The face that draws a character: the first that has it, else the main
+  // face (whose missing-glyph box then shows).
+  static TTF_Font* face_for(const OpenFont& f, uint32_t cp) {
+    for (TTF_Font* face : {f.main, f.fallback, f.symbols})
+      if (face && TTF_GlyphIsProvided32(face, cp)) return face;
+    return f.main;
+  }
+
+  // Splits a line into runs by which face has each glyph; a tab becomes blanks.
   static std::vector<Run> runs(const OpenFont& f, const std::string& line) {
     std::vector<Run> out;
     size_t i = 0;
     while (i < line.size()) {
       size_t start = i;
       uint32_t cp = next_codepoint(line, i);
-      bool fb = f.fallback && cp != '\t' && !TTF_GlyphIsProvided32(f.main, cp) && TTF_GlyphIsProvided32(f.fallback, cp);
-      if (out.empty() || out.back().fallback != fb) out.push_back({"", fb});
-      out.back().text.append(line, start, i - start);
+      const bool tab = cp == '\t';
+      TTF_Font* face = tab ? (out.empty() ? f.main : out.back().face) : face_for(f, cp);
+      if (out.empty() || out.back().face != face) out.push_back({"", face});
+      if (tab)
+        out.back().text.append(kTabBlanks, ' ');
+      else
+        out.back().text.append(line, start, i - start);
     }
     return out;
   }
@@ -135,7 +153,7 @@ class FontCache {
     int total = 0;
     for (const Run& r : runs(f, line)) {
       int w = 0, h = 0;
-      TTF_SizeUTF8(r.fallback ? f.fallback : f.main, r.text.c_str(), &w, &h);
+      TTF_SizeUTF8(r.face, r.text.c_str(), &w, &h);
       total += w;
     }
     if (widths_.size() > 8192) widths_.clear();
@@ -173,7 +191,10 @@ Fonts& Fonts::get() {
 bool Fonts::has_glyph(const std::string& font, uint32_t cp) {
   const OpenFont* f = cache().get(role(font));
   if (!f) return false;
-  return TTF_GlyphIsProvided32(f->main, cp) || (f->fallback && TTF_GlyphIsProvided32(f->fallback, cp));
+  if (cp == '\t') return true;
+  for (TTF_Font* face : {f->main, f->fallback, f->symbols})
+    if (face && TTF_GlyphIsProvided32(face, cp)) return true;
+  return false;
 }
 
 bool Fonts::available() { return cache().get(default_role()) != nullptr; }
@@ -280,7 +301,7 @@ SDL_Surface* Fonts::render(const std::string& font, const TextLayout& layout, HA
     int y = static_cast<int>(std::lround(i * layout.line_height + (layout.line_height - layout.font_height) / 2));
     if (layout.line_height < layout.font_height) y = static_cast<int>(std::lround(i * layout.line_height));
     for (const Run& r : FontCache::runs(*f, line)) {
-      TTF_Font* face = r.fallback ? f->fallback : f->main;
+      TTF_Font* face = r.face;
       int rw = 0, rh = 0;
       TTF_SizeUTF8(face, r.text.c_str(), &rw, &rh);
       if (SDL_Surface* s = TTF_RenderUTF8_Blended(face, r.text.c_str(), white)) {

@@ -26,11 +26,13 @@ struct FontRole {
 };
 
 // The font files and every named font. `roles[0]` is the default, used for
-// names the table does not hold; the fallback faces supply missing glyphs.
+// names the table does not hold; the fallback faces supply missing glyphs,
+// and the symbol face (one weight for both) whatever neither of them has.
 struct FontTable {
   std::string dir;  // folder the file names below are in
   std::string regular, bold;
   std::string fallback_regular, fallback_bold;
+  std::string symbols;
   std::vector<FontRole> roles;
 };
 
@@ -57,7 +59,8 @@ class Fonts {
   // Renders a laid-out text in white on transparency, each line aligned by `h`
   // inside the block; null when no font file could be opened. The caller frees it.
   SDL_Surface* render(const std::string& font, const TextLayout& layout, HAlign h);
-  // Whether the font (its main face or the fallback) has a glyph for the character.
+  // Whether the font (its main face or a fallback) has a glyph for the character.
+  // A tab is drawn as blank space, so it counts as drawn.
   bool has_glyph(const std::string& font, uint32_t codepoint);
   // Whether the font files could be opened (otherwise measurement is an estimate).
   bool available();

@@ -21,7 +21,8 @@ const char* kUsage =
     "  --version            print the version and exit\n"
     "  --help               print this help and exit\n";
 
-// The main face is Comfortaa; glyphs it lacks come from DejaVu Sans.
+// The main face is Comfortaa; glyphs it lacks come from DejaVu Sans, and
+// pictographs (the bird in a supporter's credits name) from Symbola.
 eng::FontTable font_table() {
   eng::FontTable t;
   t.dir = "/usr/share/fonts/truetype/";
@@ -29,6 +30,7 @@ eng::FontTable font_table() {
   t.bold = "comfortaa/Comfortaa-Bold.ttf";
   t.fallback_regular = "dejavu/DejaVuSans.ttf";
   t.fallback_bold = "dejavu/DejaVuSans-Bold.ttf";
+  t.symbols = "ancient-scripts/Symbola_hint.ttf";
   // Every font the game names, and the roles its screens draw text in.
   t.roles = {
       {"", 28, false},                   // default: body text

@@ -265,3 +265,45 @@ TEST(SdlCanvas, OutlinedTextPaintsTheOutlineAroundTheFill) {
 }
 
 }  // namespace
+
+// Where the window opens: the asked size when the usable area holds it, else
+// shrunk with the asked shape, and always wholly inside the area, centred.
+TEST(WindowPlacement, FitsTheUsableAreaKeepingTheShape) {
+  struct Case {
+    const char* what;
+    int want_w, want_h;
+    WindowRect area;
+    int left, top, right, bottom;
+    WindowRect expected;
+  };
+  const Case cases[] = {
+      {"desktop game on a screen of its size", 1920, 1080, {0, 0, 1920, 1080}, 0, 0, 0, 0, {0, 0, 1920, 1080}},
+      {"desktop game on a larger screen", 1920, 1080, {0, 0, 2560, 1440}, 0, 0, 0, 0, {320, 180, 1920, 1080}},
+      {"desktop game on 1366x768", 1920, 1080, {0, 0, 1366, 768}, 0, 0, 0, 0, {0, 0, 1365, 768}},
+      {"desktop game on 1280x720", 1920, 1080, {0, 0, 1280, 720}, 0, 0, 0, 0, {0, 0, 1280, 720}},
+      {"a panel takes the top of the screen", 1920, 1080, {0, 32, 1920, 1048}, 0, 0, 0, 0, {28, 32, 1863, 1048}},
+      {"a second display to the right", 1920, 1080, {1920, 0, 1366, 768}, 0, 0, 0, 0, {1920, 0, 1365, 768}},
+      {"decorations count against the room", 1920, 1080, {0, 0, 1920, 1080}, 2, 30, 2, 2,
+       {28, 30, 1863, 1048}},
+      {"phone game fits the screen's height", 640, 1136, {0, 0, 1920, 1080}, 0, 0, 0, 0, {656, 0, 608, 1080}},
+      {"phone game on 1280x720", 640, 1136, {0, 0, 1280, 720}, 0, 0, 0, 0, {437, 0, 406, 720}},
+      {"no display known: the asked size", 1920, 1080, {0, 0, 0, 0}, 0, 0, 0, 0, {0, 0, 1920, 1080}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const WindowRect r = fit_window(c.want_w, c.want_h, c.area, c.left, c.top, c.right, c.bottom);
+    EXPECT_EQ(r.x, c.expected.x);
+    EXPECT_EQ(r.y, c.expected.y);
+    EXPECT_EQ(r.w, c.expected.w);
+    EXPECT_EQ(r.h, c.expected.h);
+    if (c.area.w > 0) {
+      // Frame and all inside the area, and the shape within a pixel of the asked one.
+      EXPECT_GE(r.x - c.left, c.area.x);
+      EXPECT_GE(r.y - c.top, c.area.y);
+      EXPECT_LE(r.x + r.w + c.right, c.area.x + c.area.w);
+      EXPECT_LE(r.y + r.h + c.bottom, c.area.y + c.area.h);
+      EXPECT_NEAR(static_cast<double>(r.w) / r.h, static_cast<double>(c.want_w) / c.want_h,
+                  static_cast<double>(c.want_w) / c.want_h / std::min(r.w, r.h) * 2);
+    }
+  }
+}

@@ -38,7 +38,7 @@ void to_garden(test::Harness& h, bool new_game) {
   h.frames(130);
   ASSERT_TRUE(h.tap("obj_title_btn"));
   h.frames(220);
-  if (new_game) ASSERT_TRUE(h.tap("obj_basic_prompt_no"));
+  if (new_game) { ASSERT_TRUE(h.tap("obj_basic_prompt_no")); }
   h.frames(320);
   ASSERT_TRUE(h.world().exists<obj_bird_spot>());
 }
@@ -101,7 +101,7 @@ TEST(AlbumPlay, NicknameAndHatThroughTheScreensLastAcrossARestart) {
   to_garden(again, false);
   EXPECT_EQ(global.bird.str(kBird, BIRD_NICKNAME), "Pebble");
   EXPECT_EQ(global.bird.whole(kBird, BIRD_HAT_WORN), kHat);
-  if (garden_spots()[0] && garden_spots()[0]->birdID == kBird) EXPECT_EQ(garden_spots()[0]->hat(), kHat);
+  if (garden_spots()[0] && garden_spots()[0]->birdID == kBird) { EXPECT_EQ(garden_spots()[0]->hat(), kHat); }
   // The bird lands wearing it.
   obj_bird_spot* spot = garden_spots()[1];
   ASSERT_NE(spot, nullptr);

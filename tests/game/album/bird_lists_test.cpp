@@ -112,7 +112,7 @@ TEST_F(BirdLists, TreatsMarkWhatTheBirdReceivedAndCountEachOnce) {
     if (!c.visible) return;
     ++shown;
     marked += c.giftBirdOwned;
-    if (c.giftName == global.itemGifts.str(t1, TREAT_NAME)) EXPECT_EQ(c.giftBirdOwned, 1);
+    if (c.giftName == global.itemGifts.str(t1, TREAT_NAME)) { EXPECT_EQ(c.giftBirdOwned, 1); }
   });
   EXPECT_EQ(shown, global.shopGiftsHeight - 1);
   EXPECT_EQ(marked, 2);

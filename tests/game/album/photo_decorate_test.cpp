@@ -245,7 +245,7 @@ TEST(PhotoStickers, ScaleCyclesAndDirectionMirrors) {
   EXPECT_EQ(poses, (std::vector<int>{2, 3, 4, 6, 7, 8, 9, 10, 11, 0, 1}));
   // No hat worn: no Hat button.
   for (eng::Instance* i : f.h().world().by_type_name("obj_sticker_adjust"))
-    if (static_cast<obj_sticker_adjust*>(i)->adjustType == "Hat") EXPECT_FALSE(i->visible);
+    if (static_cast<obj_sticker_adjust*>(i)->adjustType == "Hat") { EXPECT_FALSE(i->visible); }
   // The hat follows the facing: idle, as drawn -4, mirrored 4.
   f.h().frames(1);
   EXPECT_EQ(b.hat_x, -4);

@@ -78,8 +78,8 @@ TEST_F(Codes, TheListHoldsDigestsOfFiftyThreeCodesWithTheirPrizes) {
     EXPECT_EQ(std::string(e.digest).size(), 64u);
     EXPECT_TRUE(digests.insert(e.digest).second);
     const std::string kind = e.kind;
-    if (kind == "Hat") EXPECT_TRUE(hats.insert(std::stoi(e.id)).second);
-    if (kind == "Toy") EXPECT_TRUE(toys.insert(std::stoi(e.id)).second);
+    if (kind == "Hat") { EXPECT_TRUE(hats.insert(std::stoi(e.id)).second); }
+    if (kind == "Toy") { EXPECT_TRUE(toys.insert(std::stoi(e.id)).second); }
     if (kind == "Feathers") ++prizes[std::string(e.id) + " " + std::to_string(e.quantity)];
     ++prizes[kind];
   }

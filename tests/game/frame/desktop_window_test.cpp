@@ -232,7 +232,7 @@ TEST(DesktopWindow, UnderADisplayAResizeKeepsTheAspectAndF11TogglesFullScreen) {
   EXPECT_FALSE(c.fullscreen());
   // Back in a window (its size is the window manager's to restore; Xvfb has none) the shape still holds.
   // A window 1900 wide or more is left as it is.
-  if (c.window_width() < kKeepAspectBelow) EXPECT_NEAR(c.window_width() / 1.78, c.window_height(), 1.0);
+  if (c.window_width() < kKeepAspectBelow) { EXPECT_NEAR(c.window_width() / 1.78, c.window_height(), 1.0); }
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ TEST_F(TitleTest, NewsAndAccountScreensOpenOverTheTitleAndClose) {
     h.tap(start->x, start->y);
     EXPECT_FALSE(w.exists<obj_fade_transition>());
     // On the account screen that tap lands on the e-mail field, whose keyboard the first close shuts.
-    if (w.exists<obj_kb_control>()) ASSERT_TRUE(h.tap("obj_btn_close"));
+    if (w.exists<obj_kb_control>()) { ASSERT_TRUE(h.tap("obj_btn_close")); }
     ASSERT_TRUE(h.tap("obj_btn_close"));
     EXPECT_EQ(global.menuArea, "Title Screen") << c.state;
     EXPECT_EQ(global.gameIsPaused, 0);

@@ -75,7 +75,7 @@ TEST_P(TestingRoomTest, StartBuildsOneSpotInViewAndItsControls) {
   // The stage's own eleven stand out of view; the test spot makes twelve.
   ASSERT_EQ(spots().size(), 12u);
   for (obj_bird_spot* o : spots())
-    if (o != &s) EXPECT_TRUE(o->x < 0 || o->y < 0) << o->x << "," << o->y;
+    if (o != &s) { EXPECT_TRUE(o->x < 0 || o->y < 0) << o->x << "," << o->y; }
 
   struct Arrow {
     const char* state;

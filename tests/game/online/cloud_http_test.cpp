@@ -131,7 +131,7 @@ TEST_F(CloudHttpTest, ABankTransferIsGuardedByItsKeyAndTheBalancesItWasMadeAgain
   };
   auto send = [&](const game::CloudBankRequest& r) {
     Result res;
-    EXPECT_TRUE(game::scp_cloud_bank_send(caller, r, [&](bool ok, double n, double s) { res = {true, ok, n, s}; }));
+    EXPECT_TRUE(game::scp_cloud_bank_send(caller, r, [&](bool ok, double n, double s) { res = {true, ok, n, s, {}}; }));
     until([&] { return res.answered; });
     res.text = alert();
     dismiss();

@@ -215,7 +215,7 @@ TEST_F(CloudScreenTest, EachWarningComesFirstUntilItsToggleSkipsIt) {
     settle();
     EXPECT_FALSE(shown(c.warning));
     EXPECT_FALSE(w().by_type_name(c.after).empty());
-    if (c.flag == &global.staySyncWarning) EXPECT_TRUE(h.drew(game::kCloudSyncText));
+    if (c.flag == &global.staySyncWarning) { EXPECT_TRUE(h.drew(game::kCloudSyncText)); }
     back();
     if (screen()) back();
     ASSERT_EQ(screen(), nullptr);

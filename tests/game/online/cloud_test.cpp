@@ -278,7 +278,7 @@ TEST_F(CloudRestoreTest, RestoredColumnsComeFromTheBackupAndTheRestStaysLocal) {
     for (int c : {1, 2, 3, 4, 7, 8, 16, 18, 20, 25, 27, 29, 31, 33, 35, 37, 40})
       EXPECT_EQ(global.bird.get(r, c), a_bird.get(r, c)) << r << "," << c;
     for (int c : {0, 6, 45, 50}) EXPECT_EQ(global.bird.get(r, c), b_bird.get(r, c)) << r << "," << c;
-    if (r == baby_bird) EXPECT_EQ(global.bird.num(r, game::BIRD_RAISED), 1);
+    if (r == baby_bird) { EXPECT_EQ(global.bird.num(r, game::BIRD_RAISED), 1); }
   }
   for (int r = 0; r < global.itemToys.height(); ++r) {
     EXPECT_EQ(global.itemToys.num(r, 15), 0);

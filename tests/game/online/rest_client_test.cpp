@@ -36,8 +36,8 @@ TEST(BeUrlEncode, Table) {
 
 TEST(BePlainId, OnlyLettersDigitsHyphensAndUnderscores) {
   for (const char* ok : {"owner-7", "A1B2_c3", "0A1B2C3D-4E5F-6789-ABCD-EF0123456789"}) EXPECT_TRUE(game::scp_be_plain_id(ok)) << ok;
-  for (const std::string bad : {std::string(), std::string("x' or '1' = '1"), std::string("a b"), std::string("a/b"),
-                                 std::string("a%27"), std::string(101, 'a')})
+  for (const std::string& bad : {std::string(), std::string("x' or '1' = '1"), std::string("a b"), std::string("a/b"),
+                                  std::string("a%27"), std::string(101, 'a')})
     EXPECT_FALSE(game::scp_be_plain_id(bad)) << bad;
 }
 

@@ -128,14 +128,14 @@ TEST(Shopkeepers, FromTheirUsualPlaceTheyGoBackThere) {
     EXPECT_EQ(g.fade_id(), "NPC " + npc_name(c.npc)) << c.npc;
     EXPECT_EQ(global.npcMenuOrigin, 0);
     g.h.frames(12);
-    if (c.from[0] != '\0') EXPECT_FALSE(g.exists(c.from)) << c.npc;
+    if (c.from[0] != '\0') { EXPECT_FALSE(g.exists(c.from)) << c.npc; }
     ASSERT_TRUE(g.exists(npc_screen_type(c.npc))) << c.npc;
     g.h.frames(15);
     scp_btn_menu_actions();
     EXPECT_EQ(g.fade_id(), c.back_fade) << c.npc;
     g.h.frames(12);
     EXPECT_FALSE(g.exists(npc_screen_type(c.npc))) << c.npc;
-    if (c.reopened[0] != '\0') EXPECT_TRUE(g.exists(c.reopened)) << c.npc;
+    if (c.reopened[0] != '\0') { EXPECT_TRUE(g.exists(c.reopened)) << c.npc; }
     EXPECT_EQ(global.menuArea, c.area_after) << c.npc;
     EXPECT_EQ(global.npcMenuOrigin, 0);
   }
@@ -241,7 +241,7 @@ TEST(Shopkeepers, AGiftPaidRaisesFriendshipAndStepsBackAShortWalletKeepsThePromp
     EXPECT_EQ(g.h.world().exists<obj_npc_gift_select>(), !paid) << gift;
     EXPECT_DOUBLE_EQ(global.feathers, paid ? feathers - npc_gift_price(gift) : feathers) << gift;
     EXPECT_DOUBLE_EQ(global.npc_user.num(2, NPC_USER_POINTS), points) << gift;
-    if (paid) EXPECT_EQ(global.menuArea, "NPC Vorav");
+    if (paid) { EXPECT_EQ(global.menuArea, "NPC Vorav"); }
     g.h.world().destroy_all<obj_basic_prompt>();
     g.h.frames(8);
   }

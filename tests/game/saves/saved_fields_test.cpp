@@ -22,7 +22,7 @@ void collect(std::set<std::pair<std::string, std::string>>& seen, const std::set
     EXPECT_TRUE(files.count(f.file)) << f.key << ": no section writes " << f.file;
     const int members = (f.real != nullptr) + (f.whole != nullptr) + (f.text != nullptr) + (f.grid != nullptr);
     EXPECT_EQ(members, 1) << f.key;
-    if (f.check == FieldCheck::kRange || f.check == FieldCheck::kRangeOr) EXPECT_LE(f.lo, f.upper()) << f.key;
+    if (f.check == FieldCheck::kRange || f.check == FieldCheck::kRangeOr) { EXPECT_LE(f.lo, f.upper()) << f.key; }
   }
 }
 
