@@ -149,6 +149,29 @@ int run_app(int argc, char** argv, const GameHooks& game) {
       return 1;
     }
   }
+  // One game per save area, settled before any file of it is read or written:
+  // a second copy started on the same folder says so and leaves it alone.
+  {
+    std::string lock_error;
+    switch (files::lock_area(dir, &lock_error)) {
+      case files::LockResult::Taken:
+        break;
+      case files::LockResult::Busy: {
+        const std::string text = config.title + " is already running with this save folder:\n" + dir +
+                                 "\n\nOnly one game at a time can use it, so this one closes. "
+                                 "Your progress is safe in the game that is already open.";
+        std::fprintf(stderr, "%s: %s\n", name, text.c_str());
+        if (!o.headless)
+          SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, config.title.c_str(), text.c_str(), nullptr);
+        return 1;
+      }
+      case files::LockResult::Failed:
+        // No lock to be had here (a folder that can't be written, a file
+        // system without locks): the game runs as before, unguarded.
+        std::fprintf(stderr, "%s: the save folder could not be locked (%s)\n", name, lock_error.c_str());
+        break;
+    }
+  }
   if (!files::set_root(dir)) {
     std::fprintf(stderr, "%s: cannot use the save folder %s\n", name, dir.c_str());
     return 1;

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,6 +160,49 @@ int remove_stale_temps(const fs::path& top) {
 }
 
 }  // namespace
+
+namespace {
+int g_lock_fd = -1;
+std::string g_lock_path;
+}  // namespace
+
+LockResult lock_area(const std::string& dir, std::string* error) {
+  if (dir.empty() || dir.find('\0') != std::string::npos) {
+    set_error(error, "no folder");
+    return LockResult::Failed;
+  }
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  const std::string path = (fs::path(dir) / kLockFile).string();
+  if (g_lock_fd >= 0 && g_lock_path == path) return LockResult::Taken;
+  // Opening leaves the file as it is; its content is never read or written.
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) {
+    set_error(error, "cannot open " + path + ": " + errno_text(errno));
+    return LockResult::Failed;
+  }
+  int rc;
+  do rc = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (rc != 0 && errno == EINTR);
+  if (rc != 0) {
+    const int e = errno;
+    ::close(fd);
+    if (e == EWOULDBLOCK) return LockResult::Busy;
+    set_error(error, "cannot lock " + path + ": " + errno_text(e));
+    return LockResult::Failed;
+  }
+  unlock_area();
+  g_lock_fd = fd;
+  g_lock_path = path;
+  return LockResult::Taken;
+}
+
+void unlock_area() {
+  if (g_lock_fd < 0) return;
+  ::close(g_lock_fd);
+  g_lock_fd = -1;
+  g_lock_path.clear();
+}
 
 bool set_root(const std::string& dir) {
   if (dir.empty() || dir.find('\0') != std::string::npos) return false;

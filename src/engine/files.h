@@ -9,6 +9,19 @@
 
 namespace eng::files {
 
+// One game at a time per save area: an exclusive lock on kLockFile in the
+// area's folder (made, with the folder, when missing), held until the process
+// ends. The kernel drops the lock with the process, so a lock file left by a
+// game that died blocks nothing; only a live holder makes the answer Busy.
+// Taken before anything else of the area is read or written. Failed (with
+// `error` set) when the lock can't be taken at all, such as on a folder that
+// can't be written or a file system without locks.
+inline constexpr const char* kLockFile = "pellowick.lock";
+enum class LockResult { Taken, Busy, Failed };
+LockResult lock_area(const std::string& dir, std::string* error = nullptr);
+// Lets the area go again (tests; the game keeps it until it ends).
+void unlock_area();
+
 // Sets the save area's folder (created when missing). Returns false when it can't be made.
 // Temporary files left behind by a write that was cut short (a crash or a kill
 // between creating and renaming them) are removed from the area's folders.

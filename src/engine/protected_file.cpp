@@ -51,6 +51,9 @@ const char kDefaultKey[] = "pellowick-save-seal-2026";
 // Set while the save area's key file is there but could not be read: no file
 // can be checked, so reads answer Unreadable and writes are refused.
 bool g_key_unknown = false;
+// Set when the area holds sealed files and no copy of their key: the files
+// stay as they are, unread, as for an unknown key.
+bool g_key_lost = false;
 
 std::string& key_store() {
   static std::string key = kDefaultKey;
@@ -58,6 +61,7 @@ std::string& key_store() {
   static const bool reset = add_registry_reset([] {
     key = kDefaultKey;
     g_key_unknown = false;
+    g_key_lost = false;
   });
   (void)reset;
   return key;
@@ -359,26 +363,105 @@ std::optional<std::string> random_key() {
   return hex;
 }
 
+// Files of the area that may hold a protected map: not the key files, the
+// hidden temporary files, kept-aside copies or a batch's files still pending.
+bool may_be_sealed(const std::string& name) {
+  if (name.empty() || name[0] == '.' || name == kAreaKeyFile || name == kAreaKeyCopyFile) return false;
+  if (name.find(".damaged") != std::string::npos) return false;
+  const std::string pending = ".pending";
+  return !(name.size() > pending.size() && name.compare(name.size() - pending.size(), pending.size(), pending) == 0);
+}
+
+// The bytes of a file of the area whose size, magic, version and length all
+// say protected map; a file cut short or overwritten is no evidence of any key.
+bool read_whole_sealed(const std::string& name, std::string& bytes) {
+  auto path = files::resolve(name);
+  if (!path || files::read_file(*path, bytes) != files::ReadStatus::Ok || !has_magic(bytes)) return false;
+  return get_le(bytes, 6, 2) == kVersion && get_le(bytes, 8, 8) == bytes.size() - kHeaderSize - kDigestSize;
+}
+
+// Whether `bytes` carry the seal of `key`. The probe keeps no entry (no entry
+// is named like its own file), so only the seal and the body are checked.
+bool opens_with(const std::string& bytes, const std::string& name, const std::string& key) {
+  Map probe;
+  return unseal(bytes, key, probe, &name) == ReadResult::Ok;
+}
+
+// What the area's sealed files say about the keys in question.
+struct AreaSurvey {
+  int whole = 0;            // files that are whole protected maps
+  bool opens[2] = {};       // some whole file opens with candidate 0 / 1
+  bool builtin = false;     // some whole file opens with the built-in key (an older area's file)
+};
+
+AreaSurvey survey_area(const std::vector<std::string>& keys) {
+  AreaSurvey s;
+  for (const std::string& name : files::list("")) {
+    if (!may_be_sealed(name)) continue;
+    std::string bytes;
+    if (!read_whole_sealed(name, bytes)) continue;
+    ++s.whole;
+    bool any = false;
+    for (size_t k = 0; k < keys.size() && k < 2; ++k)
+      if (!s.opens[k] && opens_with(bytes, name, keys[k])) s.opens[k] = any = true;
+    if (!any && !s.builtin && opens_with(bytes, name, kDefaultKey)) s.builtin = true;
+    // Enough is known once the first key is borne out: the usual start reads one file.
+    if (!keys.empty() && s.opens[0]) break;
+  }
+  return s;
+}
+
 // Seals again with `key` every file of the save area that holds a protected
 // map sealed with the built-in key. Other files (photos, damaged files, files
 // already under the area's key) are left as they are.
 int move_area_files(const std::string& key) {
   int moved = 0;
   for (const std::string& name : files::list("")) {
-    if (name == kAreaKeyFile || name.empty() || name[0] == '.' || name.find(".damaged") != std::string::npos)
-      continue;
-    auto path = files::resolve(name);
-    if (!path) continue;
+    if (!may_be_sealed(name)) continue;
     std::string bytes;
-    if (files::read_file(*path, bytes) != files::ReadStatus::Ok || !has_magic(bytes)) continue;
-    // The probe keeps no entry (no entry is named like its own file): only the seal is checked.
-    Map probe;
-    if (unseal(bytes, key, probe, &name) == ReadResult::Ok) continue;  // already moved
-    if (unseal(bytes, kDefaultKey, probe, &name) != ReadResult::Ok) continue;
+    if (!read_whole_sealed(name, bytes)) continue;
+    if (opens_with(bytes, name, key)) continue;  // already moved
+    if (!opens_with(bytes, name, kDefaultKey)) continue;
     const std::string sealed = reseal(bytes, key);
     if (!sealed.empty() && files::write_atomic(name, sealed)) ++moved;
   }
   return moved;
+}
+
+// One copy of the key as read at start.
+struct KeyCopy {
+  const char* name = "";
+  files::ReadStatus status = files::ReadStatus::Missing;
+  int err = 0;
+  std::optional<std::string> key;  // set when the copy is a whole key file
+  bool moving = false;
+};
+
+KeyCopy read_key_copy(const char* name) {
+  KeyCopy c;
+  c.name = name;
+  auto path = files::resolve(name);
+  if (!path) return c;
+  std::string text;
+  c.status = files::read_file(*path, text, 4096, &c.err);
+  if (c.status == files::ReadStatus::Ok) c.key = parse_key_file(text, &c.moving);
+  return c;
+}
+
+// Writes both copies of the key; false when the first could not be written.
+bool write_key_copies(const std::string& key, bool moving, std::string* error, std::string* note) {
+  if (!files::write_atomic(kAreaKeyFile, key_file_text(key, moving), error)) return false;
+  std::string copy_error;
+  if (!files::write_atomic(kAreaKeyCopyFile, key_file_text(key, moving), &copy_error) && note)
+    *note += std::string(" (its copy ") + kAreaKeyCopyFile + " could not be written: " + copy_error + ")";
+  return true;
+}
+
+// Holds every file of the area this run: reads answer Unreadable, writes fail.
+void hold_area(bool lost) {
+  key_store() = kDefaultKey;
+  g_key_unknown = true;
+  g_key_lost = lost;
 }
 
 }  // namespace
@@ -438,6 +521,7 @@ ReadResult unseal_protected_map(const std::string& bytes, const std::string& key
 void set_protection_key(const std::string& key) {
   key_store() = key;
   g_key_unknown = false;
+  g_key_lost = false;
 }
 
 const std::string& protection_key() { return key_store(); }
@@ -449,50 +533,103 @@ const std::string& builtin_protection_key() {
 
 AreaKeyReport use_area_key() {
   AreaKeyReport r;
-  auto path = files::resolve(kAreaKeyFile);
-  if (!path) {
+  g_key_lost = false;
+  if (!files::resolve(kAreaKeyFile)) {
     r.note = "SEAL KEY: no save area is set";
     return r;
   }
-  std::string text;
-  int err = 0;
-  const files::ReadStatus st = files::read_file(*path, text, 4096, &err);
-  if (st == files::ReadStatus::Failed) {
-    // The key is there but out of reach for now: nothing may be judged damaged or written over.
-    key_store() = kDefaultKey;
-    g_key_unknown = true;
-    r.unknown = true;
-    r.note = std::string("SEAL KEY: ") + kAreaKeyFile + " could not be read (" + std::strerror(err) +
-             "); no save is read or written this run";
-    return r;
+  KeyCopy copies[2] = {read_key_copy(kAreaKeyFile), read_key_copy(kAreaKeyCopyFile)};
+
+  // The keys the copies hold, the first copy's first; a copy that names the
+  // same key as the other adds its "moving" mark to it.
+  std::vector<std::string> keys;
+  bool moving[2] = {};
+  for (const KeyCopy& c : copies) {
+    if (!c.key) continue;
+    size_t k = 0;
+    while (k < keys.size() && keys[k] != *c.key) ++k;
+    if (k == keys.size()) keys.push_back(*c.key);
+    moving[k] = moving[k] || c.moving;
   }
-  std::string kept_aside;
-  if (st == files::ReadStatus::Ok) {
-    bool moving = false;
-    if (auto key = parse_key_file(text, &moving)) {
-      set_protection_key(*key);
-      if (moving) {
+  const bool unreadable = copies[0].status == files::ReadStatus::Failed || copies[1].status == files::ReadStatus::Failed;
+
+  if (!keys.empty()) {
+    // Two whole copies that agree are the area's key. A single one, or two
+    // that differ, is the area's key when the area's files bear it out: one
+    // opens with it, or there is no whole sealed file to say otherwise, or a
+    // move to it is under way and the files still carry the built-in key.
+    const bool agreed = copies[0].key && copies[1].key && keys.size() == 1;
+    const AreaSurvey s = agreed ? AreaSurvey{} : survey_area(keys);
+    for (size_t k = 0; k < keys.size(); ++k) {
+      if (!(agreed || s.whole == 0 || s.opens[k] || (moving[k] && s.builtin))) continue;
+      set_protection_key(keys[k]);
+      // A copy that is missing, cut short or holds another key is written again
+      // from this one (one that could not be read just now is left alone).
+      std::string restored;
+      for (const KeyCopy& c : copies) {
+        if (c.status == files::ReadStatus::Failed || (c.key && *c.key == keys[k])) continue;
+        if (files::write_atomic(c.name, key_file_text(keys[k], moving[k]))) {
+          ++r.restored;
+          restored += std::string(restored.empty() ? "" : ", ") + c.name;
+        }
+      }
+      if (r.restored > 0) r.note = "SEAL KEY: wrote " + restored + " again from the other copy of the key";
+      if (moving[k]) {
         // An earlier run stopped while moving the files to this key: finish the move.
-        r.resealed = move_area_files(*key);
-        files::write_atomic(kAreaKeyFile, key_file_text(*key, false));
-        r.note = "SEAL KEY: finished moving " + std::to_string(r.resealed) + " files to the area's key";
+        r.resealed = move_area_files(keys[k]);
+        std::string note;
+        write_key_copies(keys[k], false, nullptr, &note);
+        r.note += (r.note.empty() ? "" : "; ") + std::string("SEAL KEY: finished moving ") +
+                  std::to_string(r.resealed) + " files to the area's key" + note;
       }
       return r;
     }
+    // Neither copy opens any of the area's files: they were sealed with a key
+    // that is not here (unless it is in a copy that can't be read just now).
+    // A new key would only lose them.
+    if (!unreadable) {
+      hold_area(true);
+      r.lost = true;
+      r.note = std::string("SEAL KEY: no copy of the key opens the area's ") + std::to_string(s.whole) +
+               " sealed files; they are kept as they are and no save is read or written this run";
+      return r;
+    }
   }
-  if (st != files::ReadStatus::Missing) {
-    // A key file that is no key file: it can't check anything, so it is kept
-    // aside and the area starts a new key (files sealed with the lost key are
-    // then refused, and kept aside, like any damaged file).
+
+  if (unreadable) {
+    // A copy is there but out of reach for now: nothing may be judged damaged or written over.
+    const KeyCopy& c = copies[0].status == files::ReadStatus::Failed ? copies[0] : copies[1];
+    hold_area(false);
+    r.unknown = true;
+    r.note = std::string("SEAL KEY: ") + c.name + " could not be read (" + std::strerror(c.err) +
+             "); no save is read or written this run";
+    return r;
+  }
+
+  // No usable copy. The area gets a new key only when it holds no sealed file
+  // of a lost key: a new area, or an older one whose files open with the
+  // built-in key.
+  const AreaSurvey s = survey_area({});
+  if (s.whole > 0 && !s.builtin) {
+    hold_area(true);
+    r.lost = true;
+    r.note = std::string("SEAL KEY: ") + kAreaKeyFile + " and " + kAreaKeyCopyFile + " are missing or unusable and " +
+             std::to_string(s.whole) + " sealed files need their key; they are kept as they are and no save is read " +
+             "or written this run";
+    return r;
+  }
+  std::string kept_aside;
+  if (copies[0].status != files::ReadStatus::Missing) {
+    // A key file that is no key file: it can't check anything, so it is kept aside.
     const std::string aside = std::string(kAreaKeyFile) + ".damaged";
     files::remove(aside);
     kept_aside = files::rename(kAreaKeyFile, aside) ? " (the unusable key file was kept aside as " + aside + ")" : "";
   }
   auto key = random_key();
-  std::string error;
-  // The "moving" mark stays in the key file until every file is moved, so a
+  std::string error, note;
+  // The "moving" mark stays in the key files until every file is moved, so a
   // run that is stopped halfway finishes the move at the next start.
-  if (!key || !files::write_atomic(kAreaKeyFile, key_file_text(*key, true), &error)) {
+  if (!key || !write_key_copies(*key, true, &error, &note)) {
     set_protection_key(kDefaultKey);
     r.note = "SEAL KEY: the save area's key could not be made (" + (key ? error : std::string("no random bytes")) +
              "); the built-in key stays this run";
@@ -501,15 +638,23 @@ AreaKeyReport use_area_key() {
   set_protection_key(*key);
   r.made = true;
   r.resealed = move_area_files(*key);
-  files::write_atomic(kAreaKeyFile, key_file_text(*key, false));
-  r.note = "SEAL KEY: made the save area's key and moved " + std::to_string(r.resealed) + " files to it" + kept_aside;
+  write_key_copies(*key, false, nullptr, &note);
+  r.note = "SEAL KEY: made the save area's key and moved " + std::to_string(r.resealed) + " files to it" + kept_aside +
+           note;
   return r;
 }
 
+bool area_saves_held() { return g_key_unknown; }
+
+bool area_key_lost() { return g_key_unknown && g_key_lost; }
+
 std::optional<std::string> area_key_of_folder(const std::string& folder) {
-  std::string text;
-  if (files::read_file(folder + "/" + kAreaKeyFile, text, 4096) != files::ReadStatus::Ok) return std::nullopt;
-  return parse_key_file(text, nullptr);
+  for (const char* name : {kAreaKeyFile, kAreaKeyCopyFile}) {
+    std::string text;
+    if (files::read_file(folder + "/" + name, text, 4096) != files::ReadStatus::Ok) continue;
+    if (auto key = parse_key_file(text, nullptr)) return key;
+  }
+  return std::nullopt;
 }
 
 }  // namespace eng

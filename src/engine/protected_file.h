@@ -41,25 +41,41 @@ const std::string& builtin_protection_key();
 
 // ---- the save area's own key ----
 //
-// Each save area gets a random key on its first run, kept in the area as
-// kAreaKeyFile. Files of an area that had no key yet (sealed with the
-// built-in key) are sealed again with the new key once, and from then on only
-// the area's key is accepted: a file taken from another install, or sealed
-// with the built-in key, is refused like an altered file, while a whole save
-// folder copied elsewhere (key file included) still loads.
+// Each save area gets a random key on its first run, kept in the area twice:
+// kAreaKeyFile and its copy kAreaKeyCopyFile, each written atomically. Files
+// of an area that had no key yet (sealed with the built-in key) are sealed
+// again with the new key once, and from then on only the area's key is
+// accepted: a file taken from another install, or sealed with the built-in
+// key, is refused like an altered file, while a whole save folder copied
+// elsewhere (key files included) still loads.
+//
+// The key never costs a save: a copy that is missing, cut short or not the
+// key of the area's files is written again from the other one; when neither
+// copy serves and the area holds sealed files, no new key is made over them
+// (they are kept as they are, unread, and nothing is written this run). Only
+// an area without a sealed file, or an older area whose files open with the
+// built-in key, gets a new key.
 inline constexpr const char* kAreaKeyFile = "seal.key";
+inline constexpr const char* kAreaKeyCopyFile = "seal.key.bak";
 
 struct AreaKeyReport {
   bool made = false;      // the area had no key and got one
   int resealed = 0;       // files moved from the built-in key to the area's
-  bool unknown = false;   // the key file is there but could not be read: saves are held this run
+  bool unknown = false;   // no copy of the key could be read just now: saves are held this run
+  bool lost = false;      // sealed files are there but no copy holds their key: saves are held this run
+  int restored = 0;       // key copies written again from the other copy
   std::string note;       // a line for the log
 };
 // Takes the key of the current save area (files::set_root), making it and
 // moving the area's files to it when there is none. While the key can't be
-// read, every read answers Unreadable and every write fails, so nothing is
-// moved aside or written over with defaults.
+// read or is lost, every read answers Unreadable and every write fails, so
+// nothing is moved aside or written over with defaults.
 AreaKeyReport use_area_key();
+// True while the area's files are held this run because its key could not be
+// read (unknown) or is lost.
+bool area_saves_held();
+// True when the last use_area_key found sealed files and no key for them.
+bool area_key_lost();
 // The key kept in `folder` (a save area, for reading a file of it from
 // outside); none when the folder has no readable key file.
 std::optional<std::string> area_key_of_folder(const std::string& folder);

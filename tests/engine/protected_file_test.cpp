@@ -14,6 +14,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -381,36 +382,187 @@ TEST_F(AreaKey, AMoveCutShortIsFinishedAtTheNextStart) {
   EXPECT_EQ(r.resealed, 1);
   EXPECT_EQ(protection_key(), key);
   EXPECT_EQ(read("feathers.dat"), ReadResult::Ok);
-  EXPECT_EQ(slurp(path(kAreaKeyFile)), "pellowick seal key 1\n" + key + "\n");
+  for (const char* k : {kAreaKeyFile, kAreaKeyCopyFile}) EXPECT_EQ(slurp(path(k)), "pellowick seal key 1\n" + key + "\n") << k;
 }
 
-TEST_F(AreaKey, AKeyFileThatIsNoKeyIsKeptAsideAndOneThatCantBeReadHoldsEverything) {
-  write_with(builtin_protection_key(), "feathers.dat", 9);
+namespace {
+
+// Every file of the area with its bytes, to show that a start changed nothing.
+std::map<std::string, std::string> area_files(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.is_regular_file()) out[e.path().filename().string()] = slurp(e.path().string());
+  return out;
+}
+
+const std::string kKeyCopies[2] = {kAreaKeyFile, kAreaKeyCopyFile};
+
+}  // namespace
+
+TEST_F(AreaKey, EachCopyOfTheKeyIsWrittenAndAKeyIsNeverMadeOverSealedFiles) {
+  // What is done to one copy of the key before the next start.
+  enum Harm { Keep, Delete, CutHalf, CutLine, Empty, Other };
+  // Two copies that agree are trusted; a copy alone must open the area's files.
+  enum Outcome { SameKey, TheirKey, Lost };
+  struct Case {
+    const char* name;
+    Harm primary, copy;
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      {"both good", Keep, Keep, SameKey},
+      {"first deleted", Delete, Keep, SameKey},
+      {"copy deleted", Keep, Delete, SameKey},
+      {"first cut in its key", CutHalf, Keep, SameKey},
+      {"first cut before its last line end", CutLine, Keep, SameKey},
+      {"first emptied", Empty, Keep, SameKey},
+      {"copy cut in its key", Keep, CutHalf, SameKey},
+      {"first holds another area's key", Other, Keep, SameKey},
+      {"copy holds another area's key", Keep, Other, SameKey},
+      {"both deleted", Delete, Delete, Lost},
+      {"both cut short", CutHalf, CutLine, Lost},
+      {"first deleted, copy emptied", Delete, Empty, Lost},
+      {"first deleted, copy holds another area's key", Delete, Other, Lost},
+      {"both hold another area's key", Other, Other, TheirKey},
+  };
+  const std::string other = "pellowick seal key 1\n" + std::string(64, 'e') + "\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(tmp / "save");
+    ASSERT_TRUE(files::set_root(tmp / "save"));
+    set_protection_key(builtin_protection_key());
+    // A played area: its key, two progress files, a photo.
+    ASSERT_TRUE(use_area_key().made);
+    const std::string key = protection_key();
+    const std::string key_text = slurp(path(kAreaKeyFile));
+    EXPECT_EQ(slurp(path(kAreaKeyCopyFile)), key_text);
+    write_with(key, "feathers.dat", 4321);
+    write_with(key, "bird.dat", 12);
+    spill(path("photo.png"), "not a map");
+
+    const Harm harms[2] = {c.primary, c.copy};
+    for (int i = 0; i < 2; ++i) {
+      const std::string p = path(kKeyCopies[i]);
+      switch (harms[i]) {
+        case Keep: break;
+        case Delete: std::filesystem::remove(p); break;
+        case CutHalf: spill(p, key_text.substr(0, key_text.size() / 2)); break;
+        case CutLine: spill(p, key_text.substr(0, key_text.size() - 1)); break;
+        case Empty: spill(p, ""); break;
+        case Other: spill(p, other); break;
+      }
+    }
+    const auto before = area_files(tmp / "save");
+
+    set_protection_key(builtin_protection_key());
+    const AreaKeyReport r = use_area_key();
+    EXPECT_FALSE(r.made);
+    EXPECT_EQ(r.resealed, 0);
+    double f = 0;
+    if (c.outcome == SameKey) {
+      EXPECT_FALSE(r.lost);
+      EXPECT_EQ(protection_key(), key);
+      EXPECT_EQ(r.restored, (c.primary != Keep) + (c.copy != Keep));
+      for (const std::string& k : kKeyCopies) EXPECT_EQ(slurp(path(k)), key_text) << k;
+      EXPECT_EQ(read("feathers.dat", &f), ReadResult::Ok);
+      EXPECT_EQ(f, 4321);
+      EXPECT_EQ(read("bird.dat"), ReadResult::Ok);
+    } else if (c.outcome == TheirKey) {
+      // The area's files are then refused like files of another install.
+      EXPECT_FALSE(r.lost);
+      EXPECT_EQ(protection_key(), std::string(64, 'e'));
+      EXPECT_EQ(read("feathers.dat"), ReadResult::Damaged);
+      EXPECT_EQ(area_files(tmp / "save"), before);
+    } else {
+      // Nothing is made, moved, judged or written: every file stays byte for byte.
+      EXPECT_TRUE(r.lost);
+      EXPECT_TRUE(area_key_lost());
+      EXPECT_TRUE(area_saves_held());
+      EXPECT_EQ(read("feathers.dat"), ReadResult::Unreadable);
+      EXPECT_EQ(read("bird.dat"), ReadResult::Unreadable);
+      EXPECT_EQ(read("missing.dat"), ReadResult::Missing);
+      EXPECT_FALSE(write_protected_map("feathers.dat", Map{}));
+      EXPECT_FALSE(write_protected_map("new.dat", Map{}));
+      EXPECT_EQ(area_files(tmp / "save"), before);
+      // The next start finds it the same way; the key put back brings everything back.
+      EXPECT_TRUE(use_area_key().lost);
+      EXPECT_EQ(area_files(tmp / "save"), before);
+      spill(path(kAreaKeyFile), key_text);
+      EXPECT_FALSE(use_area_key().lost);
+      EXPECT_EQ(protection_key(), key);
+      EXPECT_EQ(read("feathers.dat", &f), ReadResult::Ok);
+      EXPECT_EQ(f, 4321);
+      EXPECT_EQ(slurp(path(kAreaKeyCopyFile)), key_text);
+    }
+    for (const auto& [name, bytes] : area_files(tmp / "save")) EXPECT_EQ(name.find(".damaged"), std::string::npos) << name;
+  }
+}
+
+TEST_F(AreaKey, OnlyAnAreaWithoutSealedFilesOfALostKeyGetsANewKey) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;  // name and the key it is sealed with ("" raw bytes)
+    bool made;
+  };
+  const std::string lost(64, 'f');
+  const std::string& builtin = builtin_protection_key();
+  const Case cases[] = {
+      {"a new area", {}, true},
+      {"photos and kept-aside copies only", {{"photo.png", ""}, {"bird.dat.damaged", lost}, {"feathers.dat.pending", lost}}, true},
+      {"a save cut short", {{"bird.dat", "cut"}}, true},
+      {"an older area's files", {{"feathers.dat", builtin}, {"bird.dat", builtin}}, true},
+      {"saves of a lost key", {{"feathers.dat", lost}, {"photo.png", ""}}, false},
+      {"a lost key's save beside a cut one", {{"feathers.dat", lost}, {"bird.dat", "cut"}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(tmp / "save");
+    ASSERT_TRUE(files::set_root(tmp / "save"));
+    for (const auto& [name, key] : c.files) {
+      if (key.empty()) {
+        spill(path(name), "not a map");
+      } else if (key == "cut") {
+        write_with(lost, name, 1);
+        const std::string whole = slurp(path(name));
+        spill(path(name), whole.substr(0, whole.size() - 5));
+      } else {
+        write_with(key, name, 1);
+      }
+    }
+    set_protection_key(builtin_protection_key());
+    const AreaKeyReport r = use_area_key();
+    EXPECT_EQ(r.made, c.made);
+    EXPECT_EQ(r.lost, !c.made);
+    EXPECT_EQ(std::filesystem::exists(path(kAreaKeyFile)), c.made);
+    if (c.made) {
+      EXPECT_EQ(slurp(path(kAreaKeyCopyFile)), slurp(path(kAreaKeyFile)));
+      EXPECT_EQ(area_key_of_folder(tmp / "save").value_or(""), protection_key());
+    }
+  }
+}
+
+TEST_F(AreaKey, AKeyFileThatIsNoKeyIsKeptAsideInANewAreaAndOneThatCantBeReadHoldsEverything) {
   const std::vector<std::string> not_keys = {"pellowick seal key 1\nshort\n", "", "pellowick seal key 1\n" + std::string(64, 'c')};
   for (const std::string& bad : not_keys) {
     set_protection_key(builtin_protection_key());
-    files::remove(kAreaKeyFile);
+    for (const std::string& k : kKeyCopies) files::remove(k);
     files::remove(std::string(kAreaKeyFile) + ".damaged");
     spill(path(kAreaKeyFile), bad);
     EXPECT_TRUE(use_area_key().made) << bad;
     EXPECT_EQ(slurp(path(std::string(kAreaKeyFile) + ".damaged")), bad);
   }
-  // Files sealed with a lost key are refused like any damaged file.
-  EXPECT_EQ(read("feathers.dat"), ReadResult::Damaged);
   write_with(protection_key(), "feathers.dat", 9);
-  // No handle left to read the key file: nothing is judged, nothing is written.
+  // No handle left to read the key files: nothing is judged, nothing is written.
   AreaKeyReport r;
-  ReadResult seen;
-  bool wrote;
   {
     test::NoFreeFileHandles full;
     r = use_area_key();
   }
   EXPECT_TRUE(r.unknown);
-  seen = read("feathers.dat");
-  wrote = write_protected_map("feathers.dat", Map{});
-  EXPECT_EQ(seen, ReadResult::Unreadable);
-  EXPECT_FALSE(wrote);
+  EXPECT_FALSE(r.lost);
+  EXPECT_FALSE(area_key_lost());
+  EXPECT_EQ(read("feathers.dat"), ReadResult::Unreadable);
+  EXPECT_FALSE(write_protected_map("feathers.dat", Map{}));
   EXPECT_EQ(read("missing.dat"), ReadResult::Missing);
   use_area_key();
   EXPECT_EQ(read("feathers.dat"), ReadResult::Ok);

@@ -17,6 +17,7 @@
 #include "game/catalogue/start_data.h"
 #include "game/globals.h"
 #include "game/meta/news.h"
+#include "game/saves/save_files.h"
 #include "game/saves/sections.h"
 
 namespace game {
@@ -51,6 +52,7 @@ void obj_splash::on_create() {
   eng::tween(this, &image_alpha, 0, 1, fade_in);
   global.Fullscreen = 1;
   scp_data_load("options");
+  scp_tell_area_key_lost();
   // A damaged options file raised the corruption alert here; the file is kept
   // aside, so the title's own load is silent. The alert goes along into the
   // title and stays until the player dismisses it.
@@ -127,6 +129,7 @@ void scp_start_game_title() {
   scp_data_load("options");
   scp_snd_music_title();
   scp_load_start_data();
+  scp_tell_area_key_lost();
 }
 
 std::string title_button_sprite(const std::string& state) {

@@ -21,6 +21,7 @@
 #include "game/globals.h"
 #include "game/meta/ads.h"
 #include "game/saves/delete.h"
+#include "game/saves/save_files.h"
 #include "game/saves/sections.h"
 
 namespace game {
@@ -70,7 +71,9 @@ void new_game_rule() {
     scp_data_save("tutorial");
     return;
   }
-  if (g.tutorialOn == 1) scp_delete_saved_data();
+  // While the area's files are held (their key unknown or lost) nothing of
+  // them is known, so nothing is wiped either.
+  if (g.tutorialOn == 1 && !eng::area_saves_held()) scp_delete_saved_data();
 }
 
 }  // namespace
@@ -96,6 +99,7 @@ void scp_start_game(obj_control& self) {
 
   scp_define_dimensions();
   new_game_rule();
+  scp_tell_area_key_lost();
 
   g.popBox1 = g.popBox1_Face = g.popBox2 = g.popBox2_Face = -1;
   g.popConvoNoHats = 1;

@@ -25,6 +25,16 @@ void tell_save_failed() {
 }
 }  // namespace
 
+void scp_tell_area_key_lost() {
+  if (global.areaKeyLostShown || !eng::area_key_lost() || !eng::World::has_current()) return;
+  scp_display_message(kAreaKeyLostAlert);
+  eng::world().for_each<obj_alert_message>([](obj_alert_message& a) {
+    if (a.message == kAreaKeyLostAlert) global.areaKeyLostShown = true;
+  });
+  // The alert already says that nothing is saved this time.
+  if (global.areaKeyLostShown) global.saveFailureShown = true;
+}
+
 bool save_map_file(const std::string& name, const eng::Map& m) {
   if (global.heldSaveFiles.count(name)) {
     eng::log_line("SAVE FAILED: " + name + ": it could not be read at start, so it is not written over this run");

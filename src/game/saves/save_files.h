@@ -23,6 +23,16 @@ inline constexpr const char* kSaveFailedAlert =
     "Your progress could not be saved. Check that the disk has room and the game's folder can be written to; "
     "the game will try again at the next save.";
 
+// Shown once a run when the area's key is lost: its files are kept unread.
+inline constexpr const char* kAreaKeyLostAlert =
+    "Your saved garden could not be opened: the key file that unlocks it (seal.key) is missing or damaged. "
+    "Nothing was deleted. Your save files are kept as they are, and nothing is saved this time, so putting "
+    "seal.key back brings your garden back.";
+
+// Raises the alert above when the area's key is lost and the player has not
+// been told this run (a later call tells it when another alert was in the way).
+void scp_tell_area_key_lost();
+
 // Writes `m` as the save file `name`. False (and a log line, and once a run
 // the alert above) when the write failed; the earlier file is then left as it
 // was. A file held at load (Unreadable) is not written over.

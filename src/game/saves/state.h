@@ -23,6 +23,8 @@ struct SaveHealthState {
   std::set<std::string> heldSaveFiles;
   // Whether the player has been told this run that progress could not be saved.
   bool saveFailureShown = false;
+  // Whether the player has been told this run that the area's key is lost.
+  bool areaKeyLostShown = false;
 };
 
 }  // namespace game

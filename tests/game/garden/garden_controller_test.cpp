@@ -2,12 +2,15 @@
 // loading veil and the pause checker.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <vector>
 
 #include "engine/files.h"
 #include "engine/protected_file.h"
+#include "engine/save_writer.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
 #include "game/garden/garden_controller.h"
@@ -110,6 +113,60 @@ TEST_F(GardenRoomTest, ATutorialFlagThatCannotBeReadIsNoNewGame) {
   }
   EXPECT_EQ(global.tutorialOn, 0);
   EXPECT_EQ(h.world().count<obj_alert_message>(), 0);
+}
+
+// Every file of the save area with its bytes.
+std::map<std::string, std::string> area_files(const std::string& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    out[e.path().string()] = std::string((std::istreambuf_iterator<char>(in)), {});
+  }
+  return out;
+}
+
+int alerts_saying(test::Harness& h, const std::string& text) {
+  int n = 0;
+  h.world().for_each<obj_alert_message>([&](obj_alert_message& a) { n += a.message == text; });
+  return n;
+}
+
+TEST_F(GardenRoomTest, ALostKeyLeavesEveryFileAsItIsAndTellsThePlayerOnce) {
+  for (const bool tutorial_over : {true, false}) {
+    SCOPED_TRACE(tutorial_over ? "tutorial over" : "tutorial unfinished");
+    test::KeyGuard key;
+    std::filesystem::remove_all(h.save_dir());
+    ASSERT_TRUE(eng::files::set_root(h.save_dir()));
+    global.areaKeyLostShown = global.saveFailureShown = false;
+    global.heldSaveFiles.clear();
+    h.world().destroy_all<obj_alert_message>();
+    ASSERT_TRUE(eng::use_area_key().made);
+    if (tutorial_over) finished_tutorial();
+    global.feathers = 1234;
+    scp_data_save("feathers");
+    eng::wait_for_saves();
+    // Both copies of the key are gone.
+    eng::files::remove(eng::kAreaKeyFile);
+    eng::files::remove(eng::kAreaKeyCopyFile);
+    const auto before = area_files(h.save_dir());
+    ASSERT_TRUE(eng::use_area_key().lost);
+
+    enter();
+    EXPECT_EQ(alerts_saying(h, kAreaKeyLostAlert), 1);
+    EXPECT_EQ(global.tutorialOn, tutorial_over ? 0 : 1);
+    // Saves of this run are refused without a second message.
+    h.world().destroy_all<obj_alert_message>();
+    h.world().destroy_all<obj_alert_OK>();
+    global.feathers = 50;
+    scp_data_save("feathers");
+    eng::wait_for_saves();
+    EXPECT_EQ(h.world().count<obj_alert_message>(), 0);
+    // A second entry, as back from a screen: not told again, nothing wiped.
+    enter();
+    EXPECT_EQ(h.world().count<obj_alert_message>(), 0);
+    EXPECT_EQ(area_files(h.save_dir()), before);
+  }
 }
 
 TEST_F(GardenRoomTest, EntryBuildsTheGarden) {
