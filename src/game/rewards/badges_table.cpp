@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/catalogue/start_data.h"
 #include "game/globals.h"
 
 namespace game {
@@ -57,5 +58,10 @@ void scp_badges_db() {
     t.set(b, BADGE_DESCRIPTION, kBadges[b - 1].desc);
   }
 }
+
+namespace {
+[[maybe_unused]] const bool kStartTable =
+    register_start_builder(StartTable::kBadges, [](StartLoadFields&) { scp_badges_db(); });
+}  // namespace
 
 }  // namespace game
