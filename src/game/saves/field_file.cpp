@@ -115,6 +115,8 @@ void take_grid(const Map& m, const std::string& file, const std::string& key, en
   dst = std::move(*g);
 }
 
+void take_text(const Map& m, const char* key, std::string& dst) { dst = m.str(key, ""); }
+
 void put_grid(Map& m, const char* key, const eng::Grid& g) { m.put(key, Value(eng::grid_to_text(g))); }
 
 }  // namespace field_check

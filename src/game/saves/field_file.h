@@ -33,6 +33,8 @@ void take(const eng::Map& m, const std::string& file, const char* key, int& dst,
 // id in row `bird_row` is a row of the bird table; otherwise dst stays.
 void take_grid(const eng::Map& m, const std::string& file, const std::string& key, eng::Grid& dst, int bird_row);
 void put_grid(eng::Map& m, const char* key, const eng::Grid& g);
+// A text: missing (or not a text) reads "".
+void take_text(const eng::Map& m, const char* key, std::string& dst);
 }  // namespace field_check
 
 // Puts the fields of `obj` stored in `file`.
@@ -55,7 +57,7 @@ void take_fields(const eng::Map& m, const std::string& file, S& obj) {
     if (file != f.file) continue;
     if (f.real) field_check::take(m, file, f.key, obj.*f.real, f.check, f.lo, f.upper(), f.fallback);
     if (f.whole) field_check::take(m, file, f.key, obj.*f.whole, f.check, f.lo, f.upper(), f.fallback);
-    if (f.text && f.check != FieldCheck::kSaveOnly) obj.*f.text = m.str(f.key, "");
+    if (f.text && f.check != FieldCheck::kSaveOnly) field_check::take_text(m, f.key, obj.*f.text);
     if (f.grid) field_check::take_grid(m, file, f.key, obj.*f.grid, f.bird_row);
     if (f.list)
       field_check::take(m, file, f.key, f.list(obj)[static_cast<size_t>(f.index)], f.check, f.lo, f.upper(),
