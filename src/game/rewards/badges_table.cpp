@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "game/catalogue/start_data.h"
 #include "game/globals.h"
 
 namespace game {
@@ -59,9 +58,5 @@ void scp_badges_db() {
   }
 }
 
-namespace {
-[[maybe_unused]] const bool kStartTable =
-    register_start_builder(StartTable::kBadges, [](StartLoadFields&) { scp_badges_db(); });
-}  // namespace
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/catalogue/start_data.h"
+#include "game/globals.h"
 #include "game/talk/talk_lines_data.h"
 
 namespace game {
