@@ -139,6 +139,7 @@ TEST(FieldFiles, ValuesReadBackByTheirChecks) {
     p.put("birdClears0", c.value);
     ASSERT_TRUE(eng::write_protected_map("game5.dat", p));
     auto& g5 = h.world().create<obj_game5_manager>(0, 0, 0);
+    ASSERT_TRUE(g5.load_progress());
     EXPECT_EQ(g5.birdSet, c.bird_set);
     EXPECT_EQ(g5.birdClears[0], c.high_score);
     EXPECT_EQ(g5.birdClears[1], 0);
