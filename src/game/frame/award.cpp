@@ -8,7 +8,6 @@
 #include "game/catalogue/bird_columns.h"
 #include "game/frame/log.h"
 #include "game/frame/sound.h"
-#include "game/garden/garden_styles.h"
 #include "game/globals.h"
 #include "game/frame/alerts.h"
 #include "game/saves/sections.h"

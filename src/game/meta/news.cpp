@@ -14,6 +14,7 @@
 #include "game/globals.h"
 #include "game/meta/meta_hooks.h"
 #include "game/meta/social_bar.h"
+#include "game/saves/field_file.h"
 #include "platform/url.h"
 
 namespace game {
@@ -33,17 +34,30 @@ std::string with_breaks(std::string s) {
 
 // ---- the read marker ----
 
+namespace {
+// "newsCheck.dat": the version whose notes were last read.
+struct NewsMarkerFields {
+  std::string version;
+  static std::span<const SavedField<NewsMarkerFields>> saved_fields();
+};
+
+std::span<const SavedField<NewsMarkerFields>> NewsMarkerFields::saved_fields() {
+  using S = NewsMarkerFields;
+  static const SavedField<S> fields[] = {saved_text(kMarkerFile, "version", &S::version)};
+  return fields;
+}
+[[maybe_unused]] const bool kMarkerListed = list_saved_fields<NewsMarkerFields>("NewsMarkerFields");
+}  // namespace
+
 int scp_check_read_update() {
-  eng::Map m;
-  if (eng::read_protected_map(kMarkerFile, m) != eng::ReadResult::Ok) return 0;
-  auto v = m.value("version");
-  return v && v->to_string() == global.verNo ? 1 : 0;
+  NewsMarkerFields f;
+  if (load_fields(kMarkerFile, f) != eng::ReadResult::Ok) return 0;
+  return f.version == global.verNo ? 1 : 0;
 }
 
 void scp_save_read_update() {
-  eng::Map m;
-  m.put("version", global.verNo);
-  if (!eng::write_protected_map(kMarkerFile, m)) scp_log("newsCheck.dat could not be written");
+  const NewsMarkerFields f{global.verNo};
+  if (!save_fields(kMarkerFile, f)) scp_log("newsCheck.dat could not be written");
 }
 
 // ---- the screen ----
