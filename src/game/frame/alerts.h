@@ -48,7 +48,7 @@ class obj_alert_OK : public obj_generic_btn {
 
   int wait = 1;        // 1 for the first 5 frames
   int closing = 0;     // the close step is under way
-  uint64_t closingFrame = 0;  // the frame of the dismissal
+  int inputOver = 0;   // the dismissal's own input has been handled (its frame's step ran)
   double scaleIn = 0.9;
 
   void on_create() override;
