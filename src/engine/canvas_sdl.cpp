@@ -1,27 +1,18 @@
-// The SDL2 canvas. Every frame is drawn into one of two target textures at
-// the logical size; the finished frame is shown letterboxed in the window
-// (or kept offscreen), and the other texture still holds the last complete
-// frame for captures and screenshots. The offscreen canvas draws into one
-// surface of ours and keeps the last frame aside only while a frame draws on
-// the screen before it ends.
-//
-// make_sdl_canvas puts it under the recording canvas (each frame's screen
-// layer drawn in one go, or lazily) and the surface draw memo; the event pump
-// is in canvas_sdl_events.cpp.
-//
-// The software renderer blends slowly: opaque fills and opaque pictures are
-// copied unblended, texts are rasterized in their colour (an outlined text as
-// one picture with its ring), and veils are copied from one cached picture of
-// their colour.
+// The SDL2 canvas. A window's frames are drawn into one of two target
+// textures at the logical size and shown letterboxed; the other still holds
+// the last frame for captures. The offscreen canvas draws into one surface of
+// ours, keeping the last frame aside only while a frame draws on the screen
+// before it ends. make_sdl_canvas puts it under the recording canvas and the
+// surface draw memo. The software renderer blends slowly: opaque fills and
+// pictures are copied unblended, texts rasterized in their colour (an
+// outlined one as one picture), veils copied from one picture of their colour.
 #include "engine/canvas_sdl.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -65,6 +56,8 @@ class SdlCanvas : public Canvas, public SdlWindow {
   bool open(const SdlCanvasConfig& cfg, std::string* error) {
     lw_ = std::max(1, cfg.width);
     lh_ = std::max(1, cfg.height);
+    view_w_ = gui_w_ = lw_;
+    view_h_ = gui_h_ = lh_;
     windowed_ = cfg.window;
     auto fail = [&](const std::string& why) {
       if (error) *error = why + ": " + SDL_GetError();
@@ -84,8 +77,6 @@ class SdlCanvas : public Canvas, public SdlWindow {
       if (!ren_) return fail("no software renderer");
       tex_.ren_ = ren_;
       SDL_SetRenderTarget(ren_, nullptr);
-      view_w_ = gui_w_ = lw_;
-      view_h_ = gui_h_ = lh_;
       return true;
     }
     for (auto& t : frame_) {
@@ -97,21 +88,13 @@ class SdlCanvas : public Canvas, public SdlWindow {
       SDL_RenderClear(ren_);
     }
     SDL_SetRenderTarget(ren_, frame_[cur_]);
-    view_w_ = gui_w_ = lw_;
-    view_h_ = gui_h_ = lh_;
     return true;
   }
 
   // ---- frame control ----
   // A frame of its own: its time and its screen layer at once.
-  void begin_frame(Colour clear) override {
-    frame_opens();
-    screen_opens(clear, true);
-  }
-  void end_frame() override {
-    screen_shows();
-    frame_closes();
-  }
+  void begin_frame(Colour clear) override { frame_opens(); screen_opens(clear, true); }
+  void end_frame() override { screen_shows(); frame_closes(); }
 
   void frame_opens() override {
     frame_start_ = std::chrono::steady_clock::now();
@@ -169,11 +152,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
     if (!base_ || last_saved_) return;
     SDL_RenderFlush(ren_);
     if (!last_copy_) last_copy_ = SDL_CreateRGBSurfaceWithFormat(0, lw_, lh_, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!last_copy_) return;
-    const size_t bytes = static_cast<size_t>(base_->pitch) * lh_;
-    if (last_copy_->pitch != base_->pitch) return;
-    std::memcpy(last_copy_->pixels, base_->pixels, bytes);
-    last_saved_ = true;
+    last_saved_ = copy_pixels(base_, last_copy_);
   }
 
   void set_gui(bool gui) override { gui_ = gui; }
@@ -208,8 +187,33 @@ class SdlCanvas : public Canvas, public SdlWindow {
     if (!in || in->width <= 0 || in->height <= 0) return;
     const SdlTextures::SpriteTex* t = tex_.sprite_texture(name, *in, frame, blend);
     if (!t || t->empty) return;
+    if (t->opaque && alpha_byte(alpha) == 255 && draw_layer(t->tex, *in, name, frame, blend, x, y, w, h)) return;
     draw_texture(t->tex, in->width, in->height, 0, 0, x, y, w / in->width, h / in->height, 0, c_white, alpha, nullptr,
                  t->opaque);
+  }
+
+  // An opaque picture stretched over the whole screen is kept as it lands
+  // there, at the screen's size, and copied 1:1 while the same stretch comes
+  // again (SdlTextures::layer). True when drawn.
+  bool draw_layer(SDL_Texture* t, const SpriteInfo& in, const std::string& name, double frame, Colour blend, double x,
+                  double y, double w, double h) {
+    const double xs = w / in.width, ys = h / in.height;
+    const SDL_FPoint at = to_screen(x, y);  // the rectangle draw_texture draws into
+    const SDL_FRect dst{at.x, at.y, static_cast<float>(in.width * std::fabs(xs) * scale_x()),
+                        static_cast<float>(in.height * std::fabs(ys) * scale_y())};
+    if (target_ != 0 || (dst.w == in.width && dst.h == in.height)) return false;  // a plain copy already
+    if (!(dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= lw_ && dst.y + dst.h >= lh_)) return false;
+    bool fresh = false;
+    SDL_Texture* layer = tex_.layer(name, in, frame, blend, dst, lw_, lh_, fresh);
+    if (!layer) return false;
+    if (fresh) {
+      SDL_SetRenderTarget(ren_, layer);
+      draw_texture(t, in.width, in.height, 0, 0, x, y, xs, ys, 0, c_white, 1, nullptr, true);
+      SDL_SetRenderTarget(ren_, screen());
+    }
+    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(ren_, layer, nullptr, nullptr);
+    return true;
   }
 
   void sprite_tiled(const std::string& name, double frame, double x, double y, Colour blend, double alpha) override {
@@ -520,11 +524,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
 
   // ---- used by the event pump ----
   void window_to_room(int wx, int wy, double& rx, double& ry) const override {
-    SDL_Rect box = letterbox_window();
-    double lx = box.w > 0 ? (wx - box.x) * static_cast<double>(lw_) / box.w : 0;
-    double ly = box.h > 0 ? (wy - box.y) * static_cast<double>(lh_) / box.h : 0;
-    rx = view_x_ + lx * view_w_ / lw_;
-    ry = view_y_ + ly * view_h_ / lh_;
+    window_to_view(wx, wy, view_x_, view_y_, view_w_, view_h_, rx, ry);
   }
 
   void lose_surfaces() override {

@@ -129,6 +129,12 @@ SDL_Surface* outline_glyphs(SDL_Surface* glyphs, double width, int dirs, double 
   return out;
 }
 
+bool copy_pixels(const SDL_Surface* from, SDL_Surface* to) {
+  if (!to || to->pitch != from->pitch || to->h != from->h) return false;
+  std::memcpy(to->pixels, from->pixels, static_cast<size_t>(from->pitch) * from->h);
+  return true;
+}
+
 void read_screen_rows(const SDL_Surface* from, int x1, int y1, Pixels& px) {
   for (int row = 0; row < px.height; ++row) {
     const uint8_t* in = static_cast<const uint8_t*>(from->pixels) + static_cast<size_t>(y1 + row) * from->pitch + x1 * 4;

@@ -28,9 +28,17 @@ void tint_glyphs(SDL_Surface* glyphs, Colour c, Uint8 a8);
 SDL_Surface* outline_glyphs(SDL_Surface* glyphs, double width, int dirs, double sx, double sy, Colour outline,
                             Colour colour, Uint8 a8, double kx, double ky, int qx, int qy, int* margin);
 
+// Copies the pixels of one surface into another of the same size and pitch
+// (false, copying nothing, when `to` is null or differs).
+bool copy_pixels(const SDL_Surface* from, SDL_Surface* to);
+
 // Reads px.width by px.height pixels at (x1, y1) of an RGBA32 surface into px,
 // opaque (a screen's).
 void read_screen_rows(const SDL_Surface* from, int x1, int y1, Pixels& px);
+
+// Copies the pixels of one surface into another of the same size and pitch
+// (false, copying nothing, when `to` is null or differs).
+bool copy_pixels(const SDL_Surface* from, SDL_Surface* to);
 
 // Reads px.width by px.height pixels at (x1, y1) of a render target texture
 // into px (made opaque when `opaque`); false, logged, when it can't.

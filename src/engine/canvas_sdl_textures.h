@@ -95,6 +95,37 @@ class SdlTextures {
     veil_ = nullptr;
   }
 
+  // A full-screen layer: an opaque sprite frame stretched over the whole
+  // screen into rectangle `dst`, kept as a w by h render target (the
+  // screen's size) so each frame copies it 1:1 instead of scaling a big
+  // picture again, which is slow on the software renderer. A stretch asked
+  // for the first time in a row is only noted (null), so a layer that moves
+  // costs no more than before; the second time the layer is made (`fresh`:
+  // to be drawn now). One layer is kept.
+  SDL_Texture* layer(const std::string& name, const SpriteInfo& in, double frame, Colour blend, const SDL_FRect& dst,
+                     int w, int h, bool& fresh) {
+    std::string key = sprite_key(name, in, frame, nullptr) + '@' + std::to_string(sprites().generation(name));
+    for (float v : {dst.x, dst.y, dst.w, dst.h}) key.append(reinterpret_cast<const char*>(&v), sizeof v);
+    key.append(reinterpret_cast<const char*>(&blend), sizeof blend);
+    fresh = false;
+    if (layer_ && layer_key_ == key) return layer_;
+    if (layer_seen_ != key) {
+      layer_seen_ = key;
+      return nullptr;
+    }
+    if (!layer_) layer_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!layer_) return nullptr;
+    layer_key_ = key;
+    fresh = true;
+    return layer_;
+  }
+  void drop_layer() {
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    layer_key_.clear();
+    layer_seen_.clear();
+  }
+
   // The key of a text picture: its font, text, wrap, spacing and alignment.
   static std::string text_key(const std::string& font, const std::string& s, double wrap, double sep, HAlign halign) {
     std::string key = font;
@@ -315,6 +346,7 @@ class SdlTextures {
       if (t.tex) SDL_DestroyTexture(t.tex);
     text_tex_.clear();
     sprite_bytes_ = text_bytes_ = 0;
+    drop_layer();
   }
 
   // Texts not drawn for two seconds are dropped (texts change often; sprites stay).
@@ -337,6 +369,8 @@ class SdlTextures {
   size_t sprite_bytes_ = 0, text_bytes_ = 0, peak_bytes_ = 0;
   size_t limit_bytes_ = kDefaultTextureLimit;
   uint64_t frame_no_ = 0;
+  SDL_Texture* layer_ = nullptr;  // the full-screen layer, the key it holds, the key last asked for
+  std::string layer_key_, layer_seen_;
   SDL_Texture* veil_ = nullptr;  // the veil picture and the colour it holds
   Uint32 veil_key_ = ~0u;
   // Sprite frames painted ahead and not yet textures.

@@ -100,4 +100,13 @@ SDL_Rect SdlWindow::fit(int ow, int oh) const {
   return SDL_Rect{(ow - w) / 2, (oh - h) / 2, w, h};
 }
 
+void SdlWindow::window_to_view(int wx, int wy, double vx, double vy, double vw, double vh, double& rx,
+                               double& ry) const {
+  SDL_Rect box = letterbox_window();
+  double lx = box.w > 0 ? (wx - box.x) * static_cast<double>(lw_) / box.w : 0;
+  double ly = box.h > 0 ? (wy - box.y) * static_cast<double>(lh_) / box.h : 0;
+  rx = vx + lx * vw / lw_;
+  ry = vy + ly * vh / lh_;
+}
+
 }  // namespace eng

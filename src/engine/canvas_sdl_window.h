@@ -46,6 +46,8 @@ class SdlWindow {
   SDL_Rect letterbox_output(SDL_Renderer* ren) const;
   SDL_Rect letterbox_window() const;
   SDL_Rect fit(int ow, int oh) const;
+  // A window position in the units of a view at (vx, vy), vw by vh.
+  void window_to_view(int wx, int wy, double vx, double vy, double vw, double vh, double& rx, double& ry) const;
 
   SDL_Window* win_ = nullptr;
   bool windowed_ = false;
