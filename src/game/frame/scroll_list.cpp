@@ -15,8 +15,8 @@ namespace {
 constexpr const char* kPhoneThumb = "spr_scroll_thumb";
 constexpr const char* kBarThumb = "spr_scroll_bar";
 constexpr double kTrackWidth = 4;
-// Item surfaces a list makes in one frame at most.
-constexpr int kItemSurfacesMadeAFrame = 2;
+// Item surfaces a list makes in one frame at most (each costs a clear of the window).
+constexpr int kItemSurfacesMadeAFrame = 1;
 const eng::Colour kTrackColour = eng::make_colour(64, 26, 0);
 
 double sprite_height(const std::string& name) {

@@ -315,7 +315,7 @@ TEST_F(ScrollListTest, StandingItemsDrawIntoSurfacesNotYetShownAndClosingFreesTh
   SurfaceSpy& spy = *owned;
   h.world().set_canvas(std::move(owned));
   obj_scroll_holder& list = build(3000, 30);
-  h.frames(12);  // the items' surfaces are made a few a frame
+  h.frames(30);  // the items' surfaces are made one a frame
   spy.drawn_into_after_shown = 0;
   h.frames(3);
   EXPECT_EQ(spy.drawn_into_after_shown, 0);
