@@ -70,7 +70,14 @@ void new_game_rule() {
     scp_data_save("tutorial");
     return;
   }
-  if (g.tutorialOn == 1) scp_delete_saved_data();
+  if (g.tutorialOn != 1) return;
+  // A run that jumped straight into a room (a mini-game, say) keeps what that
+  // room saved: the garden it leads to is no new game's first entry.
+  if (platform_info().room_jump) {
+    scp_log("New game: the save area is kept, the run started in a room of its own");
+    return;
+  }
+  scp_delete_saved_data();
 }
 
 }  // namespace
