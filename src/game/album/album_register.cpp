@@ -3,6 +3,7 @@
 // areas still stand in the back dispatcher's table (frame/back.cpp).
 #include "engine/world.h"
 #include "game/album/album_list.h"
+#include "game/album/photos.h"
 #include "game/album/profile.h"
 #include "game/frame/keyboard.h"
 #include "game/frame/menu_button.h"
@@ -34,6 +35,16 @@ void scp_album_register() {
                           destroy_named("obj_npc_vorav");
                         }});
   scp_register(std::move(list));
+
+  // The debug menu's photo test: one frame at a time.
+  ScreenRegistration shoot;
+  shoot.type = "obj_photo_shoot";
+  shoot.make = [](double x, double y, int depth) -> eng::Instance* {
+    eng::World& w = eng::world();
+    if (obj_photo_shoot* frame = w.find<obj_photo_shoot>()) return frame;
+    return &w.create<obj_photo_shoot>(x, y, depth);
+  };
+  scp_register(std::move(shoot));
 
   // The keyboard's OK names the open page's bird while its nickname button is there.
   scp_keyboard_register_ok("Name Bird", [](const std::string& text) {

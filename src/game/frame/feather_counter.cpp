@@ -207,13 +207,14 @@ void scp_no_afford(const std::string& kind) {
   if (!counter) return;
   const double x = shiny ? counter->sfeatherX : counter->featherX;
   const double y = (shiny ? counter->sfeatherY : counter->featherY) + 30;
-  w.create<obj_need_more>(x, y, depth_before_counter(*counter, kNoticeInFront));
+  w.create<obj_need_more>(x, y, depth_before_counter(*counter, kNoticeInFront)).image_index = shiny ? 1 : 0;
   const bool exchange_open = !w.by_type_name("obj_shop_fexchange").empty();
   if (!exchange_open && global.desktopMode == 0 && feather_counter_prompt) feather_counter_prompt("Cash Shop");
 }
 
 void obj_need_more::on_create() {
   sprite_index = "spr_need_more";
+  image_speed = 0;  // the frame names the currency that is lacking
   pose();
 }
 
@@ -246,7 +247,7 @@ void obj_need_more::on_draw_gui(eng::Canvas& c) {
   d.y = y;
   d.xscale = d.yscale = scale;
   d.alpha = alpha;
-  c.sprite(sprite_index, 0, d);
+  c.sprite(sprite_index, image_index, d);
 }
 
 }  // namespace game

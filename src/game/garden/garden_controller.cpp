@@ -71,9 +71,17 @@ void new_game_rule() {
     scp_data_save("tutorial");
     return;
   }
+  if (g.tutorialOn != 1) return;
   // While the area's files are held (their key unknown or lost) nothing of
   // them is known, so nothing is wiped either.
-  if (g.tutorialOn == 1 && !eng::area_saves_held()) scp_delete_saved_data();
+  if (eng::area_saves_held()) return;
+  // A run that jumped straight into a room (a mini-game, say) keeps what that
+  // room saved: the garden it leads to is no new game's first entry.
+  if (platform_info().room_jump) {
+    scp_log("New game: the save area is kept, the run started in a room of its own");
+    return;
+  }
+  scp_delete_saved_data();
 }
 
 }  // namespace

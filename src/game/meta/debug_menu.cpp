@@ -108,6 +108,7 @@ const std::vector<std::string>& debug_entry_labels() {
       "Crash Game",
       "Spare Entry 1",
       "Spare Entry 2",
+      "Photo Test",
   };
   return labels;
 }
@@ -235,6 +236,9 @@ void perform(obj_debug_btn& self) {
     trace = "Debug: Display a Message";
   } else if (s == "Check Badges") {
     scp_check_for_badges();
+  } else if (s == "Photo Test") {
+    // In front of the menu, which stays open under it.
+    scp_create_screen("obj_photo_shoot", global.ww / 2, global.hh / 2, self.depth() - 20);
   }
   if (!trace.empty()) scp_log(trace);
 }

@@ -21,6 +21,7 @@
 #include "game/meta/meta_hooks.h"
 #include "game/meta/options_pages.h"
 #include "game/meta/social_bar.h"
+#include "game/online/cloud_screen.h"
 #include "platform/text_dialog.h"
 #include "platform/url.h"
 
@@ -64,7 +65,7 @@ void obj_options::on_create() {
   if (global.desktopMode == 1 && w.by_type_name("obj_borDeco").empty()) scp_create_screen("obj_borDeco", 0, 0, 0);
 
   // The online client starts once and keeps running across rebuilt front pages.
-  log_not_built("the online client");
+  scp_cloud_start_client();
 
   global.gameIsPaused = 0;
   global.buttonsPause = 0;
@@ -79,10 +80,9 @@ void obj_options::on_create() {
   const int d = depth() - kButtonsInFront;
   const bool phone = global.desktopMode == 0;
   const double icon_dx = phone ? 145 : 230;
-  // The cloud page is where the player reaches the cloud screen.
-  const char* icons[] = {"Audio", "Misc", "Code", "Cloud"};
-  for (int i = 0; i < 4; ++i) {
-    auto& icon = w.create<obj_options_btn_icon>(x + (i - 1.5) * icon_dx, y - 120, d);
+  const char* icons[] = {"Audio", "Misc", "Code"};
+  for (int i = 0; i < 3; ++i) {
+    auto& icon = w.create<obj_options_btn_icon>(x + (i - 1) * icon_dx, y - 120, d);
     icon.iconState = icons[i];
     icon.sprite_index = icon_sprite(icons[i]);
   }

@@ -151,8 +151,7 @@ void obj_options_cloud::on_create() {
   w.destroy_all<obj_btn_close>();
   w.create<obj_btn_close>(x + panel_w() / 2 - 50, y - panel_h() / 2 + 50, depth() - 1);
   global.checkIsInputOpen = 0;
-  if (!platform::cloud_running())
-    platform::cloud_init(setting("PELLOWICK_CLOUD_GAME_ID"), setting("PELLOWICK_CLOUD_GAME_KEY"), global.verNo);
+  scp_cloud_start_client();
   platform::cloud_logout();
   make_btn("stay", "spr_cloud_stay_logged_in", x, y + 80);
   make_btn("login", "spr_btn_Log_in", x, y);
@@ -545,6 +544,11 @@ void obj_cloud_btn_num::on_step() {
   if (auto* b = w.find<obj_cloud_bank>())
     if (b->pad.act(state, addBy)) scp_snd_btn_click();
   ++addCount;
+}
+
+void scp_cloud_start_client() {
+  if (!platform::cloud_running())
+    platform::cloud_init(setting("PELLOWICK_CLOUD_GAME_ID"), setting("PELLOWICK_CLOUD_GAME_KEY"), global.verNo);
 }
 
 void install_cloud_screen() {

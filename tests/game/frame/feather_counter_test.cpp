@@ -270,6 +270,10 @@ TEST_F(FeatherCounterTest, RefusedPurchases) {
     if (ac.notice) {
       EXPECT_EQ(notice()->x, ac.x);
       EXPECT_EQ(notice()->y, ac.y);
+      // The notice shows the lacking currency's feather, as plainly for shiny feathers as for feathers.
+      EXPECT_EQ(notice()->image_index, std::string(ac.kind) == "shinyfeathers" ? 1 : 0);
+      h.frames(3);
+      EXPECT_EQ(notice()->image_index, std::string(ac.kind) == "shinyfeathers" ? 1 : 0) << "it does not animate";
     }
     EXPECT_EQ(prompts, ac.prompt ? std::vector<std::string>{"Cash Shop"} : std::vector<std::string>{});
   }
