@@ -672,7 +672,18 @@ void obj_inv_item::on_draw(eng::Canvas& c) {
 void install_inventory() {
   ScreenRegistration r;
   r.type = "obj_inv";
-  r.make = [](double x, double y, int depth) -> eng::Instance* { return &eng::world().create<obj_inv>(x, y, depth); };
+  r.make = scp_maker<obj_inv>();
+  r.tier = 2;
+  r.area = "Main Inv Menu";
+  r.back = [] { scp_back_to_main_menu("obj_inv"); };
+  // Opened from a garden bird, the inventory goes straight back to the garden.
+  r.more_back = {{"Main Inv Menu Garden Shortcut", [] {
+                    scp_ad_menu_y_GARDEN();
+                    destroy_named("obj_inv");
+                    global.menuArea = "None";
+                    global.menuTier = 0;
+                  }}};
+  r.menu = scp_menu_slot<obj_btn_inv>("obj_btn_inv", MenuOffset{-225, -130}, MenuOffset{-77, -180});
   r.fades = {{"Inv From Sell",
               [](obj_fade_transition&) {
                 eng::world().create<obj_inv>(global.ww / 2, global.hh / 2, kInvDepth);

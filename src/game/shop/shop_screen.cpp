@@ -558,7 +558,9 @@ void scp_shop_register() {
   ScreenRegistration r;
   r.type = "obj_shop";
   r.make = [](double x, double y, int depth) -> eng::Instance* { return &eng::world().create<obj_shop>(x, y, depth); };
+  r.tier = 2;
   r.area = "Main Shop Menu";
+  r.menu = scp_menu_slot<obj_btn_shop>("obj_btn_shop", MenuOffset{-75, -130}, MenuOffset{77, -180});
   r.back = [] {
     scp_fade_transition("Main Menu Shop Menu", kFadeBlack, 0.1);
     global.menuArea = "Main Menu";
@@ -576,12 +578,17 @@ void scp_shop_register() {
                 scp_open_main_menu();
               }}};
   scp_register(std::move(r));
-  // Back from the buy dialog to the shop's list.
-  scp_register_back_step("Shop Buy", [] {
+  // The buy dialog; back from it to the shop's list.
+  ScreenRegistration buy;
+  buy.type = "obj_shop_buy";
+  buy.tier = 3;
+  buy.area = "Shop Buy";
+  buy.back = [] {
     destroy_named("obj_shop_buy");
     global.menuArea = "Main Shop Menu";
     global.menuTier = 2;
-  });
+  };
+  scp_register(std::move(buy));
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "art/art.h"
 #include "engine/world.h"
+#include "game/meta/options.h"
 #include "game/frame/back.h"
 #include "game/frame/frame_sprites.h"
 #include "game/frame/keyboard.h"
@@ -33,6 +34,7 @@ class KeyboardTest : public ::testing::Test {
     h.world().add_room(r);
     h.world().start_room("rm");
     set_sound_backend(&mixer);
+    install_options();  // the options' back step, which an open keyboard holds up
   }
   void TearDown() override {
     set_sound_backend(nullptr);

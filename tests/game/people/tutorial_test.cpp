@@ -42,6 +42,9 @@ class TutorialTest : public ::testing::Test {
     global.tutorialOn = 1;
     global.gameIsPaused = 0;
     install_tutorial();
+    // The seed menu's back step and the inventory's tier, which the tutorial holds up or closes.
+    install_seed_menu();
+    install_inventory();
   }
   test::Harness h;
 };

@@ -38,6 +38,7 @@ class InventoryTest : public ::testing::Test {
     for (int i = 1; i < global.itemHats.height(); ++i) global.itemHats.set(i, HAT_QUANTITY, 0);
     global.tutorialOn = 0;
     global.tutorialStage = -1;
+    install_inventory();  // its tier and back steps
     inventory_hooks().set_spot_states = [this](const std::string& st, bool right_only) {
       armed = st;
       armedRightOnly = right_only;

@@ -65,6 +65,7 @@ class ShopTest : public ::testing::Test {
     scp_itemdb_misc();
     global.tutorialOn = 0;
     global.tutorialStage = -1;
+    scp_shop_register();  // the shop's and the buy dialog's tiers and back steps
   }
   void TearDown() override { set_sound_backend(nullptr); }
 
