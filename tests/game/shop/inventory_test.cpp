@@ -6,6 +6,7 @@
 
 #include "art/art.h"
 #include "engine/files.h"
+#include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
 #include "game/frame/prompt.h"
@@ -295,4 +296,30 @@ TEST_F(InventoryTest, ATradeClosesThePromptAndTheWindow) {
   EXPECT_EQ(global.menuArea, "Main Shop Menu");
   EXPECT_EQ(global.menuTier, 2);
   EXPECT_EQ(global.feathers, 200 + 250);
+}
+
+// The four tabs stand apart, left to right, and inside the screen on both layouts.
+TEST_F(InventoryTest, TabsStandApartInsideTheScreen) {
+  const eng::SpriteInfo* tab = eng::sprites().info("spr_shop_tab");
+  ASSERT_NE(tab, nullptr);
+  for (auto [desktop, width] : {std::pair{1, 1920.0}, std::pair{0, 640.0}}) {
+    SCOPED_TRACE(desktop);
+    global.desktopMode = desktop;
+    global.ww = width;
+    open();
+    const obj_tab_btn* tabs[] = {h.world().find<obj_inv_btn_toys>(), h.world().find<obj_inv_btn_gifts>(),
+                                 h.world().find<obj_inv_btn_hats>(), h.world().find<obj_inv_btn_misc>()};
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_NE(tabs[i], nullptr) << i;
+      const double half = tab->width * tabs[i]->image_xscale / 2;
+      EXPECT_GE(tabs[i]->x - half, 0) << i;
+      EXPECT_LE(tabs[i]->x + half, width) << i;
+      if (i > 0) {
+        const double prev_half = tab->width * tabs[i - 1]->image_xscale / 2;
+        EXPECT_LT(tabs[i - 1]->x + prev_half, tabs[i]->x - half) << i;
+      }
+    }
+    h.world().destroy_all<obj_inv>();
+    h.frames(1);
+  }
 }
