@@ -17,6 +17,7 @@
 #include "game/item_columns.h"
 #include "game/shop/sell.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -25,15 +26,8 @@ namespace {
 class InventoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    art::register_all();
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
-    scp_itemdb_toys();
-    scp_itemdb_gifts();
-    scp_itemdb_hats();
-    scp_itemdb_misc();
+    test::open_empty_room(h.world());
+    test::load_item_catalogues();
     for (int i = 1; i < global.itemToys.height(); ++i) global.itemToys.set(i, TOY_OWNED, 0);
     for (int i = 1; i < global.itemGifts.height(); ++i) global.itemGifts.set(i, TREAT_QUANTITY, 0);
     for (int i = 1; i < global.itemHats.height(); ++i) global.itemHats.set(i, HAT_QUANTITY, 0);
