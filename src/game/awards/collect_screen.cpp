@@ -110,11 +110,7 @@ void install_collect_screen() {
   r.type = "obj_collect";
   r.tier = 2;
   r.area = "Collect";
-  r.back = [] {
-    scp_fade_transition("Main From Collect", kFadeBlack, 0.1);
-    global.menuArea = "Main Menu";
-    global.menuTier = 1;
-  };
+  r.back = scp_back_by_fade("Main From Collect", "Main Menu", 1);
   r.menu = scp_menu_slot<obj_btn_collect>("obj_btn_collect", MenuOffset{-225, 60}, MenuOffset{-230, 200});
   scp_register(std::move(r));
   scp_fade_register_action("Collect", [](obj_fade_transition&) {

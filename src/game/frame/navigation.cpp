@@ -1,8 +1,32 @@
 #include "game/frame/navigation.h"
 
 #include "game/frame/menu_button.h"
+#include "game/globals.h"
 
 namespace game {
+
+namespace {
+
+void return_to(const std::string& area, int tier) {
+  global.menuArea = area;
+  if (tier >= 0) global.menuTier = tier;
+}
+
+}  // namespace
+
+BackStep scp_back_by_fade(const std::string& fade_id, const std::string& area, int tier) {
+  return [fade_id, area, tier] {
+    scp_fade_transition(fade_id, kFadeBlack, 0.1);
+    return_to(area, tier);
+  };
+}
+
+BackStep scp_back_by_close(const std::string& type, const std::string& area, int tier) {
+  return [type, area, tier] {
+    destroy_named(type);
+    return_to(area, tier);
+  };
+}
 
 void scp_register(ScreenRegistration r) {
   if (!r.type.empty() && r.make) scp_register_screen(r.type, std::move(r.make));

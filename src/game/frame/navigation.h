@@ -37,6 +37,13 @@ MainMenuButton scp_menu_slot(const std::string& type, std::optional<MenuOffset> 
   return b;
 }
 
+// The two usual back steps. Each sets the menu area it returns to (and the
+// tier, unless `tier` is negative).
+// Raises the black fade `fade_id`, whose action swaps the screens.
+BackStep scp_back_by_fade(const std::string& fade_id, const std::string& area, int tier);
+// Closes the screens of `type` at once.
+BackStep scp_back_by_close(const std::string& type, const std::string& area, int tier);
+
 struct ScreenRegistration {
   std::string type;    // the screen's object type; opened by scp_create_screen(type, ...)
   ScreenFactory make;  // how to make it (none: the screen is not opened by type)

@@ -177,11 +177,7 @@ void install_mail() {
   r.type = "obj_mail";
   r.tier = 1;
   r.area = "Main Mail";
-  r.back = [] {
-    scp_fade_transition("Main From Mail", kFadeBlack, 0.1);
-    global.menuArea = "None";
-    global.menuTier = 0;
-  };
+  r.back = scp_back_by_fade("Main From Mail", "None", 0);
   r.fades = {{"Mail", [](obj_fade_transition&) { scp_mail_screen_open(); }},
              {"Main From Mail", [](obj_fade_transition&) { scp_mail_screen_closed(); }}};
   scp_register(std::move(r));

@@ -610,11 +610,7 @@ void install_garden_styles_menu() {
   r.make = scp_maker<obj_garden>();
   r.tier = 2;
   r.area = "Main Customize Menu";
-  r.back = [] {
-    scp_fade_transition("Main From Customize", kFadeBlack, 0.1);
-    global.menuArea = "Main Menu";
-    global.menuTier = 1;
-  };
+  r.back = scp_back_by_fade("Main From Customize", "Main Menu", 1);
   r.menu = scp_menu_slot<obj_btn_customize>("obj_btn_customize", MenuOffset{75, -130}, MenuOffset{77, 10});
   r.fades = {{"Garden",
               [](obj_fade_transition&) {

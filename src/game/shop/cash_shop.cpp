@@ -319,11 +319,7 @@ void install_cash_shop() {
   r.make = scp_maker<obj_iap_shop_control>();
   r.tier = 2;
   r.area = "Cash Shop";
-  r.back = [] {
-    scp_fade_transition("Main From Cash Shop", kFadeBlack, 0.1);
-    global.menuArea = "Main Menu";
-    global.menuTier = 1;
-  };
+  r.back = scp_back_by_fade("Main From Cash Shop", "Main Menu", 1);
   r.menu = scp_menu_slot<obj_btn_cash_shop>("obj_btn_cash_shop", std::nullopt, MenuOffset{230, -180});
   r.fades = {{"Cash Shop",
               [](obj_fade_transition&) {

@@ -154,11 +154,7 @@ void install_exchange() {
   ScreenRegistration window;
   window.type = "obj_shop_fexchange";
   window.area = "Feather Exchange";
-  window.back = [] {
-    destroy_named("obj_shop_fexchange");
-    global.menuArea = "Main Shop Menu";
-    global.menuTier = 2;
-  };
+  window.back = scp_back_by_close("obj_shop_fexchange", "Main Shop Menu", 2);
   // Its question closes back to it.
   window.more_back = {{"Feather Exchange Prompt", [] {
                          destroy_named("obj_basic_prompt");

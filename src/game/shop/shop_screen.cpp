@@ -492,11 +492,7 @@ void scp_shop_register() {
   r.tier = 2;
   r.area = "Main Shop Menu";
   r.menu = scp_menu_slot<obj_btn_shop>("obj_btn_shop", MenuOffset{-75, -130}, MenuOffset{77, -180});
-  r.back = [] {
-    scp_fade_transition("Main Menu Shop Menu", kFadeBlack, 0.1);
-    global.menuArea = "Main Menu";
-    global.menuTier = 1;
-  };
+  r.back = scp_back_by_fade("Main Menu Shop Menu", "Main Menu", 1);
   r.fades = {{"Shop",
               [](obj_fade_transition&) {
                 scp_ads_popup_show();
@@ -514,11 +510,7 @@ void scp_shop_register() {
   buy.type = "obj_shop_buy";
   buy.tier = 3;
   buy.area = "Shop Buy";
-  buy.back = [] {
-    destroy_named("obj_shop_buy");
-    global.menuArea = "Main Shop Menu";
-    global.menuTier = 2;
-  };
+  buy.back = scp_back_by_close("obj_shop_buy", "Main Shop Menu", 2);
   scp_register(std::move(buy));
 }
 
