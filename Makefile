@@ -7,7 +7,10 @@ FUZZ_SECONDS ?= 60
 FUZZ_RUNS ?= 1000000
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-fast test-san bench fuzz fuzz-run clean
+# Each fuzz target runs this long (seconds) in `make fuzz-smoke`, the CI's run.
+FUZZ_SMOKE_SECONDS ?= 4
+
+.PHONY: deps build run test test-fast test-san bench fuzz fuzz-run fuzz-smoke clean
 
 deps:
 	@bash scripts/install-deps
@@ -56,6 +59,16 @@ fuzz-run: fuzz
 	    done_runs=$$(( done_runs + more )); \
 	  fi; \
 	  echo "$$n: $$done_runs inputs, no finding"; \
+	done
+
+# Builds the fuzz targets and runs each a few seconds from its seeds, so they
+# keep building and running; what they find goes to a scratch folder.
+fuzz-smoke: fuzz
+	@for f in $(BUILD_FUZZ)/fuzz_*; do [ -f $$f ] && [ -x $$f ] || continue; n=$$(basename $$f); \
+	  scratch=$$(mktemp -d); mkdir -p fuzz/corpus/$$n $(BUILD_FUZZ)/logs; \
+	  $$f -max_total_time=$(FUZZ_SMOKE_SECONDS) -artifact_prefix=$(BUILD_FUZZ)/$$n- $$scratch fuzz/corpus/$$n \
+	    >$(BUILD_FUZZ)/logs/$$n.smoke.log 2>&1 || { tail -40 $(BUILD_FUZZ)/logs/$$n.smoke.log; rm -rf $$scratch; exit 1; }; \
+	  rm -rf $$scratch; echo "$$n: ran $(FUZZ_SMOKE_SECONDS) s, no finding"; \
 	done
 
 clean:

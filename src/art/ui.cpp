@@ -343,9 +343,10 @@ void register_ui() {
   });
   // The marks of placing and removing a toy: the toy's own area on its spot,
   // from just under the spot's point up to a seated bird's head (origin 75, 160).
-  for (auto [name, colour] : {std::pair{"spr_select_area", lighter(pal::leaf, 0.6)},
-                              std::pair{"spr_select_area_red", lighter(pal::red, 0.5)}})
-    add_fixed(name, 150, 170, 75, 160, 1, [colour](cairo_t* cr, int, const eng::SpriteInfo&) {
+  for (const auto& mark : {std::pair{"spr_select_area", lighter(pal::leaf, 0.6)},
+                           std::pair{"spr_select_area_red", lighter(pal::red, 0.5)}}) {
+    const auto colour = mark.second;
+    add_fixed(mark.first, 150, 170, 75, 160, 1, [colour](cairo_t* cr, int, const eng::SpriteInfo&) {
       rounded_rect(cr, 3, 3, 144, 164, 20);
       set(cr, colour, 0.55);
       cairo_fill_preserve(cr);
@@ -355,6 +356,7 @@ void register_ui() {
       cairo_set_dash(cr, dash, 2, 0);
       cairo_stroke(cr);
     });
+  }
   add_fixed("spr_no_bg", 8, 8, 4, 4, 1, nullptr);
   // The scroll box's border pieces: corners 40 by 40, edges 40 by 40 stretched by the list.
   for (const char* piece : {"TL", "T", "TR", "L", "R", "BL", "B", "BR"}) {

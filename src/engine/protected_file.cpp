@@ -397,11 +397,26 @@ bool write_protected_map(const std::string& name, const Map& m, std::string* err
   return queue_save(name, std::move(*bytes), error);
 }
 
+// A save still on its way is read as it will be, from its bytes, without
+// waiting for the disk.
+static std::optional<ReadResult> read_pending(const std::string& name, Map& out, const std::string* only,
+                                              std::string* why) {
+  auto bytes = pending_save(name);
+  if (!bytes) return std::nullopt;
+  if (g_key_unknown) {
+    if (why) *why = "the save area's key could not be read";
+    return ReadResult::Unreadable;
+  }
+  ReadResult r = unseal(*bytes, key_store(), out, only);
+  if (r == ReadResult::Damaged && why) *why = "it is damaged or was altered";
+  return r;
+}
+
 ReadResult read_protected_map(const std::string& name, Map& out, std::string* why) {
-  wait_for_saves();  // a save still on its way is read as it will be
   // A name that is refused names no file of the save area.
   auto path = files::resolve(name);
   if (!path) return ReadResult::Missing;
+  if (auto r = read_pending(name, out, nullptr, why)) return *r;
   return read_protected_map_path(*path, out, why);
 }
 
@@ -410,9 +425,9 @@ ReadResult read_protected_map_path(const std::string& path, Map& out, std::strin
 }
 
 ReadResult read_protected_map_entry(const std::string& name, const std::string& key, Map& out, std::string* why) {
-  wait_for_saves();
   auto path = files::resolve(name);
   if (!path) return ReadResult::Missing;
+  if (auto r = read_pending(name, out, &key, why)) return *r;
   return read_sealed(*path, out, &key, why);
 }
 

@@ -36,6 +36,7 @@ struct Writer {
   std::mutex mu;
   std::condition_variable wake, idle;
   std::deque<Batch> queue;  // handed over, not yet written
+  Batch current;            // the batch the worker is writing (read-only while busy)
   bool busy = false;        // the worker is writing a batch
   bool threaded = false;
   bool stop = false;
@@ -71,13 +72,14 @@ struct Writer {
     for (;;) {
       wake.wait(l, [this] { return stop || !queue.empty(); });
       if (queue.empty()) return;
-      Batch b = std::move(queue.front());
+      current = std::move(queue.front());
       queue.pop_front();
       busy = true;
       l.unlock();
-      write_batch(b);
+      write_batch(current);
       l.lock();
       busy = false;
+      current = Batch{};
       if (queue.empty()) idle.notify_all();
     }
   }
@@ -270,6 +272,23 @@ void wait_for_saves() {
     w.idle.wait(l, [&w] { return w.queue.empty() && !w.busy; });
   }
   deliver_failures();
+}
+
+std::optional<std::string> pending_save(const std::string& name) {
+  Writer& w = writer();
+  auto open = w.open_index.find(name);
+  if (open != w.open_index.end()) return w.open.files[open->second].second;
+  auto find_in = [&name](const Batch& b) -> const std::string* {
+    for (const auto& f : b.files)
+      if (f.first == name) return &f.second;
+    return nullptr;
+  };
+  std::lock_guard<std::mutex> l(w.mu);
+  for (auto b = w.queue.rbegin(); b != w.queue.rend(); ++b)
+    if (const std::string* bytes = find_in(*b)) return *bytes;
+  if (w.busy)
+    if (const std::string* bytes = find_in(w.current)) return *bytes;
+  return std::nullopt;
 }
 
 void set_saves_threaded(bool on) {

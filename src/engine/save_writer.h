@@ -19,6 +19,7 @@
 // Saves made outside a frame are written at once, on the calling thread.
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -30,9 +31,13 @@ bool queue_save(const std::string& name, std::string bytes, std::string* error =
 // (its queued files go as one batch).
 void saves_frame_begin();
 void saves_frame_end();
-// Hands over what is queued and waits until every batch is on disk. Reads of
-// save files and the game's end call it, so nothing waits that needn't.
+// Hands over what is queued and waits until every batch is on disk. The
+// game's end and a change of save area call it, so nothing waits that needn't.
 void wait_for_saves();
+// The newest bytes of file `name` that are saved but maybe not yet on disk
+// (queued in this frame, handed over, or being written), or nothing when no
+// save of it is on its way. A read answers from these instead of waiting.
+std::optional<std::string> pending_save(const std::string& name);
 // Whether batches are written on a worker thread (the game's run loop) or
 // at the end of their frame on the game thread (tests; the default).
 void set_saves_threaded(bool on);

@@ -156,8 +156,19 @@ bool Script::load(const std::string& path, std::string* error) {
 }
 
 int Script::run(World& world, std::string* message) {
+  // PELLOWICK_FRAME_TIMES=FILE (measuring): each frame's time in milliseconds, one a line,
+  // followed by " *" while an instance of the type PELLOWICK_FRAME_TIMES_MARK names exists.
+  std::ofstream frame_times;
+  if (const char* ft = std::getenv("PELLOWICK_FRAME_TIMES")) frame_times.open(ft);
+  const char* mark = std::getenv("PELLOWICK_FRAME_TIMES_MARK");
   auto step = [&](long long n) {
-    for (long long i = 0; i < n && !world.ended(); ++i) world.step_frame();
+    for (long long i = 0; i < n && !world.ended(); ++i) {
+      const auto t0 = std::chrono::steady_clock::now();
+      world.step_frame();
+      if (frame_times.is_open())
+        frame_times << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count()
+                    << (mark && !world.by_type_name(mark).empty() ? " *" : "") << "\n";
+    }
     return !world.ended();
   };
   auto point_of = [&](const std::string& type, int k, double& x, double& y) {

@@ -105,6 +105,31 @@ TEST_P(SaveWriterTest, AReadSeesASaveStillOnItsWay) {
   EXPECT_EQ(read_value("b.dat"), 2);
 }
 
+// Saves a file and reads it back in the same step, noting what the read saw
+// and how often the file had been written by then.
+class obj_save_then_read : public Instance {
+  OBJECT_TYPE(obj_save_then_read, Instance)
+ public:
+  double seen = -2;
+  size_t writes_at_read = 0;
+  void on_step() override {
+    write_protected_map("a.dat", value_map(5));
+    seen = read_value("a.dat");
+    writes_at_read = save_writes("a.dat");
+  }
+};
+
+TEST_P(SaveWriterTest, AReadInTheFrameOfItsSaveAnswersFromTheQueuedBytesWithoutWritingThem) {
+  const size_t before = save_writes("a.dat");
+  auto& s = world.create<obj_save_then_read>(0, 0, 0);
+  world.step_frame();
+  EXPECT_EQ(s.seen, 5);
+  EXPECT_EQ(s.writes_at_read, before);  // the read neither waited for nor forced a write
+  wait_for_saves();
+  EXPECT_EQ(save_writes("a.dat"), before + 1);  // the frame's end still wrote it once
+  EXPECT_EQ(read_value("a.dat"), 5);
+}
+
 // The game's end, asked in a step or by the room a room change starts, comes
 // only once every save made up to it is on disk.
 TEST_P(SaveWriterTest, TheGamesEndWaitsForEverySave) {

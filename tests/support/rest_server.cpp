@@ -94,6 +94,7 @@ struct RestServer::Impl {
   };
   std::map<std::string, User> users;
   std::map<std::string, std::string> tokens;  // token -> e-mail
+  std::function<void(JsonValue&)> login_edit;
   std::map<std::string, std::vector<JsonValue>> tables;
   int next_id = 1;
   int delay_ms = 0;
@@ -188,6 +189,7 @@ RestServer::RestServer() : impl_(std::make_unique<Impl>()), svr_(std::make_uniqu
       v.set("ownerId", it->second.ownerId);
       v.set("objectId", it->second.ownerId);
       v.set("user-token", tok);
+      if (impl_->login_edit) impl_->login_edit(v);
       return json(200, v);
     }
     if (req.method == "POST" && p == "users/logout") {
@@ -340,6 +342,11 @@ void RestServer::clear_log() {
 bool RestServer::wait_for_requests(size_t n) {
   std::unique_lock<std::mutex> lock(impl_->mu);
   return impl_->cv.wait_for(lock, std::chrono::seconds(3), [&] { return impl_->log.size() >= n; });
+}
+
+void RestServer::set_login_answer_edit(std::function<void(JsonValue&)> edit) {
+  std::lock_guard<std::mutex> lock(impl_->mu);
+  impl_->login_edit = std::move(edit);
 }
 
 }  // namespace test

@@ -3,6 +3,7 @@
 // and data tables, on 127.0.0.1 at a free port, started and stopped by the
 // test. It keeps a log of every request and can be told to misbehave.
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -67,6 +68,8 @@ class RestServer {
   void set_delay(int ms, const std::string& only = "");
   // The first request whose path holds `path` waits `ms` before it answers.
   void delay_once(const std::string& path, int ms);
+  // Log-in answers that succeed are changed by `edit` before they go out (none when empty).
+  void set_login_answer_edit(std::function<void(platform::JsonValue&)> edit);
   // Conditional updates fail as if the row had been received elsewhere.
   void set_update_conflict(bool on) { update_conflict_ = on; }
 

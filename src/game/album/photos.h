@@ -6,10 +6,14 @@
 // books, stickers and adjust buttons. Photos are PNG files in the save area's
 // folder "images" (saves/photo_files.h); pictures pass between the screens
 // as sprite names.
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/instance.h"
+#include "engine/picture.h"
 #include "engine/table.h"
 #include "game/album/bird_figure.h"
 #include "game/frame/button.h"
@@ -29,6 +33,8 @@ inline constexpr int kImportMaxSide = 2000;
 
 inline constexpr const char* kPhotoWriteFailed = "Sorry, the photo could not be saved.";
 inline constexpr const char* kImportFailed = "Sorry, that picture could not be opened. Please pick a PNG or JPEG picture.";
+inline constexpr const char* kImportTooLarge =
+    "Sorry, that picture is too large to import. Please pick a picture of at most 25 megapixels.";
 inline constexpr const char* kNoFileChooser =
     "To import a picture, drop a PNG or JPEG file on the game's window.";
 
@@ -106,10 +112,33 @@ class obj_import_gallery_desktop : public obj_generic_btn {
   void on_left_release() override;
 };
 
+// A picture being read for the crop screen: the file is decoded on a worker
+// thread under the wait veil while the game goes on drawing, and the outcome
+// is taken on the game thread once it is done.
+class obj_picture_import : public eng::Instance {
+  OBJECT_TYPE(obj_picture_import, eng::Instance)
+ public:
+  struct Job {
+    std::atomic<bool> done{false};
+    std::atomic<bool> cancel{false};
+    eng::PictureResult result = eng::PictureResult::Damaged;
+    eng::Pixels pixels;
+  };
+  void start(const std::string& path);
+  void on_step() override;
+  void on_cleanup() override;
+
+ private:
+  void finish();
+  std::shared_ptr<Job> job_;
+  std::thread worker_;
+};
+
 // Whether every gallery slot's present flag is 1.
 bool scp_gallery_full();
 // Imports the picture file at `path` (a PNG or JPEG of the player's): the
-// crop screen opens with it, or an alert says why it can't. The path is never logged.
+// crop screen opens with it once it is read, or an alert says why it can't.
+// The path is never logged. Nothing happens while another import is being read.
 void scp_import_picture(const std::string& path);
 // A file dropped on the window while the photos menu or the gallery is open.
 void scp_import_dropped(const eng::AsyncEvent& e);

@@ -192,25 +192,60 @@ void scp_import_picture(const std::string& path) {
     navigation_hooks().npc_popup(std::string("Gallery Full"));
     return;
   }
-  eng::Pixels px;
-  const eng::PictureResult r = eng::load_picture_file(path, kImportMaxSide, px);
+  eng::World& w = eng::world();
+  if (w.exists<obj_picture_import>()) return;
+  w.create<obj_picture_import>(global.ww / 2, global.hh / 2, kPhotoDepth - 10).start(path);
+}
+
+void obj_picture_import::start(const std::string& path) {
+  job_ = std::make_shared<Job>();
+  // The veil stands over the photo screens and holds their buttons until the picture is read.
+  scp_online_loading_show(*this, global.ww / 2, global.hh / 2);
+  global.gameIsPaused = 1;
+  std::shared_ptr<Job> job = job_;
+  worker_ = std::thread([job, path] {
+    job->result = eng::load_picture_file(path, kImportMaxSide, job->pixels, &job->cancel);
+    job->done.store(true, std::memory_order_release);
+  });
+}
+
+void obj_picture_import::on_step() {
+  if (!job_ || !job_->done.load(std::memory_order_acquire)) return;
+  worker_.join();
+  finish();
+  job_.reset();
+  destroy();
+}
+
+void obj_picture_import::on_cleanup() {
+  // Leaving the room (or the game) while a picture is read: it stops at its next row.
+  if (job_) job_->cancel = true;
+  if (worker_.joinable()) worker_.join();
+}
+
+void obj_picture_import::finish() {
+  eng::World& w = world();
+  w.for_each<obj_online_loading>([this](obj_online_loading& veil) {
+    if (veil.owner == id()) veil.on_user(0);
+  });
+  global.gameIsPaused = 0;
+  const eng::PictureResult r = job_->result;
   if (r != eng::PictureResult::Ok) {
-    static const char* why[] = {"ok", "missing", "unreadable", "too large", "not a PNG or JPEG", "damaged"};
+    static const char* why[] = {"ok", "missing", "unreadable", "too large", "not a PNG or JPEG", "damaged", "stopped"};
     scp_log(std::string("Import: picture refused (") + why[static_cast<int>(r)] + ")");
-    scp_display_message(kImportFailed);
+    scp_display_message(r == eng::PictureResult::TooLarge ? kImportTooLarge : kImportFailed);
     return;
   }
-  eng::World& w = eng::world();
   if (w.exists<obj_image_captured>()) {
     scp_log("Import: a picture is being cropped already");
     return;
   }
+  eng::Pixels px = std::move(job_->pixels);
   scp_log("Import: picture of " + std::to_string(px.width) + " by " + std::to_string(px.height));
   const std::string name = photo_new_sprite_name();
   const double w2 = px.width / 2.0, h2 = px.height / 2.0;
   eng::sprites().add_sprite(name, std::move(px), w2, h2);
-  auto& crop = w.create<obj_image_captured>(global.ww / 2, global.hh / 2, kPhotoDepth, name);
-  (void)crop;
+  w.create<obj_image_captured>(global.ww / 2, global.hh / 2, kPhotoDepth, name);
   destroy_named("obj_gallery");
 }
 

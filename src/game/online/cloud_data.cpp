@@ -7,8 +7,11 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/save_writer.h"
 #include "engine/text_form.h"
+#include "game/album/profile.h"
 #include "game/catalogue/bird_columns.h"
+#include "game/people/story_rules.h"
 #include "game/globals.h"
 #include "game/nest/baby_tables.h"
 #include "game/saves/save_files.h"
@@ -69,8 +72,8 @@ const std::array<CloudSectionInfo, kCloudSectionCount> kSections = {{
      "Download Error: Badges"},
 }};
 
-constexpr int kBirdNickname = 37;
-constexpr int kBirdHatWorn = 4;
+constexpr int kBirdNickname = BIRD_NICKNAME;
+constexpr int kBirdHatWorn = BIRD_HAT_WORN;
 constexpr int kToyInUse = 15;
 constexpr int kBadgeState = 2;
 
@@ -103,19 +106,59 @@ std::string data_text(const std::string& key, const Table& t) {
   return eng::map_to_text(m);
 }
 
-// A cell the cloud may carry into a local one: a whole number from 0 up, or a
-// text where the game keeps texts (nicknames, "no hat").
-bool cell_ok(const Value& v, bool text_allowed) {
-  if (v.is_text()) return text_allowed;
+constexpr double kMaxCount = 1e9;
+
+bool whole_in(const Value& v, double lo, double hi) {
+  if (v.is_text()) return false;
   const double d = v.real();
-  return std::isfinite(d) && d == std::floor(d) && d >= 0 && d <= 1e9;
+  return std::isfinite(d) && d == std::floor(d) && d >= lo && d <= hi;
 }
 
-bool bird_text_column(int col) { return col == kBirdNickname || col == kBirdHatWorn; }
+// A cell the cloud may carry into a local one: a whole number from 0 up, or a
+// short printable text where the game keeps a text.
+bool cell_ok(const Value& v, bool text_allowed) {
+  if (v.is_text()) return text_allowed && cloud_printable(v.text(), 100);
+  return whole_in(v, 0, kMaxCount);
+}
+
+// The range of each column a restore or a sync copies, as the game itself
+// fills it; columns not listed take any whole count.
+double column_top(Table Globals::*table, int col) {
+  if (table == &Globals::bird) {
+    switch (col) {
+      case BIRD_MET: return 2;
+      case BIRD_FRIEND_POINTS: return 1800;
+      case BIRD_HAT_WORN: return static_cast<double>(global.itemHats.height()) - 1;  // 0 is no hat
+      case BIRD_FAV_TOY_1_FOUND: case BIRD_FAV_TOY_2_FOUND: case BIRD_FAV_TOY_3_FOUND:
+      case BIRD_FAV_TREAT_1_FOUND: case BIRD_FAV_TREAT_2_FOUND: case BIRD_FAV_TREAT_3_FOUND:
+      case BIRD_FAV_HAT_1_FOUND: case BIRD_FAV_HAT_2_FOUND: case BIRD_FAV_HAT_3_FOUND:
+      case BIRD_REWARD_RECEIVED: return 1;
+      default: return kMaxCount;
+    }
+  }
+  if (table == &Globals::itemToys || table == &Globals::itemGifts || table == &Globals::itemHats)
+    return col == 3 ? 1 : kMaxCount;  // owned; quantity
+  if (table == &Globals::itemMisc) return col == 6 ? 1 : kMaxCount;   // owned; quantity
+  if (table == &Globals::gardenArea) return 1;                         // owned, available
+  if (table == &Globals::itemBadges) return 2;                         // 0 not earned, 1 waiting, 2 collected
+  return kMaxCount;
+}
+
+// One copied cell: a nickname is a short printable text (or 0 for none), every
+// other cell a whole number in its column's range.
+bool column_cell_ok(Table Globals::*table, int col, const Value& v) {
+  if (table == &Globals::bird && col == kBirdNickname) {
+    if (v.is_text()) return cloud_printable(v.text(), kNicknameLimit);
+    return whole_in(v, 0, 0);
+  }
+  return whole_in(v, 0, column_top(table, col));
+}
 
 // Checks a cloud table against its local table: same rows, the columns that
-// are read present, every read cell in range.
-bool table_ok(const Table& cloud, const Table& local, const std::vector<int>& cols, bool bird, std::string& why) {
+// are read present, every read cell in range. A cell equal to the local one
+// changes nothing and is always taken.
+bool table_ok(const Table& cloud, const Table& local, const std::vector<int>& cols, Table Globals::*table,
+              std::string& why) {
   if (local.height() == 0 || cloud.height() != local.height()) {
     why = "it has " + std::to_string(cloud.height()) + " rows, the game " + std::to_string(local.height());
     return false;
@@ -127,7 +170,7 @@ bool table_ok(const Table& cloud, const Table& local, const std::vector<int>& co
         return false;
       }
       for (int c = 0; c < cloud.length(r); ++c)
-        if (!cell_ok(cloud.get(r, c), local.get(r, c).is_text())) {
+        if (!(cloud.get(r, c) == local.get(r, c)) && !cell_ok(cloud.get(r, c), local.get(r, c).is_text())) {
           why = "cell " + std::to_string(r) + "," + std::to_string(c) + " is out of range";
           return false;
         }
@@ -139,9 +182,7 @@ bool table_ok(const Table& cloud, const Table& local, const std::vector<int>& co
         return false;
       }
       const Value& v = cloud.get(r, c);
-      bool ok = cell_ok(v, bird && bird_text_column(c));
-      if (ok && bird && c == kBirdHatWorn && !v.is_text()) ok = v.real() < global.itemHats.height();
-      if (!ok) {
+      if (!(v == local.get(r, c)) && !column_cell_ok(table, c, v)) {
         why = "cell " + std::to_string(r) + "," + std::to_string(c) + " is out of range";
         return false;
       }
@@ -161,7 +202,7 @@ std::optional<Table> table_in(const std::string& text, const std::string& key) {
 
 bool story_number_ok(const JsonValue& v) {
   return v.is_number() && std::isfinite(v.number()) && v.number() == std::floor(v.number()) && v.number() >= 0 &&
-         v.number() <= 1000;
+         v.number() <= kStoryChapters;
 }
 
 // Raises local cells by the cloud's over the rows and columns both hold.
@@ -214,14 +255,80 @@ std::array<std::string, 4> scp_cloud_cut_pieces(const std::string& text) {
   return out;
 }
 
+bool cloud_printable(const std::string& text, size_t max_chars) {
+  size_t chars = 0;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    unsigned cp = 0;
+    size_t n = 0;
+    if (b < 0x80) cp = b, n = 1;
+    else if ((b & 0xE0) == 0xC0) cp = b & 0x1F, n = 2;
+    else if ((b & 0xF0) == 0xE0) cp = b & 0x0F, n = 3;
+    else if ((b & 0xF8) == 0xF0) cp = b & 0x07, n = 4;
+    else return false;
+    if (i + n > text.size()) return false;
+    for (size_t k = 1; k < n; ++k) {
+      const unsigned char c = static_cast<unsigned char>(text[i + k]);
+      if ((c & 0xC0) != 0x80) return false;
+      cp = cp << 6 | (c & 0x3F);
+    }
+    static const unsigned kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;  // overlong or not a character
+    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029) return false;  // controls, line breaks
+    if (++chars > max_chars) return false;
+    i += n;
+  }
+  return true;
+}
+
+bool scp_cloud_check_origin(const std::array<CloudArrival, kCloudSectionCount>& in, const std::string& owner,
+                            std::string& why) {
+  std::optional<std::string> id;
+  bool some_without = false;
+  for (int i = 0; i < kCloudSectionCount; ++i) {
+    const CloudEntityRef& e = in[i].entity;
+    if (!e) continue;
+    const std::string type = kSections[i].type;
+    if (platform::cloud_entity_has(e, kCloudOwnerField)) {
+      const JsonValue o = platform::cloud_entity_get(e, kCloudOwnerField);
+      if (!o.is_text() || o.text() != owner) {
+        why = type + " belongs to another account";
+        return false;
+      }
+    }
+    if (!platform::cloud_entity_has(e, kCloudBackupField)) {
+      some_without = true;
+    } else {
+      const JsonValue b = platform::cloud_entity_get(e, kCloudBackupField);
+      if (!b.is_text() || (id && *id != b.text())) {
+        why = type + " comes from another backup";
+        return false;
+      }
+      id = b.text();
+    }
+  }
+  // A backup of before the ids carries none at all; a mix of sections with and without one is two backups.
+  if (id && some_without) {
+    why = "the sections come from more than one backup";
+    return false;
+  }
+  return true;
+}
+
 std::vector<CloudEntityRef> scp_cloud_build_sections(bool sync) {
   std::vector<CloudEntityRef> out;
+  // One id for the whole set, and the account it belongs to, in every section:
+  // a restore takes only sections of one backup of this account.
+  const std::string backup = platform::cloud_fresh_key();
+  const JsonValue owner = platform::cloud_entity_get(platform::cloud_player_current(), "id");
   const std::string suffix = sync ? "Sync" : "";
   const std::array<std::string, 4> pieces =
       scp_cloud_cut_pieces(data_text(std::string(kCloudHatKey) + suffix, global.birdHatInv));
   for (int i = 0; i < kCloudSectionCount; ++i) {
     const CloudSectionInfo& s = kSections[i];
     CloudEntityRef e = platform::cloud_entity_create(cloud_type(s, sync));
+    platform::cloud_entity_set(e, kCloudBackupField, JsonValue(backup));
+    if (owner.is_text()) platform::cloud_entity_set(e, kCloudOwnerField, owner);
     // Sections are the owner's alone: the service keeps them private.
     switch (s.content) {
       case CloudContent::kTable:
@@ -289,7 +396,7 @@ bool scp_cloud_check(const std::array<CloudArrival, kCloudSectionCount>& in, boo
     }
     const SectionRule& rule = rules()[i];
     std::string reason;
-    if (!table_ok(*t, global.*rule.table, sync ? rule.sync_cols : rule.restore_cols, i == 0, reason)) {
+    if (!table_ok(*t, global.*rule.table, sync ? rule.sync_cols : rule.restore_cols, rule.table, reason)) {
       fail(i, reason);
       continue;
     }
@@ -300,7 +407,7 @@ bool scp_cloud_check(const std::array<CloudArrival, kCloudSectionCount>& in, boo
     std::string reason;
     if (!hats)
       fail(kPieceFirst, "the joined pieces hold no table under " + std::string(kCloudHatKey) + suffix);
-    else if (!table_ok(*hats, global.birdHatInv, {}, false, reason))
+    else if (!table_ok(*hats, global.birdHatInv, {}, &Globals::birdHatInv, reason))
       fail(kPieceFirst, reason);
     else
       out.tables[kPieceFirst] = std::move(*hats);
@@ -363,11 +470,15 @@ bool scp_cloud_commit(bool restore) {
   for (const SaveSectionInfo& info : save_sections())
     if (std::find(sections.begin(), sections.end(), info.name) != sections.end())
       files.insert(files.end(), info.files.begin(), info.files.end());
+  // The files as the disk holds them, with every save on its way landed first.
+  eng::wait_for_saves();
   std::map<std::string, std::optional<std::string>> before;
   for (const std::string& f : files) before[f] = eng::files::read(f);
 
   bool ok = save_table_file("babyMap.dat", "babyMap", global.babyBirdDataUser);
   for (const std::string& s : sections) scp_data_save(s);
+  // Checked on the disk, not in the bytes on their way: a write that failed shows.
+  eng::wait_for_saves();
   for (const std::string& f : files) {
     eng::Map m;
     if (load_map_file(f, m) != eng::ReadResult::Ok) ok = false;

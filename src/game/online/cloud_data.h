@@ -33,6 +33,12 @@ std::string cloud_type(const CloudSectionInfo& s, bool sync);
 // The key of the hat inventory's map (the four pieces together).
 inline constexpr const char* kCloudHatKey = "birdHatsInvMap";
 
+// The fields every section of one backup carries: the backup's id and the id of its account's player.
+inline constexpr const char* kCloudBackupField = "BackupId";
+inline constexpr const char* kCloudOwnerField = "BackupOwner";
+// Whether a text is valid UTF-8 of at most `max_chars` characters, none a control or line break.
+bool cloud_printable(const std::string& text, size_t max_chars);
+
 // Cuts a text into four pieces of ceil(L / 4) characters; the last holds what is left.
 std::array<std::string, 4> scp_cloud_cut_pieces(const std::string& text);
 
@@ -45,6 +51,12 @@ struct CloudArrival {
   bool answered = false;
   platform::CloudEntityRef entity;  // null: the load failed
 };
+
+// Whether the arrived sections belong together: every section that names an
+// account names `owner`, and all carry the same backup id or (a backup made
+// before the ids) none does. `why` names the first that does not.
+bool scp_cloud_check_origin(const std::array<CloudArrival, kCloudSectionCount>& in, const std::string& owner,
+                            std::string& why);
 
 // A restore's or a sync's checked tables, ready to be laid over the local ones.
 struct CloudChecked {

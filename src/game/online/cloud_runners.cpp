@@ -192,7 +192,8 @@ void obj_cloud_downloader::restore(const CloudEntityRef& player) {
 void obj_cloud_downloader::arrived() {
   CloudChecked checked;
   std::string why;
-  if (!scp_cloud_check(arrivals, false, checked, why)) {
+  const std::string owner = platform::cloud_entity_get(platform::cloud_player_current(), "id").text();
+  if (!scp_cloud_check_origin(arrivals, owner, why) || !scp_cloud_check(arrivals, false, checked, why)) {
     scp_log("Download Error: " + why);
     finish(CloudOutcome::kFailed, kCloudDownloadFailed);
     return;

@@ -203,6 +203,17 @@ bool scp_be_plain_id(const std::string& id) {
   return true;
 }
 
+bool scp_be_login_answer(const JsonValue& answer, std::string& token, std::string& ownerId) {
+  if (!answer.is_object()) return false;
+  const JsonValue& t = answer["user-token"];
+  const JsonValue& o = answer["ownerId"];
+  if (!t.is_text() || !o.is_text()) return false;
+  if (!scp_be_plain_id(t.text()) || !scp_be_plain_id(o.text())) return false;
+  token = t.text();
+  ownerId = o.text();
+  return true;
+}
+
 void scp_be_error_display(const JsonValue& code, const std::string& message) {
   scp_log(message + ": " + code_text(code));
   if (login_mismatch(code)) {
@@ -262,10 +273,16 @@ void scp_be_async(obj_be_async& self, const eng::AsyncEvent& e) {
   } else if (action == kBeLogin) {
     scp_log("HTTP Response: Login");
     scp_log_map(to_log_map(mapResult), "User Map");
-    const JsonValue& token = mapResult["user-token"];
-    self.be_token = token.is_text() ? token.text() : "";
-    const JsonValue& owner = mapResult["ownerId"];
-    scp_be_login_step(self, owner.is_text() ? owner.text() : owner.is_number() ? owner.to_display() : "");
+    // Only an answer that names the account logs in; anything else is a failure, and
+    // neither the token nor the owner id of an earlier log-in is touched.
+    std::string token, owner;
+    if (!scp_be_login_answer(mapResult, token, owner)) {
+      scp_log("HTTP Response: the log-in answer holds no user token and owner id of the expected form");
+      scp_display_message(kBeBadLoginText);
+      return;
+    }
+    self.be_token = token;
+    scp_be_login_step(self, owner);
   } else if (action == kBeLogout) {
     scp_log("HTTP Response: LOG OUT");
   } else if (action == kBeGetData) {

@@ -24,6 +24,9 @@ inline constexpr const char* kBeDeleteObject = "DELETE OBJECT";
 // What the player is told when a register or log-in request got no usable answer.
 inline constexpr const char* kBeNoAnswerText =
     "The Marrowfen Nest service could not be reached. Please try again later.";
+// What the player is told when a log-in answer holds no usable user token and owner id.
+inline constexpr const char* kBeBadLoginText =
+    "Logging in did not work: the Marrowfen Nest service gave an answer the game cannot use. Please try again later.";
 // What the account screen says, and a press of Log in or Register shows, without a service address.
 inline constexpr const char* kBeNotAvailableText = "The Marrowfen Nest service is not available.";
 
@@ -76,6 +79,9 @@ int scp_be_logged_in(const obj_be_async& self);
 std::string scp_be_url_encode(const std::string& text);
 // Whether an id may stand in a where clause as it is: 1 to 100 letters, digits, '-' and '_'.
 bool scp_be_plain_id(const std::string& id);
+// Reads a successful log-in answer: true, with the account's user token and
+// owner id, only when both are there as plain ids; else false and both untouched.
+bool scp_be_login_answer(const platform::JsonValue& answer, std::string& token, std::string& ownerId);
 // Shows a service error: the fixed log-in text for 3003 and 3006, else the service's message.
 void scp_be_error_display(const platform::JsonValue& code, const std::string& message);
 // Handles one HTTP answer report in the holder.

@@ -2,6 +2,8 @@
 // The album's bare room with the photo screens installed, drawn by the
 // offscreen canvas (photos are composed off-screen, so they need one that
 // rasterizes), a file-chooser stand-in and small picture files to import.
+#include <chrono>
+#include <thread>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
@@ -116,7 +118,17 @@ class PhotoFixture {
     (void)menu;
     game::global.gameIsPaused = 0;
     h().tap("obj_import_gallery_desktop");
+    read_done();
     return h().world().find<game::obj_image_captured>();
+  }
+  // Runs frames until a picture being read has been taken (its outcome shown).
+  void read_done() {
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (h().world().exists<game::obj_picture_import>() && std::chrono::steady_clock::now() < guard) {
+      h().frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(h().world().exists<game::obj_picture_import>()) << "the picture was never read";
   }
   bool tap(const std::string& type, int k = 1) {
     game::global.gameIsPaused = 0;

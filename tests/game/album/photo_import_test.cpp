@@ -6,9 +6,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <png.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "engine/log.h"
+#include "game/frame/alerts.h"
 #include "engine/picture.h"
 #include "game/frame/menu_button.h"
 #include "platform/share.h"
@@ -196,6 +205,7 @@ TEST(PhotoImport, AFileDroppedOnTheWindowOpensTheCrop) {
   e.result = src;
   f.h().world().post_async(e);
   f.h().frames(1);
+  f.read_done();
   EXPECT_TRUE(f.h().world().exists<obj_image_captured>());
   EXPECT_FALSE(f.h().world().exists<obj_photos>());
 }
@@ -322,5 +332,119 @@ TEST(PhotoGallery, TheTitleRibbonsClearTheMenuButton) {
     double l = 0, t = 0, r = 0, b = 0;
     ASSERT_TRUE(ribbon->bbox(l, t, r, b));
     EXPECT_TRUE(r < menu_left || t > menu_bottom) << "ribbon " << l << "," << t << " to " << r << "," << b;
+  }
+}
+
+namespace {
+
+// A PNG written a row at a time (so a huge flat picture costs one row), interlaced or not.
+std::string write_png_rows(const std::string& path, int w, int h, bool interlaced,
+                           const std::function<void(int y, std::vector<uint8_t>& row)>& fill) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  FILE* fp = std::fopen(path.c_str(), "wb");
+  if (!fp) {
+    ADD_FAILURE() << "cannot write " << path;
+    return path;
+  }
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, fp);
+  png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGBA, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<uint8_t> row(static_cast<size_t>(w) * 4);
+  const int passes = interlaced ? png_set_interlace_handling(png) : 1;
+  for (int p = 0; p < passes; ++p)
+    for (int y = 0; y < h; ++y) {
+      fill(y, row);
+      png_write_row(png, row.data());
+    }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(fp);
+  return path;
+}
+
+}  // namespace
+
+// Pictures are read a row at a time and shrunk as the rows come: the result
+// is the same as shrinking the whole picture, for plain and interlaced PNGs
+// and for JPEGs read at a reduced scale.
+TEST(PhotoImport, PicturesAreShrunkAsTheyAreRead) {
+  PhotoFixture f;
+  const eng::Pixels src = ramp(37, 23);
+  for (bool interlaced : {false, true}) {
+    SCOPED_TRACE(interlaced ? "interlaced" : "plain");
+    const std::string path = write_png_rows(f.path(interlaced ? "i.png" : "p.png"), src.width, src.height, interlaced,
+                                            [&](int y, std::vector<uint8_t>& row) {
+                                              std::memcpy(row.data(), &src.rgba[static_cast<size_t>(y) * src.width * 4],
+                                                          row.size());
+                                            });
+    for (int side : {0, 37, 10, 3, 1}) {
+      eng::Pixels got;
+      ASSERT_EQ(eng::load_picture_file(path, side, got), eng::PictureResult::Ok) << side;
+      const eng::Pixels want = eng::shrink_pixels(src, side);
+      EXPECT_EQ(got.width, want.width) << side;
+      EXPECT_EQ(got.height, want.height) << side;
+      EXPECT_TRUE(got.rgba == want.rgba) << side;
+    }
+  }
+  // A JPEG four times the limit is read at a quarter of its size and comes out
+  // at the limit, its flat colour kept.
+  eng::Pixels flat;
+  flat.width = 400;
+  flat.height = 200;
+  flat.rgba.resize(400 * 200 * 4);
+  for (size_t i = 0; i < flat.rgba.size(); i += 4) {
+    flat.rgba[i] = 200, flat.rgba[i + 1] = 40, flat.rgba[i + 2] = 90, flat.rgba[i + 3] = 255;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(flat.rgba.data(), 400, 200, 32, 400 * 4, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(s, nullptr);
+  const std::string jpg = f.path("flat.jpg");
+  ASSERT_EQ(IMG_SaveJPG(s, jpg.c_str(), 95), 0);
+  SDL_FreeSurface(s);
+  for (int side : {100, 60, 400}) {
+    eng::Pixels got;
+    ASSERT_EQ(eng::load_picture_file(jpg, side, got), eng::PictureResult::Ok);
+    EXPECT_EQ(got.width, side);
+    EXPECT_EQ(got.height, side / 2);
+    const uint8_t* mid = at(got, got.width / 2, got.height / 2);
+    EXPECT_NEAR(mid[0], 200, 6);
+    EXPECT_NEAR(mid[1], 40, 6);
+    EXPECT_NEAR(mid[2], 90, 6);
+    EXPECT_EQ(mid[3], 255);
+  }
+  // A stop asked for before the read gives up on it.
+  std::atomic<bool> stop{true};
+  eng::Pixels none;
+  EXPECT_EQ(eng::load_picture_file(jpg, 100, none, &stop), eng::PictureResult::Cancelled);
+}
+
+// A picture above the budget is refused from its header and the player is
+// told why: a small flat PNG of 7680 by 7680, and a JPEG whose header claims
+// 59 megapixels over a body that holds nothing.
+TEST(PhotoImport, APictureAboveTheBudgetIsRefusedFromItsHeader) {
+  PhotoFixture f;
+  const std::string png = write_png_rows(f.path("picked/huge.png"), 7680, 7680, false,
+                                         [](int, std::vector<uint8_t>& row) { std::fill(row.begin(), row.end(), 128); });
+  EXPECT_LT(std::filesystem::file_size(png), 1u << 20);
+  static const char bytes[] = "\xFF\xD8\xFF\xC0\x00\x11\x08\x1E\x00\x1E\x00\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01";
+  const std::string liar = f.path("picked/liar.jpg");
+  write_bytes(liar, std::string(bytes, sizeof bytes - 1) + std::string(2000, '\0'));
+  int w = 0, h = 0;
+  ASSERT_TRUE(eng::picture_header_size(std::string(bytes, sizeof bytes - 1), w, h));
+  EXPECT_EQ(static_cast<long long>(w) * h, 7680LL * 7680);  // 59 megapixels
+  for (const std::string& path : {png, liar}) {
+    SCOPED_TRACE(path);
+    eng::Pixels px;
+    EXPECT_EQ(eng::load_picture_file(path, kImportMaxSide, px), eng::PictureResult::TooLarge);
+    f.import(path);
+    EXPECT_EQ(f.alert(), kImportTooLarge);
+    EXPECT_FALSE(f.h().world().exists<obj_image_captured>());
+    EXPECT_FALSE(f.h().world().exists<obj_online_loading>() &&
+                 f.h().world().find<obj_online_loading>()->ending == 0) << "the veil goes with the answer";
+    EXPECT_EQ(global.gameIsPaused, 0);
+    f.close_alert();
+    f.h().world().destroy_all<obj_photos>();
   }
 }

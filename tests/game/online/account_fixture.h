@@ -20,6 +20,7 @@
 #include "game/online/account.h"
 #include "platform/digest.h"
 #include "platform/http.h"
+#include "support/dir_snapshot.h"
 #include "support/harness.h"
 #include "support/rest_server.h"
 

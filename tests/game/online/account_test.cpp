@@ -340,16 +340,50 @@ TEST_F(AccountScreenTest, MoreThanTwentyGiftsComeTwentyAtATime) {
   EXPECT_EQ(global.giftArray.height(), 3);
 }
 
-TEST_F(AccountScreenTest, AnOwnerIdThatIsNotPlainSendsNoGiftsQuery) {
-  server.add_user("eve@example.com", platform::sha1_hex_utf16("x"), "x' or ownerId = 'owner-7");
+// A successful log-in answer that does not name the account (no user token,
+// no owner id, or either not a plain id) is a failure: the page stays logged
+// out, the failure alert shows, no gifts are asked for and no file changes.
+TEST_F(AccountScreenTest, ALogInAnswerWithoutTokenAndOwnerIdIsAFailure) {
+  using platform::JsonValue;
+  const std::vector<std::pair<const char*, std::function<void(JsonValue&)>>> cases = {
+      {"no user token", [](JsonValue& v) { v.erase("user-token"); }},
+      {"no owner id", [](JsonValue& v) { v.erase("ownerId"); }},
+      {"neither", [](JsonValue& v) { v = JsonValue::object(); v.set("email", "robin@example.com"); }},
+      {"empty token", [](JsonValue& v) { v.set("user-token", ""); }},
+      {"numeric owner id", [](JsonValue& v) { v.set("ownerId", 7.0); }},
+      {"owner id that breaks the query", [](JsonValue& v) { v.set("ownerId", "x' or ownerId = 'owner-7"); }},
+      {"token with a line break", [](JsonValue& v) { v.set("user-token", "tok\r\nX-Evil: 1"); }},
+  };
+  server.add_user("robin@example.com", platform::sha1_hex_utf16("hunter2"), "owner-7");
   server.add_gift("owner-7", "Toy", 1, 1);
+  for (const auto& [name, edit] : cases) {
+    SCOPED_TRACE(name);
+    server.set_login_answer_edit(edit);
+    server.clear_log();
+    open();
+    const auto before = test::list_files(h.save_dir());
+    type_into("EMAIL", "robin@example.com");
+    type_into("PASSWORD", "hunter2");
+    ASSERT_TRUE(h.tap("obj_be_login_desktop"));
+    ASSERT_TRUE(until([&] { return alert() == game::kBeBadLoginText; })) << alert();
+    EXPECT_EQ(global.menuArea, "BE Marrowfen Nest");
+    EXPECT_EQ(screen()->state, "LOGIN");
+    EXPECT_EQ(holder()->be_token, "");
+    EXPECT_EQ(global.be_ownerId, "");
+    EXPECT_TRUE(server.log_of("GET", "data/GIFTS").empty());
+    EXPECT_EQ(test::list_files(h.save_dir()), before);
+    w().destroy_all<game::obj_alert_message>();
+    global.buttonsPause = 0;
+    w().destroy_all<game::obj_be_marrowfen_nest>();
+    h.frames(2);
+    ASSERT_EQ(screen(), nullptr);
+  }
+  // The same account logs in once the answer names it.
+  server.set_login_answer_edit(nullptr);
   open();
-  log_in("eve@example.com", "x");
+  log_in("robin@example.com", "hunter2");
   EXPECT_EQ(global.menuArea, "BE Logged In");
-  EXPECT_TRUE(server.log_of("GET", "data/GIFTS").empty());
-  EXPECT_TRUE(logged("not a plain id"));
-  ASSERT_TRUE(h.tap("obj_be_btn_gift"));
-  EXPECT_EQ(alert(), "No gifts available right now.");
+  EXPECT_EQ(global.be_ownerId, "owner-7");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Backup, restore and sync against the cloud stand-in.
+#include <set>
 #include <gtest/gtest.h>
 
 #include "engine/text_form.h"
@@ -23,6 +24,17 @@ class CloudBackupTest : public cloudtest::CloudTest {
   }
   // Gives the progress of a device values of its own (whole numbers, in range).
   void mark_device(int d) {
+    // The columns a restore checks hold what the game itself could have put there.
+    for (int r = 0; r < global.bird.height(); ++r) {
+      global.bird.set(r, game::BIRD_MET, (r + d) % 3);
+      global.bird.set(r, game::BIRD_FRIEND_POINTS, (r * 7 + d) % 1801);
+      for (int c : {16, 18, 20, 25, 27, 29, 31, 33, 35, 40}) global.bird.set(r, c, (r + c + d) % 2);
+    }
+    for (eng::Table* t : {&global.itemToys, &global.itemGifts, &global.itemHats})
+      for (int r = 0; r < t->height(); ++r) t->set(r, 3, (r + d) % 2);
+    for (int r = 0; r < global.itemMisc.height(); ++r) global.itemMisc.set(r, 6, (r + d) % 2);
+    for (int r = 0; r < global.gardenArea.height(); ++r)
+      for (int c : {1, 8}) global.gardenArea.set(r, c, (r + c + d) % 2);
     for (int r = 0; r < global.bird.height(); ++r) {
       global.bird.set(r, game::BIRD_HAT_WORN, (r + d) % 3);
       global.bird.set(r, 2, 10 * d + r);
@@ -212,7 +224,7 @@ class CloudRestoreTest : public CloudBackupTest {
     global.bird.set(5, game::BIRD_RAISED, 0);
     global.bird.set(5, game::BIRD_TINT, 42);
     for (int r = 0; r < global.itemToys.height(); ++r) global.itemToys.set(r, 15, 1);
-    global.gardenArea.set(global.gardenArea.height() - 1, 1, 77);
+    global.gardenArea.set(global.gardenArea.height() - 1, 1, 1);
     global.itemBadges.set(24, 2, 2);
     global.babyBirdDataUser.set(3, game::BABY_USER_LEFT, 1);
     global.npc_user.set(6, 0, 555);
@@ -235,6 +247,16 @@ class CloudRestoreTest : public CloudBackupTest {
     for (const auto& [f, data] : b_files) EXPECT_EQ(file(f), data) << f;
     EXPECT_TRUE(global.bird == b_bird);
     EXPECT_EQ(global.tutorialOn, 1);
+  }
+  // Saves an entity at the service as its owner would.
+  void put(platform::CloudEntityRef e) {
+    bool done = false;
+    auto& holder = w().create<game::obj_cloud_runner>(0, 0, 0);
+    holder.outcome = CloudOutcome::kDone;
+    platform::cloud_entity_save(e, holder.id(), [&](platform::CloudEntityRef) { done = true; },
+                                [&](const std::string&, int) { done = true; });
+    until([&] { return done; });
+    holder.destroy();
   }
   eng::Table a_bird, a_toys, a_npc, b_bird;
   std::map<std::string, std::string> b_files;
@@ -262,7 +284,7 @@ TEST_F(CloudRestoreTest, RestoredColumnsComeFromTheBackupAndTheRestStaysLocal) {
     EXPECT_EQ(global.itemToys.num(r, 15), 0);
     EXPECT_EQ(global.itemToys.get(r, 6), a_toys.get(r, 6));
   }
-  EXPECT_EQ(global.gardenArea.num(global.gardenArea.height() - 1, 1), 77) << "every garden row";
+  EXPECT_EQ(global.gardenArea.num(global.gardenArea.height() - 1, 1), 1) << "every garden row";
   EXPECT_EQ(global.itemBadges.num(24, 2), 2) << "badge 24 too";
   EXPECT_TRUE(global.npc_user == a_npc);
   EXPECT_EQ(global.babyBirdDataUser.num(3, game::BABY_USER_LEFT), 1);
@@ -318,6 +340,23 @@ TEST_F(CloudRestoreTest, ABadOrMissingSectionLeavesEverythingLocal) {
     platform::cloud_entity_set(e, "Data", v);
     put(e);
   };
+  // Changes one field of a stored section (erases it when `v` is null).
+  auto set_field = [&](const char* type, const char* field, platform::JsonValue v) {
+    auto e = stored(type);
+    undo.push_back(std::make_shared<platform::CloudEntity>(*e));
+    if (v.is_null())
+      e->fields.erase(field);
+    else
+      platform::cloud_entity_set(e, field, v);
+    put(e);
+  };
+  auto bird_cell = [&](int col, eng::Value v) {
+    eng::Table t = global.bird;
+    t.set(9, col, std::move(v));
+    eng::Map m;
+    m.put_table("BirdMap", std::move(t));
+    set_data("DataBirds", eng::map_to_text(m));
+  };
   auto table_text = [](const char* key, eng::Table t) {
     eng::Map m;
     m.put_table(key, std::move(t));
@@ -349,6 +388,29 @@ TEST_F(CloudRestoreTest, ABadOrMissingSectionLeavesEverythingLocal) {
          set_data("DataBirds", table_text("BirdMap", t));
        }},
       {"a broken piece", [&] { set_data("DataBirdHatsInv2", "xx"); }},
+      // Cells the game's own input could never have made.
+      {"a nickname longer than the keyboard takes", [&] { bird_cell(game::BIRD_NICKNAME, std::string(13, 'a')); }},
+      {"a very long nickname", [&] { bird_cell(game::BIRD_NICKNAME, std::string(200000, 'n')); }},
+      {"a nickname with a control character", [&] { bird_cell(game::BIRD_NICKNAME, "Pip\x1b[2J"); }},
+      {"a nickname with a line break", [&] { bird_cell(game::BIRD_NICKNAME, "Pi\np"); }},
+      {"a nickname that is not UTF-8", [&] { bird_cell(game::BIRD_NICKNAME, "Pip\xff"); }},
+      {"a nickname that is a number", [&] { bird_cell(game::BIRD_NICKNAME, 5); }},
+      {"a worn hat that is a path", [&] { bird_cell(game::BIRD_HAT_WORN, "../../../etc/passwd"); }},
+      {"a worn hat that is a text", [&] { bird_cell(game::BIRD_HAT_WORN, "0"); }},
+      {"friendship points past ten hearts", [&] { bird_cell(game::BIRD_FRIEND_POINTS, 1801); }},
+      {"a met state past met", [&] { bird_cell(game::BIRD_MET, 3); }},
+      {"a found flag of 2", [&] { bird_cell(game::BIRD_FAV_TOY_1_FOUND, 2); }},
+      {"a badge state past collected",
+       [&] {
+         eng::Table t = global.itemBadges;
+         t.set(3, 2, 3);
+         set_data("DataBadges", table_text("BadgesMap", t));
+       }},
+      {"a chapter past the story", [&] { set_field("DataStory", "chapterUnlocked", 13); }},
+      // Sections that do not belong together.
+      {"a section of another backup", [&] { set_field("DataNpc", game::kCloudBackupField, "another-backup"); }},
+      {"a section without the backup's id", [&] { set_field("DataBaby", game::kCloudBackupField, platform::JsonValue()); }},
+      {"a section of another account", [&] { set_field("DataHats", game::kCloudOwnerField, "player-someone-else"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -367,6 +429,30 @@ TEST_F(CloudRestoreTest, ABadOrMissingSectionLeavesEverythingLocal) {
   }
   // With every section put back the same restore succeeds.
   EXPECT_EQ(run<game::obj_cloud_downloader>(), CloudOutcome::kDone);
+}
+
+// Every section of a backup carries the backup's id and its account; a backup
+// made before the ids (no section carries either) still restores.
+TEST_F(CloudRestoreTest, ABackupIsOneSetOfOneAccountAndOlderBackupsStillRestore) {
+  backup_then_switch();
+  std::set<std::string> ids;
+  for (const auto& info : game::cloud_sections()) {
+    auto e = stored(info.type);
+    ASSERT_TRUE(e) << info.type;
+    ids.insert(cloud_entity_get(e, game::kCloudBackupField).text());
+    EXPECT_EQ(cloud_entity_get(e, game::kCloudOwnerField).text(), cloud_entity_get(player(), "id").text());
+  }
+  ASSERT_EQ(ids.size(), 1u);
+  EXPECT_FALSE(ids.begin()->empty());
+  for (const auto& info : game::cloud_sections()) {
+    auto e = stored(info.type);
+    e->fields.erase(game::kCloudBackupField);
+    e->fields.erase(game::kCloudOwnerField);
+    put(e);
+    EXPECT_FALSE(cloud_entity_has(stored(info.type), game::kCloudBackupField));
+  }
+  ASSERT_EQ(run<game::obj_cloud_downloader>(), CloudOutcome::kDone);
+  EXPECT_TRUE(global.npc_user == a_npc);
 }
 
 TEST_F(CloudRestoreTest, PiecesAndSectionsMayArriveInAnyOrderAndLate) {
@@ -421,8 +507,8 @@ TEST_F(CloudSyncTest, ASyncRaisesTheCoveredCellsAndLeavesTheRestLocal) {
       for (int c : {2, 3, 4, 6, 44}) global.bird.set(r, c, c == 4 ? 2 : v);
     for (auto* t : {&global.itemToys, &global.itemGifts, &global.itemHats, &global.itemMisc})
       for (int r = 0; r < t->height(); ++r)
-        for (int c : {3, 5, 6}) t->set(r, c, v);
-    for (int r = 0; r < global.gardenArea.height(); ++r) global.gardenArea.set(r, 1, v);
+        for (int c : {3, 5, 6}) t->set(r, c, c == (t == &global.itemMisc ? 6 : 3) ? (v > 5 ? 1 : 0) : v);  // owned: 0 or 1
+    for (int r = 0; r < global.gardenArea.height(); ++r) global.gardenArea.set(r, 1, v > 5 ? 1 : 0);
     for (int r = 0; r < global.itemBadges.height(); ++r) global.itemBadges.set(r, 2, v > 5 ? 2 : 0);
     for (int r = 0; r < global.npc_user.height(); ++r) global.npc_user.set(r, 0, v);
     global.chapterUnlocked = static_cast<int>(v);
@@ -445,11 +531,11 @@ TEST_F(CloudSyncTest, ASyncRaisesTheCoveredCellsAndLeavesTheRestLocal) {
   const Cell cells[] = {
       {"bird visits raised", &global.bird, 7, 2, 9},     {"bird points raised", &global.bird, 7, 3, 9},
       {"hat worn stays", &global.bird, 7, 4, 2},         {"in garden stays", &global.bird, 7, 6, 1},
-      {"raised flag stays", &global.bird, 7, 44, 1},     {"toys owned raised", &global.itemToys, 3, 3, 9},
+      {"raised flag stays", &global.bird, 7, 44, 1},     {"toys owned raised", &global.itemToys, 3, 3, 1},
       {"toy quantity raised", &global.itemToys, 3, 6, 9}, {"gift quantity stays", &global.itemGifts, 3, 6, 1},
-      {"gift owned raised", &global.itemGifts, 3, 3, 9}, {"hat quantity stays", &global.itemHats, 3, 6, 1},
-      {"misc owned raised", &global.itemMisc, 3, 6, 9},  {"misc quantity stays", &global.itemMisc, 3, 5, 1},
-      {"garden row raised", &global.gardenArea, 2, 1, 9}, {"last garden row stays", &global.gardenArea, last_garden, 1, 1},
+      {"gift owned raised", &global.itemGifts, 3, 3, 1}, {"hat quantity stays", &global.itemHats, 3, 6, 1},
+      {"misc owned raised", &global.itemMisc, 3, 6, 1},  {"misc quantity stays", &global.itemMisc, 3, 5, 1},
+      {"garden row raised", &global.gardenArea, 2, 1, 1}, {"last garden row stays", &global.gardenArea, last_garden, 1, 0},
       {"badge raised", &global.itemBadges, 5, 2, 2},     {"badge 24 stays", &global.itemBadges, 24, 2, 0},
       {"npc raised", &global.npc_user, 2, 0, 9},         {"sixth npc stays", &global.npc_user, last_npc, 0, 1},
   };
