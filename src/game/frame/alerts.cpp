@@ -130,8 +130,6 @@ void obj_alert_OK::on_alarm(int n) {
   }
 }
 
-void obj_alert_OK::on_left_held() { btnPressed = 1; }
-
 void obj_alert_OK::on_global_left_release() {
   obj_generic_btn::on_global_left_release();
   if (wait != 0 || closing) return;
@@ -143,17 +141,6 @@ void obj_alert_OK::on_global_left_release() {
     scp_snd_btn_click();
   }
   if (instance_exists("obj_be_btn_gift")) alert_hooks().give_next_gift();
-}
-
-void obj_alert_OK::on_step() { obj_generic_btn::on_step(); }
-
-void obj_alert_OK::on_draw(eng::Canvas& c) {
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = d.yscale = scaleIn;
-  d.alpha = image_alpha;
-  c.sprite(sprite_index, btnPressed, d);
 }
 
 // ---- the help icon ----

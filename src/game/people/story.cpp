@@ -239,24 +239,16 @@ void install_story() {
   ScreenRegistration list;
   list.type = "obj_story";
   list.make = [](double x, double y, int depth) -> eng::Instance* { return &eng::world().create<obj_story>(x, y, depth); };
+  list.tier = 2;
   list.area = "Story";
   list.back_close_sound = false;
-  list.back = [] {
-    destroy_named("obj_story");
-    scp_open_main_menu();
-    global.menuArea = "Main Menu";
-    global.menuTier = 1;
-  };
+  list.back = [] { scp_back_to_main_menu("obj_story"); };
+  list.menu = scp_menu_slot<obj_btn_story>("obj_btn_story", MenuOffset{375, -130}, std::nullopt);
   scp_register(std::move(list));
   ScreenRegistration player;
   player.area = "Story Chapter";
   player.back_close_sound = false;
-  player.back = [] {
-    destroy_named("obj_story_control");
-    scp_open_main_menu();
-    global.menuArea = "Main Menu";
-    global.menuTier = 1;
-  };
+  player.back = [] { scp_back_to_main_menu("obj_story_control"); };
   scp_register(std::move(player));
   story_transition_hooks().story = story_fades;
   story_transition_hooks().npc_events = event_fades;

@@ -149,10 +149,19 @@ void obj_shop_fexchange_btn::on_draw(eng::Canvas& c) {
 void install_exchange() {
   ScreenRegistration r;
   r.type = "obj_btn_exchange_feathers";
-  r.make = [](double x, double y, int depth) -> eng::Instance* {
-    return &eng::world().create<obj_btn_exchange_feathers>(x, y, depth);
-  };
+  r.make = scp_maker<obj_btn_exchange_feathers>();
   scp_register(std::move(r));
+  ScreenRegistration window;
+  window.type = "obj_shop_fexchange";
+  window.area = "Feather Exchange";
+  window.back = scp_back_by_close("obj_shop_fexchange", "Main Shop Menu", 2);
+  // Its question closes back to it.
+  window.more_back = {{"Feather Exchange Prompt", [] {
+                         destroy_named("obj_basic_prompt");
+                         global.menuArea = "Feather Exchange";
+                         global.menuTier = 3;
+                       }}};
+  scp_register(std::move(window));
 }
 
 }  // namespace game

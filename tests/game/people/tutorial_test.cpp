@@ -21,6 +21,7 @@
 #include "game/shop/item_catalogue.h"
 #include "game/shop/shop_screen.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -29,19 +30,15 @@ namespace {
 class TutorialTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    art::register_all();
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
-    scp_itemdb_toys();
-    scp_itemdb_gifts();
-    scp_itemdb_hats();
-    scp_itemdb_misc();
+    test::open_empty_room(h.world());
+    test::load_item_catalogues();
     global.desktopMode = 1;
     global.tutorialOn = 1;
     global.gameIsPaused = 0;
     install_tutorial();
+    // The seed menu's back step and the inventory's tier, which the tutorial holds up or closes.
+    install_seed_menu();
+    install_inventory();
   }
   test::Harness h;
 };

@@ -22,6 +22,7 @@
 #include "game/shop/sets.h"
 #include "platform/http.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -36,14 +37,8 @@ std::vector<int> range(int a, int b) {
 class Sets : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
-    scp_itemdb_toys();
-    scp_itemdb_gifts();
-    scp_itemdb_hats();
-    scp_itemdb_misc();
+    test::open_empty_room(h.world(), false);
+    test::load_item_catalogues();
     scp_gardendb();
   }
   std::vector<int> owned(const eng::Table& t, int col) {
