@@ -162,7 +162,9 @@ void obj_fill_food::load_page(int p) {
 void obj_fill_food::on_create() {
   sprite_index = panel_sprite();
   image_speed = 0;
-  eng::world().create<obj_btn_close>(x + panel_width() / 2 - 30, y - 340, depth() - 1);
+  // On a phone the panel's corner is right under the menu button, which shows
+  // its close look while the panel is open and does the same: one X is enough.
+  if (global.desktopMode == 1) eng::world().create<obj_btn_close>(x + panel_width() / 2 - 30, y - 340, depth() - 1);
 }
 
 void obj_fill_food::on_draw(eng::Canvas& c) {
