@@ -1,5 +1,6 @@
 #include "game/shop/exchange.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -77,7 +78,9 @@ void obj_shop_fexchange::on_user(int n) {
 
 void obj_shop_fexchange::on_draw(eng::Canvas& c) {
   scp_draw_fadebg(c);
-  c.sprite("spr_panel_680x460", 0, {x, y, 1, 1, 0, eng::c_white, 1});
+  // 680 wide, narrower on a phone so the window stays on the screen (both cards and the X still fit).
+  const int width = global.desktopMode == 1 ? 680 : std::min(680, static_cast<int>(global.ww) - 20);
+  c.sprite("spr_panel_" + std::to_string(width) + "x460", 0, {x, y, 1, 1, 0, eng::c_white, 1});
   c.sprite("spr_panel_300x66", 0, {x, y - 150, 1, 1, 0, eng::c_white, 1});
   c.set_font("fnt_main");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
