@@ -210,11 +210,13 @@ void obj_garden::on_draw(eng::Canvas& c) {
   c.sprite_stretched("spr_border", 0, 0, y - 295 - 8, bandW, 16);
   c.sprite_stretched("spr_border", 0, 0, y + 280 - 8, bandW, 16);
   if (drawPageNumber == 1) {
-    c.sprite("spr_no_bg", 0, {x, y + 298, 14, 6});
+    // Under the band's lower edge line (y + 280, 16 thick), clear of it.
+    const double number_y = y + 280 + 8 + 28;
+    c.sprite("spr_no_bg", 0, {x, number_y, 14, 6});
     c.set_font("fnt_main");
     c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
     c.set_colour(eng::c_white);
-    c.text_outline(x, y + 298, std::to_string(global.page) + " / " + std::to_string(global.itemHeight), 3,
+    c.text_outline(x, number_y, std::to_string(global.page) + " / " + std::to_string(global.itemHeight), 3,
                    eng::make_colour(64, 26, 0), 8);
   }
 }

@@ -143,7 +143,8 @@ void obj_btn_story_chapter::on_draw(eng::Canvas& c) {
   eng::SpriteDraw d;
   d.x = x;
   d.y = y;
-  d.blend = btnPressed == 1 ? eng::make_colour(255, 235, 150) : eng::c_white;
+  // A locked card does nothing under the pointer, so it does not light up either.
+  d.blend = btnPressed == 1 && unlocked() ? eng::make_colour(255, 235, 150) : eng::c_white;
   c.sprite("spr_panel_200x160", 0, d);
   text_centre(c, x, y - 45, "Chapter " + std::to_string(chapter), "fnt_button_small");
   if (unlocked()) {
