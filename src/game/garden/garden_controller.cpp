@@ -225,7 +225,19 @@ void obj_control::on_alarm(int n) {
 }
 
 void obj_control::on_step() {
+  // On desktop the bar stands clear of the border's left copy, whichever style it shows.
+  const obj_borDeco* border = world().find<obj_borDeco>();
+  counter.leftInset = border ? border->left_inner_edge() : 0;
+  // The garden with nothing open shows the counter, however the last screen was left.
+  if (global.menuTier == 0 && global.menuArea == "None" && counter.drawFeathers != 1)
+    scp_feather_display("Top");
   scp_feather_counter_step(counter);
+}
+
+void obj_control::named_fields(eng::NamedFields& out) const {
+  eng::Instance::named_fields(out);
+  out.emplace_back("drawFeathers", counter.drawFeathers);
+  out.emplace_back("featherInset", counter.leftInset);
 }
 
 void obj_control::on_draw(eng::Canvas&) {}

@@ -11,6 +11,7 @@
 #include "game/frame/cursor.h"
 #include "game/frame/fade.h"
 #include "game/frame/log.h"
+#include "game/frame/navigation.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
@@ -322,6 +323,34 @@ void scp_options_page_close() {
   w.destroy_all<obj_options_display>();
   w.destroy_all<obj_options>();
   w.create<obj_options>(global.midPosX, global.midPosY, front_depth);
+}
+
+// ---- registration ----
+
+// The options screen and one of its pages go; the options screen opens again at the old one's depth.
+void scp_back_to_options(const std::string& page) {
+  int depth = 0;
+  if (auto* old = eng::world().find<obj_options>()) depth = old->depth();
+  destroy_named(page);
+  eng::world().destroy_all<obj_options>();
+  eng::world().create<obj_options>(global.midPosX, global.midPosY, depth);
+}
+
+void install_options() {
+  ScreenRegistration r;
+  r.type = "obj_options";
+  r.tier = 2;
+  r.area = "Options";
+  r.back = [] {
+    if (scp_back_close_keyboard()) return;
+    scp_fade_transition("Main Menu Options Menu", kFadeBlack, 0.1);
+  };
+  // Each page goes back to the front page.
+  for (auto [area, page] : {std::pair{"Options - Audio", "obj_options_audio"}, {"Options - Display", "obj_options_display"},
+                            {"Options - Misc", "obj_options_misc"}})
+    r.more_back.push_back({area, [p = std::string(page)] { scp_back_to_options(p); }});
+  r.menu = scp_menu_slot<obj_btn_options>("obj_btn_options", MenuOffset{375, 60}, MenuOffset{77, 200});
+  scp_register(std::move(r));
 }
 
 }  // namespace game

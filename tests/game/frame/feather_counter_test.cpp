@@ -14,6 +14,7 @@
 #include "game/saves/wallet.h"
 #include "game/saves/save_fixture.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -36,10 +37,7 @@ class obj_shop_fexchange : public eng::Instance {
 class FeatherCounterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
+    test::open_empty_room(h.world(), false);
     feather_counter_prompt = [this](const std::string& key) { prompts.push_back(key); };
   }
   void TearDown() override { feather_counter_prompt = nullptr; }
