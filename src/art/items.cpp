@@ -190,7 +190,7 @@ const char* const kHatFamilies[] = {"tophat", "cone",   "beanie", "crown", "bow"
                                     "headphones", "muffs", "shades", "heartglasses", "mask", "monocle", "goggles",
                                     "nose", "pearls", "boa", "halo", "horn", "antlers", "antennae", "horns",
                                     "viking", "catears", "propeller", "toque", "fin", "bellcollar", "tricorn",
-                                    "bowler", "fez"};
+                                    "bowler", "fez", "ghost", "rainbowwig"};
 constexpr int kHatFamilyCount = sizeof kHatFamilies / sizeof kHatFamilies[0];
 
 int hat_kind_of(std::string_view family) {
@@ -872,6 +872,32 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     cairo_curve_to(cr, 26, 62, 54, 62, 66, 56);
     cairo_curve_to(cr, 54, 58, 26, 58, 14, 56);
     fill_outline(cr, hat, pal::brown, 2.5);
+  } else if (family == "ghost") {  // a sheet over the head, wavy at its hem, two eye holes
+    if (!front) return;
+    const Rgb sheet = named ? c : pal::white;
+    cairo_move_to(cr, 14, 64);
+    cairo_curve_to(cr, 12, 20, 68, 20, 66, 64);
+    for (int i = 0; i < 4; ++i) {
+      const double x0 = 66 - i * 13;
+      cairo_curve_to(cr, x0 - 3, 58, x0 - 10, 58, x0 - 13, 64);
+    }
+    cairo_close_path(cr);
+    fill_outline(cr, sheet, pal::brown, 2.5);
+    for (double x : {32.0, 48.0}) {
+      ellipse(cr, x, 42, 4, 6);
+      set(cr, pal::brown);
+      cairo_fill(cr);
+    }
+  } else if (family == "rainbowwig") {  // curls in the colours of the rainbow
+    if (!front) return;
+    const Rgb bands[] = {hex(0xE8505A), hex(0xF59A3C), hex(0xF5D04A), hex(0x6CC06A), hex(0x4A9CE0), hex(0x9A6AD0)};
+    for (int i = 0; i < 6; ++i) {
+      const double a = kPi * (1.05 + 0.9 * i / 5.0);
+      ellipse(cr, 40 + 24 * std::cos(a), 58 + 22 * std::sin(a), 11, 11);
+      fill_outline(cr, named ? (i % 2 ? c : lighter(c, 0.3)) : bands[i], pal::brown, 2);
+    }
+    ellipse(cr, 40, 42, 14, 12);
+    fill_outline(cr, named ? c : bands[2], pal::brown, 2);
   } else if (family == "fez") {  // a short flat-topped cone with a tassel
     if (!front) return;
     const Rgb hat = named ? c : hex(0xC8323C);

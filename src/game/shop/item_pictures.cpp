@@ -144,10 +144,10 @@ const Kinds& hat_kinds() {
       {"Tie", "scarf"},      {"Bandana", "scarf"},   {"Pearl", "pearls"},   {"Necklace", "pearls"},
       {"Chain", "pearls"},   {"Boa", "boa"},         {"Mane", "boa"},       {"Sweatband", "band"},
       {"Headlamp", "band"},  {"Headdress", "feather"}, {"Feather", "feather"}, {"Headphones", "headphones"},
-      {"Warmers", "muffs"},  {"Wings", "wings"},     {"Wig", "shell"},      {"Star", "star"},
+      {"Warmers", "muffs"},  {"Wings", "wings"},     {"Rainbow Wig", "rainbowwig"}, {"Wig", "shell"},      {"Star", "star"},
       {"Umbrella", "umbrella"}, {"Mortarboard", "board"}, {"Cheese", "wedge"}, {"Peel", "peel"}, {"Slice", "slice"},
       {"Shark Fin", "fin"},  {"Fin", "fin"},         {"Shell", "shell"},    {"Lid", "shell"},
-      {"Sheet", "shell"},    {"Turban", "shell"},    {"Bun", "shell"},      {"Pirate", "tricorn"},
+      {"Ghost", "ghost"},    {"Turban", "shell"},    {"Bun", "shell"},      {"Pirate", "tricorn"},
       {"Sombrero", "brim"},  {"Hat", "brim"},
   };
   return k;
