@@ -190,7 +190,7 @@ const char* const kHatFamilies[] = {"tophat", "cone",   "beanie", "crown", "bow"
                                     "headphones", "muffs", "shades", "heartglasses", "mask", "monocle", "goggles",
                                     "nose", "pearls", "boa", "halo", "horn", "antlers", "antennae", "horns",
                                     "viking", "catears", "propeller", "toque", "fin", "bellcollar", "tricorn",
-                                    "bowler", "fez", "ghost", "rainbowwig"};
+                                    "bowler", "fez", "ghost", "rainbowwig", "mane", "rainbowhat"};
 constexpr int kHatFamilyCount = sizeof kHatFamilies / sizeof kHatFamilies[0];
 
 int hat_kind_of(std::string_view family) {
@@ -660,8 +660,9 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
       set(cr, pal::white);
       cairo_fill(cr);
     }
-  } else if (family == "boa") {  // a fluffy feathered rope round the neck, its ends hanging
+  } else if (family == "boa" || family == "mane") {  // a fluffy rope round the neck, its ends hanging
     if (!front) return;
+    if (family == "mane" && !named) c = hex(0xC8782A);  // a lion's tawny mane
     auto fluff = [&](double x, double y, double r) {
       for (int k = 0; k < 8; ++k) {
         const double a = k * 2 * kPi / 8;
@@ -898,6 +899,26 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     }
     ellipse(cr, 40, 42, 14, 12);
     fill_outline(cr, named ? c : bands[2], pal::brown, 2);
+  } else if (family == "rainbowhat") {  // a brimmed hat with a rainbow arching over its crown
+    if (!front) {
+      ellipse(cr, 40, 56, 36, 7);
+      fill_outline(cr, darker(c, 0.3), pal::brown, 2);
+      return;
+    }
+    cairo_arc(cr, 40, 56, 18, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    fill_outline(cr, pal::white, pal::brown, 2.5);
+    const Rgb bands[] = {hex(0xE8505A), hex(0xF59A3C), hex(0xF5D04A), hex(0x6CC06A), hex(0x4A9CE0)};
+    cairo_set_line_width(cr, 3);
+    for (int i = 0; i < 5; ++i) {
+      set(cr, bands[i]);
+      cairo_arc(cr, 40, 56, 15 - i * 3, kPi, 2 * kPi);
+      cairo_stroke(cr);
+    }
+    cairo_move_to(cr, 3, 58);
+    cairo_curve_to(cr, 20, 64, 60, 64, 77, 58);
+    cairo_curve_to(cr, 60, 54, 20, 54, 3, 58);
+    fill_outline(cr, named ? c : hex(0x4A9CE0), pal::brown, 2.5);
   } else if (family == "fez") {  // a short flat-topped cone with a tassel
     if (!front) return;
     const Rgb hat = named ? c : hex(0xC8323C);
