@@ -34,10 +34,11 @@ namespace {
 
 constexpr double kBudgetMs = 1000.0 / 30.0;
 
-// The game started headless on an eager software canvas, in a save area of its own.
+// The game started headless on an eager software canvas, in a save area of
+// its own: the desktop layout, or with `phone` the phone layout at 640 by 1136.
 class Game {
  public:
-  Game() {
+  explicit Game(bool phone = false) {
     char tmpl[] = "/tmp/pellowick-bench-XXXXXX";
     dir_ = mkdtemp(tmpl);
     eng::files::set_root(dir_);
@@ -49,6 +50,7 @@ class Game {
     opts_.seed = 1;
     opts_.clock = "2026-06-01 12:00";
     opts_.data_dir = dir_;
+    opts_.phone = phone;
     eng::set_saves_threaded(true);  // as the game runs
     world_ = std::make_unique<eng::World>();
     world_->random().seed(1);
@@ -58,6 +60,11 @@ class Game {
     eng::SdlCanvasConfig cfg;
     cfg.window = false;
     cfg.lazy_screen = false;  // every frame rasterized
+    if (phone) {
+      const eng::AppConfig app = game::hooks().config;
+      cfg.width = app.phone_width;
+      cfg.height = app.phone_height;
+    }
     std::string err;
     auto canvas = eng::make_sdl_canvas(cfg, &err);
     if (!canvas) {
@@ -223,10 +230,11 @@ void report(benchmark::State& state, const char* name, const std::vector<double>
 
 // Runs a scene once: `setup` plays up to it (unmeasured except what it
 // records), `measure` plays the measured frames.
-void scene(benchmark::State& state, const char* name, const std::function<bool(Game&, std::vector<double>&)>& play) {
+void scene(benchmark::State& state, const char* name, const std::function<bool(Game&, std::vector<double>&)>& play,
+           bool phone = false) {
   std::vector<double> ms, cpu;
   for (auto _ : state) {
-    Game g;
+    Game g(phone);
     if (!g.ok()) return state.SkipWithError("no software renderer");
     if (!play(g, ms)) return state.SkipWithError("the scene could not be reached");
     cpu = g.cpu_times;
@@ -245,6 +253,21 @@ void BM_SceneFullGarden(benchmark::State& state) {
     std::fprintf(stderr, "visitors at the end: %d\n", g.visitors());
     return true;
   });
+}
+
+// The full garden in the phone layout (a third of the desktop's pixels).
+void BM_SceneFullGardenPhone(benchmark::State& state) {
+  scene(
+      state, "GardenPhone",
+      [](Game& g, std::vector<double>& ms) {
+        if (!g.enter_garden()) return false;
+        const int seated = g.seat_visitors();
+        if (seated != 11) std::fprintf(stderr, "only %d spots hold a bird\n", seated);
+        if (seated != 11) return false;
+        g.frames(300, &ms);
+        return true;
+      },
+      true);
 }
 
 // The garden's loading veil, from the tap on the title to the garden shown.
@@ -346,6 +369,7 @@ void BM_SpriteCacheLongGardenStay(benchmark::State& state) {
 
 BENCHMARK(BM_SpriteCacheLongGardenStay)->Arg(16)->Arg(192)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneFullGarden)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFullGardenPhone)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneShop)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneMainMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneMail98)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -109,6 +109,12 @@ class Canvas {
                               int yorig = 0) = 0;
   // Saves a region of a surface (0: the screen's last frame) as a PNG file at `path`.
   virtual bool save_png(SurfaceId s, int x, int y, int w, int h, const std::string& path) = 0;
+  // Saves what a window shows of the last frame, read back from the window's
+  // own buffer, as a PNG file. False without a window.
+  virtual bool save_window_png(const std::string& path) {
+    (void)path;
+    return false;
+  }
 
   // Window and display control.
   virtual void set_window_size(int w, int h) = 0;
@@ -131,7 +137,32 @@ class Canvas {
   // rasterizes nothing, or only on demand, does nothing.
   virtual void paint_ahead(const std::vector<std::string>& names) { (void)names; }
 
-  // Texts drawn since the last begin_frame (both backends record them).
+  // Drawing a frame recorded above this canvas (the recording canvas) splits
+  // the frame in two: its time, which every frame has whether it is drawn or
+  // not (frame_opens, frame_closes), and its screen layer, drawn in one go
+  // between screen_opens and screen_shows, at the frame's end or when a
+  // capture needs it. `keep_last`: a capture may still read the last frame
+  // while this one draws (the screen goes live before the frame ends).
+  // A plain canvas draws the screen layer as a frame of its own.
+  virtual void frame_opens() {}
+  virtual void frame_closes() {}
+  virtual void screen_opens(Colour clear, bool keep_last) {
+    (void)keep_last;
+    begin_frame(clear);
+  }
+  virtual void screen_shows() { end_frame(); }
+  // Whether this sprite frame is known to be fully opaque without painting it
+  // (its texture is already made), so drawing it whole hides what is under it.
+  virtual bool known_opaque(const std::string& name, double frame) {
+    (void)name;
+    (void)frame;
+    return false;
+  }
+  // The renderer lost its render targets (a device reset): every surface is
+  // dropped, so surface_exists reads false and the game re-creates it.
+  virtual void lose_surfaces() {}
+
+  // Texts drawn since the last begin_frame (every canvas records them).
   const std::vector<std::string>& texts_drawn() const { return texts_; }
   // Texts of the last completed frame.
   const std::vector<std::string>& last_frame_texts() const { return last_texts_; }

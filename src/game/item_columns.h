@@ -81,4 +81,22 @@ inline constexpr int MISC_COLUMNS = 9;
 inline constexpr int MISC_SEED_KINDS = 4;   // misc ids 1 to 4
 inline constexpr int MISC_WHISTLE = 5;
 
+// Garden styles (`gardenArea`).
+inline constexpr int GARDEN_NAME = 0;
+inline constexpr int GARDEN_OWNED = 1;      // player state
+inline constexpr int GARDEN_IN_USE = 2;     // player state
+inline constexpr int GARDEN_PRICE = 3;
+inline constexpr int GARDEN_BACKDROP = 4;
+inline constexpr int GARDEN_THUMB = 5;
+inline constexpr int GARDEN_DESCRIPTION = 6;
+inline constexpr int GARDEN_ID = 7;
+inline constexpr int GARDEN_AVAILABLE = 8;  // player state: granted by an award or a set
+inline constexpr int GARDEN_SHINY = 9;
+inline constexpr int GARDEN_RARE = 10;
+inline constexpr int GARDEN_COLUMNS = 11;
+inline constexpr int GARDEN_STYLES = 12;    // styles with a spot layout
+// Rows after the styles that hold no player state: the garden file's last
+// three rows are never read back, so nothing a player owns may stand there.
+inline constexpr int GARDEN_TRAILING_ROWS = 3;
+
 }  // namespace game

@@ -18,6 +18,7 @@ enum class FieldCheck {
   kOr,        // as kAny; missing or not a number gives `fallback`
   kRange,     // a whole number in [lo, hi]; anything else is rejected and the built value stays
   kRangeOr,   // as kRange; missing gives `fallback`
+  kCount,     // a count: a finite number above 0 is taken whole (rounded down); anything else reads 0
   kSaveOnly,  // written, never read back
 };
 
@@ -29,6 +30,8 @@ struct SavedField {
   int S::*whole = nullptr;
   std::string S::*text = nullptr;  // a text: missing reads as ""
   eng::Grid S::*grid = nullptr;    // a grid: same size and a known bird in every cell of `bird_row`
+  std::span<double> (*list)(S&) = nullptr;  // a number of a list the state holds: element `index`
+  int index = 0;
   FieldCheck check = FieldCheck::kAny;
   long long lo = 0, hi = 0;
   long long (*top)() = nullptr;  // when set, the upper bound of kRange, read at load time
@@ -49,6 +52,14 @@ template <class S>
 SavedField<S> saved(const char* file, const char* key, int S::*m, FieldCheck c = FieldCheck::kAny) {
   SavedField<S> f{file, key};
   f.whole = m, f.check = c;
+  return f;
+}
+// Element `index` of a list of numbers the state holds, under its own key.
+template <class S>
+SavedField<S> saved_element(const char* file, const char* key, std::span<double> (*list)(S&), int index,
+                            FieldCheck c = FieldCheck::kAny) {
+  SavedField<S> f{file, key};
+  f.list = list, f.index = index, f.check = c;
   return f;
 }
 template <class S>

@@ -25,12 +25,13 @@ class Catcher : public eng::Instance {
   }
 };
 
-// Runs frames until `n` answers have come (or 5 seconds pass).
+// Runs frames until `n` answers have come; false only after a minute, a
+// guard that fails the test instead of hanging it.
 bool pump(test::Harness& h, Catcher& c, size_t n) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (c.got.size() < n && std::chrono::steady_clock::now() < end) {
+  const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (c.got.size() < n && std::chrono::steady_clock::now() < guard) {
     h.frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (platform::http_pending() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return c.got.size() >= n;
 }
@@ -78,7 +79,7 @@ TEST_F(HttpTest, MethodHeadersAndBodyReachTheServerAndTheAnswerComesBackToItsTar
 }
 
 TEST_F(HttpTest, AnswersArriveInTheOrderTheyComeNotTheOrderSent) {
-  server.delay_once("users/login", 400);
+  server.hold_once("users/login");
   platform::HttpRequest slow;
   slow.method = "POST";
   slow.url = keyed(server, "users/login");
@@ -90,6 +91,8 @@ TEST_F(HttpTest, AnswersArriveInTheOrderTheyComeNotTheOrderSent) {
   quick.url = keyed(server, "data/GIFTS");
   quick.headers = {{"Content-Type", "application/json"}};
   const int second = platform::http_send(quick);
+  ASSERT_TRUE(pump(h, *c, 1));
+  server.release();
   ASSERT_TRUE(pump(h, *c, 2));
   EXPECT_EQ(c->got[0].id, second);
   EXPECT_EQ(c->got[0].status, 200);
@@ -148,18 +151,24 @@ TEST_F(HttpTest, DownloadsGoIntoTheSaveAreaOnlyOnSuccess) {
 }
 
 TEST_F(HttpTest, AResetDropsAnswersStillOnTheirWay) {
-  server.set_delay(200);
+  server.hold("data/GIFTS");
   platform::HttpRequest r;
   r.url = keyed(server, "data/GIFTS");
   platform::http_send(r);
   EXPECT_EQ(platform::http_pending(), 1);
+  ASSERT_TRUE(server.wait_for_requests(1));
   platform::http_reset();
   EXPECT_EQ(platform::http_pending(), 0);
-  for (int i = 0; i < 40; ++i) {
-    h.frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_TRUE(c->got.empty());
+  // The dropped request's answer goes out before a later request is sent;
+  // only the later one's answer comes back.
+  server.release();
+  ASSERT_TRUE(server.wait_for_answers(1));
+  r.url = keyed(server, "data/NOTES");
+  const int later = platform::http_send(r);
+  ASSERT_TRUE(pump(h, *c, 1));
+  ASSERT_EQ(c->got.size(), 1u);
+  EXPECT_EQ(c->got[0].id, later);
+  EXPECT_EQ(platform::http_pending(), 0);
 }
 
 }  // namespace

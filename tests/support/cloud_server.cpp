@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "support/loopback.h"
+
 namespace test {
 
 using platform::JsonValue;
@@ -150,9 +152,7 @@ CloudServer::CloudServer() : svr_(std::make_unique<httplib::Server>()) {
   svr_->Put(R"(/entities/([^/]+)/([^/]+))", entity);
   svr_->Delete(R"(/entities/([^/]+)/([^/]+))", entity);
   svr_->set_keep_alive_max_count(1);
-  port_ = svr_->bind_to_any_port("127.0.0.1");
-  thread_ = std::thread([this] { svr_->listen_after_bind(); });
-  while (!svr_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  port_ = start_loopback(*svr_, thread_);
 }
 
 CloudServer::~CloudServer() { stop(); }

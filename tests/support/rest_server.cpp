@@ -6,16 +6,16 @@
 #include <chrono>
 #include <condition_variable>
 
+#include "support/loopback.h"
+
 namespace test {
 
 using platform::JsonValue;
 
 namespace {
 
-void nap(int ms, const std::atomic<bool>& stopping) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (!stopping && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-}
+// Only a guard: a test that waits on the server fails after it instead of hanging.
+constexpr auto kGuard = std::chrono::minutes(1);
 
 JsonValue error(double code, const std::string& message) {
   JsonValue v = JsonValue::object();
@@ -97,9 +97,17 @@ struct RestServer::Impl {
   std::function<void(JsonValue&)> login_edit;
   std::map<std::string, std::vector<JsonValue>> tables;
   int next_id = 1;
-  int delay_ms = 0;
-  std::string delay_only;
-  std::map<std::string, int> delay_once;
+  bool hold_all = false;
+  std::string hold_only;
+  std::vector<std::string> hold_once;
+  uint64_t releases = 0;  // release() calls so far
+  size_t answered = 0;
+  bool stopping = false;
+  // Blocks until release() or stop(); `lock` holds `mu`.
+  void held(std::unique_lock<std::mutex>& lock) {
+    const uint64_t seen = releases;
+    cv.wait(lock, [&] { return releases != seen || stopping; });
+  }
 };
 
 RestServer::RestServer() : impl_(std::make_unique<Impl>()), svr_(std::make_unique<httplib::Server>()) {
@@ -116,22 +124,31 @@ RestServer::RestServer() : impl_(std::make_unique<Impl>()), svr_(std::make_uniqu
     const std::string prefix = std::string("/") + kAppId + "/" + kRestKey + "/";
     const bool keyed = req.path.rfind(prefix, 0) == 0;
     r.path = keyed ? req.path.substr(prefix.size()) : req.path;
-    int wait = 0;
     {
-      std::lock_guard<std::mutex> lock(impl_->mu);
+      std::unique_lock<std::mutex> lock(impl_->mu);
       impl_->log.push_back(r);
-      if (impl_->delay_ms > 0 && (impl_->delay_only.empty() || r.path.find(impl_->delay_only) != std::string::npos))
-        wait = impl_->delay_ms;
-      for (auto it = impl_->delay_once.begin(); it != impl_->delay_once.end(); ++it) {
-        if (r.path.find(it->first) != std::string::npos) {
-          wait = it->second;
-          impl_->delay_once.erase(it);
+      bool hold = impl_->hold_all && (impl_->hold_only.empty() || r.path.find(impl_->hold_only) != std::string::npos);
+      for (auto it = impl_->hold_once.begin(); it != impl_->hold_once.end(); ++it) {
+        if (r.path.find(*it) != std::string::npos) {
+          hold = true;
+          impl_->hold_once.erase(it);
           break;
         }
       }
+      impl_->cv.notify_all();
+      if (hold) impl_->held(lock);
     }
-    impl_->cv.notify_all();
-    if (wait > 0) nap(wait, stopping_);
+    // Counted once the handler has made its answer, whichever way it returns.
+    struct Answered {
+      Impl& impl;
+      ~Answered() {
+        {
+          std::lock_guard<std::mutex> lock(impl.mu);
+          ++impl.answered;
+        }
+        impl.cv.notify_all();
+      }
+    } answered{*impl_};
     auto json = [&](int status, const JsonValue& v) {
       res.status = status;
       res.set_content(platform::json_encode(v), "application/json");
@@ -148,10 +165,12 @@ RestServer::RestServer() : impl_(std::make_unique<Impl>()), svr_(std::make_uniqu
         v.set("message", "Something went wrong.");
         return json(400, v);
       }
-      case Fault::Hang:
-        nap(5000, stopping_);
+      case Fault::Hang: {
+        std::unique_lock<std::mutex> lock(impl_->mu);
+        impl_->cv.wait(lock, [&] { return impl_->stopping; });
         res.status = 504;
         return;
+      }
       case Fault::None:
         break;
     }
@@ -265,15 +284,17 @@ RestServer::RestServer() : impl_(std::make_unique<Impl>()), svr_(std::make_uniqu
   svr_->Delete(".*", handle);
   // One request per connection, so stopping never waits on an idle one.
   svr_->set_keep_alive_max_count(1);
-  port_ = svr_->bind_to_any_port("127.0.0.1");
-  thread_ = std::thread([this] { svr_->listen_after_bind(); });
-  while (!svr_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  port_ = start_loopback(*svr_, thread_);
 }
 
 RestServer::~RestServer() { stop(); }
 
 void RestServer::stop() {
-  stopping_ = true;
+  {
+    std::lock_guard<std::mutex> lock(impl_->mu);
+    impl_->stopping = true;
+  }
+  impl_->cv.notify_all();
   if (svr_) svr_->stop();
   if (thread_.joinable()) thread_.join();
 }
@@ -311,15 +332,26 @@ std::string RestServer::add_gift(const std::string& ownerId, const std::string& 
   return add_row("GIFTS", g);
 }
 
-void RestServer::set_delay(int ms, const std::string& only) {
+void RestServer::hold(const std::string& only) {
   std::lock_guard<std::mutex> lock(impl_->mu);
-  impl_->delay_ms = ms;
-  impl_->delay_only = only;
+  impl_->hold_all = true;
+  impl_->hold_only = only;
 }
 
-void RestServer::delay_once(const std::string& path, int ms) {
+void RestServer::hold_once(const std::string& path) {
   std::lock_guard<std::mutex> lock(impl_->mu);
-  impl_->delay_once[path] = ms;
+  impl_->hold_once.push_back(path);
+}
+
+void RestServer::release() {
+  {
+    std::lock_guard<std::mutex> lock(impl_->mu);
+    impl_->hold_all = false;
+    impl_->hold_only.clear();
+    impl_->hold_once.clear();
+    ++impl_->releases;
+  }
+  impl_->cv.notify_all();
 }
 
 std::vector<RestServer::Request> RestServer::log() {
@@ -341,7 +373,12 @@ void RestServer::clear_log() {
 
 bool RestServer::wait_for_requests(size_t n) {
   std::unique_lock<std::mutex> lock(impl_->mu);
-  return impl_->cv.wait_for(lock, std::chrono::seconds(3), [&] { return impl_->log.size() >= n; });
+  return impl_->cv.wait_for(lock, kGuard, [&] { return impl_->log.size() >= n; });
+}
+
+bool RestServer::wait_for_answers(size_t n) {
+  std::unique_lock<std::mutex> lock(impl_->mu);
+  return impl_->cv.wait_for(lock, kGuard, [&] { return impl_->answered >= n; });
 }
 
 void RestServer::set_login_answer_edit(std::function<void(JsonValue&)> edit) {

@@ -43,7 +43,7 @@ class RestServer {
     AuthNeeded,   // 401 with the JSON text "Authentication needed"
     Html500,      // 500 with an HTML page
     ErrorNoCode,  // 400 with a JSON object that has a message but no code
-    Hang,         // no answer until the test stops the server (or `hang_ms` passes)
+    Hang,         // no answer until the test stops the server
   };
 
   RestServer();
@@ -64,10 +64,14 @@ class RestServer {
   std::string add_gift(const std::string& ownerId, const std::string& type, double itemID, double quantity);
 
   void set_fault(Fault f) { fault_ = f; }
-  // Answers wait this long before they go out (all requests, or only those whose path holds `only`).
-  void set_delay(int ms, const std::string& only = "");
-  // The first request whose path holds `path` waits `ms` before it answers.
-  void delay_once(const std::string& path, int ms);
+  // Answers (of all requests, or only of those whose path holds `only`) are
+  // held back until release() or stop(): a slow service without a race
+  // against the machine's speed.
+  void hold(const std::string& only = "");
+  // Only the first request whose path holds `path` is held back.
+  void hold_once(const std::string& path);
+  // Lets every held answer go and holds no more.
+  void release();
   // Log-in answers that succeed are changed by `edit` before they go out (none when empty).
   void set_login_answer_edit(std::function<void(platform::JsonValue&)> edit);
   // Conditional updates fail as if the row had been received elsewhere.
@@ -76,8 +80,11 @@ class RestServer {
   std::vector<Request> log();
   std::vector<Request> log_of(const std::string& method, const std::string& path_start);
   void clear_log();
-  // Waits until `n` requests have reached the server (or 3 seconds pass).
+  // Waits until `n` requests have reached the server; false only after a
+  // minute (a guard against a hang).
   bool wait_for_requests(size_t n);
+  // Waits until `n` answers have gone out (held ones count once released).
+  bool wait_for_answers(size_t n);
 
  private:
   struct Impl;
@@ -87,7 +94,6 @@ class RestServer {
   int port_ = 0;
   std::atomic<Fault> fault_{Fault::None};
   std::atomic<bool> update_conflict_{false};
-  std::atomic<bool> stopping_{false};
 };
 
 }  // namespace test

@@ -1,16 +1,16 @@
 // The start-up data load: build, measure, overlay.
 #include "game/catalogue/start_data.h"
 
+#include <array>
+#include <string>
+
+#include "engine/log.h"
 #include "game/catalogue/bird_catalogue.h"
-#include "game/garden/garden_styles.h"
 #include "game/globals.h"
 #include "game/nest/baby_tables.h"
 #include "game/npcs/npc_tables.h"
-#include "game/rewards/badges_table.h"
 #include "game/saves/sections.h"
 #include "game/saves/wallet.h"
-#include "game/shop/item_catalogue.h"
-#include "game/talk/talk_lines.h"
 
 namespace game {
 
@@ -28,6 +28,23 @@ void scp_fill_from_built(eng::Table& loaded, const eng::Table& built) {
 }
 
 namespace {
+
+std::array<StartBuilder, static_cast<size_t>(StartTable::kCount)>& start_builders() {
+  static std::array<StartBuilder, static_cast<size_t>(StartTable::kCount)> builders{};
+  return builders;
+}
+
+void build(StartTable table, StartLoadFields& fields) {
+  if (StartBuilder b = start_builders()[static_cast<size_t>(table)]) {
+    b(fields);
+    return;
+  }
+  static std::array<bool, static_cast<size_t>(StartTable::kCount)> told{};
+  if (!told[static_cast<size_t>(table)]) {
+    told[static_cast<size_t>(table)] = true;
+    eng::log_line("not built: start table " + std::to_string(static_cast<int>(table)));
+  }
+}
 
 // A table of zeros, `rows` by `cols`, in the memory the table already holds.
 void zero_table(eng::Table& t, int rows, int cols) {
@@ -48,6 +65,11 @@ void load_bird_inventory(eng::Table& inv, int catalogueHeight, const char* secti
 }
 
 }  // namespace
+
+bool register_start_builder(StartTable table, StartBuilder b) {
+  start_builders()[static_cast<size_t>(table)] = b;
+  return true;
+}
 
 void scp_load_start_data(eng::Instance* controller) {
   scp_load_start_data(controller, dynamic_cast<StartLoadFields*>(controller));
@@ -103,20 +125,20 @@ void scp_load_start_data(eng::Instance* controller, StartLoadFields* fields) {
   scp_data_load("birdData", controller);
 
   // 8. Misc items.
-  scp_itemdb_misc();
+  build(StartTable::kMiscItems, *fields);
   global.itemMiscHeight = global.itemMisc.height();
   global.itemMiscLength = global.itemMisc.length(0);
   scp_data_load("miscData", controller);
 
   // 9. Toys.
-  scp_itemdb_toys();
+  build(StartTable::kToys, *fields);
   global.itemToysHeight = global.itemToys.height();
   global.itemToysLength = global.itemToys.length(0);
   global.tempToyID = 0;
   scp_data_load("toyData", controller);
 
   // 10. Treats.
-  scp_itemdb_gifts();
+  build(StartTable::kGifts, *fields);
   global.itemGiftsHeight = global.itemGifts.height();
   global.itemGiftsLength = global.itemGifts.length(0);
   scp_data_load("giftsData", controller);
@@ -126,7 +148,7 @@ void scp_load_start_data(eng::Instance* controller, StartLoadFields* fields) {
                       global.birdGiftsInvLength, controller);
 
   // 12. Hats.
-  scp_itemdb_hats();
+  build(StartTable::kHats, *fields);
   global.itemHatsHeight = global.itemHats.height();
   global.itemHatsLength = global.itemHats.length(0);
   scp_data_load("hatsData", controller);
@@ -138,14 +160,14 @@ void scp_load_start_data(eng::Instance* controller, StartLoadFields* fields) {
   // 14. Gardens.
   global.gardenExpand = 0;
   global.gardenID = 1;
-  scp_gardendb();
+  build(StartTable::kGardenStyles, *fields);
   global.gardenAreaHeight = global.gardenArea.height();
   global.gardenAreaLength = global.gardenArea.length(0);
   scp_data_load("gardenData", controller);
   if (global.desktopMode == 1) global.gardenExpand = 1;
 
   // 15. Badges.
-  scp_badges_db();
+  build(StartTable::kBadges, *fields);
   global.itemBadgesHeight = global.itemBadges.height();
   global.itemBadgesLength = global.itemBadges.length(0);
   scp_data_load("badgesData", controller);
@@ -154,7 +176,7 @@ void scp_load_start_data(eng::Instance* controller, StartLoadFields* fields) {
   // The saved table replaces the built one; cells it lacks (lines added since
   // it was saved) are filled back in so that no reader runs past a row's end.
   fields->birdTalky.clear();
-  scp_eggtalk_get_array(fields->birdTalky, global.birdHeight);
+  build(StartTable::kTalkLines, *fields);
   eng::Table& read = global.birdRead;
   read.clear();
   for (int i = 0; i < global.birdHeight; ++i) {

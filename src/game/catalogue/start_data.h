@@ -14,6 +14,15 @@ struct StartLoadFields : BabyVisitFields {
   eng::Table birdTalky;
 };
 
+// The tables that higher folders build at their step of the load. Each owner
+// registers its builder beside it, once, at the program's start:
+//   [[maybe_unused]] const bool kListed = register_start_builder(StartTable::kHats, build_hats);
+// so the load names no folder above it. A step with no builder logs
+// "not built: <step>" and the load goes on.
+enum class StartTable { kMiscItems, kToys, kGifts, kHats, kGardenStyles, kBadges, kTalkLines, kCount };
+using StartBuilder = void (*)(StartLoadFields& fields);
+bool register_start_builder(StartTable table, StartBuilder build);
+
 // Runs the whole load. `controller` is the running room controller and
 // `fields` the load fields it holds; with none given, a controller that is
 // itself StartLoadFields gets them, otherwise the load uses a scratch copy.

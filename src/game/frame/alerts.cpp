@@ -48,12 +48,12 @@ void scp_display_message(const std::string& text, const eng::Instance* raiser) {
   eng::World& w = eng::world();
   if (w.exists<obj_alert_message>()) {
     // One alert at a time: the new text is dropped (also one raised by the
-    // dismissal itself), unless the open one was dismissed in an earlier frame
-    // and only waits for its close step; then it goes now, so an answer that
-    // comes back in those frames is not lost.
+    // dismissal itself, in the input that dismissed it), unless the open one
+    // only waits for its close step; then it goes now, so an answer that comes
+    // back before the close step is not lost, also one delivered later in the
+    // frame of the dismissal.
     bool dismissed = false;
-    w.for_each<obj_alert_OK>(
-        [&](obj_alert_OK& ok) { dismissed = dismissed || (ok.closing != 0 && ok.closingFrame != w.frame()); });
+    w.for_each<obj_alert_OK>([&](obj_alert_OK& ok) { dismissed = dismissed || (ok.closing != 0 && ok.inputOver != 0); });
     if (!dismissed) return;
     w.destroy_all<obj_alert_message>();
   }
@@ -130,30 +130,23 @@ void obj_alert_OK::on_alarm(int n) {
   }
 }
 
-void obj_alert_OK::on_left_held() { btnPressed = 1; }
-
 void obj_alert_OK::on_global_left_release() {
   obj_generic_btn::on_global_left_release();
   if (wait != 0 || closing) return;
   if (!instance_exists("obj_loading")) {
     // One dismissal closes once: later releases in the 2 frames do nothing more.
     closing = 1;
-    closingFrame = world().frame();
     alarm[1] = 2;
     scp_snd_btn_click();
   }
   if (instance_exists("obj_be_btn_gift")) alert_hooks().give_next_gift();
 }
 
-void obj_alert_OK::on_step() { obj_generic_btn::on_step(); }
-
-void obj_alert_OK::on_draw(eng::Canvas& c) {
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = d.yscale = scaleIn;
-  d.alpha = image_alpha;
-  c.sprite(sprite_index, btnPressed, d);
+void obj_alert_OK::on_step() {
+  // The step runs after the frame's input: whatever raises an alert from here
+  // on is no longer the dismissal itself.
+  if (closing != 0) inputOver = 1;
+  obj_modal_btn::on_step();
 }
 
 // ---- the help icon ----

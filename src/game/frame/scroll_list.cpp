@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kPhoneThumb = "spr_scroll_thumb";
 constexpr const char* kBarThumb = "spr_scroll_bar";
 constexpr double kTrackWidth = 4;
+// Item surfaces a list makes in one frame at most (each costs a clear of the window).
+constexpr int kItemSurfacesMadeAFrame = 1;
 const eng::Colour kTrackColour = eng::make_colour(64, 26, 0);
 
 double sprite_height(const std::string& name) {
@@ -67,6 +69,7 @@ void scp_scroll_surface_setup(obj_scroll_holder& self) {
   self.scrollSurf_HEIGHT = win.height;
   if (self.scrollSurface && w.canvas().surface_exists(self.scrollSurface)) w.canvas().surface_free(self.scrollSurface);
   self.scrollSurface = w.canvas().surface_create(win.width, win.height);
+  self.free_item_surfaces(w.canvas());
   self.scrollSurf_X = win.x;
   self.scrollSurf_Y = win.y;
   self.grab = 0;
@@ -203,7 +206,7 @@ void obj_scroll_item::on_draw(eng::Canvas& c) {
   obj_scroll_holder* h = list_holder();
   if (!h) return;
   if (!(y > -h->itemBandAbove && y < h->scrollSurf_Y + h->scrollSurf_HEIGHT + h->itemBandBelow)) return;
-  const eng::SurfaceId s = h->surface(c);
+  const eng::SurfaceId s = h->item_surface(c);
   if (!c.surface_set_target(s)) return;
   c.surface_clear(eng::c_black, 0);
   draw_item(c, x - h->scrollSurf_X, y - h->scrollSurf_Y);
@@ -217,6 +220,33 @@ eng::SurfaceId obj_scroll_holder::surface(eng::Canvas& c) {
   if (!scrollSurface || !c.surface_exists(scrollSurface))
     scrollSurface = c.surface_create(std::max(1, scrollSurf_WIDTH), std::max(1, scrollSurf_HEIGHT));
   return scrollSurface;
+}
+
+eng::SurfaceId obj_scroll_holder::item_surface(eng::Canvas& c) {
+  const uint64_t now = world().frame();
+  if (itemSurfaceFrame != now) {
+    itemSurfaceFrame = now;
+    itemSurfaceNext = 0;
+    itemSurfacesMade = 0;
+  }
+  const bool have = itemSurfaceNext < itemSurfaces.size() && c.surface_exists(itemSurfaces[itemSurfaceNext]);
+  // A few new ones a frame, so an opening list does not make them all at
+  // once; until then the rest share the list's own surface, as before.
+  if (!have && itemSurfacesMade >= kItemSurfacesMadeAFrame) return surface(c);
+  if (itemSurfaceNext == itemSurfaces.size()) itemSurfaces.push_back(0);
+  eng::SurfaceId& s = itemSurfaces[itemSurfaceNext++];
+  if (!have) {
+    s = c.surface_create(std::max(1, scrollSurf_WIDTH), std::max(1, scrollSurf_HEIGHT));
+    ++itemSurfacesMade;
+  }
+  return s;
+}
+
+void obj_scroll_holder::free_item_surfaces(eng::Canvas& c) {
+  for (eng::SurfaceId s : itemSurfaces)
+    if (s && c.surface_exists(s)) c.surface_free(s);
+  itemSurfaces.clear();
+  itemSurfaceNext = 0;
 }
 
 bool obj_scroll_holder::in_window_span(double py) const {
@@ -237,6 +267,7 @@ void obj_scroll_holder::on_cleanup() {
   eng::Canvas& c = world().canvas();
   if (scrollSurface && c.surface_exists(scrollSurface)) c.surface_free(scrollSurface);
   scrollSurface = 0;
+  free_item_surfaces(c);
 }
 
 namespace {

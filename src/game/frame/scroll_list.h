@@ -19,6 +19,7 @@
 // the holder runs scp_scroll_draw (or scp_scroll_draw_news).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/canvas.h"
 #include "engine/instance.h"
@@ -97,6 +98,17 @@ class obj_scroll_holder : public obj_scroll_part {
 
   // The surface, created again at the window's size when the platform lost it.
   eng::SurfaceId surface(eng::Canvas& c);
+  // A surface of the window's size for the next item drawn this frame: each
+  // item drawn in a frame has one of its own, so no surface already shown in
+  // the frame is drawn into again (the canvas would have to draw the frame so
+  // far at once), and an item drawn as in the last frame is drawn for nothing.
+  eng::SurfaceId item_surface(eng::Canvas& c);
+  // Frees the items' surfaces.
+  void free_item_surfaces(eng::Canvas& c);
+  std::vector<eng::SurfaceId> itemSurfaces;
+  uint64_t itemSurfaceFrame = 0;  // the frame the item surfaces were last handed out in
+  size_t itemSurfaceNext = 0;     // the next one to hand out in that frame
+  int itemSurfacesMade = 0;       // how many were made in that frame
   // The window's vertical span on the screen (a tap on an item acts inside it).
   bool in_window_span(double y) const;
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/catalogue/start_data.h"
 #include "game/globals.h"
 
 namespace game {
@@ -67,5 +68,10 @@ void scp_gardendb() {
     for (int c = 0; c < GARDEN_COLUMNS; ++c) t.set(r, c, row[c]);
   }
 }
+
+namespace {
+[[maybe_unused]] const bool kStartTable =
+    register_start_builder(StartTable::kGardenStyles, [](StartLoadFields&) { scp_gardendb(); });
+}  // namespace
 
 }  // namespace game

@@ -1,24 +1,9 @@
 #pragma once
-// The garden styles table `gardenArea` [style id, column].
+// The garden styles table `gardenArea` [style id, column]; its column numbers
+// are in game/item_columns.h.
+#include "game/item_columns.h"
 
 namespace game {
-
-inline constexpr int GARDEN_NAME = 0;
-inline constexpr int GARDEN_OWNED = 1;      // player state
-inline constexpr int GARDEN_IN_USE = 2;     // player state
-inline constexpr int GARDEN_PRICE = 3;
-inline constexpr int GARDEN_BACKDROP = 4;
-inline constexpr int GARDEN_THUMB = 5;
-inline constexpr int GARDEN_DESCRIPTION = 6;
-inline constexpr int GARDEN_ID = 7;
-inline constexpr int GARDEN_AVAILABLE = 8;  // player state: granted by an award or a set
-inline constexpr int GARDEN_SHINY = 9;
-inline constexpr int GARDEN_RARE = 10;
-inline constexpr int GARDEN_COLUMNS = 11;
-inline constexpr int GARDEN_STYLES = 12;    // styles with a spot layout
-// Rows after the styles that hold no player state: the garden file's last
-// three rows are never read back, so nothing a player owns may stand there.
-inline constexpr int GARDEN_TRAILING_ROWS = 3;
 
 // One garden style of the catalogue.
 struct GardenEntry {

@@ -9,11 +9,14 @@
 #include "engine/world.h"
 #include "game/frame/back.h"
 #include "game/frame/log.h"
+#include "game/frame/navigation.h"
+#include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/meta/meta_hooks.h"
 #include "game/meta/social_bar.h"
+#include "game/saves/field_file.h"
 #include "platform/url.h"
 
 namespace game {
@@ -33,17 +36,30 @@ std::string with_breaks(std::string s) {
 
 // ---- the read marker ----
 
+namespace {
+// "newsCheck.dat": the version whose notes were last read.
+struct NewsMarkerFields {
+  std::string version;
+  static std::span<const SavedField<NewsMarkerFields>> saved_fields();
+};
+
+std::span<const SavedField<NewsMarkerFields>> NewsMarkerFields::saved_fields() {
+  using S = NewsMarkerFields;
+  static const SavedField<S> fields[] = {saved_text(kMarkerFile, "version", &S::version)};
+  return fields;
+}
+[[maybe_unused]] const bool kMarkerListed = list_saved_fields<NewsMarkerFields>("NewsMarkerFields");
+}  // namespace
+
 int scp_check_read_update() {
-  eng::Map m;
-  if (eng::read_protected_map(kMarkerFile, m) != eng::ReadResult::Ok) return 0;
-  auto v = m.value("version");
-  return v && v->to_string() == global.verNo ? 1 : 0;
+  NewsMarkerFields f;
+  if (load_fields(kMarkerFile, f) != eng::ReadResult::Ok) return 0;
+  return f.version == global.verNo ? 1 : 0;
 }
 
 void scp_save_read_update() {
-  eng::Map m;
-  m.put("version", global.verNo);
-  if (!eng::write_protected_map(kMarkerFile, m)) scp_log("newsCheck.dat could not be written");
+  const NewsMarkerFields f{global.verNo};
+  if (!save_fields(kMarkerFile, f)) scp_log("newsCheck.dat could not be written");
 }
 
 // ---- the screen ----
@@ -236,6 +252,27 @@ void scp_news_whatsnew_close() {
   eng::world().destroy_all<obj_news_whatsnew_info>();
   global.menuTier = 1;
   global.menuArea = "News";
+}
+
+// ---- registration ----
+
+void install_news() {
+  ScreenRegistration r;
+  r.type = "obj_news";
+  r.area = "News";
+  r.back_close_sound = false;
+  r.back = [] {
+    eng::world().destroy_all<obj_news>();
+    global.gameIsPaused = 0;
+    global.menuArea = "Title Screen";
+    global.menuTier = 1;
+  };
+  r.more_back = {{"Whats New", [] {
+                    destroy_named("obj_news_whatsnew_info");
+                    global.menuArea = "News";
+                    global.menuTier = 1;
+                  }}};
+  scp_register(std::move(r));
 }
 
 }  // namespace game

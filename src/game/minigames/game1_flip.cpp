@@ -12,7 +12,7 @@
 #include "game/frame/sound.h"
 #include "game/garden/visitors.h"
 #include "game/globals.h"
-#include "game/saves/save_files.h"
+#include "game/saves/field_file.h"
 #include "game/saves/sections.h"
 
 namespace game {
@@ -26,13 +26,19 @@ obj_game1_manager* manager() { return eng::world().find<obj_game1_manager>(); }
 
 }  // namespace
 
+std::span<const SavedField<obj_game1_manager>> obj_game1_manager::saved_fields() {
+  using S = obj_game1_manager;
+  static const SavedField<S> fields[] = {saved(kSaveFile, "best", &S::bestTries, FieldCheck::kCount)};
+  return fields;
+}
+
+namespace {
+[[maybe_unused]] const bool kBestListed = list_saved_fields<obj_game1_manager>("obj_game1_manager");
+}  // namespace
+
 void obj_game1_manager::on_create() {
   scp_data_load("hatsData");
-  eng::Map m;
-  if (load_map_file(kSaveFile, m) == eng::ReadResult::Ok) {
-    const double v = m.num("best", 0);
-    bestTries = std::isfinite(v) && v > 0 ? std::floor(v) : 0;
-  }
+  load_fields(kSaveFile, *this);
   clock.start(*this);
   deal();
 }
@@ -105,9 +111,7 @@ void obj_game1_manager::win() {
 }
 
 void obj_game1_manager::save_best() const {
-  eng::Map m;
-  m.put("best", bestTries);
-  save_map_file(kSaveFile, m);
+  save_fields(kSaveFile, *this);
 }
 
 void obj_game1_manager::on_cleanup() { save_best(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/instance.h"
+#include "game/saved_field.h"
 #include "engine/world.h"
 #include "game/minigames/game_clock.h"
 
@@ -28,7 +29,8 @@ class obj_game1_manager : public eng::Instance {
   int pairsFound = 0;
   int won = 0;          // the board is complete
   uint64_t wonFrame = 0;  // the frame of the win: its own click does not deal again
-  double bestTries = 0;  // fewest tries of a win, 0 before the first
+  double bestTries = 0;  // fewest tries of a win, 0 before the first ("game1.dat")
+  static std::span<const SavedField<obj_game1_manager>> saved_fields();
   int prizeTries = 12;
   int64_t flipBackAt = 0;  // game clock when two unlike cards turn back, 0 none
   int64_t showMicros = 800000;  // how long two unlike cards stay up

@@ -20,7 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kSaveFile = "game2.dat";
 constexpr const char* kTweet = "snd_btn_click";
 // Each bird's pitch.
 constexpr double kPitches[GAME2_BIRDS] = {0.8, 1.0, 1.25, 1.5};
@@ -33,6 +32,8 @@ void tweet(int k) {
   a.set_sound_gain(kTweet, global.sndVolume, 0);
   a.play(kTweet, 1, false, 1, kPitches[k]);
 }
+
+[[maybe_unused]] const bool kScoreListed = list_saved_fields<obj_game2_manager>("obj_game2_manager");
 
 }  // namespace
 
@@ -50,11 +51,7 @@ const std::vector<double>& game2_box_values() {
 
 void obj_game2_manager::on_create() {
   scp_data_load("hatsData");
-  eng::Map m;
-  if (load_map_file(kSaveFile, m) == eng::ReadResult::Ok) {
-    const double v = m.num("highscore", 0);
-    highScore = std::isfinite(v) && v > 0 ? std::floor(v) : 0;
-  }
+  load_high_score(*this);
   clock.start(*this);
 }
 
@@ -118,10 +115,7 @@ void obj_game2_manager::sing(int k) {
 }
 
 void obj_game2_manager::save_high_score() {
-  if (game2_score > highScore) highScore = game2_score;
-  eng::Map m;
-  m.put("highscore", highScore);
-  save_map_file(kSaveFile, m);
+  game::save_high_score(*this, game2_score);
 }
 
 void obj_game2_manager::on_cleanup() { save_high_score(); }

@@ -11,6 +11,7 @@
 #include "engine/instance.h"
 #include "engine/world.h"
 #include "game/minigames/game_clock.h"
+#include "game/minigames/high_score.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ class obj_game2_manager : public eng::Instance {
   MiniGameClock clock;
   double game2_score = 0;
   double highScore = 0;
+  static constexpr const char* kScoreFile = "game2.dat";
+  static std::span<const SavedField<obj_game2_manager>> saved_fields() { return high_score_fields<obj_game2_manager>(); }
   int phase = kReady;
   int won = 0;
   uint64_t overFrame = 0;  // the frame the run ended: its own click does not start another

@@ -20,9 +20,10 @@ namespace game {
 
 namespace {
 
-constexpr const char* kSaveFile = "game3.dat";
 constexpr double kCatchHalfWidth = 80;  // the basket's catching half-width
 constexpr double kBasketRise = 40;      // the basket's rim above its position
+
+[[maybe_unused]] const bool kScoreListed = list_saved_fields<obj_game3_manager>("obj_game3_manager");
 
 }  // namespace
 
@@ -33,11 +34,7 @@ double game3_prize(double caught, bool win) {
 
 void obj_game3_manager::on_create() {
   scp_data_load("feathers");
-  eng::Map m;
-  if (load_map_file(kSaveFile, m) == eng::ReadResult::Ok) {
-    const double v = m.num("highscore", 0);
-    highScore = std::isfinite(v) && v > 0 ? std::floor(v) : 0;
-  }
+  load_high_score(*this);
   clock.start(*this);
 }
 
@@ -81,10 +78,7 @@ void obj_game3_manager::end_run(bool win) {
 }
 
 void obj_game3_manager::save_high_score() {
-  if (caught > highScore) highScore = caught;
-  eng::Map m;
-  m.put("highscore", highScore);
-  save_map_file(kSaveFile, m);
+  game::save_high_score(*this, caught);
 }
 
 // The file is written, then the smoothing that the room turned off comes back.

@@ -10,6 +10,7 @@
 #include "engine/instance.h"
 #include "engine/world.h"
 #include "game/minigames/game_clock.h"
+#include "game/minigames/high_score.h"
 
 namespace game {
 
@@ -26,6 +27,8 @@ class obj_game3_manager : public eng::Instance {
   MiniGameClock clock;
   int phase = kReady;
   double caught = 0, lost = 0, highScore = 0;
+  static constexpr const char* kScoreFile = "game3.dat";
+  static std::span<const SavedField<obj_game3_manager>> saved_fields() { return high_score_fields<obj_game3_manager>(); }
   int won = 0;
   int64_t nextDropAt = 0;  // game clock of the next seed
 

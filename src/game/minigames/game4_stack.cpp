@@ -22,7 +22,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kSaveFile = "game4.dat";
 constexpr const char* kMusic = "snd_game4_bgm";
 constexpr int kFirstBirdDepth = -1000;
 
@@ -40,6 +39,8 @@ double half_room_width() { return std::floor(eng::world().room_width() / 2.0); }
 
 const eng::SpriteInfo* info_of(const std::string& sprite) { return eng::sprites().info(sprite); }
 
+[[maybe_unused]] const bool kScoreListed = list_saved_fields<obj_game4_manager>("obj_game4_manager");
+
 }  // namespace
 
 double game4_restart_payout(double stack) { return stack > 0 ? std::ceil(stack / 3.0) : 0; }
@@ -51,11 +52,7 @@ void obj_game4_manager::on_create() {
   const double H = world().room_height();
   landy = initiallandy = H - 380;
   starty = initialstarty = H - 100;
-  eng::Map m;
-  if (load_map_file(kSaveFile, m) == eng::ReadResult::Ok) {
-    const double v = m.num("highscore", 0);
-    highScore = std::isfinite(v) && v > 0 ? std::floor(v) : 0;
-  }
+  load_high_score(*this);
   clock.start(*this);
 }
 
@@ -117,10 +114,7 @@ void obj_game4_manager::set_camera(double cy) {
 }
 
 void obj_game4_manager::save_high_score() {
-  if (curScore > highScore) highScore = curScore;
-  eng::Map m;
-  m.put("highscore", highScore);
-  save_map_file(kSaveFile, m);
+  game::save_high_score(*this, curScore);
 }
 
 void obj_game4_manager::on_cleanup() { save_high_score(); }

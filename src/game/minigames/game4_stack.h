@@ -12,6 +12,7 @@
 #include "engine/instance.h"
 #include "engine/world.h"
 #include "game/minigames/game_clock.h"
+#include "game/minigames/high_score.h"
 
 namespace game {
 
@@ -30,6 +31,8 @@ class obj_game4_manager : public eng::Instance {
   double birdStackWiggleWhammy = 0.000001;
   double birdStackYOffsetScalar = 0.001;
   double highScore = 0;
+  static constexpr const char* kScoreFile = "game4.dat";
+  static std::span<const SavedField<obj_game4_manager>> saved_fields() { return high_score_fields<obj_game4_manager>(); }
   double curScore = 0;
   MiniGameClock clock;
   double landy = 0, starty = 0, initiallandy = 0, initialstarty = 0;

@@ -16,7 +16,7 @@
 #include "game/globals.h"
 #include "game/minigames/game5_prizes.h"
 #include "game/minigames/game5_screen.h"
-#include "game/saves/save_files.h"
+#include "game/saves/field_file.h"
 #include "game/saves/sections.h"
 
 namespace game {
@@ -103,24 +103,50 @@ void obj_game5_manager::on_room_start() {
   scp_game5_setBirds(birdSet);
 }
 
+namespace {
+
+// "game5.dat": the bird set, each bird type's clears and the file's mark.
+struct Game5ProgressFields {
+  int birdSet = 0;
+  std::array<double, GAME5_TYPES> birdClears{};
+  double mark = 1;  // written as "never_trust_a_horse", never read
+  static std::span<const SavedField<Game5ProgressFields>> saved_fields();
+};
+
+std::span<double> clears_of(Game5ProgressFields& f) { return f.birdClears; }
+
+std::span<const SavedField<Game5ProgressFields>> Game5ProgressFields::saved_fields() {
+  using S = Game5ProgressFields;
+  static const std::vector<SavedField<S>> fields = [] {
+    static std::array<std::string, GAME5_TYPES> keys;
+    std::vector<SavedField<S>> out = {with_fallback(saved_range(kSaveFile, "birdSet", &S::birdSet, 0, BIRD_SET_COUNT - 1), 0)};
+    for (int t = 0; t < GAME5_TYPES; ++t) {
+      keys[static_cast<size_t>(t)] = "birdClears" + std::to_string(t);
+      out.push_back(saved_element(kSaveFile, keys[static_cast<size_t>(t)].c_str(), clears_of, t, FieldCheck::kCount));
+    }
+    out.push_back(save_only(saved(kSaveFile, "never_trust_a_horse", &S::mark)));
+    return out;
+  }();
+  return fields;
+}
+[[maybe_unused]] const bool kProgressListed = list_saved_fields<Game5ProgressFields>("Game5ProgressFields");
+
+}  // namespace
+
 bool obj_game5_manager::load_progress() {
-  eng::Map m;
-  if (load_map_file(kSaveFile, m) != eng::ReadResult::Ok) return false;
-  long long set = static_cast<long long>(m.num("birdSet", 0));
-  birdSet = (set >= 0 && set < BIRD_SET_COUNT) ? static_cast<int>(set) : 0;
-  for (int t = 0; t < GAME5_TYPES; ++t) {
-    double n = m.num("birdClears" + std::to_string(t), 0);
-    birdClears[static_cast<size_t>(t)] = std::isfinite(n) && n > 0 ? std::floor(n) : 0;
-  }
+  // A bird set out of range reads 0.
+  Game5ProgressFields f;
+  if (load_fields(kSaveFile, f) != eng::ReadResult::Ok) return false;
+  birdSet = f.birdSet;
+  birdClears = f.birdClears;
   return true;
 }
 
 void obj_game5_manager::save_progress() const {
-  eng::Map m;
-  m.put("birdSet", birdSet);
-  for (int t = 0; t < GAME5_TYPES; ++t) m.put("birdClears" + std::to_string(t), birdClears[static_cast<size_t>(t)]);
-  m.put("never_trust_a_horse", 1);
-  save_map_file(kSaveFile, m);
+  Game5ProgressFields f;
+  f.birdSet = birdSet;
+  f.birdClears = birdClears;
+  save_fields(kSaveFile, f);
 }
 
 void obj_game5_manager::on_cleanup() { save_progress(); }

@@ -8,11 +8,14 @@
 #include "engine/protected_file.h"
 #include "engine/text_form.h"
 #include "game/globals.h"
+#include "game/saves/field_file.h"
 #include "game/saves/save_files.h"
 
 namespace game {
 
 namespace {
+
+constexpr const char* kStuffFile = "babyStuff.dat";
 
 struct BabyEntry {
   const char* name;
@@ -28,6 +31,32 @@ constexpr BabyEntry kBabies[BABY_COUNT] = {
 // Only whole, finite numbers are copied from a file into the baby table.
 bool usable(const eng::Value& v) { return v.is_real() && std::isfinite(v.real()); }
 
+}  // namespace
+
+std::span<const SavedField<BabyVisitFields>> BabyVisitFields::saved_fields() {
+  using S = BabyVisitFields;
+  static const SavedField<S> fields[] = {
+      saved(kStuffFile, "lastMinuteVisited", &S::lastMinuteVisited),
+      saved(kStuffFile, "lastDayVisited", &S::lastDayVisited),
+      saved(kStuffFile, "lastYearVisited", &S::lastYearVisited),
+      saved(kStuffFile, "lightOn", &S::lightOn),
+      saved(kStuffFile, "birdID", &S::birdID),
+      saved(kStuffFile, "birdActive", &S::birdActive),
+  };
+  return fields;
+}
+
+std::span<const SavedField<NestState>> NestState::saved_fields() {
+  using S = NestState;
+  static const SavedField<S> fields[] = {
+      saved(kStuffFile, "global.babyTutorial", &S::babyTutorial),
+  };
+  return fields;
+}
+
+namespace {
+[[maybe_unused]] const bool kVisitListed = list_saved_fields<BabyVisitFields>("BabyVisitFields");
+[[maybe_unused]] const bool kNestListed = list_saved_fields<NestState>("NestState");
 }  // namespace
 
 void scp_baby_bird_data() {
@@ -54,20 +83,7 @@ void scp_baby_bird_data_user() {
 }
 
 void scp_baby_load(BabyVisitFields& caller) {
-  eng::Map stuff;
-  if (eng::read_protected_map("babyStuff.dat", stuff) == eng::ReadResult::Ok) {
-    auto take = [&](const char* key, double& field) {
-      auto v = stuff.value(key);
-      if (v && usable(*v)) field = v->real();
-    };
-    take("lastMinuteVisited", caller.lastMinuteVisited);
-    take("lastDayVisited", caller.lastDayVisited);
-    take("lastYearVisited", caller.lastYearVisited);
-    take("lightOn", caller.lightOn);
-    take("birdID", caller.birdID);
-    take("birdActive", caller.birdActive);
-    take("global.babyTutorial", global.babyTutorial);
-  }
+  load_fields(kStuffFile, caller, static_cast<NestState&>(global));
 
   eng::Map file;
   const eng::ReadResult r = eng::read_protected_map("babyMap.dat", file);
@@ -93,15 +109,7 @@ void scp_baby_load(BabyVisitFields& caller) {
 }
 
 bool scp_baby_save(const BabyVisitFields& caller) {
-  eng::Map stuff;
-  stuff.put("lastMinuteVisited", caller.lastMinuteVisited);
-  stuff.put("lastDayVisited", caller.lastDayVisited);
-  stuff.put("lastYearVisited", caller.lastYearVisited);
-  stuff.put("lightOn", caller.lightOn);
-  stuff.put("birdActive", caller.birdActive);
-  stuff.put("birdID", caller.birdID);
-  stuff.put("global.babyTutorial", global.babyTutorial);
-  const bool a = save_map_file("babyStuff.dat", stuff);
+  const bool a = save_fields(kStuffFile, caller, static_cast<const NestState&>(global));
   const bool b = save_table_file("babyMap.dat", "babyMap", global.babyBirdDataUser);
   return a && b;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The baby tables and the load of the nest's two files.
 
+#include "game/saved_field.h"
+
 namespace game {
 
 inline constexpr int BABY_COUNT = 12;
@@ -27,6 +29,9 @@ struct BabyVisitFields {
   double lightOn = 0;
   double birdID = 0;
   double birdActive = 0;
+
+  // The fields kept in "babyStuff.dat" (with the nest's `babyTutorial`).
+  static std::span<const SavedField<BabyVisitFields>> saved_fields();
 };
 
 // Builds `babyBirdData`.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/table.h"
+#include "game/saved_field.h"
 
 namespace game {
 
@@ -12,6 +13,8 @@ struct NestState {
   double babyTutorial = 0;      // the nest's own tutorial state ("babyStuff.dat")
   uint64_t grabEggID = 0;       // the egg chosen in the egg choice (an instance id)
   int grabBirdID = 0;           // that egg's baby id
+
+  static std::span<const SavedField<NestState>> saved_fields();
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/globals.h"
 #include "game/rewards/badges_table.h"
 #include "game/saves/sections.h"
+#include "game/catalogue/start_data.h"
 #include "platform/achievements.h"
 
 namespace game {
@@ -149,5 +150,12 @@ int scp_check_for_rewards() {
     if (state(b) == 1) return b;
   return 0;
 }
+
+namespace {
+// The load's step 15 builds the badge table (registered here, in the file every
+// game links for its badge checks).
+[[maybe_unused]] const bool kStartTable =
+    register_start_builder(StartTable::kBadges, [](StartLoadFields&) { scp_badges_db(); });
+}  // namespace
 
 }  // namespace game

@@ -58,4 +58,5 @@ void scp_badges_db() {
   }
 }
 
+
 }  // namespace game

@@ -3,7 +3,6 @@
 
 #include "game/catalogue/bird_columns.h"
 #include "game/catalogue/hearts.h"
-#include "game/garden/garden_styles.h"
 #include "game/globals.h"
 #include "game/item_columns.h"
 

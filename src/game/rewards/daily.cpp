@@ -1,6 +1,7 @@
 // The daily prize machine's rules and files.
 #include "game/rewards/daily.h"
 
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/world.h"
 #include "game/globals.h"
 #include "game/item_columns.h"
+#include "game/saves/field_file.h"
 #include "game/saves/save_files.h"
 #include "game/saves/sections.h"
 #include "game/saves/wallet.h"
@@ -21,6 +23,24 @@ constexpr int kWhistle = 5;  // misc item 5
 
 // A real drawn uniformly in [a, b], rounded to the nearest whole number.
 double rounded_draw(double a, double b) { return std::round(eng::world().random().real(a, b)); }
+
+// "dailyCheck.dat": the day and year of the last claim and the claim counters.
+struct DailyCheckFields {
+  int dateDay = 0, dateYear = 0, dailyDaysInRow = 0, dailyDaysInRow7 = 0;
+  static std::span<const SavedField<DailyCheckFields>> saved_fields();
+};
+
+std::span<const SavedField<DailyCheckFields>> DailyCheckFields::saved_fields() {
+  using S = DailyCheckFields;
+  static const SavedField<S> fields[] = {
+      saved_range(kDailyCheckFile, "dateDay", &S::dateDay, 0, 366),
+      saved_range(kDailyCheckFile, "dateYear", &S::dateYear, 0, 9999),
+      saved_range(kDailyCheckFile, "dailyDaysInRow", &S::dailyDaysInRow, 0, INT_MAX),
+      saved_range(kDailyCheckFile, "dailyDaysInRow7", &S::dailyDaysInRow7, 0, kDailyDays),
+  };
+  return fields;
+}
+[[maybe_unused]] const bool kDailyListed = list_saved_fields<DailyCheckFields>("DailyCheckFields");
 
 bool table_complete(const eng::Table& t) {
   if (t.height() < kDailyDays) return false;
@@ -42,17 +62,18 @@ int scp_check_daily() {
   global.dailyLastDay = 0;
   global.dailyLastYear = 0;
   if (eng::files::exists(kDailyCheckFile)) {
-    eng::Map m;
-    if (load_map_file(kDailyCheckFile, m) != eng::ReadResult::Ok) {
+    // A missing key, or a value out of its range, reads 0.
+    DailyCheckFields f;
+    if (load_fields(kDailyCheckFile, f) != eng::ReadResult::Ok) {
       global.dailyCheckUnreadable = true;
       eng::log_line("DAILY: dailyCheck.dat could not be read; no prize until it reads again");
       return 1;
     }
     global.dailyCheckUnreadable = false;
-    global.dailyLastDay = static_cast<int>(m.num("dateDay"));
-    global.dailyLastYear = static_cast<int>(m.num("dateYear"));
-    global.dailyDaysInRow = static_cast<int>(m.num("dailyDaysInRow"));
-    global.dailyDaysInRow7 = static_cast<int>(m.num("dailyDaysInRow7"));
+    global.dailyLastDay = f.dateDay;
+    global.dailyLastYear = f.dateYear;
+    global.dailyDaysInRow = f.dailyDaysInRow;
+    global.dailyDaysInRow7 = f.dailyDaysInRow7;
   }
   // A damaged file was moved aside when it failed to read: its absence later
   // in the run is no sign that nothing was claimed.
@@ -64,12 +85,8 @@ int scp_check_daily() {
 
 void scp_save_daily() {
   if (global.dailyCheckUnreadable) return;  // the unread record is never written over
-  eng::Map m;
-  m.put("dateDay", global.currentDay);
-  m.put("dateYear", global.currentYear);
-  m.put("dailyDaysInRow", global.dailyDaysInRow);
-  m.put("dailyDaysInRow7", global.dailyDaysInRow7);
-  save_map_file(kDailyCheckFile, m);
+  const DailyCheckFields f{global.currentDay, global.currentYear, global.dailyDaysInRow, global.dailyDaysInRow7};
+  save_fields(kDailyCheckFile, f);
 }
 
 bool scp_load_prizes() {

@@ -24,9 +24,10 @@
 #include "game/frame/alerts.h"
 #include "game/garden/food.h"
 #include "game/globals.h"
+#include "game/saves/field_file.h"
 #include "game/saves/save_files.h"
 #include "game/saves/spot_hooks.h"
-#include "game/shop/video_timer.h"
+#include "game/saves/video_timer.h"
 
 namespace game {
 
@@ -40,59 +41,14 @@ using eng::Value;
 
 // ---- checking values read from a file ----
 
-// A finite real under key.
-std::optional<double> real_at(const Map& m, const std::string& key) {
-  auto v = m.value(key);
-  if (!v || !v->is_real() || !std::isfinite(v->real())) return std::nullopt;
-  return v->real();
-}
-
-// The value as an int: a finite real, truncated and held to the int range.
-std::optional<int> int_of(const Value& v) {
-  if (!v.is_real() || !std::isfinite(v.real())) return std::nullopt;
-  double d = std::trunc(v.real());
-  if (d > INT_MAX) d = INT_MAX;
-  if (d < INT_MIN) d = INT_MIN;
-  return static_cast<int>(d);
-}
-
-// A whole number in [lo, hi].
-std::optional<int> index_of(const Value& v, long long lo, long long hi) {
-  if (!v.is_real() || !std::isfinite(v.real())) return std::nullopt;
-  double d = v.real();
-  if (d != std::floor(d) || d < static_cast<double>(lo) || d > static_cast<double>(hi)) return std::nullopt;
-  return static_cast<int>(d);
-}
-
-void reject(const std::string& file, const std::string& key) {
-  eng::log_line("LOAD: " + file + ": " + key + " is out of range; the built value stays");
-}
-
-void take_real(const Map& m, const std::string& key, double& dst) {
-  if (auto d = real_at(m, key)) dst = *d;
-}
+using field_check::index_of;
+using field_check::int_of;
+using field_check::reject;
+using field_check::take_grid;
 
 void take_int(const Map& m, const std::string& key, int& dst) {
   if (auto v = m.value(key))
     if (auto i = int_of(*v)) dst = *i;
-}
-
-// Takes key as a whole number in [lo, hi]; anything else leaves dst.
-void take_index(const Map& m, const std::string& file, const std::string& key, int& dst, long long lo,
-                long long hi) {
-  auto v = m.value(key);
-  if (!v) return;
-  if (auto i = index_of(*v, lo, hi))
-    dst = *i;
-  else
-    reject(file, key);
-}
-
-// Takes key when present, else sets the fallback.
-void take_int_or(const Map& m, const std::string& key, int& dst, int fallback) {
-  auto v = m.value(key);
-  auto i = v ? int_of(*v) : std::nullopt;
-  dst = i ? *i : fallback;
 }
 
 // ---- section files ----
@@ -143,84 +99,13 @@ obj_food* feeder(uint64_t id) {
   return dynamic_cast<obj_food*>(eng::world().by_id(id));
 }
 
-// Reads a grid's text back into `dst` when it has dst's size and every bird
-// id in row `bird_row` is a row of the bird table; otherwise dst stays.
-void take_grid(const Map& m, const std::string& file, const std::string& key, eng::Grid& dst, int bird_row) {
-  auto text = m.value(key);
-  if (!text) return;
-  auto g = text->is_text() ? eng::grid_from_text(text->text()) : std::nullopt;
-  bool ok = g && g->width() == dst.width() && g->height() == dst.height();
-  for (int x = 0; ok && x < g->width(); ++x) ok = index_of(g->get(x, bird_row), 0, top_row(global.bird)).has_value();
-  if (!ok) {
-    reject(file, key);
-    return;
-  }
-  dst = std::move(*g);
-}
-
-
 // ---- saved fields ----
 
-// Puts the fields of `obj` stored in `file`.
-template <class S>
-void put_fields(Map& m, const std::string& file, const S& obj) {
-  for (const SavedField<S>& f : S::saved_fields()) {
-    if (file != f.file) continue;
-    if (f.real) m.put(f.key, obj.*f.real);
-    if (f.whole) m.put(f.key, obj.*f.whole);
-    if (f.text) m.put(f.key, Value(obj.*f.text));
-    if (f.grid) m.put(f.key, Value(eng::grid_to_text(obj.*f.grid)));
-  }
-}
-
-template <class T>
-void take_checked(const Map& m, const std::string& file, const char* key, T& dst, FieldCheck check, long long lo,
-                  long long hi, double fallback) {
-  switch (check) {
-    case FieldCheck::kSaveOnly:
-      return;
-    case FieldCheck::kRangeOr:
-      if (!m.has(key)) {
-        dst = static_cast<T>(fallback);
-        return;
-      }
-      [[fallthrough]];
-    case FieldCheck::kRange:
-      if constexpr (std::is_same_v<T, int>) {
-        take_index(m, file, key, dst, lo, hi);
-      } else if (auto v = m.value(key)) {
-        if (auto i = index_of(*v, lo, hi))
-          dst = *i;
-        else
-          reject(file, key);
-      }
-      return;
-    case FieldCheck::kOr:
-    case FieldCheck::kAny:
-      if constexpr (std::is_same_v<T, double>) {
-        if (check == FieldCheck::kOr && !real_at(m, key)) dst = fallback;
-        take_real(m, key, dst);
-      } else {
-        if (check == FieldCheck::kOr)
-          take_int_or(m, key, dst, static_cast<int>(fallback));
-        else
-          take_int(m, key, dst);
-      }
-      return;
-  }
-}
-
-// Takes the fields of `obj` stored in `file` from an opened section map, each by its check.
-template <class S>
-void take_fields(const Map& m, const std::string& file, S& obj) {
-  for (const SavedField<S>& f : S::saved_fields()) {
-    if (file != f.file) continue;
-    if (f.real) take_checked(m, file, f.key, obj.*f.real, f.check, f.lo, f.upper(), f.fallback);
-    if (f.whole) take_checked(m, file, f.key, obj.*f.whole, f.check, f.lo, f.upper(), f.fallback);
-    if (f.text) obj.*f.text = m.str(f.key, "");
-    if (f.grid) take_grid(m, file, f.key, obj.*f.grid, f.bird_row);
-  }
-}
+// The sections' tables, for the check that each key of a file is declared once.
+[[maybe_unused]] const bool kSectionTablesListed =
+    list_saved_fields<WalletState>("WalletState") && list_saved_fields<OptionsState>("OptionsState") &&
+    list_saved_fields<FrameState>("FrameState") && list_saved_fields<GardenState>("GardenState") &&
+    list_saved_fields<NpcState>("NpcState") && list_saved_fields<VideoTimerFields>("VideoTimerFields");
 
 // Every state of the game that keeps fields in the sections.
 void put_global_fields(Map& m, const std::string& file) {
@@ -420,7 +305,7 @@ void take_feeders(const Map& m) {
 
 void put_schedule_grids(Map& m) {
   m.put(kTimeBaseKey, kTimeBaseEpoch);
-  for (int i = 0; i < kSpotCount; ++i) m.put(kSpotKeys[i].schedule, Value(eng::grid_to_text(global.spots[i].schedule)));
+  for (int i = 0; i < kSpotCount; ++i) field_check::put_grid(m, kSpotKeys[i].schedule, global.spots[i].schedule);
 }
 
 void take_schedule_grids(const Map& m) {

@@ -8,7 +8,7 @@
 #include "engine/instance.h"
 #include "engine/tween.h"
 #include "game/frame/button.h"
-#include "game/shop/video_timer.h"
+#include "game/saves/video_timer.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/catalogue/start_data.h"
 #include "game/frame/log.h"
 #include "game/globals.h"
 #include "game/item_columns.h"
@@ -178,5 +179,14 @@ std::string scp_toys_desc_get(int id) { return description_of(scp_toys_desc, id)
 std::string scp_gifts_desc_get(int id) { return description_of(scp_gifts_desc, id); }
 std::string scp_hats_desc_get(int id) { return description_of(scp_hats_desc, id); }
 std::string scp_misc_desc_get(int id) { return description_of(scp_misc_desc, id); }
+
+namespace {
+// The load's steps 8 to 12 build the item tables.
+[[maybe_unused]] const bool kStartTables =
+    register_start_builder(StartTable::kMiscItems, [](StartLoadFields&) { scp_itemdb_misc(); }) &&
+    register_start_builder(StartTable::kToys, [](StartLoadFields&) { scp_itemdb_toys(); }) &&
+    register_start_builder(StartTable::kGifts, [](StartLoadFields&) { scp_itemdb_gifts(); }) &&
+    register_start_builder(StartTable::kHats, [](StartLoadFields&) { scp_itemdb_hats(); });
+}  // namespace
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/world.h"
-#include "game/shop/video_timer.h"
+#include "game/saves/video_timer.h"
 
 namespace game {
 

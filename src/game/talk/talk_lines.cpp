@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "game/catalogue/start_data.h"
+#include "game/globals.h"
 #include "game/talk/talk_lines_data.h"
 
 namespace game {
@@ -48,5 +50,10 @@ void scp_bird_dialogue(eng::Table& birdTalky, int birdID) {
 void scp_eggtalk_get_array(eng::Table& birdTalky, int birdHeight) {
   for (int id = 0; id < birdHeight; ++id) scp_bird_dialogue(birdTalky, id);
 }
+
+namespace {
+[[maybe_unused]] const bool kStartTable = register_start_builder(
+    StartTable::kTalkLines, [](StartLoadFields& f) { scp_eggtalk_get_array(f.birdTalky, global.birdHeight); });
+}  // namespace
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/globals.h"
 #include "game/online/account.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -23,15 +24,25 @@ class obj_loading : public eng::Instance {
 class obj_requester : public eng::Instance {
   OBJECT_TYPE(obj_requester, eng::Instance)
 };
+// Raises its text when a release happens anywhere (in the same input as the
+// alert's dismissal), or when an answer of kind "test" comes for it.
+class obj_raiser : public eng::Instance {
+  OBJECT_TYPE(obj_raiser, eng::Instance)
+ public:
+  std::string on_release, on_answer;
+  void on_global_left_release() override {
+    if (!on_release.empty()) scp_display_message(on_release);
+  }
+  void on_async(const eng::AsyncEvent& e) override {
+    if (e.kind == "test" && !on_answer.empty()) scp_display_message(on_answer);
+  }
+};
 
 class AlertTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::add_frame_sprites();
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
+    test::open_empty_room(h.world(), false);
   }
   obj_alert_message* box() { return h.world().find<obj_alert_message>(); }
   obj_alert_OK* ok() { return h.world().find<obj_alert_OK>(); }
@@ -89,10 +100,12 @@ TEST_F(AlertTest, AnAlertRaisedWhileADismissedOneClosesIsShown) {
   // online gift's claim): its text must not be lost.
   scp_display_message("first");
   h.frames(6);
+  auto& raiser = h.world().create<obj_raiser>(0, 0, 0);
+  raiser.on_release = "raised by the dismissal itself";
   h.release(10, 10);
   ASSERT_EQ(ok()->closing, 1);
-  scp_display_message("raised by the dismissal itself");
   EXPECT_EQ(box()->message, "first") << "dropped, as while open";
+  raiser.on_release.clear();
   h.frames(1);
   scp_display_message("second");
   EXPECT_EQ(h.world().count<obj_alert_message>(), 1);
@@ -100,6 +113,26 @@ TEST_F(AlertTest, AnAlertRaisedWhileADismissedOneClosesIsShown) {
   h.frames(3);
   ASSERT_NE(box(), nullptr) << "the first one's close step does not take the second";
   EXPECT_EQ(box()->message, "second");
+  EXPECT_EQ(global.buttonsPause, 1);
+}
+
+TEST_F(AlertTest, AnAnswerDeliveredInTheDismissalsOwnFrameIsShown) {
+  // The answer to a request the dismissal sent is delivered after the frame's
+  // input, in the same frame when the service answers fast enough (or the
+  // game thread was held up meanwhile on a busy machine).
+  scp_display_message("first");
+  h.frames(6);
+  auto& raiser = h.world().create<obj_raiser>(0, 0, 0);
+  raiser.on_answer = "the answer";
+  eng::AsyncEvent e;
+  e.kind = "test";
+  h.world().post_async(e, raiser.id());
+  h.release(10, 10);
+  ASSERT_NE(ok(), nullptr);
+  EXPECT_EQ(box()->message, "the answer");
+  h.frames(3);
+  ASSERT_NE(box(), nullptr) << "the first one's close step does not take the answer's";
+  EXPECT_EQ(box()->message, "the answer");
   EXPECT_EQ(global.buttonsPause, 1);
 }
 

@@ -1,14 +1,18 @@
 // The desktop window keeper (aspect, F11, screenshots) and the wake-up after
 // a sleep; a real window under a virtual display when one can be had.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "engine/canvas_sdl.h"
@@ -151,7 +155,9 @@ TEST(WakeWatch, AWakeUpBringsTheVeilBackWhateverTheStamps) {
 
 // ---- a real window ----
 
-// Starts a virtual display when none is set; stops it when done.
+// Starts a virtual display when none is set; stops it when done. Xvfb picks
+// a free display itself and writes its number to a pipe once it takes
+// connections: the start waits for that, a minute only guarding a hang.
 class VirtualDisplay {
  public:
   VirtualDisplay() {
@@ -162,17 +168,36 @@ class VirtualDisplay {
     for (const char* bin : {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb"})
       if (std::filesystem::exists(bin)) xvfb_ = bin;
     if (xvfb_.empty()) return;
-    const int n = 90 + static_cast<int>(::getpid() % 400);
-    display_ = ":" + std::to_string(n);
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+    int ready[2];
+    if (::pipe(ready) != 0) return;
     std::string bin = xvfb_;
+    std::string fd = std::to_string(ready[1]);
     std::string screen = "1920x1080x24";
-    char* argv[] = {bin.data(), display_.data(), const_cast<char*>("-screen"), const_cast<char*>("0"),
-                    screen.data(), const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
-    if (posix_spawn(&pid_, bin.c_str(), nullptr, nullptr, argv, environ) != 0) return;
-    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    if (!std::filesystem::exists(socket)) return;
+    char* argv[] = {bin.data(), const_cast<char*>("-displayfd"), fd.data(), const_cast<char*>("-screen"),
+                    const_cast<char*>("0"), screen.data(), const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),
+                    nullptr};
+    ::fcntl(ready[0], F_SETFD, FD_CLOEXEC);
+    const bool spawned = posix_spawn(&pid_, bin.c_str(), nullptr, nullptr, argv, environ) == 0;
+    ::close(ready[1]);
+    if (!spawned) {
+      pid_ = 0;
+      ::close(ready[0]);
+      return;
+    }
+    // The number and a line break; an end of file means Xvfb gave up.
+    std::string number;
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < guard) {
+      pollfd p{ready[0], POLLIN, 0};
+      if (::poll(&p, 1, 1000) <= 0) continue;
+      char buf[32];
+      const ssize_t n = ::read(ready[0], buf, sizeof buf);
+      if (n <= 0) break;
+      number.append(buf, static_cast<size_t>(n));
+    }
+    ::close(ready[0]);
+    if (number.find('\n') == std::string::npos) return;
+    display_ = ":" + number.substr(0, number.find('\n'));
     ::setenv("DISPLAY", display_.c_str(), 1);
     ok_ = true;
   }
@@ -208,31 +233,33 @@ TEST(DesktopWindow, UnderADisplayAResizeKeepsTheAspectAndF11TogglesFullScreen) {
   h.world().set_canvas(std::move(canvas));
   eng::Canvas& c = h.world().canvas();
   h.world().create<obj_control_desktop>(0, 0, 0);
-  auto settle = [&] {
-    for (int i = 0; i < 10; ++i) {
+  // Pumps the window's events and runs frames until the window is as `done`
+  // says (the window system answers in its own time); a minute only guards a hang.
+  auto until = [&](const std::function<bool()>& done) {
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done() && std::chrono::steady_clock::now() < guard) {
       eng::pump_sdl_events(h.world(), c);
       h.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return done();
   };
-  settle();
-  EXPECT_EQ(c.window_width(), 960);
+  auto sized = [&](int w, int ht) { return [&c, w, ht] { return c.window_width() == w && c.window_height() == ht; }; };
+  EXPECT_TRUE(until([&] { return c.window_width() == 960; })) << c.window_width();
   // The player drags the window taller: the keeper puts the aspect back.
   c.set_window_size(1200, 900);
-  settle();
-  EXPECT_EQ(c.window_width(), 1200);
-  EXPECT_EQ(c.window_height(), 674);
+  EXPECT_TRUE(until(sized(1200, 674))) << c.window_width() << "x" << c.window_height();
   key_release(h, "F11");
-  settle();
-  EXPECT_TRUE(c.fullscreen());
-  EXPECT_EQ(c.window_width(), 1920);
-  EXPECT_EQ(c.window_height(), 1080);
+  EXPECT_TRUE(until([&] { return c.fullscreen() && sized(1920, 1080)(); }))
+      << c.fullscreen() << " " << c.window_width() << "x" << c.window_height();
   key_release(h, "F11");
-  settle();
-  EXPECT_FALSE(c.fullscreen());
   // Back in a window (its size is the window manager's to restore; Xvfb has none) the shape still holds.
   // A window 1900 wide or more is left as it is.
-  if (c.window_width() < kKeepAspectBelow) { EXPECT_NEAR(c.window_width() / 1.78, c.window_height(), 1.0); }
+  const auto shaped = [&] {
+    return c.window_width() >= kKeepAspectBelow || std::abs(c.window_width() / 1.78 - c.window_height()) <= 1.0;
+  };
+  EXPECT_TRUE(until([&] { return !c.fullscreen() && shaped(); }))
+      << c.fullscreen() << " " << c.window_width() << "x" << c.window_height();
 }
 
 }  // namespace

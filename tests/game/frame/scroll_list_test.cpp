@@ -1,12 +1,15 @@
 // The scroll list: window sizes, the phone drag and fling, the desktop scroll
 // bar (wheel, drag, percentage) and items following it, and drawing through
-// the holder's surface.
+// surfaces of its own.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "art/art.h"
+#include "engine/canvas_decorator.h"
 #include "engine/sprites.h"
 #include "engine/tween.h"
 #include "engine/world.h"
@@ -29,6 +32,41 @@ class obj_test_row : public obj_scroll_item {
   OBJECT_TYPE(obj_test_row, obj_scroll_item)
   int drawn = 0;
   void draw_item(eng::Canvas&, double, double) override { ++drawn; }
+};
+
+// Counts draws into a surface the frame has already shown (the recording
+// canvas has to draw the frame so far at once for each) and surfaces alive.
+class SurfaceSpy : public eng::CanvasDecorator {
+ public:
+  using CanvasDecorator::CanvasDecorator;
+  int drawn_into_after_shown = 0;
+  int alive = 0;
+
+  void begin_frame(eng::Colour clear) override {
+    shown_.clear();
+    CanvasDecorator::begin_frame(clear);
+  }
+  eng::SurfaceId surface_create(int w, int h) override {
+    const eng::SurfaceId s = CanvasDecorator::surface_create(w, h);
+    if (s) ++alive;
+    return s;
+  }
+  void surface_free(eng::SurfaceId s) override {
+    if (surface_exists(s)) --alive;
+    CanvasDecorator::surface_free(s);
+  }
+  bool surface_set_target(eng::SurfaceId s) override {
+    if (shown_.count(s)) ++drawn_into_after_shown;
+    return CanvasDecorator::surface_set_target(s);
+  }
+  void surface_draw(eng::SurfaceId s, double x, double y, double xs, double ys, eng::Colour blend,
+                    double alpha) override {
+    shown_.insert(s);
+    CanvasDecorator::surface_draw(s, x, y, xs, ys, blend, alpha);
+  }
+
+ private:
+  std::set<eng::SurfaceId> shown_;
 };
 
 class ScrollListTest : public ::testing::Test {
@@ -269,4 +307,20 @@ TEST_F(ScrollListTest, ItemsDrawOnlyNearTheWindowAndLostSurfaceReturns) {
   h.frames(1);
   EXPECT_FALSE(h.world().exists<obj_scroll_bar>());
   EXPECT_FALSE(h.world().exists<obj_test_row>());
+}
+
+TEST_F(ScrollListTest, StandingItemsDrawIntoSurfacesNotYetShownAndClosingFreesThem) {
+  layout(false);
+  auto owned = std::make_unique<SurfaceSpy>(eng::make_null_canvas());
+  SurfaceSpy& spy = *owned;
+  h.world().set_canvas(std::move(owned));
+  obj_scroll_holder& list = build(3000, 30);
+  h.frames(30);  // the items' surfaces are made one a frame
+  spy.drawn_into_after_shown = 0;
+  h.frames(3);
+  EXPECT_EQ(spy.drawn_into_after_shown, 0);
+  EXPECT_GT(spy.alive, 2);  // the list's own and the items'
+  list.destroy();
+  h.frames(1);
+  EXPECT_EQ(spy.alive, 0);
 }

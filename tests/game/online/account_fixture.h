@@ -57,24 +57,23 @@ class AccountTest : public ::testing::Test {
     h.frames(2);
   }
 
-  // Runs frames until `done` holds (or 5 seconds pass).
+  // Runs frames until `done` holds; false only after a minute, a guard that
+  // fails a test instead of hanging it. While an answer is on its way the
+  // loop gives the machine to the service and the HTTP worker between frames.
   bool until(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < end) {
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done() && std::chrono::steady_clock::now() < guard) {
       h.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (platform::http_pending() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
   }
-  // Waits until the requests have been answered and handled: nothing is pending
-  // for ten frames in a row, so a request the game sends a few frames later (after
-  // an alert closes) is waited for too, however slowly the machine answers.
-  bool settle() {
-    int quiet = 0;
-    const bool done = until([&] {
-      quiet = platform::http_pending() == 0 ? quiet + 1 : 0;
-      return quiet >= 10;
-    });
+  // Runs frames until every request sent so far has been answered and its
+  // answer handled (an answer is handled in the frame that takes it, and the
+  // game sends every follow-up request from the handler or the tap that
+  // causes it), then two frames more.
+  bool answered() {
+    const bool done = until([] { return platform::http_pending() == 0; });
     h.frames(2);
     return done;
   }
@@ -98,7 +97,7 @@ class AccountTest : public ::testing::Test {
     type_into("EMAIL", email);
     type_into("PASSWORD", password);
     ASSERT_TRUE(h.tap("obj_be_login_desktop"));
-    settle();
+    ASSERT_TRUE(answered());
   }
 
   // An account with gifts waiting, logged in, the gifts answer in.
@@ -108,7 +107,6 @@ class AccountTest : public ::testing::Test {
     open();
     log_in("robin@example.com", "hunter2");
     ASSERT_EQ(game::global.menuArea, "BE Logged In");
-    settle();
   }
 
   // The open alert's text, or "" when none is open.

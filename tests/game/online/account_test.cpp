@@ -20,7 +20,7 @@ class AccountScreenTest : public test::AccountTest {
   }
   void tap_gift() {
     ASSERT_TRUE(h.tap("obj_be_btn_gift"));
-    settle();
+    ASSERT_TRUE(answered());
   }
   // The PUT requests the gifts' claims sent.
   size_t claims() { return server.log_of("PUT", "data/GIFTS/").size(); }
@@ -58,7 +58,7 @@ TEST_F(AccountScreenTest, TypingThroughTheKeyboardFillsTheFieldsAndMasksThePassw
 
 TEST_F(AccountScreenTest, TheScreenWillNotCloseWhileTheWaitVeilIsUp) {
   server.add_user("robin@example.com", platform::sha1_hex_utf16("hunter2"), "owner-7");
-  server.set_delay(400, "users/login");
+  server.hold("users/login");
   open();
   global.be_email = "robin@example.com";
   global.be_password = "hunter2";
@@ -70,6 +70,7 @@ TEST_F(AccountScreenTest, TheScreenWillNotCloseWhileTheWaitVeilIsUp) {
   EXPECT_NE(screen(), nullptr);
   EXPECT_EQ(global.menuArea, "BE Marrowfen Nest");
   // Log out waits for the veil too, once logged in.
+  server.release();
   ASSERT_TRUE(until([&] { return global.menuArea == "BE Logged In"; }));
   ASSERT_TRUE(h.drew("Logged In") || (h.frames(1), h.drew("Logged In")));
   auto& veil = game::scp_online_loading_show(*holder(), 0, 0);
@@ -120,7 +121,7 @@ TEST_F(AccountScreenTest, TheGiftsQueryAsksForTwentyWaitingRowsOfTheAccount) {
 TEST_F(AccountScreenTest, AGiftTapBeforeTheGiftsAnswerSaysNoneAreThere) {
   server.add_user("robin@example.com", platform::sha1_hex_utf16("hunter2"), "owner-7");
   server.add_gift("owner-7", "Toy", 1, 1);
-  server.set_delay(600, "data/GIFTS");
+  server.hold("data/GIFTS");
   open();
   type_into("EMAIL", "robin@example.com");
   type_into("PASSWORD", "hunter2");
@@ -142,14 +143,14 @@ TEST_F(AccountScreenTest, TwoToyGiftsComeOneByOneThenAllGiftsReceivedOnce) {
   EXPECT_EQ(award(), toy_name(1));
   EXPECT_EQ(global.itemToys.num(1, game::TOY_OWNED), 1);
   tap_away();
-  settle();
+  ASSERT_TRUE(answered());
   EXPECT_EQ(award(), toy_name(2));
   tap_away();
-  settle();
+  ASSERT_TRUE(answered());
   EXPECT_EQ(award(), "");
   EXPECT_EQ(alert(), "All gifts received.");
   tap_away();
-  settle();
+  ASSERT_TRUE(answered());
   h.frames(3);
   EXPECT_EQ(alert(), "");
   EXPECT_FALSE(w().exists<game::obj_give_item>());
@@ -190,7 +191,7 @@ TEST_F(AccountScreenTest, AFailedClaimGivesNothing) {
     if (alert().empty()) tap_gift();
     else {
       tap_away();  // dismissing the last alert runs the next claim
-      settle();
+      ASSERT_TRUE(answered());
     }
     EXPECT_EQ(alert(), c.alert) << c.what;
     EXPECT_EQ(award(), "") << c.what;
@@ -207,7 +208,7 @@ TEST_F(AccountScreenTest, AGiftAlreadyGivenHereIsNotGivenAgain) {
   tap_gift();
   EXPECT_EQ(global.feathers, before + 50);
   tap_away();
-  settle();
+  ASSERT_TRUE(answered());
   tap_away();
   // The service offers the same row again (its update was lost): the local record stops it.
   platform::JsonValue again = server.row("GIFTS", g1);
@@ -217,7 +218,7 @@ TEST_F(AccountScreenTest, AGiftAlreadyGivenHereIsNotGivenAgain) {
   server.add_row("GIFTS", again);  // same objectId, waiting again
   open();
   log_in("robin@example.com", "hunter2");
-  settle();
+  ASSERT_TRUE(answered());
   ASSERT_GE(global.giftArray.height(), 1);
   tap_gift();
   EXPECT_EQ(global.feathers, before + 50);
@@ -237,12 +238,17 @@ TEST_F(AccountScreenTest, EachGiftTypeAndWhatCannotBeGiven) {
       {"Gift", 1, 3, true},
       {"Misc", 5, 1, true},
       {"Shiny Feathers", 0, 4, true},
-      {"Toy", 99999, 1, false},    // no such toy
-      {"Hat", 1, 0, false},        // quantity below 1
-      {"Gift", 1, 2.5, false},     // not a whole quantity
+      {"Toy", 99999, 1, false},    // no such toy: marked received, nothing given
+      {"Hat", 1, 0, false},        // quantity below 1: left waiting
+      {"Gift", 1, 2.5, false},     // not a whole quantity: left waiting
       {"Feathers", 0, -50, false},
-      {"Misc", -1, 1, false},
-      {"Puppy", 1, 1, false},      // a type the game does not know
+      {"Misc", -1, 1, false},      // no such item: marked received
+      {"Puppy", 1, 1, false},      // a type the game does not know: marked received
+  };
+  // Rows that give nothing are still marked received at the service, so they
+  // do not come back at every log-in; rows with a bad quantity stay waiting.
+  auto marked = [](const char* type, double item) {
+    return std::string(type) == "Puppy" || item == 99999 || item == -1;
   };
   logged_in_with([&] {
     for (const auto& c : cases) server.add_gift("owner-7", c.type, c.item, c.quantity);
@@ -253,21 +259,29 @@ TEST_F(AccountScreenTest, EachGiftTypeAndWhatCannotBeGiven) {
   while (w().exists<game::obj_give_item>() && awards < 20) {
     ++awards;
     tap_away();
-    settle();
+    ASSERT_TRUE(answered());
   }
   EXPECT_EQ(awards, 6);
-  EXPECT_EQ(claims(), 6u);  // the rows that can't be given are not claimed: they stay waiting
+  // A row that gives nothing takes a tap of its own and shows nothing, as a gift step gives one row.
+  int silent = 0;
+  while (alert().empty() && silent < 10) {
+    tap_gift();
+    if (alert().empty()) ++silent;
+  }
+  EXPECT_EQ(silent, 2);  // the first of the three came after the last award, by its acceptance
+  EXPECT_EQ(claims(), 9u);
   EXPECT_EQ(global.itemToys.num(3, game::TOY_OWNED), 1);
   EXPECT_EQ(global.itemHats.num(1, game::HAT_QUANTITY), hats + 2);
   EXPECT_EQ(global.sfeathers, shiny + 4);
+  EXPECT_FALSE(w().exists<game::obj_give_item>());
   EXPECT_EQ(alert(), "No gifts available right now.");
   EXPECT_TRUE(logged("the gift type 'Puppy' is unknown"));
   EXPECT_TRUE(logged("no Toy has the id 99999"));
   for (int r = 0; r < global.giftArray.height(); ++r) {
-    const bool given = cases[r].given;
-    EXPECT_EQ(global.giftArray.str(r, game::GIFT_RECEIVED), given ? "TRUE" : game::kGiftNotClaimed) << r;
+    const bool done = cases[r].given || marked(cases[r].type, cases[r].item);
+    EXPECT_EQ(global.giftArray.str(r, game::GIFT_RECEIVED), done ? "TRUE" : game::kGiftNotClaimed) << r;
     EXPECT_EQ(server.row("GIFTS", global.giftArray.str(r, game::GIFT_OBJECT_ID))["received"].text(),
-              given ? "TRUE" : "FALSE")
+              done ? "TRUE" : "FALSE")
         << r;
   }
 }
@@ -282,7 +296,7 @@ TEST_F(AccountScreenTest, AdRemovalAndGardenExpansionSaveTheirFlagAndSaySo) {
   EXPECT_EQ(alert(), "Banner Ads and Popups have now been removed.");
   EXPECT_EQ(global.adsEnabled, 0);
   tap_away();
-  settle();
+  ASSERT_TRUE(answered());
   h.frames(3);
   // Reached by a dismissal, the expansion is given; its alert is dropped as the first is still closing.
   EXPECT_EQ(global.gardenExpand, 1);
@@ -303,12 +317,12 @@ TEST_F(AccountScreenTest, SyncWithAGiftWaitingGivesItWhenTheNoticeIsDismissed) {
     ASSERT_TRUE(h.tap(c.button));
     EXPECT_EQ(alert(), c.text);
     tap_away();
-    settle();
+    ASSERT_TRUE(answered());
     // The first notice's dismissal hands out the waiting toy.
     EXPECT_EQ(global.itemToys.num(4, game::TOY_OWNED), 1) << c.button;
     for (int i = 0; i < 5 && (w().exists<game::obj_give_item>() || !alert().empty()); ++i) {
       tap_away();
-      settle();
+      ASSERT_TRUE(answered());
     }
   }
   EXPECT_EQ(claims(), 1u);
@@ -325,7 +339,7 @@ TEST_F(AccountScreenTest, MoreThanTwentyGiftsComeTwentyAtATime) {
   while (w().exists<game::obj_give_item>() && awards < 30) {
     ++awards;
     tap_away();
-    settle();
+    ASSERT_TRUE(answered());
   }
   EXPECT_EQ(awards, 20);
   EXPECT_EQ(alert(), "All gifts received.");
@@ -336,7 +350,7 @@ TEST_F(AccountScreenTest, MoreThanTwentyGiftsComeTwentyAtATime) {
   h.frames(6);
   open();
   log_in("robin@example.com", "hunter2");
-  settle();
+  ASSERT_TRUE(answered());
   EXPECT_EQ(global.giftArray.height(), 3);
 }
 

@@ -42,16 +42,14 @@ class CloudTest : public ::testing::Test {
 
   eng::World& w() { return h.world(); }
 
-  // Runs frames until `done` holds, or until no request has been in flight
-  // for ten frames (nothing more can arrive; every request of the HTTP form
-  // ends by its own time-out). A minute is only a guard against a hang.
+  // Runs frames until `done` holds; false only after a minute, a guard that
+  // fails a test instead of hanging it. While an answer of the HTTP form is
+  // on its way the loop gives the machine to the service between frames.
   bool until(const std::function<bool()>& done) {
     const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    int idle = 0;
-    while (!done() && idle < 10 && std::chrono::steady_clock::now() < guard) {
+    while (!done() && std::chrono::steady_clock::now() < guard) {
       h.frames(1);
-      idle = platform::cloud_pending() == 0 && platform::http_pending() == 0 ? idle + 1 : 0;
-      if (platform::cloud_form() == platform::CloudForm::Http)
+      if (platform::cloud_form() == platform::CloudForm::Http && platform::cloud_pending() + platform::http_pending() > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();

@@ -97,7 +97,7 @@ TEST_F(BeClientTest, EachRequestSendsItsMethodAddressHeadersAndBody) {
   EXPECT_EQ(b.be_token, "");
   EXPECT_EQ(game::scp_be_logged_in(b), 0);
   EXPECT_EQ(w().count<game::obj_online_loading>(), 2);
-  settle();
+  ASSERT_TRUE(answered());
 }
 
 TEST_F(BeClientTest, EveryAnswerPathOfTheHandler) {
@@ -130,7 +130,7 @@ TEST_F(BeClientTest, EveryAnswerPathOfTheHandler) {
     global.be_password = c.password;
     ASSERT_TRUE(h.tap(c.login ? "obj_be_login_desktop" : "obj_be_register_desktop")) << c.what;
     ASSERT_TRUE(w().exists<game::obj_online_loading>()) << c.what;
-    ASSERT_TRUE(settle()) << c.what;
+    ASSERT_TRUE(answered()) << c.what;
     EXPECT_EQ(alert(), c.alert) << c.what;
     EXPECT_EQ(global.menuArea, c.logged_in ? "BE Logged In" : "BE Marrowfen Nest") << c.what;
     h.frames(16);
@@ -177,7 +177,7 @@ TEST_F(BeClientTest, OnlyTheNewestRequestsAnswerIsHandled) {
   server.add_user("robin@example.com", platform::sha1_hex_utf16("hunter2"), "owner-7");
   open();
   // The first press's answer comes last and must change nothing.
-  server.delay_once("users/login", 500);
+  server.hold_once("users/login");
   global.be_email = "robin@example.com";
   global.be_password = "wrong";
   ASSERT_TRUE(h.tap("obj_be_login_desktop"));
@@ -185,7 +185,8 @@ TEST_F(BeClientTest, OnlyTheNewestRequestsAnswerIsHandled) {
   global.be_password = "hunter2";
   ASSERT_TRUE(h.tap("obj_be_login_desktop"));
   ASSERT_TRUE(until([&] { return global.menuArea == "BE Logged In"; }));
-  settle();
+  server.release();
+  ASSERT_TRUE(answered());
   EXPECT_EQ(alert(), "");
   EXPECT_FALSE(logged("code: 3003"));
   // Every veil faded with the tracked answer, also the first press's.
@@ -211,7 +212,7 @@ TEST_F(BeClientTest, GiftsAnswersRebuildTheTableOnlyForGiftRows) {
   EXPECT_TRUE(global.giftArray.get(0, 0) == eng::Value(0));
   // No rows: the table stays as it was.
   game::scp_be_data_get(b, "GIFTS", "20", "0", "", "ownerId = 'nobody'");
-  settle();
+  ASSERT_TRUE(answered());
   EXPECT_TRUE(logged("No maps in the list."));
   EXPECT_TRUE(global.giftArray.get(0, 0) == eng::Value(0));
   // Rows of another table leave it too.
@@ -219,7 +220,7 @@ TEST_F(BeClientTest, GiftsAnswersRebuildTheTableOnlyForGiftRows) {
   note.set("text", "hi");
   server.add_row("NOTES", note);
   game::scp_be_data_get(b, "NOTES");
-  settle();
+  ASSERT_TRUE(answered());
   EXPECT_TRUE(logged("mapClass: NOTES"));
   EXPECT_TRUE(global.giftArray.get(0, 0) == eng::Value(0));
   // Gift rows: six columns in order, a missing key leaves 0, other keys are left out.
@@ -231,7 +232,7 @@ TEST_F(BeClientTest, GiftsAnswersRebuildTheTableOnlyForGiftRows) {
   g.set("extra", "ignored");
   server.add_row("GIFTS", g);
   game::scp_be_data_get(b, "GIFTS");
-  settle();
+  ASSERT_TRUE(answered());
   const eng::Table& t = global.giftArray;
   EXPECT_EQ(t.str(0, game::GIFT_OBJECT_ID), "g1");
   EXPECT_EQ(t.num(0, game::GIFT_ITEM_ID), 3);
@@ -275,12 +276,13 @@ namespace {
 
 TEST_F(BeClientTest, AnswersAfterTheScreenClosedReachNothing) {
   open();
-  server.set_delay(300, "data/GIFTS");
+  server.hold("data/GIFTS");
   game::scp_be_data_get(*holder(), "GIFTS");
   ASSERT_TRUE(server.wait_for_requests(1));
   ASSERT_TRUE(h.tap("obj_btn_close"));
   ASSERT_EQ(screen(), nullptr);
-  settle();
+  server.release();
+  ASSERT_TRUE(answered());
   EXPECT_FALSE(logged("HTTP Response: Get Data"));
 }
 
@@ -308,14 +310,14 @@ TEST_F(BeClientTest, TheRowRequestsAnswersAreLoggedByKind) {
       {"log-in, then log-out with its token",
        [&] {
          game::scp_be_login(b, "robin@example.com", "hunter2");
-         settle();
+         ASSERT_TRUE(answered());
          game::scp_be_logout(b);
        },
        "HTTP Response: LOG OUT"},
   };
   for (const auto& c : cases) {
     c.send();
-    ASSERT_TRUE(settle()) << c.what;
+    ASSERT_TRUE(answered()) << c.what;
     EXPECT_TRUE(logged(c.line)) << c.what;
     EXPECT_EQ(alert(), "") << c.what;
   }

@@ -5,8 +5,10 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "engine/protected_file.h"
@@ -22,6 +24,8 @@
 #include "game/shop/sets.h"
 #include "platform/http.h"
 #include "support/harness.h"
+#include "support/loopback.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -36,14 +40,8 @@ std::vector<int> range(int a, int b) {
 class Sets : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
-    scp_itemdb_toys();
-    scp_itemdb_gifts();
-    scp_itemdb_hats();
-    scp_itemdb_misc();
+    test::open_empty_room(h.world(), false);
+    test::load_item_catalogues();
     scp_gardendb();
   }
   std::vector<int> owned(const eng::Table& t, int col) {
@@ -218,21 +216,28 @@ TEST(SetStatusText, OnlyZeroOrOneCounts) {
   }
 }
 
-// A status server on 127.0.0.1 at a free port serving "/special/setStatus.ini".
+// A status server on 127.0.0.1 at a free port serving "/special/setStatus.ini";
+// a silent one answers nothing until it is stopped.
 class StatusServer {
  public:
-  StatusServer(int status, std::string body, int delay_ms = 0) {
-    svr_.Get("/special/setStatus.ini", [=](const httplib::Request&, httplib::Response& res) {
-      if (delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+  StatusServer(int status, std::string body, bool silent = false) {
+    svr_.Get("/special/setStatus.ini", [=, this](const httplib::Request&, httplib::Response& res) {
+      if (silent) {
+        std::unique_lock<std::mutex> lock(mu_);
+        cv_.wait(lock, [&] { return stopping_; });
+      }
       res.status = status;
       res.set_content(body, "text/plain");
     });
     svr_.set_keep_alive_max_count(1);  // one request a connection: stop() never waits on an idle one
-    port_ = svr_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { svr_.listen_after_bind(); });
-    while (!svr_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    port_ = test::start_loopback(svr_, thread_);
   }
   ~StatusServer() {
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      stopping_ = true;
+    }
+    cv_.notify_all();
     svr_.stop();
     thread_.join();
   }
@@ -242,36 +247,42 @@ class StatusServer {
   httplib::Server svr_;
   int port_ = 0;
   std::thread thread_;
+  std::mutex mu_;
+  std::condition_variable cv_;
+  bool stopping_ = false;
 };
 
 TEST_F(Sets, TheButtonsTakeTheirStatusFromTheServer) {
   platform::http_attach(h.world());
+  // The game waits a minute for an answer (only a guard here) and less than
+  // half a second for the silent server.
   struct Case {
     const char* what;
     int status;
     const char* body;
-    int delay_ms;
+    bool silent;
     int want1, want2;
   } cases[] = {
-      {"on sale and withdrawn", 200, "[sets]\nset1=1\nset2=0\n", 0, 1, 0},
-      {"no answer value", 200, "[sets]\nset1=2\nset2=0\n", 0, 2, 0},
-      {"a missing key", 200, "[sets]\nset2=1\n", 0, 2, 1},
-      {"a failing answer", 500, "[sets]\nset1=1\nset2=1\n", 0, 2, 2},
-      {"not found", 404, "", 0, 2, 2},
-      {"a slow answer", 200, "[sets]\nset1=1\nset2=1\n", 1500, 2, 2},
+      {"on sale and withdrawn", 200, "[sets]\nset1=1\nset2=0\n", false, 1, 0},
+      {"no answer value", 200, "[sets]\nset1=2\nset2=0\n", false, 2, 0},
+      {"a missing key", 200, "[sets]\nset2=1\n", false, 2, 1},
+      {"a failing answer", 500, "[sets]\nset1=1\nset2=1\n", false, 2, 2},
+      {"not found", 404, "", false, 2, 2},
+      {"no answer in time", 200, "[sets]\nset1=1\nset2=1\n", true, 2, 2},
   };
-  global.setStatusTimeoutMs = 400;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    StatusServer server(c.status, c.body, c.delay_ms);
+    global.setStatusTimeoutMs = c.silent ? 400 : 60000;
+    StatusServer server(c.status, c.body, c.silent);
     global.setStatusUrl = server.base() + "/";
     auto& b1 = h.world().create<obj_sets_btn1>(100, 100, 0);
     auto& b2 = h.world().create<obj_sets_btn2>(300, 100, 0);
     EXPECT_EQ(b1.setStatus, 2);  // no answer before the answer
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (platform::http_pending() > 0 && std::chrono::steady_clock::now() < end) {
+    // Until the answer (or the time-out) is in; the guard only fails a hang.
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (platform::http_pending() > 0 && std::chrono::steady_clock::now() < guard) {
       h.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     h.frames(2);
     EXPECT_EQ(platform::http_pending(), 0);

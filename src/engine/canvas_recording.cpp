@@ -1,0 +1,418 @@
+// The recording canvas. The screen layer of each frame is recorded and drawn
+// through the inner canvas as a whole: what an opaque layer covering the whole
+// screen hides is not drawn, and veils (translucent fills) stacked one on
+// another are drawn as one. A lazy canvas (headless runs) draws a recorded
+// frame only when a capture or screenshot reads the screen, so frames nobody
+// looks at cost no pixels. Surfaces always draw at once; a frame that showed
+// a surface goes live (draws what it recorded, then the rest at once) before
+// that surface changes, so the screen keeps the picture it showed.
+#include "engine/canvas_recording.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/canvas_decorator.h"
+#include "engine/sprites.h"
+
+namespace eng {
+
+namespace {
+
+class RecordingCanvas : public CanvasDecorator {
+ public:
+  RecordingCanvas(std::unique_ptr<Canvas> inner, int width, int height, bool lazy)
+      : CanvasDecorator(std::move(inner)), lw_(std::max(1, width)), lh_(std::max(1, height)), lazy_(lazy) {
+    view_w_ = gui_w_ = lw_;
+    view_h_ = gui_h_ = lh_;
+  }
+
+  // ---- frame control ----
+  void begin_frame(Colour clear) override {
+    start_texts();
+    inner_->frame_opens();
+    target_ = 0;
+    recording_ = true;
+    rec_ = Recorded{clear, state(), {}, {}};
+  }
+
+  void end_frame() override {
+    finish_texts();
+    if (target_ != 0) inner_->surface_reset_target();
+    target_ = 0;
+    if (recording_ && lazy_) {
+      recording_ = false;
+      last_rec_ = std::move(rec_);
+      rec_ = Recorded{};
+      last_pending_ = true;
+      inner_->frame_closes();
+      return;
+    }
+    if (recording_) {
+      recording_ = false;
+      Recorded r = std::move(rec_);
+      rec_ = Recorded{};
+      inner_->screen_opens(r.clear, false);
+      replay(r);
+    }
+    last_pending_ = false;
+    inner_->screen_shows();
+    inner_->frame_closes();
+  }
+
+  // ---- state ----
+  void set_gui(bool gui) override {
+    gui_ = gui;
+    inner_->set_gui(gui);
+    note_state([this, gui] { inner_->set_gui(gui); });
+  }
+  void set_gui_size(double w, double h) override {
+    note_state([this, w, h] { inner_->set_gui_size(w, h); });
+    inner_->set_gui_size(w, h);
+    if (w > 0 && h > 0) {
+      gui_w_ = w;
+      gui_h_ = h;
+    }
+  }
+  void set_view(double x, double y, double w, double h) override {
+    note_state([this, x, y, w, h] { inner_->set_view(x, y, w, h); });
+    inner_->set_view(x, y, w, h);
+    view_x_ = x;
+    view_y_ = y;
+    if (w > 0 && h > 0) {
+      view_w_ = w;
+      view_h_ = h;
+    }
+  }
+  void set_font(const std::string& f) override {
+    note_state([this, f] { inner_->set_font(f); });
+    inner_->set_font(f);
+    font_ = f;
+  }
+  void set_align(HAlign h, VAlign v) override {
+    note_state([this, h, v] { inner_->set_align(h, v); });
+    inner_->set_align(h, v);
+    halign_ = h;
+    valign_ = v;
+  }
+  void set_colour(Colour c, double alpha) override {
+    note_state([this, c, alpha] { inner_->set_colour(c, alpha); });
+    inner_->set_colour(c, alpha);
+    colour_ = c;
+    alpha_ = alpha;
+  }
+
+  // ---- draws ----
+  void sprite(const std::string& name, double frame, const SpriteDraw& d) override {
+    if (!deferring()) return inner_->sprite(name, frame, d);
+    bool cover = false;
+    if (d.angle == 0 && d.alpha >= 1) {
+      const SpriteInfo* in = sprites().info(name);
+      if (in && inner_->known_opaque(name, frame)) {
+        double l = d.x - (d.xscale >= 0 ? in->xorig : in->width - in->xorig) * std::fabs(d.xscale);
+        double t = d.y - (d.yscale >= 0 ? in->yorig : in->height - in->yorig) * std::fabs(d.yscale);
+        cover = covers_screen(l, t, l + in->width * std::fabs(d.xscale), t + in->height * std::fabs(d.yscale));
+      }
+    }
+    defer([this, name, frame, d] { inner_->sprite(name, frame, d); }, cover ? OpKind::Cover : OpKind::Draw);
+  }
+
+  void sprite_stretched(const std::string& name, double frame, double x, double y, double w, double h, Colour blend,
+                        double alpha) override {
+    if (!deferring()) return inner_->sprite_stretched(name, frame, x, y, w, h, blend, alpha);
+    bool cover = false;
+    if (alpha >= 1 && w > 0 && h > 0) {
+      const SpriteInfo* in = sprites().info(name);
+      cover = in && inner_->known_opaque(name, frame) && covers_screen(x, y, x + w, y + h);
+    }
+    defer([=, this] { inner_->sprite_stretched(name, frame, x, y, w, h, blend, alpha); },
+          cover ? OpKind::Cover : OpKind::Draw);
+  }
+
+  void sprite_tiled(const std::string& name, double frame, double x, double y, Colour blend, double alpha) override {
+    if (!deferring()) return inner_->sprite_tiled(name, frame, x, y, blend, alpha);
+    const SpriteInfo* in = sprites().info(name);
+    bool cover = alpha >= 1 && in && in->width > 0 && in->height > 0 && inner_->known_opaque(name, frame);
+    defer([=, this] { inner_->sprite_tiled(name, frame, x, y, blend, alpha); }, cover ? OpKind::Cover : OpKind::Draw);
+  }
+
+  void sprite_part(const std::string& name, double frame, double left, double top, double w, double h, double x,
+                   double y, double xscale, double yscale, Colour blend, double alpha) override {
+    if (!deferring()) return inner_->sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha);
+    defer([=, this] { inner_->sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha); });
+  }
+
+  void rect(double x1, double y1, double x2, double y2, Colour c, double alpha, bool outline) override {
+    if (!deferring()) return inner_->rect(x1, y1, x2, y2, c, alpha, outline);
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    OpKind kind = OpKind::Draw;
+    if (!outline && covers_screen(x1, y1, x2, y2)) kind = alpha >= 1 ? OpKind::Cover : OpKind::Veil;
+    if (kind == OpKind::Veil && alpha <= 0) return;
+    Op op{[=, this] { inner_->rect(x1, y1, x2, y2, c, alpha, outline); }, kind, c, alpha};
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    rec_.ops.push_back(std::move(op));
+  }
+
+  void circle(double x, double y, double r, Colour c, double alpha, bool outline) override {
+    if (!deferring()) return inner_->circle(x, y, r, c, alpha, outline);
+    defer([=, this] { inner_->circle(x, y, r, c, alpha, outline); });
+  }
+
+  void line(double x1, double y1, double x2, double y2, double width, Colour c, double alpha) override {
+    if (!deferring()) return inner_->line(x1, y1, x2, y2, width, c, alpha);
+    defer([=, this] { inner_->line(x1, y1, x2, y2, width, c, alpha); });
+  }
+
+  void text(double x, double y, const std::string& s, double xscale, double yscale, double wrap, double sep,
+            double angle) override {
+    record_text(s);
+    if (!deferring()) return inner_->text(x, y, s, xscale, yscale, wrap, sep, angle);
+    defer([=, this] { inner_->text(x, y, s, xscale, yscale, wrap, sep, angle); });
+  }
+
+  void text_outline(double x, double y, const std::string& s, double width, Colour outline, int quality, double xscale,
+                    double yscale, double wrap, double sep) override {
+    record_text(s);
+    if (!deferring()) return inner_->text_outline(x, y, s, width, outline, quality, xscale, yscale, wrap, sep);
+    defer([=, this] { inner_->text_outline(x, y, s, width, outline, quality, xscale, yscale, wrap, sep); });
+  }
+
+  // ---- surfaces ----
+  void surface_free(SurfaceId s) override {
+    if (!inner_->surface_exists(s)) return;
+    before_surface_change(s);
+    if (target_ == s) target_ = 0;
+    inner_->surface_free(s);
+  }
+
+  bool surface_set_target(SurfaceId s) override {
+    if (!inner_->surface_exists(s)) return false;
+    before_surface_change(s);
+    if (!inner_->surface_set_target(s)) return false;
+    target_ = s;
+    return true;
+  }
+
+  void surface_reset_target() override {
+    target_ = 0;
+    inner_->surface_reset_target();
+  }
+
+  void surface_clear(Colour c, double alpha) override {
+    if (!deferring()) return inner_->surface_clear(c, alpha);
+    defer([=, this] { inner_->surface_clear(c, alpha); });
+  }
+
+  void surface_draw(SurfaceId s, double x, double y, double xscale, double yscale, Colour blend,
+                    double alpha) override {
+    if (!deferring()) return inner_->surface_draw(s, x, y, xscale, yscale, blend, alpha);
+    rec_.surfaces.insert(s);
+    defer([=, this] { inner_->surface_draw(s, x, y, xscale, yscale, blend, alpha); });
+  }
+
+  void surface_draw_part(SurfaceId s, double left, double top, double w, double h, double x, double y, double xscale,
+                         double yscale, Colour blend, double alpha) override {
+    if (!deferring()) return inner_->surface_draw_part(s, left, top, w, h, x, y, xscale, yscale, blend, alpha);
+    rec_.surfaces.insert(s);
+    defer([=, this] { inner_->surface_draw_part(s, left, top, w, h, x, y, xscale, yscale, blend, alpha); });
+  }
+
+  // A read of the screen reads the last frame: a recorded one is drawn first.
+  bool capture_sprite(SurfaceId s, int x, int y, int w, int h, const std::string& name, int xorig,
+                      int yorig) override {
+    if (s == 0) rasterize_last();
+    return inner_->capture_sprite(s, x, y, w, h, name, xorig, yorig);
+  }
+  bool save_png(SurfaceId s, int x, int y, int w, int h, const std::string& path) override {
+    if (s == 0) rasterize_last();
+    return inner_->save_png(s, x, y, w, h, path);
+  }
+  bool save_window_png(const std::string& path) override {
+    rasterize_last();
+    return inner_->save_window_png(path);
+  }
+
+  void lose_surfaces() override {
+    if (recording_ && !rec_.surfaces.empty()) go_live();
+    if (target_ != 0) surface_reset_target();
+    inner_->lose_surfaces();
+  }
+
+  // A lazy canvas paints nothing ahead: it rasterizes only on demand.
+  void paint_ahead(const std::vector<std::string>& names) override {
+    if (!lazy_) inner_->paint_ahead(names);
+  }
+
+ private:
+  // What a recorded operation is: a state change, a draw, an opaque draw
+  // covering the whole screen, or a veil over the whole screen.
+  enum class OpKind { State, Draw, Cover, Veil };
+  struct Op {
+    std::function<void()> fn;
+    OpKind kind = OpKind::Draw;
+    Colour colour = c_black;  // a veil's colour and opacity, and its rectangle
+    double alpha = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  };
+  // The drawing state a recorded frame starts from.
+  struct DrawState {
+    bool gui = false;
+    double view_x = 0, view_y = 0, view_w = 1, view_h = 1, gui_w = 1, gui_h = 1;
+    std::string font;
+    HAlign halign = HAlign::Left;
+    VAlign valign = VAlign::Top;
+    Colour colour = c_white;
+    double alpha = 1;
+  };
+  // A frame's screen layer as recorded: its clear colour, starting state, the
+  // draws and state changes in order, and the surfaces it showed.
+  struct Recorded {
+    Colour clear = c_black;
+    DrawState start;
+    std::vector<Op> ops;
+    std::unordered_set<SurfaceId> surfaces;
+  };
+
+  DrawState state() const {
+    return {gui_, view_x_, view_y_, view_w_, view_h_, gui_w_, gui_h_, font_, halign_, valign_, colour_, alpha_};
+  }
+  // Puts the inner canvas in drawing state d.
+  void apply(const DrawState& d) {
+    inner_->set_gui(d.gui);
+    inner_->set_view(d.view_x, d.view_y, d.view_w, d.view_h);
+    inner_->set_gui_size(d.gui_w, d.gui_h);
+    inner_->set_font(d.font);
+    inner_->set_align(d.halign, d.valign);
+    inner_->set_colour(d.colour, d.alpha);
+  }
+
+  // Whether the frame's screen drawing is recorded rather than drawn now.
+  bool deferring() const { return recording_ && target_ == 0; }
+  // Records a screen draw of the current frame.
+  void defer(std::function<void()> op, OpKind kind = OpKind::Draw) { rec_.ops.push_back({std::move(op), kind}); }
+  // Records a state change (it shapes later screen draws even while a surface is the target).
+  void note_state(std::function<void()> op) {
+    if (recording_) rec_.ops.push_back({std::move(op), OpKind::State});
+  }
+  // Whether a rectangle in the current layer's units covers the whole screen.
+  bool covers_screen(double x1, double y1, double x2, double y2) const {
+    if (target_ != 0) return false;
+    const double sx = gui_ ? lw_ / gui_w_ : lw_ / view_w_, sy = gui_ ? lh_ / gui_h_ : lh_ / view_h_;
+    const double ox = gui_ ? 0 : view_x_, oy = gui_ ? 0 : view_y_;
+    // As the screen's pixels: the same single-precision points the inner canvas draws at.
+    const float ax = static_cast<float>((x1 - ox) * sx), ay = static_cast<float>((y1 - oy) * sy);
+    const float bx = static_cast<float>((x2 - ox) * sx), by = static_cast<float>((y2 - oy) * sy);
+    return ax <= 0 && ay <= 0 && bx >= lw_ && by >= lh_;
+  }
+
+  // Draws a recorded frame's screen layer through the inner canvas, whose
+  // screen is open (its texts were recorded when it was drawn), then puts back
+  // the drawing state.
+  void replay(const Recorded& r) {
+    DrawState now = state();
+    apply(r.start);
+    // Draws before the last opaque layer over the whole screen are hidden by it.
+    size_t first = 0;
+    for (size_t i = r.ops.size(); i-- > 0;)
+      if (r.ops[i].kind == OpKind::Cover) {
+        first = i;
+        break;
+      }
+    for (size_t i = 0; i < r.ops.size(); ++i) {
+      const Op& op = r.ops[i];
+      if (op.kind == OpKind::State) {
+        op.fn();
+      } else if (i < first) {
+        continue;
+      } else if (op.kind == OpKind::Veil) {
+        // Veils laid straight on one another are one veil of their combined colour.
+        double pr = 0, pg = 0, pb = 0, pa = 0;  // premultiplied
+        size_t j = i;
+        for (; j < r.ops.size() && r.ops[j].kind == OpKind::Veil; ++j) {
+          const Op& v = r.ops[j];
+          double a = std::clamp(v.alpha, 0.0, 1.0);
+          pr = colour_red(v.colour) * a + pr * (1 - a);
+          pg = colour_green(v.colour) * a + pg * (1 - a);
+          pb = colour_blue(v.colour) * a + pb * (1 - a);
+          pa = a + pa * (1 - a);
+        }
+        if (j == i + 1) {
+          op.fn();
+        } else if (pa > 0) {
+          Colour c = make_colour(static_cast<int>(std::lround(pr / pa)), static_cast<int>(std::lround(pg / pa)),
+                                 static_cast<int>(std::lround(pb / pa)));
+          inner_->rect(op.x1, op.y1, op.x2, op.y2, c, pa, false);
+        }
+        i = j - 1;
+      } else {
+        op.fn();
+      }
+    }
+    apply(now);
+  }
+
+  // Draws recorded frame r as a screen layer of its own, leaving the target as it was.
+  void draw_frame(Recorded& r, bool keep_last, bool show) {
+    const SurfaceId target = target_;
+    if (target != 0) inner_->surface_reset_target();
+    inner_->screen_opens(r.clear, keep_last);
+    replay(r);
+    if (show) inner_->screen_shows();
+    if (target != 0) inner_->surface_set_target(target);
+  }
+
+  // Makes the recorded last frame the screen's last frame, for a capture.
+  void rasterize_last() {
+    if (!last_pending_) return;
+    last_pending_ = false;
+    Recorded r = std::move(last_rec_);
+    last_rec_ = Recorded{};
+    draw_frame(r, false, true);
+  }
+
+  // The current frame stops recording: what it drew so far is drawn and the
+  // rest draws at once. Needed when a surface it showed is about to change.
+  void go_live() {
+    if (!recording_) return;
+    rasterize_last();
+    Recorded r = std::move(rec_);
+    rec_ = Recorded{};
+    recording_ = false;
+    draw_frame(r, true, false);
+  }
+  // Goes live when the current frame showed surface s.
+  void before_surface_change(SurfaceId s) {
+    if (recording_ && rec_.surfaces.count(s)) go_live();
+  }
+
+  int lw_, lh_;
+  bool lazy_ = false;
+  bool recording_ = false;     // the current frame's screen layer is being recorded
+  bool last_pending_ = false;  // the last frame is recorded but not drawn
+  Recorded rec_, last_rec_;
+  SurfaceId target_ = 0;
+
+  bool gui_ = false;
+  double view_x_ = 0, view_y_ = 0, view_w_ = 1, view_h_ = 1;
+  double gui_w_ = 1, gui_h_ = 1;
+  std::string font_;
+  HAlign halign_ = HAlign::Left;
+  VAlign valign_ = VAlign::Top;
+  Colour colour_ = c_white;
+  double alpha_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<Canvas> make_recording_canvas(std::unique_ptr<Canvas> inner, int width, int height, bool lazy) {
+  return std::make_unique<RecordingCanvas>(std::move(inner), width, height, lazy);
+}
+
+}  // namespace eng

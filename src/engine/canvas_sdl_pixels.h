@@ -1,0 +1,47 @@
+#pragma once
+// Pixel work of the SDL canvas done on RGBA32 surfaces in memory, where the
+// software renderer would be slow or would not do it at all.
+#include <SDL.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/picture.h"
+
+namespace eng {
+
+// Blends colour c at opacity a8 over rectangle r of an opaque surface: each
+// channel becomes (c * a + d * (255 - a)) / 255, rounded; it stays opaque.
+void blend_rect(SDL_Surface* s, const SDL_Rect& r, Colour c, Uint8 a8);
+
+// Tints white glyphs to colour c at opacity a8 (what colour modulation would do).
+void tint_glyphs(SDL_Surface* glyphs, Colour c, Uint8 a8);
+
+// Composes an outlined text picture from white glyphs: the glyphs stamped in
+// `outline` around a ring `width` units wide in `dirs` directions (and an
+// inner ring for wide outlines, so the band has no gaps), then in `colour` on
+// top, at opacity a8. sx, sy: screen pixels a unit; kx, ky: screen pixels a
+// picture pixel; qx, qy: where the text falls within a screen pixel, in
+// 4096ths. Each stamp keeps the pixel the screen would have put it on.
+// A new surface with `margin` pixels of room around the glyphs, or null.
+SDL_Surface* outline_glyphs(SDL_Surface* glyphs, double width, int dirs, double sx, double sy, Colour outline,
+                            Colour colour, Uint8 a8, double kx, double ky, int qx, int qy, int* margin);
+
+// Copies the pixels of one surface into another of the same size and pitch
+// (false, copying nothing, when `to` is null or differs).
+bool copy_pixels(const SDL_Surface* from, SDL_Surface* to);
+
+// Reads px.width by px.height pixels at (x1, y1) of an RGBA32 surface into px,
+// opaque (a screen's).
+void read_screen_rows(const SDL_Surface* from, int x1, int y1, Pixels& px);
+
+// Copies the pixels of one surface into another of the same size and pitch
+// (false, copying nothing, when `to` is null or differs).
+bool copy_pixels(const SDL_Surface* from, SDL_Surface* to);
+
+// Reads px.width by px.height pixels at (x1, y1) of a render target texture
+// into px (made opaque when `opaque`); false, logged, when it can't.
+bool read_texture(SDL_Renderer* ren, SDL_Texture* src, int x1, int y1, bool opaque, Pixels& px);
+
+}  // namespace eng
