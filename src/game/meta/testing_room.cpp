@@ -13,6 +13,7 @@
 #include "game/garden/stage.h"
 #include "game/globals.h"
 #include "game/meta/meta_hooks.h"
+#include "game/shop/item_catalogue.h"
 
 namespace game {
 
@@ -112,6 +113,18 @@ void obj_control_testing::on_create() {
   scp_birddb();
   g.birdHeight = g.bird.height();
   g.birdLength = g.bird.length(0);
+  // Entered straight from the command line, no start has loaded the toy and hat
+  // catalogues the arrows step through.
+  if (g.itemToysHeight <= 1) {
+    scp_itemdb_toys();
+    g.itemToysHeight = g.itemToys.height();
+    g.itemToysLength = g.itemToys.length(0);
+  }
+  if (g.itemHatsHeight <= 1) {
+    scp_itemdb_hats();
+    g.itemHatsHeight = g.itemHats.height();
+    g.itemHatsLength = g.itemHats.length(0);
+  }
   if (testing_room_hooks().reset_bird_profiles)
     testing_room_hooks().reset_bird_profiles();
   else
