@@ -4,6 +4,7 @@
 #include "engine/sprites.h"
 #include "game/catalogue/bird_catalogue.h"
 #include "game/catalogue/bird_columns.h"
+#include "game/catalogue/start_data.h"
 #include "game/frame/cursor.h"
 #include "game/frame/log.h"
 #include "game/frame/menu_button.h"
@@ -13,7 +14,6 @@
 #include "game/garden/stage.h"
 #include "game/globals.h"
 #include "game/meta/meta_hooks.h"
-#include "game/shop/item_catalogue.h"
 
 namespace game {
 
@@ -115,13 +115,14 @@ void obj_control_testing::on_create() {
   g.birdLength = g.bird.length(0);
   // Entered straight from the command line, no start has loaded the toy and hat
   // catalogues the arrows step through.
+  StartLoadFields fields;
   if (g.itemToysHeight <= 1) {
-    scp_itemdb_toys();
+    scp_build_start_table(StartTable::kToys, fields);
     g.itemToysHeight = g.itemToys.height();
     g.itemToysLength = g.itemToys.length(0);
   }
   if (g.itemHatsHeight <= 1) {
-    scp_itemdb_hats();
+    scp_build_start_table(StartTable::kHats, fields);
     g.itemHatsHeight = g.itemHats.height();
     g.itemHatsLength = g.itemHats.length(0);
   }
