@@ -3,6 +3,7 @@
 // stand clear of each other and the mail banner covers no letter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/sprites.h"
@@ -33,7 +34,10 @@ Rect box(const std::string& sprite, double x, double y, double xs = 1, double ys
   const eng::SpriteInfo* i = eng::sprites().info(sprite);
   EXPECT_NE(i, nullptr) << sprite;
   if (!i) return {x, y, x, y};
-  return {x - i->xorig * xs, y - i->yorig * ys, x + (i->width - i->xorig) * xs, y + (i->height - i->yorig) * ys};
+  // A mirrored sprite (a negative scale) still gives a box with left < right.
+  const double x1 = x - i->xorig * xs, x2 = x + (i->width - i->xorig) * xs;
+  const double y1 = y - i->yorig * ys, y2 = y + (i->height - i->yorig) * ys;
+  return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 Rect box(const eng::Instance& i) { return box(i.sprite_index, i.x, i.y, i.image_xscale, i.image_yscale); }
 
@@ -128,6 +132,18 @@ TEST_P(ScreenParts, SeedMenuAndMailScreen) {
   }
   for (const char* part : {"obj_fill_food_btn_larrow", "obj_fill_food_btn_rarrow", "obj_btn_fill_food"})
     for (eng::Instance* i : w.by_type_name(part)) expect_on_screen(box(*i), part);
+  // The seed meter lies inside the panel's border, clear of the left arrow.
+  {
+    const SeedMeterBox m = scp_seed_meter_box(*seeds);
+    const Rect meter{m.l, m.t, m.r, m.b};
+    const Rect panel = box(*seeds);
+    constexpr double kBorder = 8;  // the panel's outline and a little air
+    EXPECT_GE(meter.l, panel.l + kBorder);
+    EXPECT_LE(meter.r, panel.r - kBorder);
+    EXPECT_GE(meter.t, panel.t + kBorder);
+    EXPECT_LE(meter.b, panel.b - kBorder);
+    for (eng::Instance* a : w.by_type_name("obj_fill_food_btn_larrow")) EXPECT_FALSE(meter.overlaps(box(*a)));
+  }
   ASSERT_TRUE(h.tap(phone() ? "obj_btn_menu" : "obj_btn_close"));
   h.frames(15);
   EXPECT_FALSE(w.exists<obj_fill_food>());
