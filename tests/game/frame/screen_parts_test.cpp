@@ -11,6 +11,7 @@
 #include "game/frame/back.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/scroll_list.h"
+#include "game/garden/border.h"
 #include "game/garden/mail.h"
 #include "game/garden/mail_screen.h"
 #include "game/garden/seed_menu.h"
@@ -183,6 +184,29 @@ TEST_P(ScreenParts, NewsOverTheTitle) {
         EXPECT_LT(b.depth(), ban->depth());
       }
   });
+}
+
+TEST_P(ScreenParts, BorderSwitchAndPicker) {
+  if (phone()) GTEST_SKIP() << "the border is the desktop's";
+  to_garden();
+  eng::World& w = h.world();
+  ASSERT_TRUE(h.tap("obj_btn_menu"));
+  h.frames(20);
+  ASSERT_TRUE(h.tap("obj_btn_customize"));
+  h.frames(30);
+  ASSERT_TRUE(h.tap("obj_border_toggle"));
+  h.frames(10);
+  auto* picker = w.find<obj_border_btn>();
+  ASSERT_NE(picker, nullptr);
+  double l, t, r, b;
+  ASSERT_TRUE(picker->bbox(l, t, r, b));
+  const Rect card{l, t, r, b};
+  // A card wide enough to tell one style's border from another, not a sliver,
+  // with its arrows beside it and whole on the screen.
+  EXPECT_GE(card.r - card.l, 100);
+  expect_on_screen(card, "border picker");
+  for (const char* a : {"obj_border_larrow", "obj_border_rarrow"})
+    for (eng::Instance* i : w.by_type_name(a)) EXPECT_FALSE(box(*i).overlaps(card)) << a;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ScreenParts, ::testing::Values(false, true),
