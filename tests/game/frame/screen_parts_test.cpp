@@ -177,12 +177,13 @@ TEST_P(ScreenParts, NewsOverTheTitle) {
   w.create<obj_news>(global.midPosX, global.midPosY, -100);
   h.frames(2);
   expect_close_buttons_on_screen(w, "news");
-  // The close button stands in front of the title banner it overlaps.
+  // No close button covers the title ribbon, on either layout.
+  ASSERT_FALSE(w.by_type_name("obj_news_ban").empty());
   w.for_each<obj_btn_close>([&](obj_btn_close& b) {
-    for (eng::Instance* ban : w.by_type_name("obj_news_ban"))
-      if (box(b).overlaps(box(*ban))) {
-        EXPECT_LT(b.depth(), ban->depth());
-      }
+    for (eng::Instance* ban : w.by_type_name("obj_news_ban")) {
+      EXPECT_FALSE(box(b).overlaps(box(*ban))) << b.sprite_index;
+      expect_on_screen(box(*ban), "news ribbon");
+    }
   });
 }
 
