@@ -248,6 +248,12 @@ class SdlCanvas : public Canvas, public SdlWindow {
     if (y2 < y1) std::swap(y1, y2);
     SDL_FPoint a = to_screen(x1, y1), b = to_screen(x2, y2);
     SDL_FRect r{a.x, a.y, b.x - a.x, b.y - a.y};
+    if (!outline) {
+      // A fill covers the whole pixels between its edges (at least one), the
+      // same ones on every renderer (see draw_texture).
+      const float left = std::floor(a.x), top = std::floor(a.y);
+      r = {left, top, std::max(std::floor(b.x) - left, 1.0f), std::max(std::floor(b.y) - top, 1.0f)};
+    }
     if (!outline && alpha < 1 && target_ == 0) {
       // A translucent fill on the screen: from the veil picture, unless it is small.
       SDL_Rect px{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
@@ -598,9 +604,27 @@ class SdlCanvas : public Canvas, public SdlWindow {
     SDL_FPoint at = to_screen(x, y);
     SDL_FRect dst{static_cast<float>(at.x - px), static_cast<float>(at.y - py), static_cast<float>(aw),
                   static_cast<float>(ah)};
+    const bool upright = std::fmod(angle, 360.0) == 0;
+    if (upright) {
+      // An upright picture lands on whole pixels, chosen here, so every
+      // renderer draws it on the same ones: left alone, the software renderer
+      // cuts the fraction off its place and size while an accelerated one
+      // draws it where it falls, filtered across two pixels (a text at half a
+      // pixel comes out blurred and a pixel off). A picture drawn at its own
+      // size keeps it; a scaled one spans the pixels between its snapped
+      // edges, so pictures side by side still meet.
+      auto snap = [](double from, double len, float& pos, float& size) {
+        const double start = std::floor(from), whole = std::round(len);
+        pos = static_cast<float>(start);
+        size = static_cast<float>(std::fabs(len - whole) < 1e-3 ? whole : std::floor(from + len) - start);
+      };
+      snap(at.x - px, aw, dst.x, dst.w);
+      snap(at.y - py, ah, dst.y, dst.h);
+      if (dst.w <= 0 || dst.h <= 0) return;
+    }
     SDL_FPoint centre{static_cast<float>(px), static_cast<float>(py)};
     if (target_ != 0) {
-      if (std::fmod(angle, 360.0) == 0) {
+      if (upright) {
         touch(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
       } else {
         // Turned about its origin: within the circle the corners sweep.
@@ -613,8 +637,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
     Uint8 a8 = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     SDL_SetTextureAlphaMod(t, a8);
     // An opaque picture drawn whole and upright covers what is under it.
-    SDL_SetTextureBlendMode(t, opaque && a8 == 255 && std::fmod(angle, 360.0) == 0 ? SDL_BLENDMODE_NONE
-                                                                                    : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, opaque && a8 == 255 && upright ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(ren_, t, src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
   }
 

@@ -1,5 +1,6 @@
 #include "engine/script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <chrono>
 #include <thread>
@@ -248,12 +249,17 @@ int Script::run(World& world, std::string* message) {
       // Before, with the pointer where it is; then resting on each visible
       // button in turn (named by its type and its place among that type's
       // instances, as `hover TYPE K` finds it); after, back where it was.
+      // A button whose middle lies off the screen (a page scrolled away) or
+      // where the pointer has already rested for another button's shot gets
+      // no picture of its own: the pointer rests there as long all the same,
+      // so the game runs on as it would with every picture taken.
       const std::string& prefix = c.words[1];
       const double home_x = world.input().mouse_x, home_y = world.input().mouse_y;
       if (!shoot(prefix + "-before.png")) return fail("could not save screenshot " + prefix + "-before.png");
       struct Stop {
         std::string name;
         double x, y;
+        bool shot;
       };
       std::vector<Stop> stops;
       for (Instance* b : world.by_type_name(kButtonType)) {
@@ -262,13 +268,18 @@ int Script::run(World& world, std::string* message) {
         const auto same = world.by_type_name(type);
         int k = 0;
         while (k < static_cast<int>(same.size()) && same[static_cast<size_t>(k)] != b) ++k;
-        Stop s{type + "-" + std::to_string(k + 1), 0, 0};
-        if (point_of(type, k + 1, s.x, s.y)) stops.push_back(std::move(s));
+        Stop s{type + "-" + std::to_string(k + 1), 0, 0, true};
+        if (!point_of(type, k + 1, s.x, s.y)) continue;
+        const double vx = s.x - world.view_x(), vy = s.y - world.view_y();
+        const bool on_screen = vx >= 0 && vy >= 0 && vx < world.room_width() && vy < world.room_height();
+        const bool rested = std::any_of(stops.begin(), stops.end(), [&](const Stop& o) { return o.x == s.x && o.y == s.y; });
+        s.shot = on_screen && !rested;
+        stops.push_back(std::move(s));
       }
       for (const Stop& s : stops) {
         world.queue_input({InputKind::Move, s.x, s.y});
         if (!step(kHoverFrames)) break;
-        if (!shoot(prefix + "-" + s.name + ".png")) return fail("could not save screenshot " + prefix + "-" + s.name + ".png");
+        if (s.shot && !shoot(prefix + "-" + s.name + ".png")) return fail("could not save screenshot " + prefix + "-" + s.name + ".png");
       }
       if (world.ended()) break;
       world.queue_input({InputKind::Move, home_x, home_y});

@@ -17,12 +17,14 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/sprites.h"
@@ -39,6 +41,8 @@ constexpr double kMaxDifferingShare = 0.005;
 constexpr int kChannelSlack = 12;
 // A screen as large as both layouts' windows, so neither is scaled.
 constexpr const char* kScreen = "2560x1600x24";
+// Threads comparing pairs at once (as many as the build's jobs).
+constexpr unsigned kCompareThreads = 6;
 
 bool on_path(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
@@ -184,69 +188,97 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Every pair of screenshots, compared on several threads at once.
+  struct Pair {
+    size_t tour;       // in tour_list
+    std::string name;  // SCREEN-BUTTON-K.png (or SCREEN-before / -after, no button hovered)
+    std::string failure;
+    double share = 0;
+  };
+  std::vector<Pair> pairs;
   bool ok = true;
-  // The worst pair of each layout, over all its tours.
+  std::vector<size_t> shots_of(tour_list.size(), 0);
+  for (size_t ti = 0; ti < tour_list.size(); ++ti) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(work / tour_list[ti].name / "default"))
+      if (e.path().extension() == ".png") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    if (names.empty()) {
+      std::printf("FAILED %s: the tour took no screenshots\n", tour_list[ti].name.c_str());
+      ok = false;
+    }
+    shots_of[ti] = names.size();
+    for (std::string& n : names) pairs.push_back({ti, std::move(n), "", 0});
+  }
+  auto compare = [&](Pair& pr) {
+    const std::string& layout = tour_list[pr.tour].name;
+    const fs::path a = work / layout / "default", b = work / layout / "software";
+    eng::Pixels pa, pb;
+    if (!eng::read_png((a / pr.name).string(), pa) || !eng::read_png((b / pr.name).string(), pb)) {
+      pr.failure = "missing or unreadable from the software renderer";
+      return;
+    }
+    if (pa.width != pb.width || pa.height != pb.height) {
+      pr.failure = std::to_string(pa.width) + "x" + std::to_string(pa.height) + " against " +
+                   std::to_string(pb.width) + "x" + std::to_string(pb.height);
+      return;
+    }
+    // The differing pixels, marked red on a dimmed copy of the default picture.
+    eng::Pixels diff = pa;
+    long differing = 0;
+    const size_t count = static_cast<size_t>(pa.width) * pa.height;
+    for (size_t i = 0; i < count; ++i) {
+      uint8_t* d = &diff.rgba[i * 4];
+      const uint8_t *p = &pa.rgba[i * 4], *q = &pb.rgba[i * 4];
+      const bool same = p[0] == q[0] && p[1] == q[1] && p[2] == q[2];
+      const bool off = !same && (!near_match(pa, pb, i) || !near_match(pb, pa, i));
+      if (off) {
+        ++differing;
+        d[0] = 255, d[1] = d[2] = 0;
+      } else {
+        for (int ch = 0; ch < 3; ++ch) d[ch] = static_cast<uint8_t>(d[ch] / 4);
+      }
+    }
+    pr.share = static_cast<double>(differing) / static_cast<double>(count);
+    if (pr.share > kMaxDifferingShare) {
+      char what[64];
+      std::snprintf(what, sizeof what, "%.2f %% of the pixels differ", pr.share * 100);
+      const fs::path diff_file = work / layout / ("diff-" + pr.name);
+      eng::write_png(diff, diff_file.string());
+      pr.failure = std::string(what) + " (diff in " + diff_file.string() + ")";
+    }
+  };
+  std::atomic<size_t> next{0};
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kCompareThreads);
+  std::vector<std::thread> workers;
+  for (unsigned k = 0; k < threads; ++k)
+    workers.emplace_back([&] {
+      for (size_t i = next++; i < pairs.size(); i = next++) compare(pairs[i]);
+    });
+  for (std::thread& t : workers) t.join();
+
+  // The worst pair of each tour and of each layout, over all its tours.
   struct Worst {
     double share = -1;
     std::string name;
   } worst_of[2];
-  for (const Tour& t : tour_list) {
-    const char* layout = t.name.c_str();
-    const fs::path a = work / t.name / "default", b = work / t.name / "software";
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(a))
-      if (e.path().extension() == ".png") names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    if (names.empty()) {
-      std::printf("FAILED %s: the tour took no screenshots\n", layout);
+  std::vector<Worst> worst_in(tour_list.size());
+  for (const Pair& pr : pairs) {
+    const std::string& layout = tour_list[pr.tour].name;
+    if (!pr.failure.empty()) {
+      std::printf("FAILED %s %s: %s\n", layout.c_str(), pr.name.c_str(), pr.failure.c_str());
       ok = false;
-      continue;
     }
-    double worst = 0;
-    std::string worst_name;
-    for (const std::string& n : names) {
-      eng::Pixels pa, pb;
-      if (!eng::read_png((a / n).string(), pa) || !eng::read_png((b / n).string(), pb)) {
-        std::printf("FAILED %s %s: missing or unreadable from the software renderer\n", layout, n.c_str());
-        ok = false;
-        continue;
-      }
-      if (pa.width != pb.width || pa.height != pb.height) {
-        std::printf("FAILED %s %s: %dx%d against %dx%d\n", layout, n.c_str(), pa.width, pa.height, pb.width, pb.height);
-        ok = false;
-        continue;
-      }
-      // The differing pixels, marked red on a dimmed copy of the default picture.
-      eng::Pixels diff = pa;
-      long differing = 0;
-      const size_t count = static_cast<size_t>(pa.width) * pa.height;
-      for (size_t i = 0; i < count; ++i) {
-        uint8_t* d = &diff.rgba[i * 4];
-        const bool off = !near_match(pa, pb, i) || !near_match(pb, pa, i);
-        if (off) {
-          ++differing;
-          d[0] = 255, d[1] = d[2] = 0;
-        } else {
-          for (int ch = 0; ch < 3; ++ch) d[ch] = static_cast<uint8_t>(d[ch] / 4);
-        }
-      }
-      const double share = static_cast<double>(differing) / static_cast<double>(count);
-      if (share > worst || worst_name.empty()) {
-        worst = share;
-        worst_name = n;
-      }
-      if (share > kMaxDifferingShare) {
-        // The name is SCREEN-BUTTON-K.png (or SCREEN-before / -after, no button hovered).
-        std::printf("FAILED %s %s: %.2f %% of the pixels differ (diff in %s)\n", layout, n.c_str(), share * 100,
-                    (work / layout / ("diff-" + n)).string().c_str());
-        eng::write_png(diff, (work / layout / ("diff-" + n)).string());
-        ok = false;
-      }
-    }
-    std::printf("%s: %zu screenshots compared, the most differing %s with %.3f %% of its pixels\n", layout,
-                names.size(), worst_name.c_str(), worst * 100);
-    Worst& w = worst_of[is_phone(t.name) ? 1 : 0];
-    if (worst > w.share) w = {worst, t.name + " " + worst_name};
+    Worst& w = worst_in[pr.tour];
+    if (pr.share > w.share) w = {pr.share, pr.name};
+  }
+  for (size_t ti = 0; ti < tour_list.size(); ++ti) {
+    const Worst& w = worst_in[ti];
+    if (w.share < 0) continue;
+    std::printf("%s: %zu screenshots compared, the most differing %s with %.3f %% of its pixels\n",
+                tour_list[ti].name.c_str(), shots_of[ti], w.name.c_str(), w.share * 100);
+    Worst& l = worst_of[is_phone(tour_list[ti].name) ? 1 : 0];
+    if (w.share > l.share) l = {w.share, tour_list[ti].name + " " + w.name};
   }
   for (int k = 0; k < 2; ++k)
     if (worst_of[k].share >= 0)
