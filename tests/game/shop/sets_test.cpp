@@ -226,7 +226,7 @@ TEST(SetStatusText, OnlyZeroOrOneCounts) {
 class StatusServer {
  public:
   StatusServer(int status, std::string body, bool silent = false) {
-    svr_.Get("/special/setStatus.ini", [=](const httplib::Request&, httplib::Response& res) {
+    svr_.Get("/special/setStatus.ini", [=, this](const httplib::Request&, httplib::Response& res) {
       if (silent) {
         std::unique_lock<std::mutex> lock(mu_);
         cv_.wait(lock, [&] { return stopping_; });
