@@ -381,8 +381,9 @@ void BM_SpriteCacheLongGardenStay(benchmark::State& state) {
 
 // The table of the tour: one line a scene, printed together once every tour ran.
 std::vector<std::string>& tour_table() {
-  static std::vector<std::string> lines;
-  return lines;
+  // Kept past the static objects' end, as the printer reads it then.
+  static auto* lines = new std::vector<std::string>;
+  return *lines;
 }
 
 std::string scene_line(const std::string& name, const std::vector<double>& ms, const std::vector<double>& cpu) {
@@ -410,6 +411,7 @@ class Tour {
               int steady = 90) {
     std::vector<double> ms;
     const size_t c0 = g_.cpu_times.size();
+    if (getenv("PW_LOG_PAINTS")) std::fprintf(stderr, "SCREEN %s%s\n", name.c_str(), suffix_.c_str());
     if (!open(&ms)) {
       std::fprintf(stderr, "the tour could not open %s\n", name.c_str());
       missed_.push_back(name + suffix_);
@@ -420,6 +422,7 @@ class Tour {
     tour_table().push_back(scene_line(name + suffix_ + " open", ms, cpu));
     ms.clear();
     const size_t c1 = g_.cpu_times.size();
+    if (getenv("PW_LOG_PAINTS")) std::fprintf(stderr, "STEADY %s%s\n", name.c_str(), suffix_.c_str());
     g_.frames(steady, &ms);
     cpu.assign(g_.cpu_times.begin() + static_cast<long>(c1), g_.cpu_times.end());
     tour_table().push_back(scene_line(name + suffix_, ms, cpu));
@@ -440,10 +443,12 @@ bool play_tour(Game& g, bool phone, Tour& t) {
   auto tap = [&](const char* type, int k = 1) {
     return [&g, type, k](std::vector<double>* ms) { return g.tap(type, k, ms); };
   };
-  // Back to the main menu from a screen it opened.
+  // Back to the main menu from a screen it opened: its menu button, once
+  // more if that led to the garden.
   auto to_menu = [&] {
-    if (g.has("obj_main_menu")) return true;
-    for (int i = 0; i < 3 && !g.has("obj_main_menu"); ++i) {
+    g.tap("obj_btn_menu");
+    g.frames(30);
+    for (int i = 0; i < 2 && !g.has("obj_main_menu"); ++i) {
       g.tap("obj_btn_menu");
       g.frames(30);
     }
@@ -489,6 +494,7 @@ bool play_tour(Game& g, bool phone, Tour& t) {
   }
   g.frames(30);
   t.screen("MainMenu", tap("obj_btn_menu"), 20);
+  bool in_menu = true;
   const char* menu_screens[][2] = {
       {"Album", "obj_btn_birds"},   {"Inventory", "obj_btn_inv"},  {"People", "obj_btn_npc"},
       {"Nest", "obj_btn_nest"},     {"Photos", "obj_btn_photos"},  {"Badges", "obj_btn_badges"},
@@ -496,8 +502,9 @@ bool play_tour(Game& g, bool phone, Tour& t) {
       {"Debug", "obj_btn_debug"},
   };
   for (auto& s : menu_screens) {
-    if (!to_menu()) return false;
-    t.screen(s[0], tap(s[1]));
+    if (phone && std::string(s[0]) == "Story") continue;  // not in the phone's menu
+    if (!in_menu && !to_menu()) return false;
+    in_menu = !t.screen(s[0], tap(s[1]));
   }
   // The debug menu's entry for the testing room.
   if (g.has("obj_debug") && t.screen("TestingRoom", tap("obj_debug_btn", 4))) {
@@ -506,13 +513,14 @@ bool play_tour(Game& g, bool phone, Tour& t) {
     for (int i = 0; i < 400 && g.has("obj_loading"); ++i) g.frames(1);
     g.frames(30);
   }
-  if (!to_menu()) return false;
+  if (!in_menu && !to_menu()) return false;
   if (t.screen("Shop", tap("obj_btn_shop"))) t.screen("Exchange", tap("obj_btn_exchange_feathers"));
   if (!to_menu()) return false;
-  t.screen("Games", tap("obj_btn_games"));
-  for (int n = 1; n <= 5; ++n) {
-    if (!to_menu()) return false;
+  // The phone's menu has no games.
+  if (!phone) t.screen("Games", tap("obj_btn_games"));
+  for (int n = 1; n <= 5 && !phone; ++n) {
     if (!g.has("obj_games")) {
+      if (!g.has("obj_main_menu") && !to_menu()) return false;
       g.tap("obj_btn_games");
       g.frames(10);
     }
@@ -527,9 +535,6 @@ bool play_tour(Game& g, bool phone, Tour& t) {
     if (started && !leave_game()) return false;
   }
   // The mail screen with 98 letters, from the garden's mailbox.
-  if (!to_menu()) return false;
-  g.tap("obj_btn_menu");
-  g.frames(30);
   {
     game::obj_bird_spot spot;
     spot.toyOn = 1;
