@@ -5,6 +5,7 @@
 // 99th percentile and the worst frame measured.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -439,7 +440,7 @@ class Tour {
   std::vector<std::string> missed_;
 };
 
-bool play_tour(Game& g, bool phone, Tour& t) {
+bool play_tour(Game& g, bool phone, Tour& t, int rounds = 1) {
   auto tap = [&](const char* type, int k = 1) {
     return [&g, type, k](std::vector<double>* ms) { return g.tap(type, k, ms); };
   };
@@ -493,55 +494,63 @@ bool play_tour(Game& g, bool phone, Tour& t) {
     for (int i = 0; i < 100 && g.has("obj_alert_message"); ++i) g.frames(1);
   }
   g.frames(30);
-  t.screen("MainMenu", tap("obj_btn_menu"), 20);
-  bool in_menu = true;
-  const char* menu_screens[][2] = {
-      {"Album", "obj_btn_birds"},   {"Inventory", "obj_btn_inv"},  {"People", "obj_btn_npc"},
-      {"Nest", "obj_btn_nest"},     {"Photos", "obj_btn_photos"},  {"Badges", "obj_btn_badges"},
-      {"Customize", "obj_btn_customize"}, {"Story", "obj_btn_story"}, {"Collect", "obj_btn_collect"},
-      {"Debug", "obj_btn_debug"},
-  };
-  for (auto& s : menu_screens) {
-    if (phone && std::string(s[0]) == "Story") continue;  // not in the phone's menu
-    if (!in_menu && !to_menu()) return false;
-    in_menu = !t.screen(s[0], tap(s[1]));
-  }
-  // The debug menu's entry for the testing room.
-  if (g.has("obj_debug") && t.screen("TestingRoom", tap("obj_debug_btn", 4))) {
-    g.tap("obj_testing_back");
-    g.frames(10);
-    for (int i = 0; i < 400 && g.has("obj_loading"); ++i) g.frames(1);
-    g.frames(30);
-  }
-  if (!in_menu && !to_menu()) return false;
-  if (t.screen("Shop", tap("obj_btn_shop"))) t.screen("Exchange", tap("obj_btn_exchange_feathers"));
-  if (!to_menu()) return false;
-  // The phone's menu has no games.
-  if (!phone) t.screen("Games", tap("obj_btn_games"));
-  for (int n = 1; n <= 5 && !phone; ++n) {
-    if (!g.has("obj_games")) {
-      if (!g.has("obj_main_menu") && !to_menu()) return false;
-      g.tap("obj_btn_games");
-      g.frames(10);
+  for (int round = 1; round <= rounds; ++round) {
+    if (round > 1) {
+      // From the mail back to the garden with nothing open.
+      to_menu();
+      g.tap("obj_btn_menu");
+      g.frames(30);
     }
-    const std::string btn = "obj_btn_game" + std::to_string(n);
-    const bool started = t.screen("Game" + std::to_string(n), [&](std::vector<double>* ms) {
-      if (!g.tap(btn, 1, ms)) return false;
-      g.frames(30, ms);
-      // The games that wait for a key are started.
-      if (n == 4 || n == 5) g.key(SDLK_SPACE, ms);
-      return true;
-    });
-    if (started && !leave_game()) return false;
-  }
-  // The mail screen with 98 letters, from the garden's mailbox.
-  {
-    game::obj_bird_spot spot;
-    spot.toyOn = 1;
-    for (int i = 0; i < 98; ++i) game::scp_birds_add_mail(spot, i % 100 + 1);
-    game::scp_mailbox_exist_impl();
-    g.frames(90);
-    t.screen("Mail98", tap("obj_mail_box"));
+    t.screen("MainMenu", tap("obj_btn_menu"), 20);
+    bool in_menu = true;
+    const char* menu_screens[][2] = {
+        {"Album", "obj_btn_birds"},         {"Inventory", "obj_btn_inv"}, {"People", "obj_btn_npc"},
+        {"Nest", "obj_btn_nest"},           {"Photos", "obj_btn_photos"}, {"Badges", "obj_btn_badges"},
+        {"Customize", "obj_btn_customize"}, {"Story", "obj_btn_story"},   {"Collect", "obj_btn_collect"},
+        {"Debug", "obj_btn_debug"},
+    };
+    for (auto& s : menu_screens) {
+      if (phone && std::string(s[0]) == "Story") continue;  // not in the phone's menu
+      if (!in_menu && !to_menu()) return false;
+      in_menu = !t.screen(s[0], tap(s[1]));
+    }
+    // The debug menu's entry for the testing room.
+    if (g.has("obj_debug") && t.screen("TestingRoom", tap("obj_debug_btn", 4))) {
+      g.tap("obj_testing_back");
+      g.frames(10);
+      for (int i = 0; i < 400 && g.has("obj_loading"); ++i) g.frames(1);
+      g.frames(30);
+    }
+    if (!in_menu && !to_menu()) return false;
+    if (t.screen("Shop", tap("obj_btn_shop"))) t.screen("Exchange", tap("obj_btn_exchange_feathers"));
+    if (!to_menu()) return false;
+    // The phone's menu has no games.
+    if (!phone) t.screen("Games", tap("obj_btn_games"));
+    for (int n = 1; n <= 5 && !phone; ++n) {
+      if (!g.has("obj_games")) {
+        if (!g.has("obj_main_menu") && !to_menu()) return false;
+        g.tap("obj_btn_games");
+        g.frames(10);
+      }
+      const std::string btn = "obj_btn_game" + std::to_string(n);
+      const bool started = t.screen("Game" + std::to_string(n), [&](std::vector<double>* ms) {
+        if (!g.tap(btn, 1, ms)) return false;
+        g.frames(30, ms);
+        // The games that wait for a key are started.
+        if (n == 4 || n == 5) g.key(SDLK_SPACE, ms);
+        return true;
+      });
+      if (started && !leave_game()) return false;
+    }
+    // The mail screen with 98 letters, from the garden's mailbox.
+    {
+      game::obj_bird_spot spot;
+      spot.toyOn = 1;
+      for (int i = 0; i < 98; ++i) game::scp_birds_add_mail(spot, i % 100 + 1);
+      game::scp_mailbox_exist_impl();
+      g.frames(90);
+      t.screen("Mail98", tap("obj_mail_box"));
+    }
   }
   if (!to_menu()) return false;
   t.screen("ExitPrompt", tap("obj_btn_exit_game"), 20);
@@ -560,6 +569,25 @@ void tour(benchmark::State& state, bool phone) {
   }
 }
 void BM_TourDesktop(benchmark::State& state) { tour(state, false); }
+
+// Every screen visited three times in one run: the process's peak resident
+// memory (run it alone, as other benchmarks before it raise the peak).
+void BM_TourThreeVisits(benchmark::State& state) {
+  for (auto _ : state) {
+    Game g(false, true);
+    if (!g.ok()) return state.SkipWithError("no software renderer");
+    Tour t(g, false);
+    const size_t lines = tour_table().size();
+    if (!play_tour(g, false, t, 3)) state.SkipWithError("the tour lost its way");
+    tour_table().resize(lines);  // the table keeps the single tours' lines
+    state.counters["scenes"] = t.scenes();
+    state.counters["sprite_MiB"] = g.world().canvas().texture_peak_bytes() / 1048576.0;
+  }
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  state.counters["peak_rss_MB"] = ru.ru_maxrss / 1024.0;
+  std::fprintf(stderr, "ThreeVisits peak resident %.1f MB\n", ru.ru_maxrss / 1024.0);
+}
 void BM_TourPhone(benchmark::State& state) { tour(state, true); }
 
 // Printed after the benchmarks' own report, so the whole table reads at once.
@@ -582,5 +610,6 @@ BENCHMARK(BM_SceneCloseShop)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneLoadingVeil)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TourDesktop)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TourPhone)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TourThreeVisits)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

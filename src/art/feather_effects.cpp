@@ -31,8 +31,9 @@ void register_feather_effects() {
   shine("spr_ve_feathershine", pal::gold);
   shine("spr_ve_sfeathershine", pal::blue);
   // A speech bubble whose tip points up at the icon above it (the origin is
-  // the tip): a warning mark beside a greyed feather.
-  add_fixed("spr_need_more", 120, 70, 30, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+  // the tip): a warning mark beside the feather that is lacking, drawn as its
+  // counter's icon: frame 0 a feather, frame 1 a shiny feather.
+  add_fixed("spr_need_more", 120, 70, 30, 0, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     cairo_move_to(cr, 18, 16);
     cairo_line_to(cr, 30, 2);
     cairo_line_to(cr, 44, 16);
@@ -41,7 +42,7 @@ void register_feather_effects() {
     rounded_rect(cr, 3, 14, 114, 52, 18);
     fill_outline(cr, pal::red, pal::brown, 3);
     icon(cr, "exclaim", 36, 40, 34, pal::white);
-    feather(cr, 82, 40, 40, 0.6, pal::grey);
+    feather(cr, 82, 40, 40, 0.6, hex(0xF7F1E3), frame == 1);
   });
 }
 

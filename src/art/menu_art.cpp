@@ -183,10 +183,10 @@ void register_menu() {
   menu_button("gift", pal::pink);
   menu_button("borders", pal::leaf);
 
-  // The band's tile: cream with a soft leaf motif.
+  // The band's tile: cream with a soft leaf motif, opaque so the garden does not show through the menu.
   add_fixed("spr_menu_tile", 96, 96, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     cairo_rectangle(cr, 0, 0, 96, 96);
-    set(cr, pal::cream, 0.94);
+    set(cr, pal::cream, 1);
     cairo_fill(cr);
     set(cr, lighter(pal::leaf, 0.55), 0.6);
     for (auto [px, py] : {std::pair{24.0, 24.0}, {72.0, 72.0}}) {

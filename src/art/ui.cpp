@@ -446,23 +446,48 @@ void register_ui() {
     ellipse(cr, 45, 28, 26, 22);
     fill_outline(cr, lighter(pal::wood, 0.3), pal::brown, 2.5);
   });
-  add_fixed("spr_food", 180, 220, 90, 210, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+  add_fixed("spr_food", 180, 220, 90, 210, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     // The seed feeder: a post standing on the lawn at the origin, a tray and a
-    // glass box of seed under a roof.
+    // glass box under a roof. Frame 0 is empty (bare glass, bare tray); frame 1
+    // holds seed: the box filled with it and a heap spilling onto the tray.
+    const bool full = frame == 1;
+    const Rgb seed = hex(0xD9B26F);
     rounded_rect(cr, 82, 120, 16, 92, 4);
     fill_outline(cr, pal::wood, pal::brown, 3);
     ellipse(cr, 90, 210, 30, 5);
     fill_outline(cr, darker(pal::wood, 0.2), pal::brown, 2.5);
     rounded_rect(cr, 44, 60, 92, 70, 8);
     fill_outline(cr, lighter(pal::sky, 0.5), pal::brown, 3);
-    rounded_rect(cr, 50, 92, 80, 34, 6);
-    set(cr, hex(0xD9B26F));
-    cairo_fill(cr);
+    if (full) {
+      rounded_rect(cr, 50, 76, 80, 50, 6);
+      set(cr, seed);
+      cairo_fill(cr);
+      // Grains in the glass.
+      set(cr, darker(seed, 0.3));
+      for (int i = 0; i < 9; ++i) {
+        ellipse(cr, 58 + (i % 5) * 16 + (i / 5) * 8, 88 + (i / 5) * 18, 3, 2);
+        cairo_fill(cr);
+      }
+    } else {
+      // A glint on the empty glass.
+      cairo_move_to(cr, 56, 118);
+      cairo_line_to(cr, 70, 70);
+      set(cr, pal::white, 0.8);
+      cairo_set_line_width(cr, 5);
+      cairo_stroke(cr);
+    }
     cairo_move_to(cr, 30, 64);
     cairo_line_to(cr, 90, 20);
     cairo_line_to(cr, 150, 64);
     cairo_close_path(cr);
     fill_outline(cr, pal::red, pal::brown, 3);
+    if (full) {
+      // The heap on the tray, over the box's lower edge.
+      cairo_move_to(cr, 40, 128);
+      cairo_curve_to(cr, 56, 112, 124, 112, 140, 128);
+      cairo_close_path(cr);
+      fill_outline(cr, seed, pal::brown, 2);
+    }
     rounded_rect(cr, 32, 126, 116, 14, 6);
     fill_outline(cr, pal::wood, pal::brown, 3);
   });

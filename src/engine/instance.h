@@ -87,6 +87,10 @@ class Instance {
   virtual bool hit(double px, double py) const;
   // The instance's box in room units (left, top, right, bottom); false without a sprite.
   bool bbox(double& l, double& t, double& r, double& b) const;
+  // Where a pointer in room units reaches the instance: the centre of its box
+  // (its position without a sprite). An instance drawn and hit on the screen
+  // layer answers with that point moved by the view.
+  virtual void reach_point(double& px, double& py) const;
   // Draws the sprite with the instance's image fields.
   void draw_self(Canvas& c) const { draw_self(c, image_index); }
   // The same, showing image `frame`.

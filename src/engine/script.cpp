@@ -180,15 +180,7 @@ int Script::run(World& world, std::string* message) {
   auto point_of = [&](const std::string& type, int k, double& x, double& y) {
     auto list = world.by_type_name(type);
     if (k < 1 || static_cast<size_t>(k) > list.size()) return false;
-    Instance* i = list[static_cast<size_t>(k) - 1];
-    double l, t, r, b;
-    if (i->bbox(l, t, r, b)) {
-      x = (l + r) / 2;
-      y = (t + b) / 2;
-    } else {
-      x = i->x;
-      y = i->y;
-    }
+    list[static_cast<size_t>(k) - 1]->reach_point(x, y);
     return true;
   };
   auto shoot = [&](const std::string& path) {

@@ -482,6 +482,17 @@ bool Instance::hit(double px, double py) const {
   return px > l && px < r && py > t && py < b;
 }
 
+void Instance::reach_point(double& px, double& py) const {
+  double l, t, r, b;
+  if (bbox(l, t, r, b)) {
+    px = (l + r) / 2;
+    py = (t + b) / 2;
+  } else {
+    px = x;
+    py = y;
+  }
+}
+
 void Instance::draw_self(Canvas& c, double frame) const {
   if (sprite_index.empty()) return;
   SpriteDraw d;

@@ -37,6 +37,7 @@ eng::GameHooks hooks() {
     p.seed_fixed = o.seed_set;
     p.seed = o.seed;
     p.test_mode = o.test_mode;
+    p.room_jump = !o.room.empty() && o.room != "rm_splash";
     set_platform(p);
     global.desktopMode = o.phone ? 0 : 1;
     // The title sets it again at every entry; a run started in another room has it too.

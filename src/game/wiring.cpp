@@ -28,6 +28,9 @@
 #include "game/garden/visitors.h"
 #include "game/globals.h"
 #include "game/meta/debug_menu.h"
+#include "game/meta/news.h"
+#include "game/meta/options.h"
+#include "game/frame/main_menu.h"
 #include "game/meta/meta_hooks.h"
 #include "game/meta/credits.h"
 #include "game/shop/exchange.h"
@@ -50,6 +53,35 @@
 
 namespace game {
 
+void install_screens() {
+  install_main_menu();
+  scp_shop_register();
+  scp_album_register();
+  install_photos();
+  install_games_menu();
+  install_nest();
+  install_seed_menu();
+  install_mail();
+  install_debug_menu();
+  install_cloud_screen();
+  install_garden_styles_menu();
+  install_border();
+  install_inventory();
+  install_sell();
+  install_exchange();
+  install_garden_actions();
+  install_account_screen();
+  install_sets();
+  install_cash_shop();
+  install_stores();
+  install_tutorial();
+  install_shopkeepers();
+  install_story();
+  install_awards();
+  install_options();
+  install_news();
+}
+
 void scp_wire_hooks() {
   auto prompt = [](const std::string& key) { scp_basic_prompt(key); };
   NavigationHooks& nav = navigation_hooks();
@@ -66,9 +98,6 @@ void scp_wire_hooks() {
   meta.input_desktop = [](const std::string& area, const std::string& title, const std::string& example, int mask) {
     scp_input_desktop(area, title, example, mask);
   };
-  scp_shop_register();
-  scp_album_register();
-  install_photos();
   // The testing room shows the profile page of the bird on its test spot.
   TestingRoomHooks& testing = testing_room_hooks();
   testing.reset_bird_profiles = [] { scp_reset_bird_profiles(); };
@@ -78,25 +107,7 @@ void scp_wire_hooks() {
     scp_bird_profile_fill(page, bird);
     return &page;
   };
-  install_games_menu();
-  install_nest();
-  install_seed_menu();
-
-  install_mail();
-  install_pose_hooks();
-  install_flight_hooks();
-  install_spot_taps();
   flight_hooks().pick_bird = [](int toy) { return scp_birdID_rand_Toy(toy); };
-  install_talk_hooks();
-  install_debug_menu();
-  install_cloud_screen();
-  install_garden_styles_menu();
-  install_border();
-
-  install_inventory();
-  install_sell();
-  install_exchange();
-  install_garden_actions();
   // The bird buttons' profile button opens the album's page of that bird.
   garden_action_hooks().open_profile = [](int bird) { scp_open_bird_profile_from_garden(bird); };
   AwardHooks& award = award_hooks();
@@ -105,15 +116,12 @@ void scp_wire_hooks() {
   award.reset_inv_hats = [] { scp_reset_inv_hats(); };
   award.reset_sticker_inv = [] { scp_reset_sticker_inv(); };
   giving_hooks().star_burst = [](double x, double y) { eng::world().create<obj_star_poof_control>(x, y, -2000); };
-  install_account_screen();
-  install_sets();
-  install_cash_shop();
-  install_stores();
+  install_pose_hooks();
+  install_flight_hooks();
+  install_spot_taps();
+  install_talk_hooks();
   install_popup();
-  install_tutorial();
-  install_shopkeepers();
-  install_story();
-  install_awards();
+  install_screens();
 }
 
 }  // namespace game

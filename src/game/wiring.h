@@ -4,6 +4,11 @@
 
 namespace game {
 
+// Every screen's registration (each owner's install_...): factories, tiers,
+// back steps, fade rows, prompt answers and main-menu buttons.
+void install_screens();
+
+// The hooks, then install_screens().
 void scp_wire_hooks();
 
 }  // namespace game

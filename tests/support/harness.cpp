@@ -69,12 +69,9 @@ void Harness::tap(double x, double y) {
 bool Harness::tap(const std::string& type, int k) {
   auto list = world_->by_type_name(type);
   if (k < 1 || static_cast<size_t>(k) > list.size()) return false;
-  eng::Instance* i = list[static_cast<size_t>(k) - 1];
-  double l, t, r, b;
-  if (i->bbox(l, t, r, b))
-    tap((l + r) / 2, (t + b) / 2);
-  else
-    tap(i->x, i->y);
+  double x = 0, y = 0;
+  list[static_cast<size_t>(k) - 1]->reach_point(x, y);
+  tap(x, y);
   return true;
 }
 

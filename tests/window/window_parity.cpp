@@ -1,10 +1,16 @@
-// The window leg: the tour script plays in a real window under Xvfb, once
-// drawn by SDL's default renderer and once by its software renderer, in the
-// desktop and the phone layout, and every pair of screenshots is compared.
-// A screenshot whose pictures differ in more than 0.5 % of their pixels fails
-// the run, named by its layout, screen and the button the pointer rests on.
+// The window leg: each tour script plays in a real window under Xvfb, once
+// drawn by SDL's default renderer and once by its software renderer, and
+// every pair of screenshots is compared. A screenshot whose pictures differ
+// in more than 0.5 % of their pixels fails the run, named by its tour, screen
+// and the button the pointer rests on.
 //
-//   window_parity BINARY TOURS WORKDIR   (TOURS/tour-desktop.txt and TOURS/tour-phone.txt)
+//   window_parity BINARY TOURS WORKDIR
+//
+// Every TOURS/tour-NAME.txt is a tour; NAME starting with "phone" plays the
+// phone layout, any other the desktop one. A line `# args: ...` among the
+// tour's first comments adds arguments to the game's (e.g. --test-mode), a
+// line `# env: NAME=VALUE ...` settings to its environment.
+// The tours play side by side, each in a fresh save area of its own.
 //
 // Exits 0 when every pair matches, 1 on a difference or a failed run, and 77
 // (reported as skipped) when there is no Xvfb or no accelerated renderer.
@@ -75,10 +81,41 @@ bool near_match(const eng::Pixels& a, const eng::Pixels& b, size_t i) {
 }
 
 struct Leg {
-  std::string layout;    // "desktop" or "phone"
+  std::string tour;      // NAME of tour-NAME.txt
   std::string renderer;  // "default" or "software"
   fs::path dir;
 };
+
+struct Tour {
+  std::string name;
+  fs::path file;
+  std::string args;  // the game's arguments past the common ones
+  std::string env;   // NAME=VALUE settings for the game's environment
+};
+
+bool is_phone(const std::string& tour) { return tour.rfind("phone", 0) == 0; }
+
+// The tours of the folder, by name, with the arguments each asks for.
+std::vector<Tour> find_tours(const fs::path& dir) {
+  std::vector<Tour> tours;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string file = e.path().filename().string();
+    if (file.rfind("tour-", 0) != 0 || e.path().extension() != ".txt") continue;
+    Tour t{file.substr(5, file.size() - 9), e.path(), "", ""};
+    if (is_phone(t.name)) t.args = " --phone";
+    std::ifstream in(e.path());
+    std::string line;
+    while (std::getline(in, line) && !line.empty() && line[0] == '#') {
+      const std::string mark = "# args:";
+      if (line.rfind(mark, 0) == 0) t.args += " " + line.substr(mark.size());
+      const std::string env_mark = "# env:";
+      if (line.rfind(env_mark, 0) == 0) t.env += " " + line.substr(env_mark.size());
+    }
+    tours.push_back(std::move(t));
+  }
+  std::sort(tours.begin(), tours.end(), [](const Tour& a, const Tour& b) { return a.name < b.name; });
+  return tours;
+}
 
 }  // namespace
 
@@ -99,25 +136,29 @@ int main(int argc, char** argv) {
   const bool reuse = reuse_env && std::string(reuse_env) == "1";
   std::error_code ec;
   if (!reuse) fs::remove_all(work, ec);
+  const std::vector<Tour> tour_list = find_tours(tours);
+  if (tour_list.empty()) {
+    std::printf("FAILED: no tour-*.txt in %s\n", tours.string().c_str());
+    return 1;
+  }
   std::vector<Leg> legs;
-  for (const char* layout : {"desktop", "phone"})
-    for (const char* renderer : {"default", "software"}) legs.push_back({layout, renderer, work / layout / renderer});
+  for (const Tour& t : tour_list)
+    for (const char* renderer : {"default", "software"}) legs.push_back({t.name, renderer, work / t.name / renderer});
 
   // Every run under one server, side by side; each leg in a fresh save area of its own.
   std::string runs;
   for (const Leg& leg : legs) {
+    const Tour& t = *std::find_if(tour_list.begin(), tour_list.end(), [&](const Tour& x) { return x.name == leg.tour; });
     fs::create_directories(leg.dir / "data");
-    std::string env = "env -u SDL_RENDER_DRIVER SDL_AUDIODRIVER=dummy";
+    std::string env = "env -u SDL_RENDER_DRIVER SDL_AUDIODRIVER=dummy" + t.env;
     if (leg.renderer == "software") env += " SDL_RENDER_DRIVER=software";
-    runs += "(cd " + quoted(leg.dir.string()) + " && " + env + " " + quoted(bin) + " --window" +
-            (leg.layout == "phone" ? " --phone" : "") +
-            " --data-dir data --seed 1 --clock '2026-06-01 12:00' --script " +
-            quoted((tours / ("tour-" + leg.layout + ".txt")).string()) +
+    runs += "(cd " + quoted(leg.dir.string()) + " && " + env + " " + quoted(bin) + " --window" + t.args +
+            " --data-dir data --seed 1 --clock '2026-06-01 12:00' --script " + quoted(t.file.string()) +
             " >run.log 2>&1; echo $? >status) &\n";
   }
   runs += "wait\nstatus=0\n";
   for (const Leg& leg : legs)
-    runs += "s=$(cat " + quoted((leg.dir / "status").string()) + "); [ \"$s\" = 0 ] || { echo \"" + leg.layout + " " +
+    runs += "s=$(cat " + quoted((leg.dir / "status").string()) + "); [ \"$s\" = 0 ] || { echo \"" + leg.tour + " " +
             leg.renderer + ": the tour ended with status $s\"; tail -5 " + quoted((leg.dir / "run.log").string()) +
             "; status=1; }\n";
   runs += "exit $status\n";
@@ -136,7 +177,7 @@ int main(int argc, char** argv) {
     const std::string mark = "canvas: the window draws with SDL's ";
     const size_t at = log.find(mark);
     const std::string name = at == std::string::npos ? "" : log.substr(at + mark.size(), log.find(' ', at + mark.size()) - at - mark.size());
-    std::printf("%s %s: SDL's %s renderer\n", leg.layout.c_str(), leg.renderer.c_str(), name.empty() ? "(unknown)" : name.c_str());
+    std::printf("%s %s: SDL's %s renderer\n", leg.tour.c_str(), leg.renderer.c_str(), name.empty() ? "(unknown)" : name.c_str());
     if (leg.renderer == "default" && (name.empty() || name == "software")) {
       std::printf("SKIPPED: the display offers no accelerated renderer (scripts/install-deps installs Mesa's)\n");
       return kSkipped;
@@ -144,8 +185,14 @@ int main(int argc, char** argv) {
   }
 
   bool ok = true;
-  for (const char* layout : {"desktop", "phone"}) {
-    const fs::path a = work / layout / "default", b = work / layout / "software";
+  // The worst pair of each layout, over all its tours.
+  struct Worst {
+    double share = -1;
+    std::string name;
+  } worst_of[2];
+  for (const Tour& t : tour_list) {
+    const char* layout = t.name.c_str();
+    const fs::path a = work / t.name / "default", b = work / t.name / "software";
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(a))
       if (e.path().extension() == ".png") names.push_back(e.path().filename().string());
@@ -198,6 +245,12 @@ int main(int argc, char** argv) {
     }
     std::printf("%s: %zu screenshots compared, the most differing %s with %.3f %% of its pixels\n", layout,
                 names.size(), worst_name.c_str(), worst * 100);
+    Worst& w = worst_of[is_phone(t.name) ? 1 : 0];
+    if (worst > w.share) w = {worst, t.name + " " + worst_name};
   }
+  for (int k = 0; k < 2; ++k)
+    if (worst_of[k].share >= 0)
+      std::printf("%s layout: the most differing %s with %.3f %% of its pixels\n", k ? "phone" : "desktop",
+                  worst_of[k].name.c_str(), worst_of[k].share * 100);
   return ok ? 0 : 1;
 }

@@ -1,13 +1,16 @@
-// The album's entries into the navigation: its list screen and fade rows, and
-// the keyboard's receiver for nicknames. The back rows of the album's menu
-// areas still stand in the back dispatcher's table (frame/back.cpp).
+// The album's entries into the navigation: its list screen, the bird's page
+// and its panels, their back steps and fade rows, and the keyboard's receiver
+// for nicknames.
 #include "engine/world.h"
 #include "game/album/album_list.h"
+#include "game/album/photos.h"
 #include "game/album/profile.h"
+#include "game/frame/backgrounds.h"
 #include "game/frame/keyboard.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/navigation.h"
 #include "game/globals.h"
+#include "game/meta/ads.h"
 
 namespace game {
 
@@ -15,12 +18,72 @@ namespace {
 
 obj_birds& make_list() { return eng::world().create<obj_birds>(global.ww / 2, global.hh / 2, kAlbumDepth); }
 
+void to(const std::string& area, int tier) {
+  global.menuArea = area;
+  global.menuTier = tier;
+}
+
+// From an album photo back to the bird's album page.
+void back_to_album(const std::string& area) {
+  if (navigation_hooks().open_album_from_viewer) navigation_hooks().open_album_from_viewer();
+  destroy_named("obj_display_image_album");
+  scp_switch_bg("Photos");
+  if (navigation_hooks().album_frames_pressable) navigation_hooks().album_frames_pressable();
+  to(area, 2);
+}
+
+void register_page() {
+  ScreenRegistration page;
+  page.type = "obj_birds_profile";
+  page.tier = 3;
+  page.area = "Bird Profile";
+  page.back = [] {
+    if (global.lastOptionFrom == "Main Bird Menu") {
+      if (scp_back_close_keyboard()) return;
+      destroy_named("obj_birds_profile");
+      scp_create_screen("obj_birds", global.ww / 2, global.hh / 2, kMainMenuDepth);
+      to("Main Bird Menu", 2);
+    } else if (global.lastOptionFrom.empty()) {
+      if (scp_back_close_keyboard()) return;
+      destroy_named("obj_birds_profile");
+      destroy_named("obj_birds");
+      scp_ads_banner_remove();
+      to("None", 0);
+    }
+  };
+  // The page's panels close back to it.
+  for (auto [area, panel] : {std::pair{"Birds Treats", "obj_birds_treats"}, {"Birds Quotes", "obj_birds_quotes"}})
+    page.more_back.push_back({area, [p = std::string(panel)] {
+                                destroy_named(p);
+                                to("Bird Profile", 3);
+                              }});
+  page.more_back.push_back({"View Image Album", [] { back_to_album("Bird Album From Photos"); }});
+  page.more_back.push_back({"View Image Album Profile", [] { back_to_album("Bird Album"); }});
+  scp_register(std::move(page));
+
+  ScreenRegistration dressup;
+  dressup.type = "obj_birds_dressup";
+  dressup.tier = 3;
+  dressup.area = "Bird Dressup";
+  dressup.back = [] {
+    scp_ads_banner_remove();
+    destroy_named("obj_birds_profile");
+    destroy_named("obj_birds_dressup");
+    to("None", 0);
+  };
+  scp_register(std::move(dressup));
+}
+
 }  // namespace
 
 void scp_album_register() {
   ScreenRegistration list;
   list.type = "obj_birds";
   list.make = [](double, double, int) -> eng::Instance* { return &make_list(); };
+  list.tier = 2;
+  list.area = "Main Bird Menu";
+  list.back = [] { scp_back_to_main_menu("obj_birds"); };
+  list.menu = scp_menu_slot<obj_btn_birds>("obj_btn_birds", MenuOffset{-375, -130}, MenuOffset{-230, -180});
   // Back from the bird's photo album: the list and the page for the same bird.
   list.fades.push_back({"Profile From Album", [](obj_fade_transition&) {
                           destroy_named("obj_bird_albums");
@@ -34,6 +97,17 @@ void scp_album_register() {
                           destroy_named("obj_npc_vorav");
                         }});
   scp_register(std::move(list));
+  register_page();
+
+  // The debug menu's photo test: one frame at a time.
+  ScreenRegistration shoot;
+  shoot.type = "obj_photo_shoot";
+  shoot.make = [](double x, double y, int depth) -> eng::Instance* {
+    eng::World& w = eng::world();
+    if (obj_photo_shoot* frame = w.find<obj_photo_shoot>()) return frame;
+    return &w.create<obj_photo_shoot>(x, y, depth);
+  };
+  scp_register(std::move(shoot));
 
   // The keyboard's OK names the open page's bird while its nickname button is there.
   scp_keyboard_register_ok("Name Bird", [](const std::string& text) {

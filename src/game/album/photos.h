@@ -239,6 +239,31 @@ class obj_fade_camera : public eng::Instance {
   void on_draw_gui_end(eng::Canvas& c) override;
 };
 
+// The debug photo test (the debug menu's "Photo Test"): a frame of the garden
+// photo's size that the pointer drags, and a shoot button at (100, 100). A
+// shot saves the screen under the frame's window as "pic_cropped.png" and
+// keeps it as global.newSprite; nothing else uses it.
+inline constexpr const char* kPhotoTestFile = "pic_cropped.png";
+class obj_photo_shoot : public eng::Instance {
+  OBJECT_TYPE(obj_photo_shoot, eng::Instance)
+  int grab = 0;
+  double grabX = 0, grabY = 0;  // the frame's position from the pointer while dragged
+  void named_fields(eng::NamedFields& out) const override;
+  void on_create() override;
+  void on_left_press() override;
+  void on_global_left_release() override;
+  void on_step() override;
+  void on_alarm(int n) override;
+  void on_destroy() override;
+  // Hides the frame, takes the shot 3 frames later and shows the frame again 10 frames later.
+  void shoot();
+};
+class obj_photo_takepic : public obj_generic_btn {
+  OBJECT_TYPE(obj_photo_takepic, obj_generic_btn)
+  void on_create() override;
+  void on_left_release() override;
+};
+
 class obj_bird_album_list : public obj_scroll_holder {
   OBJECT_TYPE(obj_bird_album_list, obj_scroll_holder)
   void on_create() override;

@@ -279,6 +279,8 @@ void install_photos() {
   ScreenRegistration menu;
   menu.type = "obj_photos";
   menu.make = make_photos;
+  menu.tier = 2;
+  menu.menu = scp_menu_slot<obj_btn_photos>("obj_btn_photos", MenuOffset{-375, 60}, MenuOffset{-77, 10});
   menu.area = "Main Photo Menu";
   menu.back = [] {
     scp_fade_transition("Main From Photos", kFadeBlack, 0.1);
@@ -415,10 +417,23 @@ void install_photos() {
     }
   });
 
-  // The camera: the main menu's button and the tap on a bird in camera mode.
-  MenuButtonAction camera;
-  camera.release = [](eng::Instance& b) { scp_camera_button(b); };
-  scp_register_menu_button("obj_btn_camera", camera);
+  // The camera: the main menu's button, the garden photo and its preview, and
+  // the tap on a bird in camera mode.
+  ScreenRegistration camera;
+  camera.area = "Take Garden Photo";
+  camera.back = [] {
+    if (navigation_hooks().spots_state_none) navigation_hooks().spots_state_none();
+    // Not saved: ads stay off until the next entry into the garden room loads the flag.
+    global.adsEnabled = 0;
+    to("None", 0);
+  };
+  camera.more_back = {{"View Photo Preview", [] {
+                         destroy_named("obj_photo_take_preview");
+                         to("None", 0);
+                       }}};
+  camera.menu = scp_menu_slot<obj_btn_camera>("obj_btn_camera", MenuOffset{-100, 215}, MenuOffset{-77, 360});
+  camera.menu_button.release = [](eng::Instance& b) { scp_camera_button(b); };
+  scp_register(std::move(camera));
   garden_action_hooks().camera_tap = [](obj_bird_spot& s) { scp_camera_tap(s); };
   garden_action_hooks().camera_grab = [](obj_bird_spot& s) { scp_camera_grab(s); };
 }

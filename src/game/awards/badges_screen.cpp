@@ -11,6 +11,7 @@
 #include "game/frame/main_menu.h"
 #include "game/frame/screen.h"
 #include "game/frame/util.h"
+#include "game/frame/navigation.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
 #include "game/rewards/badges.h"
@@ -164,6 +165,14 @@ void obj_badge_banner::on_create() {
 }
 
 void install_badges_screen() {
+  ScreenRegistration r;
+  r.type = "obj_badges";
+  r.tier = 2;
+  // The screen's return writes the area and tier itself.
+  r.area = "Badges";
+  r.back = [] { scp_fade_transition("Main From Badges", kFadeBlack, 0.1); };
+  r.menu = scp_menu_slot<obj_btn_badges>("obj_btn_badges", MenuOffset{-75, 60}, MenuOffset{-77, 200});
+  scp_register(std::move(r));
   scp_fade_register_action("Badges", [](obj_fade_transition&) {
     scp_ads_popup_show();
     eng::world().destroy_all<obj_main_menu>();

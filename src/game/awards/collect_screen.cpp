@@ -10,6 +10,7 @@
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
+#include "game/frame/navigation.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
 
@@ -105,6 +106,13 @@ void obj_collect_btn::on_draw(eng::Canvas& c) {
 }
 
 void install_collect_screen() {
+  ScreenRegistration r;
+  r.type = "obj_collect";
+  r.tier = 2;
+  r.area = "Collect";
+  r.back = scp_back_by_fade("Main From Collect", "Main Menu", 1);
+  r.menu = scp_menu_slot<obj_btn_collect>("obj_btn_collect", MenuOffset{-225, 60}, MenuOffset{-230, 200});
+  scp_register(std::move(r));
   scp_fade_register_action("Collect", [](obj_fade_transition&) {
     scp_ads_popup_show();
     eng::world().destroy_all<obj_main_menu>();

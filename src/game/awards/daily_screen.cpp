@@ -272,9 +272,18 @@ void obj_daily_prize_accept::on_left_release() {
 }
 
 void install_daily_screen() {
-  scp_register_screen("obj_daily_reward", [](double x, double y, int depth) -> eng::Instance* {
-    return &eng::world().create<obj_daily_reward>(x, y, depth);
-  });
+  ScreenRegistration r;
+  r.type = "obj_daily_reward";
+  r.make = scp_maker<obj_daily_reward>();
+  r.area = "Daily Reward";
+  r.back_close_sound = false;
+  r.back = [] {
+    destroy_named("obj_daily_reward");
+    global.gameIsPaused = 0;
+    global.menuArea = "Title Screen";
+    global.menuTier = 1;
+  };
+  scp_register(std::move(r));
 }
 
 }  // namespace game

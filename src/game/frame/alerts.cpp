@@ -130,8 +130,6 @@ void obj_alert_OK::on_alarm(int n) {
   }
 }
 
-void obj_alert_OK::on_left_held() { btnPressed = 1; }
-
 void obj_alert_OK::on_global_left_release() {
   obj_generic_btn::on_global_left_release();
   if (wait != 0 || closing) return;
@@ -148,16 +146,7 @@ void obj_alert_OK::on_step() {
   // The step runs after the frame's input: whatever raises an alert from here
   // on is no longer the dismissal itself.
   if (closing != 0) inputOver = 1;
-  obj_generic_btn::on_step();
-}
-
-void obj_alert_OK::on_draw(eng::Canvas& c) {
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = d.yscale = scaleIn;
-  d.alpha = image_alpha;
-  c.sprite(sprite_index, btnPressed, d);
+  obj_modal_btn::on_step();
 }
 
 // ---- the help icon ----

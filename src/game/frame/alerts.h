@@ -43,20 +43,18 @@ int alert_frame_for_length(size_t characters);
 
 // The alert's OK: any release anywhere, from 5 frames after it appears,
 // closes the alert 2 frames later.
-class obj_alert_OK : public obj_generic_btn {
-  OBJECT_TYPE(obj_alert_OK, obj_generic_btn)
+class obj_alert_OK : public obj_modal_btn {
+  OBJECT_TYPE(obj_alert_OK, obj_modal_btn)
 
   int wait = 1;        // 1 for the first 5 frames
   int closing = 0;     // the close step is under way
   int inputOver = 0;   // the dismissal's own input has been handled (its frame's step ran)
-  double scaleIn = 0.9;
+
+  void on_step() override;
 
   void on_create() override;
   void on_alarm(int n) override;
-  void on_left_held() override;
   void on_global_left_release() override;
-  void on_step() override;
-  void on_draw(eng::Canvas& c) override;
 };
 
 // The help icon: a release over it shows its text as an alert.

@@ -301,8 +301,6 @@ void obj_give_item_accept::on_alarm(int n) {
   if (n == 0) waitOneMoment = 0;
 }
 
-void obj_give_item_accept::on_left_held() { btnPressed = 1; }
-
 void obj_give_item_accept::on_global_left_release() {
   obj_generic_btn::on_global_left_release();
   if (waitOneMoment == 1) return;
@@ -321,14 +319,5 @@ void obj_give_item_accept::on_global_left_release() {
 
 // The accept keeps its pressed look under its own dialog.
 void obj_give_item_accept::on_step() { highlight = btnPressed = pointer_inside() ? 1 : 0; }
-
-void obj_give_item_accept::on_draw(eng::Canvas& c) {
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = d.yscale = scaleIn;
-  d.alpha = image_alpha;
-  c.sprite(sprite_index, btnPressed, d);
-}
 
 }  // namespace game

@@ -49,19 +49,16 @@ class obj_give_item : public eng::Instance {
 };
 
 // The accept button: from 5 frames after it appears, a release anywhere accepts.
-class obj_give_item_accept : public obj_generic_btn {
-  OBJECT_TYPE(obj_give_item_accept, obj_generic_btn)
+class obj_give_item_accept : public obj_modal_btn {
+  OBJECT_TYPE(obj_give_item_accept, obj_modal_btn)
 
   int waitOneMoment = 1;
-  double scaleIn = 0.9;
   int64_t handledFrame = -1;  // the frame a release was last handled by any accept button
 
   void on_create() override;
   void on_alarm(int n) override;
-  void on_left_held() override;
   void on_global_left_release() override;
   void on_step() override;
-  void on_draw(eng::Canvas& c) override;
 };
 
 // Calls of the inventory lists and the seasonal sets the grants make; each is

@@ -28,8 +28,8 @@ bool scp_back_online_clear();
 // Closes the on-screen keyboard when it is open; true when it was.
 bool scp_back_close_keyboard();
 
-// The options front page again (at its old depth) once `page`, opened over it, is gone.
-void scp_back_to_options(const std::string& page);
+// Closes a screen opened from the main menu and puts the menu back (area "Main Menu", tier 1).
+void scp_back_to_main_menu(const std::string& screen);
 
 // Input pause after a close: gameIsPaused 1; the garden-room controller ends it 5 frames later.
 void scp_pause_click_delay();

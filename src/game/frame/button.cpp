@@ -61,4 +61,15 @@ void obj_generic_btn::hover_check() {
 
 void obj_generic_btn::on_draw(eng::Canvas& c) { draw_self(c, btnPressed); }
 
+void obj_modal_btn::on_left_held() { btnPressed = 1; }
+
+void obj_modal_btn::on_draw(eng::Canvas& c) {
+  eng::SpriteDraw d;
+  d.x = x;
+  d.y = y;
+  d.xscale = d.yscale = scaleIn;
+  d.alpha = image_alpha;
+  c.sprite(sprite_index, btnPressed, d);
+}
+
 }  // namespace game

@@ -39,4 +39,16 @@ class obj_generic_btn : public eng::Instance {
   void hover_check();
 };
 
+// The close or answer button of a modal dialog (the alert's OK, the award's
+// accept, the prompt's yes and no): it grows in by `scaleIn`, a hold presses
+// it even under its own dialog, and it draws image btnPressed at that scale.
+class obj_modal_btn : public obj_generic_btn {
+  OBJECT_TYPE(obj_modal_btn, obj_generic_btn)
+
+  double scaleIn = 0.9;
+
+  void on_left_held() override;
+  void on_draw(eng::Canvas& c) override;
+};
+
 }  // namespace game

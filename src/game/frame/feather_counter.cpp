@@ -103,15 +103,17 @@ void scp_feather_counter_step(FeatherCounter& counter) {
 
 void scp_feather_counter_draw(const FeatherCounter& counter, eng::Canvas& c) {
   if (counter.drawFeathers != 1) return;
-  c.sprite("spr_feather_bg", 0, {0, counter.featherY});
-  c.sprite("spr_hud_feather", 0, {counter.featherX, counter.featherY});
-  c.sprite("spr_hud_sfeather", 0, {counter.sfeatherX, counter.sfeatherY});
+  const double in = counter.leftInset;
+  c.sprite("spr_feather_bg", 0, {in, counter.featherY});
+  c.sprite("spr_hud_feather", 0, {in + counter.featherX, counter.featherY});
+  c.sprite("spr_hud_sfeather", 0, {in + counter.sfeatherX, counter.sfeatherY});
   c.set_font(counter.featherFont);
   c.set_align(eng::HAlign::Left, eng::VAlign::Middle);
   c.set_colour(counter.txt_featherColor);
-  c.text_outline(counter.featherNumX, counter.featherNumY, counter.feathersDisplayString, 3, counter.brownOutline, 8);
+  c.text_outline(in + counter.featherNumX, counter.featherNumY, counter.feathersDisplayString, 3,
+                 counter.brownOutline, 8);
   c.set_colour(counter.txt_sfeatherColor);
-  c.text_outline(counter.sfeatherNumX, counter.sfeatherNumY, counter.sfeathersDisplayString, 3,
+  c.text_outline(in + counter.sfeatherNumX, counter.sfeatherNumY, counter.sfeathersDisplayString, 3,
                  counter.brownOutline, 8);
 }
 
@@ -165,10 +167,11 @@ void scp_displayEffect(const std::string& effect) {
   eng::World& w = eng::world();
   const int depth = depth_before_counter(*counter, kShineInFront);
   if (effect == "Feather Shine") {
-    if (!w.exists<obj_ve_feathershine>()) w.create<obj_ve_feathershine>(counter->featherX, counter->featherY, depth);
+    if (!w.exists<obj_ve_feathershine>())
+      w.create<obj_ve_feathershine>(counter->leftInset + counter->featherX, counter->featherY, depth);
   } else if (effect == "sFeather Shine") {
     if (!w.exists<obj_ve_sfeathershine>())
-      w.create<obj_ve_sfeathershine>(counter->sfeatherX, counter->sfeatherY, depth);
+      w.create<obj_ve_sfeathershine>(counter->leftInset + counter->sfeatherX, counter->sfeatherY, depth);
   }
 }
 
@@ -205,15 +208,16 @@ void scp_no_afford(const std::string& kind) {
   // The notice sits under the counter, which only the garden room has.
   FeatherCounter* counter = feather_counter();
   if (!counter) return;
-  const double x = shiny ? counter->sfeatherX : counter->featherX;
+  const double x = counter->leftInset + (shiny ? counter->sfeatherX : counter->featherX);
   const double y = (shiny ? counter->sfeatherY : counter->featherY) + 30;
-  w.create<obj_need_more>(x, y, depth_before_counter(*counter, kNoticeInFront));
+  w.create<obj_need_more>(x, y, depth_before_counter(*counter, kNoticeInFront)).image_index = shiny ? 1 : 0;
   const bool exchange_open = !w.by_type_name("obj_shop_fexchange").empty();
   if (!exchange_open && global.desktopMode == 0 && feather_counter_prompt) feather_counter_prompt("Cash Shop");
 }
 
 void obj_need_more::on_create() {
   sprite_index = "spr_need_more";
+  image_speed = 0;  // the frame names the currency that is lacking
   pose();
 }
 
@@ -246,7 +250,7 @@ void obj_need_more::on_draw_gui(eng::Canvas& c) {
   d.y = y;
   d.xscale = d.yscale = scale;
   d.alpha = alpha;
-  c.sprite(sprite_index, 0, d);
+  c.sprite(sprite_index, image_index, d);
 }
 
 }  // namespace game

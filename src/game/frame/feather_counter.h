@@ -36,6 +36,9 @@ struct FeatherCounter {
   eng::Colour txt_featherColor = eng::c_white;
   eng::Colour txt_sfeatherColor = eng::c_white;
   std::string featherFont = "fnt_feathers";  // the price labels' font
+  // How far the whole bar stands right of its placement: the width of the
+  // desktop border's left copy, which the bar would otherwise cover.
+  double leftInset = 0;
 };
 
 // The counter of the garden-room controller, or null outside the garden room:

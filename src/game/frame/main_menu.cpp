@@ -1,6 +1,7 @@
 // The main menu, its title banner and its buttons.
 #include "game/frame/main_menu.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -13,6 +14,7 @@
 #include "game/frame/fade.h"
 #include "game/frame/log.h"
 #include "game/frame/menu_button.h"
+#include "game/frame/navigation.h"
 #include "game/frame/opening_pictures.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
@@ -46,54 +48,53 @@ void open_from_menu(const std::string& screen, int depth) {
   global.menuTier = 2;
 }
 
-using Maker = std::function<eng::Instance&(double x, double y, int depth)>;
+struct Placed {
+  int order = 0;  // registration order, for buttons sharing a slot
+  MainMenuButton button;
+};
 
-template <class T>
-Maker maker() {
-  return [](double x, double y, int depth) -> eng::Instance& { return eng::world().create<T>(x, y, depth); };
-}
-
-const std::map<std::string, Maker>& makers() {
-  static const std::map<std::string, Maker> m = {
-      {"obj_btn_birds", maker<obj_btn_birds>()},         {"obj_btn_inv", maker<obj_btn_inv>()},
-      {"obj_btn_shop", maker<obj_btn_shop>()},           {"obj_btn_cash_shop", maker<obj_btn_cash_shop>()},
-      {"obj_btn_nest", maker<obj_btn_nest>()},           {"obj_btn_photos", maker<obj_btn_photos>()},
-      {"obj_btn_customize", maker<obj_btn_customize>()}, {"obj_btn_npc", maker<obj_btn_npc>()},
-      {"obj_btn_collect", maker<obj_btn_collect>()},     {"obj_btn_badges", maker<obj_btn_badges>()},
-      {"obj_btn_options", maker<obj_btn_options>()},     {"obj_btn_exit_game", maker<obj_btn_exit_game>()},
-      {"obj_btn_story", maker<obj_btn_story>()},         {"obj_btn_games", maker<obj_btn_games>()},
-      {"obj_btn_camera", maker<obj_btn_camera>()},       {"obj_btn_whistle", maker<obj_btn_whistle>()},
-  };
+std::map<std::string, Placed>& places() {
+  static std::map<std::string, Placed> m;
+  static const bool reset = eng::add_registry_reset([] { m.clear(); });
+  (void)reset;
   return m;
 }
 
+// The buttons the frame makes without a slot; the menu removes them with the rest.
+constexpr const char* kUnplacedKinds[] = {"obj_btn_news", "obj_btn_help", "obj_btn_contact", "obj_btn_gift",
+                                          "obj_btn_borders"};
+
 }  // namespace
 
-const std::vector<MenuPlace>& main_menu_grid(bool desktop) {
-  static const std::vector<MenuPlace> phone = {
-      {"obj_btn_birds", -230, -180},   {"obj_btn_inv", -77, -180},      {"obj_btn_shop", 77, -180},
-      {"obj_btn_cash_shop", 230, -180}, {"obj_btn_nest", -230, 10},     {"obj_btn_photos", -77, 10},
-      {"obj_btn_customize", 77, 10},   {"obj_btn_npc", 230, 10},        {"obj_btn_collect", -230, 200},
-      {"obj_btn_badges", -77, 200},    {"obj_btn_options", 77, 200},    {"obj_btn_exit_game", 230, 200},
-      {"obj_btn_camera", -77, 360},    {"obj_btn_whistle", 77, 360},
-  };
-  static const std::vector<MenuPlace> desk = {
-      {"obj_btn_birds", -375, -130},   {"obj_btn_inv", -225, -130},   {"obj_btn_shop", -75, -130},
-      {"obj_btn_customize", 75, -130}, {"obj_btn_nest", 225, -130},   {"obj_btn_story", 375, -130},
-      {"obj_btn_photos", -375, 60},    {"obj_btn_collect", -225, 60}, {"obj_btn_badges", -75, 60},
-      {"obj_btn_games", 75, 60},       {"obj_btn_npc", 225, 60},      {"obj_btn_options", 375, 60},
-      {"obj_btn_camera", -100, 215},   {"obj_btn_whistle", 100, 215}, {"obj_btn_exit_game", 350, 215},
-  };
-  return desktop ? desk : phone;
+void scp_register_menu_place(const std::string& screen, MainMenuButton button) {
+  const std::string key = screen.empty() ? button.type : screen;
+  auto& m = places();
+  const int order = m.count(key) ? m[key].order : static_cast<int>(m.size());
+  m[key] = Placed{order, std::move(button)};
 }
 
-const std::vector<std::string>& main_menu_button_kinds() {
-  static const std::vector<std::string> kinds = {
-      "obj_btn_news",    "obj_btn_birds",   "obj_btn_inv",     "obj_btn_photos",  "obj_btn_shop",
-      "obj_btn_customize", "obj_btn_badges", "obj_btn_options", "obj_btn_help",   "obj_btn_contact",
-      "obj_btn_gift",    "obj_btn_debug",   "obj_btn_camera",  "obj_btn_whistle", "obj_btn_collect",
-      "obj_btn_exit_game", "obj_btn_games", "obj_btn_borders", "obj_btn_nest",    "obj_btn_story",
-      "obj_btn_npc",     "obj_btn_cash_shop"};
+std::vector<MenuPlace> main_menu_grid(bool desktop) {
+  std::vector<std::pair<int, MenuPlace>> grid;
+  for (const auto& [key, p] : places()) {
+    const std::optional<MenuOffset>& slot = desktop ? p.button.desktop : p.button.phone;
+    if (!slot || !p.button.make || (p.button.shown && !p.button.shown())) continue;
+    grid.push_back({p.order, MenuPlace{p.button.type, slot->dx, slot->dy, p.button.make}});
+  }
+  std::sort(grid.begin(), grid.end(), [](const auto& a, const auto& b) {
+    if (a.second.dy != b.second.dy) return a.second.dy < b.second.dy;
+    if (a.second.dx != b.second.dx) return a.second.dx < b.second.dx;
+    return a.first < b.first;
+  });
+  std::vector<MenuPlace> out;
+  for (auto& g : grid) out.push_back(std::move(g.second));
+  return out;
+}
+
+std::vector<std::string> main_menu_button_kinds() {
+  std::vector<std::string> kinds;
+  for (const auto& [key, p] : places())
+    if (std::find(kinds.begin(), kinds.end(), p.button.type) == kinds.end()) kinds.push_back(p.button.type);
+  for (const char* k : kUnplacedKinds) kinds.push_back(k);
   return kinds;
 }
 
@@ -110,13 +111,7 @@ void obj_main_menu::on_create() {
   call(navigation_hooks().feather_display, std::string("None"));
   scp_ads_banner_remove();
 
-  for (const MenuPlace& p : main_menu_grid(desktop)) makers().at(p.type)(x + p.dx, y + p.dy, depth() - 1);
-  if (global.testMode == 1) {
-    if (desktop)
-      w.create<obj_btn_debug>(global.ww / 2, y + 350, depth() - 1);
-    else
-      w.create<obj_btn_debug>(global.ww / 2 + 230, y + 370, depth() - 1);
-  }
+  for (const MenuPlace& p : main_menu_grid(desktop)) p.make(x + p.dx, y + p.dy, depth() - 1);
   w.create<obj_menu_ban>(x, desktop ? y - 290 : y - 350, depth() - 5);
   // The screens the grid opens at once, without a fade, have their first
   // pictures painted while the menu stands.
@@ -146,6 +141,7 @@ void obj_main_menu::on_destroy() {
   eng::World& w = world();
   w.destroy_all<obj_menu_ban>();
   w.destroy_all<obj_btn_close>();
+  w.destroy_all<obj_menu_grid_btn>();
   for (const std::string& kind : main_menu_button_kinds()) destroy_named(kind);
 }
 
@@ -317,15 +313,30 @@ void obj_btn_exit_game::on_left_release() {
   scp_fade_transition(fadeId, fadeColour, fadeSpeed);
 }
 
-void obj_btn_birds::on_create() {
-  obj_menu_grid_btn::on_create();
-  look("birds", "birds");
+void obj_menu_screen_btn::opens(const std::string& screen, bool at_menu_depth) {
+  screenType = screen;
+  atMenuDepth = at_menu_depth;
 }
 
-void obj_btn_birds::on_left_release() {
+void obj_menu_screen_btn::on_left_release() {
   if (!free_to_act()) return;
   scp_snd_btn_click();
-  open_from_menu("obj_birds", kMainMenuDepth);
+  open_from_menu(screenType, atMenuDepth ? kMainMenuDepth : depth());
+}
+
+ScreenFactory scp_menu_screen_button(const std::string& screen, const std::string& look, const std::string& title) {
+  return [screen, look, title](double x, double y, int depth) -> eng::Instance* {
+    auto& b = eng::world().create<obj_menu_screen_btn>(x, y, depth);
+    b.look(look, title);
+    b.opens(screen);
+    return &b;
+  };
+}
+
+void obj_btn_birds::on_create() {
+  obj_menu_screen_btn::on_create();
+  look("birds", "birds");
+  opens("obj_birds", true);
 }
 
 void obj_btn_inv::on_create() {
@@ -352,36 +363,21 @@ void obj_btn_inv::on_left_release() {
 }
 
 void obj_btn_npc::on_create() {
-  obj_menu_grid_btn::on_create();
+  obj_menu_screen_btn::on_create();
   look("npc", "chat");
-}
-
-void obj_btn_npc::on_left_release() {
-  if (!free_to_act()) return;
-  scp_snd_btn_click();
-  open_from_menu("obj_npc_menu", depth());
+  opens("obj_npc_menu");
 }
 
 void obj_btn_story::on_create() {
-  obj_menu_grid_btn::on_create();
+  obj_menu_screen_btn::on_create();
   look("story", "story");
-}
-
-void obj_btn_story::on_left_release() {
-  if (!free_to_act()) return;
-  scp_snd_btn_click();
-  open_from_menu("obj_story", depth());
+  opens("obj_story");
 }
 
 void obj_btn_games::on_create() {
-  obj_menu_grid_btn::on_create();
+  obj_menu_screen_btn::on_create();
   look("games", "games");
-}
-
-void obj_btn_games::on_left_release() {
-  if (!free_to_act()) return;
-  scp_snd_btn_click();
-  open_from_menu("obj_games", depth());
+  opens("obj_games");
 }
 
 void obj_btn_camera::on_create() {
@@ -492,6 +488,43 @@ void obj_btn_borders::on_left_release() {
   if (!free_to_act()) return;
   scp_snd_btn_click();
   open_panel<obj_borders>(global.ww / 2, global.hh / 2, depth());
+}
+
+// ---- registration ----
+
+void install_main_menu() {
+  auto bubbles_visible = [](bool on) { set_visible_named("obj_egg_talk", on); };
+  ScreenRegistration garden;
+  garden.area = "None";  // the garden itself: the back step opens the menu
+  garden.back_close_sound = false;
+  garden.back = [bubbles_visible] {
+    scp_open_main_menu();
+    bubbles_visible(false);
+    global.menuArea = "Main Menu";
+    global.menuTier = 1;
+  };
+  scp_register(std::move(garden));
+
+  ScreenRegistration menu;
+  menu.type = "obj_main_menu";
+  menu.tier = 1;
+  menu.area = "Main Menu";
+  menu.back = [bubbles_visible] {
+    destroy_named("obj_main_menu");
+    scp_ads_banner_remove();
+    global.menuArea = "None";
+    global.menuTier = 0;
+    bubbles_visible(true);
+    scp_ad_menu_y_GARDEN();
+    call(navigation_hooks().feather_display, std::string("Top"));
+    call(navigation_hooks().check_if_garden_empty);
+  };
+  scp_register(std::move(menu));
+
+  // Back to the title.
+  ScreenRegistration exit;
+  exit.menu = scp_menu_slot<obj_btn_exit_game>("obj_btn_exit_game", MenuOffset{350, 215}, MenuOffset{230, 200});
+  scp_register(std::move(exit));
 }
 
 }  // namespace game

@@ -3,10 +3,12 @@
 // labelled buttons, one for each main screen of the game. Phones and desktop
 // have their own grids.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/canvas.h"
+#include "game/frame/back.h"
 #include "game/frame/button.h"
 
 namespace game {
@@ -33,16 +35,42 @@ class obj_main_menu : public eng::Instance {
 // Opens the main menu at the screen's centre (as the back step does).
 obj_main_menu& scp_open_main_menu();
 
-// One place of a grid: the button type and its offset from the menu's position.
+// An offset from the main menu's centre.
+struct MenuOffset {
+  double dx = 0, dy = 0;
+};
+
+// A screen's button on the main menu's grid, given by the screen's
+// registration. The grid of a platform is every registered button with a slot
+// on it, row by row (top to bottom, then left to right). The button is `type`
+// made by `make`; with neither given it is a plain grid button (an
+// obj_menu_screen_btn: sprite "spr_menu_btn_" + look, label `title`) that
+// opens the registered screen at tier 2 in the menu's place.
+struct MainMenuButton {
+  std::string type;
+  ScreenFactory make;
+  std::string look, title;            // the plain button's look
+  std::optional<MenuOffset> desktop;  // its slot on the desktop grid (none: not there)
+  std::optional<MenuOffset> phone;    // its slot on the phone grid (none: not there)
+  std::function<bool()> shown;        // when set, the button stands only while it answers true
+};
+// Adds or replaces the main-menu button of the screen `screen` (of the
+// button's type when `screen` is empty).
+void scp_register_menu_place(const std::string& screen, MainMenuButton button);
+
+// One place of a grid: the button type, how to make it and its offset from the menu's position.
 struct MenuPlace {
   std::string type;
   double dx = 0, dy = 0;
+  ScreenFactory make;
 };
-// The grid of a platform (debug button not included).
-const std::vector<MenuPlace>& main_menu_grid(bool desktop);
+// The grid of a platform now: the registered buttons with a slot there that stand.
+std::vector<MenuPlace> main_menu_grid(bool desktop);
 
-// Every button kind the main menu removes when it closes.
-const std::vector<std::string>& main_menu_button_kinds();
+// Every button kind the main menu removes when it closes: the registered
+// buttons' and the few the frame makes without a slot (help, contact, gift,
+// borders, and the news page's).
+std::vector<std::string> main_menu_button_kinds();
 
 // The menu's title banner.
 class obj_menu_ban : public eng::Instance {
@@ -62,7 +90,6 @@ class obj_menu_grid_btn : public obj_generic_btn {
   void on_create() override;
   void on_draw(eng::Canvas& c) override;
 
- protected:
   // Sets the look: sprite "spr_menu_btn_" + key and the label.
   void look(const std::string& key, const std::string& title);
 };
@@ -81,6 +108,24 @@ class obj_menu_fade_btn : public obj_menu_grid_btn {
   void fade_to(const std::string& id, double speed, eng::Colour colour = 0);
 };
 
+// A grid button that opens a registered screen at once in the menu's place
+// (tier 2): free to act, a click, then the screen, or the not-ready note.
+class obj_menu_screen_btn : public obj_menu_grid_btn {
+  OBJECT_TYPE(obj_menu_screen_btn, obj_menu_grid_btn)
+
+  std::string screenType;      // the screen it opens
+  bool atMenuDepth = false;    // the screen stands at the menu's depth, else at the button's
+
+  void on_left_release() override;
+  void opens(const std::string& screen, bool at_menu_depth = false);
+};
+// The factory of a plain screen button (for a registration that names no button type).
+ScreenFactory scp_menu_screen_button(const std::string& screen, const std::string& look, const std::string& title);
+
+// The main menu's own registration: the menu (tier 1), the garden's and the
+// menu's back steps, and the exit button.
+void install_main_menu();
+
 #define PW_MENU_BUTTON(name, parent)          \
   class name : public parent {                \
     OBJECT_TYPE(name, parent)                 \
@@ -88,13 +133,9 @@ class obj_menu_fade_btn : public obj_menu_grid_btn {
     void on_left_release() override;          \
   };
 
-PW_MENU_BUTTON(obj_btn_birds, obj_menu_grid_btn)
 PW_MENU_BUTTON(obj_btn_inv, obj_menu_grid_btn)
 PW_MENU_BUTTON(obj_btn_shop, obj_menu_fade_btn)
-PW_MENU_BUTTON(obj_btn_npc, obj_menu_grid_btn)
 PW_MENU_BUTTON(obj_btn_exit_game, obj_menu_fade_btn)
-PW_MENU_BUTTON(obj_btn_story, obj_menu_grid_btn)
-PW_MENU_BUTTON(obj_btn_games, obj_menu_grid_btn)
 PW_MENU_BUTTON(obj_btn_camera, obj_menu_grid_btn)
 PW_MENU_BUTTON(obj_btn_debug, obj_menu_grid_btn)
 PW_MENU_BUTTON(obj_btn_help, obj_menu_grid_btn)
@@ -116,6 +157,19 @@ PW_MENU_FADE_BUTTON(obj_btn_photos)
 PW_MENU_FADE_BUTTON(obj_btn_customize)
 PW_MENU_FADE_BUTTON(obj_btn_options)
 
+// The screen buttons that need nothing beyond their screen.
+#define PW_MENU_SCREEN_BUTTON(name)           \
+  class name : public obj_menu_screen_btn {   \
+    OBJECT_TYPE(name, obj_menu_screen_btn)    \
+    void on_create() override;                \
+  };
+
+PW_MENU_SCREEN_BUTTON(obj_btn_birds)
+PW_MENU_SCREEN_BUTTON(obj_btn_npc)
+PW_MENU_SCREEN_BUTTON(obj_btn_story)
+PW_MENU_SCREEN_BUTTON(obj_btn_games)
+
+#undef PW_MENU_SCREEN_BUTTON
 #undef PW_MENU_BUTTON
 #undef PW_MENU_FADE_BUTTON
 

@@ -1,6 +1,9 @@
 // The menu button, the tier icons, the input rest and the tier teardowns.
 #include "game/frame/menu_button.h"
 
+#include <map>
+
+#include "engine/registry.h"
 #include "engine/world.h"
 #include "game/frame/back.h"
 #include "game/frame/fade.h"
@@ -103,21 +106,39 @@ void show_garden() {
 
 }  // namespace
 
+namespace {
+
+std::map<std::string, int>& tiers() {
+  static std::map<std::string, int> m;
+  static const bool reset = eng::add_registry_reset([] { m.clear(); });
+  (void)reset;
+  return m;
+}
+
+void destroy_tier(int tier) {
+  for (const auto& [type, t] : tiers())
+    if (t == tier) destroy_named(type);
+}
+
+}  // namespace
+
+void scp_register_tier(const std::string& type, int tier) { tiers()[type] = tier; }
+
+int scp_screen_tier(const std::string& type) {
+  auto it = tiers().find(type);
+  return it == tiers().end() ? 0 : it->second;
+}
+
 void scp_destroy_t1Menus() {
-  for (const char* type : {"obj_main_menu", "obj_fill_food", "obj_mail"}) destroy_named(type);
+  destroy_tier(1);
   show_garden();
 }
 
 void scp_destroy_t2Menus() {
-  for (const char* type : {"obj_birds", "obj_inv", "obj_photos", "obj_shop", "obj_garden", "obj_options", "obj_debug"})
-    destroy_named(type);
+  destroy_tier(2);
   show_garden();
 }
 
-void scp_destroy_t3Menus() {
-  for (const char* type : {"obj_shop_buy", "obj_garden_buy", "obj_garden_use", "obj_birds_profile",
-                           "obj_birds_dressup", "obj_npc_josie"})
-    destroy_named(type);
-}
+void scp_destroy_t3Menus() { destroy_tier(3); }
 
 }  // namespace game

@@ -37,9 +37,15 @@ void scp_ad_menu_y_GARDEN();
 // The 5-frame input rest, only in the garden room (with its controller).
 void scp_delay_bgscroll();
 
-// Close every screen of one tier; none of them changes menuArea or menuTier.
-void scp_destroy_t1Menus();  // main menu, seed refill panel, mail; shows the garden again
-void scp_destroy_t2Menus();  // the screens opened from the main menu; shows the garden again
-void scp_destroy_t3Menus();  // the dialogs and sub-screens over them
+// The tier of a screen type (its registration's `tier`): 1 the main menu and
+// the panels over the garden, 2 the screens opened from the main menu, 3 the
+// dialogs and sub-screens over those; 0 for a type no teardown closes.
+void scp_register_tier(const std::string& type, int tier);
+int scp_screen_tier(const std::string& type);
+
+// Close every registered screen of one tier; none of them changes menuArea or menuTier.
+void scp_destroy_t1Menus();  // shows the garden again
+void scp_destroy_t2Menus();  // shows the garden again
+void scp_destroy_t3Menus();
 
 }  // namespace game

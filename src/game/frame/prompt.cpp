@@ -318,19 +318,8 @@ void obj_basic_prompt_btn::on_create() {
   eng::tween(this, &scaleIn, 0.9, 1, steps(10));
 }
 
-void obj_basic_prompt_btn::on_left_held() { btnPressed = 1; }
-
 // The prompt's own buttons keep their pressed look under the prompt itself.
 void obj_basic_prompt_btn::on_step() { highlight = btnPressed = pointer_inside() ? 1 : 0; }
-
-void obj_basic_prompt_btn::on_draw(eng::Canvas& c) {
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = d.yscale = scaleIn;
-  d.alpha = image_alpha;
-  c.sprite(sprite_index, btnPressed, d);
-}
 
 bool obj_basic_prompt_btn::take_answer() {
   const auto now = static_cast<int64_t>(world().frame());

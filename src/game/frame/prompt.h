@@ -58,17 +58,14 @@ class obj_basic_prompt : public eng::Instance {
 };
 
 // The parts both answer buttons share.
-class obj_basic_prompt_btn : public obj_generic_btn {
-  OBJECT_TYPE(obj_basic_prompt_btn, obj_generic_btn)
+class obj_basic_prompt_btn : public obj_modal_btn {
+  OBJECT_TYPE(obj_basic_prompt_btn, obj_modal_btn)
 
   std::string state;  // the key answered
-  double scaleIn = 0.9;
   int64_t answeredFrame = -1;  // the frame an answer was last given through any box
 
   void on_create() override;
-  void on_left_held() override;
   void on_step() override;
-  void on_draw(eng::Canvas& c) override;
 
  protected:
   // Whether this release may answer: one answer per release, however many boxes are open.

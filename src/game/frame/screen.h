@@ -13,6 +13,7 @@ struct PlatformInfo {
   bool seed_fixed = false;     // the run was given a seed (tests, scripts)
   uint64_t seed = 0;
   bool test_mode = false;      // a development run (--test-mode): testMode is 1 at every title entry
+  bool room_jump = false;      // the run started in a room of its own (--room), not at the splash
 };
 
 // Sets the platform the screen set-up reads (the game's start does it once).

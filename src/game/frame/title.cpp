@@ -178,10 +178,16 @@ void obj_title_screen::on_create() {
 }
 
 void obj_title_screen::on_key_release(int key) {
-  // A development run reaches the daily prize machine with D.
-  if (global.testMode != 1 || key != eng::key_from_name("D") || global.menuArea != "Title Screen") return;
-  if (global.gameIsPaused != 0 || instance_exists("obj_daily_reward")) return;
-  scp_create_screen("obj_daily_reward", global.midPosX, global.midPosY, kTitleFrontDepth - 1);
+  // A development run reaches the screens no title button opens: the daily
+  // prize machine with D, the cloud screen with C.
+  if (global.testMode != 1 || global.menuArea != "Title Screen" || global.gameIsPaused != 0) return;
+  if (key == eng::key_from_name("D")) {
+    if (!instance_exists("obj_daily_reward"))
+      scp_create_screen("obj_daily_reward", global.midPosX, global.midPosY, kTitleFrontDepth - 1);
+  } else if (key == eng::key_from_name("C")) {
+    if (!instance_exists("obj_options_cloud"))
+      scp_create_screen("obj_options_cloud", global.midPosX, global.midPosY, kTitleFrontDepth - 1);
+  }
 }
 
 void obj_title_screen::on_draw(eng::Canvas& c) {
@@ -227,6 +233,10 @@ void obj_title_btn::on_left_release() {
     // The daily prize machine; no title button has this state yet.
     if (!instance_exists("obj_daily_reward"))
       scp_create_screen("obj_daily_reward", global.midPosX, global.midPosY, depth() - 1);
+  } else if (state == "Cloud") {
+    // The cloud screen; no title button has this state either.
+    if (!instance_exists("obj_options_cloud"))
+      scp_create_screen("obj_options_cloud", global.midPosX, global.midPosY, depth() - 1);
   } else if (state == "Exit") {
     if (!okayGo) return;
     okayGo = 0;

@@ -1,5 +1,8 @@
 #include "game/garden/border.h"
 
+#include <algorithm>
+
+#include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/frame/navigation.h"
 #include "game/frame/sound.h"
@@ -92,6 +95,14 @@ void obj_borDeco::on_draw(eng::Canvas& c) {
   right.x = global.ww + off;
   right.y = 0;
   c.sprite(sprite_index, image_index, right);
+}
+
+double obj_borDeco::left_inner_edge() const {
+  if (borDeco != 1 || !visible) return 0;
+  const eng::SpriteInfo* info = eng::sprites().info(sprite_index);
+  if (!info) return 0;
+  // The left copy is mirrored about its origin, which stands at -offset.
+  return std::max(0.0, info->xorig - border_offset(borderID));
 }
 
 // ---- the switch ----

@@ -27,6 +27,8 @@ class obj_borDeco : public eng::Instance {
   void on_draw(eng::Canvas& c) override;
   void on_user(int n) override;  // the options' display switch: 0 hides, 1 draws
   void named_fields(eng::NamedFields& out) const override;
+  // Where the left copy ends toward the garden (0 while it is not drawn).
+  double left_inner_edge() const;
 };
 
 class obj_border_toggle : public obj_generic_btn {

@@ -13,6 +13,12 @@ std::function<void(obj_food&)>& food_tap_hook() {
   return hook;
 }
 
+void obj_food::named_fields(eng::NamedFields& out) const {
+  eng::Instance::named_fields(out);
+  out.push_back({"foodSide", foodSide});
+  out.push_back({"foodFull", foodFull});
+}
+
 void obj_food::on_create() {
   xstart = x;
   sprite_index = "spr_food";

@@ -14,6 +14,7 @@ class obj_food : public eng::Instance {
   std::string foodSide;  // "Right" or "Left"
   int foodFull = 0;      // 1 while the feeder holds seed
 
+  void named_fields(eng::NamedFields& out) const override;
   void on_create() override;
   // Follows the stage's scroll and shows seed while full.
   void on_step() override;

@@ -286,7 +286,7 @@ void install_garden_actions() {
   scp_prompt_register_answer("Autoset", [](obj_basic_prompt_yes&) { scp_autoset(); });
   scp_prompt_register_answer("Whistle", [](obj_basic_prompt_yes&) { scp_whistle_activate(); });
   ScreenRegistration r;
-  r.menu_button_type = "obj_btn_whistle";
+  r.menu = scp_menu_slot<obj_btn_whistle>("obj_btn_whistle", MenuOffset{100, 215}, MenuOffset{77, 360});
   r.menu_button.release = whistle_release;
   r.menu_button.count = [] { return static_cast<int>(global.itemMisc.whole(MISC_WHISTLE, MISC_QUANTITY)); };
   scp_register(std::move(r));

@@ -71,9 +71,17 @@ void new_game_rule() {
     scp_data_save("tutorial");
     return;
   }
+  if (g.tutorialOn != 1) return;
   // While the area's files are held (their key unknown or lost) nothing of
   // them is known, so nothing is wiped either.
-  if (g.tutorialOn == 1 && !eng::area_saves_held()) scp_delete_saved_data();
+  if (eng::area_saves_held()) return;
+  // A run that jumped straight into a room (a mini-game, say) keeps what that
+  // room saved: the garden it leads to is no new game's first entry.
+  if (platform_info().room_jump) {
+    scp_log("New game: the save area is kept, the run started in a room of its own");
+    return;
+  }
+  scp_delete_saved_data();
 }
 
 }  // namespace
@@ -217,7 +225,19 @@ void obj_control::on_alarm(int n) {
 }
 
 void obj_control::on_step() {
+  // On desktop the bar stands clear of the border's left copy, whichever style it shows.
+  const obj_borDeco* border = world().find<obj_borDeco>();
+  counter.leftInset = border ? border->left_inner_edge() : 0;
+  // The garden with nothing open shows the counter, however the last screen was left.
+  if (global.menuTier == 0 && global.menuArea == "None" && counter.drawFeathers != 1)
+    scp_feather_display("Top");
   scp_feather_counter_step(counter);
+}
+
+void obj_control::named_fields(eng::NamedFields& out) const {
+  eng::Instance::named_fields(out);
+  out.emplace_back("drawFeathers", counter.drawFeathers);
+  out.emplace_back("featherInset", counter.leftInset);
 }
 
 void obj_control::on_draw(eng::Canvas&) {}

@@ -29,6 +29,7 @@ class obj_control : public eng::Instance {
   void on_draw_gui(eng::Canvas& c) override;
   void on_global_left_press() override;
   void on_global_middle_release() override;
+  void named_fields(eng::NamedFields& out) const override;
 };
 
 // The controller's timers.

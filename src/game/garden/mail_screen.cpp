@@ -13,6 +13,7 @@
 #include "game/frame/fit.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/sound.h"
+#include "game/frame/navigation.h"
 #include "game/garden/garden_tick.h"
 #include "game/garden/mail.h"
 #include "game/globals.h"
@@ -172,8 +173,14 @@ void install_mail() {
   GardenTickHooks& tick = garden_tick_hooks();
   tick.birds_add_mail = [](obj_bird_spot& spot, int bird) { scp_birds_add_mail(spot, bird); };
   tick.mailbox_exist = [] { scp_mailbox_exist_impl(); };
-  scp_fade_register_action("Mail", [](obj_fade_transition&) { scp_mail_screen_open(); });
-  scp_fade_register_action("Main From Mail", [](obj_fade_transition&) { scp_mail_screen_closed(); });
+  ScreenRegistration r;
+  r.type = "obj_mail";
+  r.tier = 1;
+  r.area = "Main Mail";
+  r.back = scp_back_by_fade("Main From Mail", "None", 0);
+  r.fades = {{"Mail", [](obj_fade_transition&) { scp_mail_screen_open(); }},
+             {"Main From Mail", [](obj_fade_transition&) { scp_mail_screen_closed(); }}};
+  scp_register(std::move(r));
 }
 
 }  // namespace game

@@ -17,9 +17,11 @@
 #include "game/frame/prompt.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
+#include "game/frame/navigation.h"
 #include "game/garden/food.h"
 #include "game/garden/schedule.h"
 #include "game/globals.h"
+#include "game/meta/ads.h"
 #include "game/saves/sections.h"
 #include "game/shop/item_catalogue.h"
 #include "game/item_columns.h"
@@ -160,7 +162,9 @@ void obj_fill_food::load_page(int p) {
 void obj_fill_food::on_create() {
   sprite_index = panel_sprite();
   image_speed = 0;
-  eng::world().create<obj_btn_close>(x + panel_width() / 2 - 30, y - 340, depth() - 1);
+  // On a phone the panel's corner is right under the menu button, which shows
+  // its close look while the panel is open and does the same: one X is enough.
+  if (global.desktopMode == 1) eng::world().create<obj_btn_close>(x + panel_width() / 2 - 30, y - 340, depth() - 1);
 }
 
 void obj_fill_food::on_draw(eng::Canvas& c) {
@@ -354,6 +358,17 @@ void scp_notif_seed(int kind) {
 const std::vector<SeedReminder>& pending_seed_reminders() { return pending(); }
 
 void install_seed_menu() {
+  ScreenRegistration r;
+  r.type = "obj_fill_food";
+  r.tier = 1;
+  r.area = "Main Seed Menu";
+  r.back = [] {
+    destroy_named("obj_fill_food");
+    scp_ads_banner_remove();
+    global.menuArea = "None";
+    global.menuTier = 0;
+  };
+  scp_register(std::move(r));
   food_tap_hook() = [](obj_food& feeder) { scp_food_tap(feeder); };
   scp_prompt_register_answer("Refill Seeds", [](obj_basic_prompt_yes&) {
     if (obj_fill_food* menu = open_menu()) {

@@ -210,11 +210,13 @@ void obj_garden::on_draw(eng::Canvas& c) {
   c.sprite_stretched("spr_border", 0, 0, y - 295 - 8, bandW, 16);
   c.sprite_stretched("spr_border", 0, 0, y + 280 - 8, bandW, 16);
   if (drawPageNumber == 1) {
-    c.sprite("spr_no_bg", 0, {x, y + 298, 14, 6});
+    // Under the band's lower edge line (y + 280, 16 thick), clear of it.
+    const double number_y = y + 280 + 8 + 28;
+    c.sprite("spr_no_bg", 0, {x, number_y, 14, 6});
     c.set_font("fnt_main");
     c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
     c.set_colour(eng::c_white);
-    c.text_outline(x, y + 298, std::to_string(global.page) + " / " + std::to_string(global.itemHeight), 3,
+    c.text_outline(x, number_y, std::to_string(global.page) + " / " + std::to_string(global.itemHeight), 3,
                    eng::make_colour(64, 26, 0), 8);
   }
 }
@@ -607,7 +609,11 @@ void scp_buy_expand() {
 void install_garden_styles_menu() {
   ScreenRegistration r;
   r.type = "obj_garden";
-  r.make = [](double x, double y, int depth) -> eng::Instance* { return &w().create<obj_garden>(x, y, depth); };
+  r.make = scp_maker<obj_garden>();
+  r.tier = 2;
+  r.area = "Main Customize Menu";
+  r.back = scp_back_by_fade("Main From Customize", "Main Menu", 1);
+  r.menu = scp_menu_slot<obj_btn_customize>("obj_btn_customize", MenuOffset{75, -130}, MenuOffset{77, 10});
   r.fades = {{"Garden",
               [](obj_fade_transition&) {
                 scp_ads_popup_show();
@@ -623,6 +629,19 @@ void install_garden_styles_menu() {
               }}};
   r.answers = {{"Buy Expand", [](obj_basic_prompt_yes&) { scp_buy_expand(); }}};
   scp_register(std::move(r));
+  // The buy and use dialogs over the list close back to it.
+  for (auto [area, type] : {std::pair{"Customize Buy", "obj_garden_buy"}, {"Customize Use", "obj_garden_use"}}) {
+    ScreenRegistration dialog;
+    dialog.type = type;
+    dialog.tier = 3;
+    dialog.area = area;
+    dialog.back = [t = std::string(type)] {
+      destroy_named(t);
+      global.menuArea = "Main Customize Menu";
+      global.menuTier = 2;
+    };
+    scp_register(std::move(dialog));
+  }
   award_hooks().reset_inv_garden = [] { scp_reset_inv_garden(); };
 }
 

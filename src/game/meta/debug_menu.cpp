@@ -17,6 +17,7 @@
 #include "game/garden/garden_controller.h"
 #include "game/frame/log.h"
 #include "game/frame/main_menu.h"
+#include "game/frame/navigation.h"
 #include "game/garden/schedule.h"
 #include "game/garden/spot.h"
 #include "game/globals.h"
@@ -108,6 +109,7 @@ const std::vector<std::string>& debug_entry_labels() {
       "Crash Game",
       "Spare Entry 1",
       "Spare Entry 2",
+      "Photo Test",
   };
   return labels;
 }
@@ -235,6 +237,9 @@ void perform(obj_debug_btn& self) {
     trace = "Debug: Display a Message";
   } else if (s == "Check Badges") {
     scp_check_for_badges();
+  } else if (s == "Photo Test") {
+    // In front of the menu, which stays open under it.
+    scp_create_screen("obj_photo_shoot", global.ww / 2, global.hh / 2, self.depth() - 20);
   }
   if (!trace.empty()) scp_log(trace);
 }
@@ -342,14 +347,23 @@ void obj_debug_btn::draw_item(eng::Canvas& c, double ix, double iy) {
 // ---- opening ----
 
 void install_debug_menu() {
-  scp_register_menu_button("obj_btn_debug", {[](eng::Instance& button) {
-    // The button exists only in test mode; the menu refuses to open without it all the same.
+  ScreenRegistration r;
+  r.type = "obj_debug";
+  r.tier = 2;
+  r.area = "Main Debug";
+  r.back = [] { scp_back_to_main_menu("obj_debug"); };
+  // The button stands only in test mode, below the grid.
+  r.menu = scp_menu_slot<obj_btn_debug>("obj_btn_debug", MenuOffset{0, 350}, MenuOffset{230, 370});
+  r.menu->shown = [] { return global.testMode == 1; };
+  r.menu_button.release = [](eng::Instance& button) {
+    // The menu refuses to open without test mode all the same.
     if (global.testMode != 1) return;
     eng::World& w = eng::world();
     w.create<obj_debug>(global.ww / 2, global.hh / 2, button.depth());
     w.destroy_all<obj_main_menu>();
     global.menuTier = 2;
-  }, {}});
+  };
+  scp_register(std::move(r));
 }
 
 }  // namespace game

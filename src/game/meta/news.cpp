@@ -9,6 +9,8 @@
 #include "engine/world.h"
 #include "game/frame/back.h"
 #include "game/frame/log.h"
+#include "game/frame/navigation.h"
+#include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/globals.h"
@@ -250,6 +252,27 @@ void scp_news_whatsnew_close() {
   eng::world().destroy_all<obj_news_whatsnew_info>();
   global.menuTier = 1;
   global.menuArea = "News";
+}
+
+// ---- registration ----
+
+void install_news() {
+  ScreenRegistration r;
+  r.type = "obj_news";
+  r.area = "News";
+  r.back_close_sound = false;
+  r.back = [] {
+    eng::world().destroy_all<obj_news>();
+    global.gameIsPaused = 0;
+    global.menuArea = "Title Screen";
+    global.menuTier = 1;
+  };
+  r.more_back = {{"Whats New", [] {
+                    destroy_named("obj_news_whatsnew_info");
+                    global.menuArea = "News";
+                    global.menuTier = 1;
+                  }}};
+  scp_register(std::move(r));
 }
 
 }  // namespace game

@@ -102,4 +102,7 @@ void scp_news_updates(obj_news_whatsnew_info& panel);
 // The back step of the open panel: back to the news screen.
 void scp_news_whatsnew_close();
 
+// The news page's back steps.
+void install_news();
+
 }  // namespace game

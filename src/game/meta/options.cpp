@@ -11,6 +11,7 @@
 #include "game/frame/cursor.h"
 #include "game/frame/fade.h"
 #include "game/frame/log.h"
+#include "game/frame/navigation.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
@@ -21,6 +22,7 @@
 #include "game/meta/meta_hooks.h"
 #include "game/meta/options_pages.h"
 #include "game/meta/social_bar.h"
+#include "game/online/cloud_screen.h"
 #include "platform/text_dialog.h"
 #include "platform/url.h"
 
@@ -64,7 +66,7 @@ void obj_options::on_create() {
   if (global.desktopMode == 1 && w.by_type_name("obj_borDeco").empty()) scp_create_screen("obj_borDeco", 0, 0, 0);
 
   // The online client starts once and keeps running across rebuilt front pages.
-  log_not_built("the online client");
+  scp_cloud_start_client();
 
   global.gameIsPaused = 0;
   global.buttonsPause = 0;
@@ -79,10 +81,9 @@ void obj_options::on_create() {
   const int d = depth() - kButtonsInFront;
   const bool phone = global.desktopMode == 0;
   const double icon_dx = phone ? 145 : 230;
-  // The cloud page is where the player reaches the cloud screen.
-  const char* icons[] = {"Audio", "Misc", "Code", "Cloud"};
-  for (int i = 0; i < 4; ++i) {
-    auto& icon = w.create<obj_options_btn_icon>(x + (i - 1.5) * icon_dx, y - 120, d);
+  const char* icons[] = {"Audio", "Misc", "Code"};
+  for (int i = 0; i < 3; ++i) {
+    auto& icon = w.create<obj_options_btn_icon>(x + (i - 1) * icon_dx, y - 120, d);
     icon.iconState = icons[i];
     icon.sprite_index = icon_sprite(icons[i]);
   }
@@ -322,6 +323,34 @@ void scp_options_page_close() {
   w.destroy_all<obj_options_display>();
   w.destroy_all<obj_options>();
   w.create<obj_options>(global.midPosX, global.midPosY, front_depth);
+}
+
+// ---- registration ----
+
+// The options screen and one of its pages go; the options screen opens again at the old one's depth.
+void scp_back_to_options(const std::string& page) {
+  int depth = 0;
+  if (auto* old = eng::world().find<obj_options>()) depth = old->depth();
+  destroy_named(page);
+  eng::world().destroy_all<obj_options>();
+  eng::world().create<obj_options>(global.midPosX, global.midPosY, depth);
+}
+
+void install_options() {
+  ScreenRegistration r;
+  r.type = "obj_options";
+  r.tier = 2;
+  r.area = "Options";
+  r.back = [] {
+    if (scp_back_close_keyboard()) return;
+    scp_fade_transition("Main Menu Options Menu", kFadeBlack, 0.1);
+  };
+  // Each page goes back to the front page.
+  for (auto [area, page] : {std::pair{"Options - Audio", "obj_options_audio"}, {"Options - Display", "obj_options_display"},
+                            {"Options - Misc", "obj_options_misc"}})
+    r.more_back.push_back({area, [p = std::string(page)] { scp_back_to_options(p); }});
+  r.menu = scp_menu_slot<obj_btn_options>("obj_btn_options", MenuOffset{375, 60}, MenuOffset{77, 200});
+  scp_register(std::move(r));
 }
 
 }  // namespace game

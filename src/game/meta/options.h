@@ -119,4 +119,10 @@ bool options_input_free();
 // close sound, the page and the front page go, and a new front page is built.
 void scp_options_page_close();
 
+// The options front page again (at its old depth) once `page`, opened over it, is gone.
+void scp_back_to_options(const std::string& page);
+
+// The options screen's place: tier 2, its back steps and its main-menu button.
+void install_options();
+
 }  // namespace game

@@ -61,4 +61,11 @@ bool obj_game_btn_back::hit(double px, double py) const {
   return Instance::hit(px - world().view_x(), py - world().view_y());
 }
 
+// Bird Stack's camera climbs with the stack: the button stays where it is drawn, on the screen.
+void obj_game_btn_back::reach_point(double& px, double& py) const {
+  Instance::reach_point(px, py);
+  px += world().view_x();
+  py += world().view_y();
+}
+
 }  // namespace game

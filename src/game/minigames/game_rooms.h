@@ -30,6 +30,7 @@ class obj_game_btn_back : public eng::Instance {
   void on_draw(eng::Canvas&) override {}
   void on_draw_gui(eng::Canvas& c) override;
   bool hit(double px, double py) const override;
+  void reach_point(double& px, double& py) const override;
 };
 
 // The one switch for smooth filtering of scaled images.

@@ -94,13 +94,10 @@ void install_games_menu() {
   ScreenRegistration r;
   r.type = "obj_games";
   r.make = [](double x, double y, int depth) -> eng::Instance* { return &eng::world().create<obj_games>(x, y, depth); };
+  r.tier = 2;
   r.area = "Games";
-  r.back = [] {
-    destroy_named("obj_games");
-    scp_open_main_menu();
-    global.menuArea = "Main Menu";
-    global.menuTier = 1;
-  };
+  r.back = [] { scp_back_to_main_menu("obj_games"); };
+  r.menu = scp_menu_slot<obj_btn_games>("obj_btn_games", MenuOffset{75, 60}, std::nullopt);
   r.back_close_sound = false;
   scp_register(std::move(r));
 }

@@ -558,12 +558,10 @@ void install_nest() {
   ScreenRegistration nest;
   nest.type = "obj_nest";
   nest.make = [](double x, double y, int depth) -> eng::Instance* { return &eng::world().create<obj_nest>(x, y, depth); };
+  nest.tier = 2;
   nest.area = "Nest";
-  nest.back = [] {
-    scp_fade_transition("Main Menu Nest", kFadeBlack, 0.1);
-    global.menuArea = "Main Menu";
-    global.menuTier = 1;
-  };
+  nest.menu = scp_menu_slot<obj_btn_nest>("obj_btn_nest", MenuOffset{225, -130}, MenuOffset{-230, 10});
+  nest.back = scp_back_by_fade("Main Menu Nest", "Main Menu", 1);
   nest.fades = {
       {"Nest",
        [](obj_fade_transition&) {

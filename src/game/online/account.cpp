@@ -70,24 +70,32 @@ bool quantity_ok(const eng::Value& q) {
   return std::isfinite(d) && d == std::floor(d) && d >= 1 && d <= kMaxGiftQuantity;
 }
 
-// Why a gift row can't be given, or "" when it can.
+// Why a gift row can't be claimed, or "" when it can: a row without an id
+// can't be marked at the service, and a quantity that is not a whole number
+// of 1 or more is left waiting for the operator to mend.
 std::string unclaimable(const eng::Table& g, int r) {
   if (g.get(r, GIFT_OBJECT_ID).to_string().empty() || g.get(r, GIFT_OBJECT_ID) == eng::Value(0))
     return "it has no id";
   const std::string type = g.get(r, GIFT_TYPE).to_string();
-  const eng::Value& item = g.get(r, GIFT_ITEM_ID);
   const eng::Value& q = g.get(r, GIFT_QUANTITY);
+  const bool counted = type == "Hat" || type == "Gift" || type == "Misc" || type == "Feathers" || type == "Shiny Feathers";
+  if (counted && !quantity_ok(q)) return "the quantity " + q.to_string() + " is not 1 or more";
+  return "";
+}
+
+// Why a claimed gift row gives nothing, or "" when it gives its item: a type
+// the game does not know, or an item id that names no item of its kind. Such
+// a row is still marked received, so that it is not offered again.
+std::string gives_nothing(const eng::Table& g, int r) {
+  const std::string type = g.get(r, GIFT_TYPE).to_string();
+  const eng::Value& item = g.get(r, GIFT_ITEM_ID);
   auto need_item = [&](const eng::Table& t) { return item_row(t, item) < 0 ? "no " + type + " has the id " + item.to_string() : ""; };
-  auto need_quantity = [&]() { return quantity_ok(q) ? "" : "the quantity " + q.to_string() + " is not 1 or more"; };
   if (type == "Toy") return need_item(global.itemToys);
   if (type == "Garden") return need_item(global.gardenArea);
-  if (type == "Hat" || type == "Gift" || type == "Misc") {
-    const eng::Table& t = type == "Hat" ? global.itemHats : type == "Gift" ? global.itemGifts : global.itemMisc;
-    std::string why = need_item(t);
-    return why.empty() ? need_quantity() : why;
-  }
-  if (type == "Feathers" || type == "Shiny Feathers") return need_quantity();
-  if (type == "Remove Ads" || type == "Garden Expand") return "";
+  if (type == "Hat") return need_item(global.itemHats);
+  if (type == "Gift") return need_item(global.itemGifts);
+  if (type == "Misc") return need_item(global.itemMisc);
+  if (type == "Feathers" || type == "Shiny Feathers" || type == "Remove Ads" || type == "Garden Expand") return "";
   return "the gift type '" + type + "' is unknown";
 }
 
@@ -568,6 +576,11 @@ void scp_be_gift_claim_answer(obj_be_async& self, bool ok, bool tell) {
   }
   claimed.push_back(id);
   save_claimed(claimed);
+  const std::string why = gives_nothing(g, r);
+  if (!why.empty()) {
+    scp_log("Gift " + id + " gives nothing (" + why + "); it is marked received.");
+    return;
+  }
   grant(g, r);
 }
 

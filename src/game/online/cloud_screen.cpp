@@ -2,6 +2,7 @@
 #include "game/online/cloud_screen.h"
 
 #include <cstdlib>
+#include <tuple>
 
 #include "engine/canvas.h"
 #include "engine/registry.h"
@@ -16,6 +17,7 @@
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/globals.h"
+#include "game/meta/options.h"
 #include "game/online/cloud_gifts_bank.h"
 #include "game/online/cloud_runners.h"
 #include "game/saves/sections.h"
@@ -151,8 +153,7 @@ void obj_options_cloud::on_create() {
   w.destroy_all<obj_btn_close>();
   w.create<obj_btn_close>(x + panel_w() / 2 - 50, y - panel_h() / 2 + 50, depth() - 1);
   global.checkIsInputOpen = 0;
-  if (!platform::cloud_running())
-    platform::cloud_init(setting("PELLOWICK_CLOUD_GAME_ID"), setting("PELLOWICK_CLOUD_GAME_KEY"), global.verNo);
+  scp_cloud_start_client();
   platform::cloud_logout();
   make_btn("stay", "spr_cloud_stay_logged_in", x, y + 80);
   make_btn("login", "spr_btn_Log_in", x, y);
@@ -547,12 +548,87 @@ void obj_cloud_btn_num::on_step() {
   ++addCount;
 }
 
+void scp_cloud_start_client() {
+  if (!platform::cloud_running())
+    platform::cloud_init(setting("PELLOWICK_CLOUD_GAME_ID"), setting("PELLOWICK_CLOUD_GAME_KEY"), global.verNo);
+}
+
+namespace {
+
+// The cloud's pages step back only with no question open over them: an upload,
+// download or bank prompt answered after the page under it went would act
+// from the wrong page.
+bool cloud_back_clear() {
+  bool asking = false;
+  eng::world().for_each<obj_basic_prompt_btn>([&](obj_basic_prompt_btn& b) {
+    asking = asking || b.state == "Cloud - Upload" || b.state == "Cloud - Download" || b.state == "Bank Deposit" ||
+             b.state == "Bank Withdraw";
+  });
+  return scp_back_online_clear() && !asking;
+}
+
+void call(const Hook<void()>& hook) {
+  if (hook) hook();
+}
+
+void back_to_bank(const std::string& kind, const std::string& action_button) {
+  global.menuArea = "Cloud - Bank";
+  destroy_named(action_button);
+  if (navigation_hooks().cloud_bank_back) navigation_hooks().cloud_bank_back(kind);
+  destroy_named("obj_cloud_btn_num");
+  global.gameIsPaused = 0;
+}
+
+// The back steps of the cloud's areas; each plays the close sound once it goes.
+void register_cloud_back_rows() {
+  scp_register_back_row("Cloud", [] {
+    if (!cloud_back_clear() || global.checkIsInputOpen != 0) return;
+    if (scp_back_close_keyboard()) return;
+    scp_snd_btn_close();
+    // Opened from the options, the cloud screen's destruction reopens them (and their area).
+    global.menuArea = "Title Screen";
+    destroy_named("obj_options_cloud");
+  });
+  scp_register_back_row("Cloud - Backup", [] {
+    if (!cloud_back_clear()) return;
+    scp_snd_btn_close();
+    global.menuArea = "Cloud";
+    call(navigation_hooks().cloud_create_main_btns);
+    destroy_named("obj_cloud_btn_upload");
+    destroy_named("obj_cloud_btn_download");
+    global.gameIsPaused = 0;
+  });
+  scp_register_back_row("Cloud - Bank", [] {
+    if (!cloud_back_clear()) return;
+    scp_snd_btn_close();
+    global.menuArea = "Cloud";
+    destroy_named("obj_cloud_bank");
+    call(navigation_hooks().cloud_create_main_btns);
+    global.gameIsPaused = 0;
+  });
+  for (auto [area, kind, button] : {std::tuple{"Cloud - Bank Deposit", "Deposit", "obj_cloud_btn_deposit_action"},
+                                    {"Cloud - Bank Withdraw", "Withdraw", "obj_cloud_btn_withdraw_action"}})
+    scp_register_back_row(area, [k = std::string(kind), b = std::string(button)] {
+      if (!cloud_back_clear()) return;
+      scp_snd_btn_close();
+      back_to_bank(k, b);
+    });
+  // The two warnings close back to the cloud's front page.
+  for (auto [area, warning] : {std::pair{"Cloud Sync Warning", "obj_cloud_sync_warning"},
+                               {"Cloud Backup Warning", "obj_cloud_backup_warning"}})
+    scp_register_back_step(area, [w = std::string(warning)] {
+      global.menuArea = "Cloud";
+      destroy_named(w);
+      global.gameIsPaused = 0;
+    });
+}
+
+}  // namespace
+
 void install_cloud_screen() {
   ScreenRegistration r;
   r.type = "obj_options_cloud";
-  r.make = [](double x, double y, int depth) -> eng::Instance* {
-    return &eng::world().create<obj_options_cloud>(x, y, depth);
-  };
+  r.make = scp_maker<obj_options_cloud>();
   auto start = [](bool upload) {
     destroy_btns({"upload", "download"});
     eng::world().destroy_all<obj_cloud_runner>();
@@ -586,6 +662,7 @@ void install_cloud_screen() {
                {"Bank Deposit", [bank](obj_basic_prompt_yes&) { bank(true); }},
                {"Bank Withdraw", [bank](obj_basic_prompt_yes&) { bank(false); }}};
   scp_register(std::move(r));
+  register_cloud_back_rows();
   navigation_hooks().cloud_create_main_btns = [] { scp_cloud_create_main_btns(); };
   navigation_hooks().cloud_bank_back = [](const std::string&) {
     if (auto* b = eng::world().find<obj_cloud_bank>()) b->page("Bank");

@@ -1,9 +1,9 @@
 #pragma once
-// The cloud screen ("Pimby Bird Cloud"), opened from the options' cloud page:
-// an e-mail log-in (confirmed by the e-mailed link) with its stay-logged-in
-// toggle and help icon, then Sync and Backup (each behind a warning that can
-// be skipped from then on), the backup page with Upload and Download, the
-// feather bank, Gift and Log out.
+// The cloud screen ("Pimby Bird Cloud"), which no menu opens (a development
+// run opens it with C on the title): an e-mail log-in (confirmed by the
+// e-mailed link) with its stay-logged-in toggle and help icon, then Sync and
+// Backup (each behind a warning that can be skipped from then on), the backup
+// page with Upload and Download, the feather bank, Gift and Log out.
 #include <string>
 
 #include "engine/instance.h"
@@ -165,5 +165,9 @@ class obj_cloud_btn_withdraw_action : public obj_cloud_btn {
 // Creates the main page's buttons, each only when none of its kind exists.
 void scp_cloud_create_main_btns();
 void install_cloud_screen();
+
+// Starts the hosted backend's client with the game's id, key and version,
+// unless it is running already (the cloud screen and the options both do).
+void scp_cloud_start_client();
 
 }  // namespace game

@@ -648,14 +648,11 @@ void install_shopkeepers() {
   picker.make = [](double x, double y, int depth) -> eng::Instance* {
     return &eng::world().create<obj_npc_menu>(x, y, depth);
   };
+  picker.tier = 2;
   picker.area = "NPC Menu";
   picker.back_close_sound = false;
-  picker.back = [] {
-    destroy_named("obj_npc_menu");
-    scp_open_main_menu();
-    global.menuArea = "Main Menu";
-    global.menuTier = 1;
-  };
+  picker.back = [] { scp_back_to_main_menu("obj_npc_menu"); };
+  picker.menu = scp_menu_slot<obj_btn_npc>("obj_btn_npc", MenuOffset{225, 60}, MenuOffset{230, 10});
   picker.answers = {{"NPC Gift Food", [](obj_basic_prompt_yes&) { scp_npc_item_give_food(); }}};
   scp_register(std::move(picker));
 
@@ -685,6 +682,7 @@ void install_shopkeepers() {
     ScreenRegistration r;
     r.type = type;
     r.make = [npc](double, double, int) { return create_screen_of(npc); };
+    if (npc == 1) r.tier = 3;  // Josie's screen opens over the photos
     r.area = "NPC " + name;
     r.back = [npc, name] {
       if (npc == 6 || global.npcMenuOrigin != 0) {

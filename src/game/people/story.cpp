@@ -143,7 +143,8 @@ void obj_btn_story_chapter::on_draw(eng::Canvas& c) {
   eng::SpriteDraw d;
   d.x = x;
   d.y = y;
-  d.blend = btnPressed == 1 ? eng::make_colour(255, 235, 150) : eng::c_white;
+  // A locked card does nothing under the pointer, so it does not light up either.
+  d.blend = btnPressed == 1 && unlocked() ? eng::make_colour(255, 235, 150) : eng::c_white;
   c.sprite("spr_panel_200x160", 0, d);
   text_centre(c, x, y - 45, "Chapter " + std::to_string(chapter), "fnt_button_small");
   if (unlocked()) {
@@ -239,24 +240,16 @@ void install_story() {
   ScreenRegistration list;
   list.type = "obj_story";
   list.make = [](double x, double y, int depth) -> eng::Instance* { return &eng::world().create<obj_story>(x, y, depth); };
+  list.tier = 2;
   list.area = "Story";
   list.back_close_sound = false;
-  list.back = [] {
-    destroy_named("obj_story");
-    scp_open_main_menu();
-    global.menuArea = "Main Menu";
-    global.menuTier = 1;
-  };
+  list.back = [] { scp_back_to_main_menu("obj_story"); };
+  list.menu = scp_menu_slot<obj_btn_story>("obj_btn_story", MenuOffset{375, -130}, std::nullopt);
   scp_register(std::move(list));
   ScreenRegistration player;
   player.area = "Story Chapter";
   player.back_close_sound = false;
-  player.back = [] {
-    destroy_named("obj_story_control");
-    scp_open_main_menu();
-    global.menuArea = "Main Menu";
-    global.menuTier = 1;
-  };
+  player.back = [] { scp_back_to_main_menu("obj_story_control"); };
   scp_register(std::move(player));
   story_transition_hooks().story = story_fades;
   story_transition_hooks().npc_events = event_fades;

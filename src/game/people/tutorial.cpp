@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/frame/navigation.h"
 #include "game/frame/prompt.h"
@@ -24,7 +25,8 @@ ArrowPlace tutorial_arrow_place(int stage, bool desktop) {
     case 1: case 14: case 20: case 23: case 28: return {"obj_btn_menu", 0, 70, true};
     case 2: return {"obj_btn_shop", 0, -80};
     case 3: case 7: return desktop ? ArrowPlace{"obj_shop", 360, -150} : ArrowPlace{"obj_shop", 120, 50};
-    case 4: case 8: case 12: return {"obj_shop_buy_yes", 0, -40};
+    // Beside Yes: above it the arrow would cover the item's description and the button.
+    case 4: case 8: case 12: return {"obj_shop_buy_yes", 0, 0, false, ArrowSide::kLeft};
     case 5: case 9: case 13: return {"obj_shop_buy_accept", 0, -40};
     case 6: return {"obj_shop_btn_gifts", 0, -40};
     case 10: return {"obj_shop_btn_hats", 0, -40};
@@ -32,8 +34,10 @@ ArrowPlace tutorial_arrow_place(int stage, bool desktop) {
     case 15: case 24: case 29: return {"obj_btn_inv", 0, -80};
     case 16: case 26: case 31: return desktop ? ArrowPlace{"obj_inv", -360, -150} : ArrowPlace{"obj_inv", -110, -150};
     case 18: return {"foodRight", 0, -50};
-    case 19: return {"obj_btn_fill_food", 0, -60};
-    case 21: return {"obj_btn_whistle", 0, -60};
+    // Beside the button: above it the arrow would cover the page count.
+    case 19: return {"obj_btn_fill_food", 0, 0, false, ArrowSide::kLeft};
+    // Beside the whistle: above it the arrow would cover the games button's label.
+    case 21: return {"obj_btn_whistle", 0, 0, false, ArrowSide::kRight};
     case 25: return {"obj_inv_btn_gifts", 0, -40};
     case 30: return {"obj_inv_btn_hats", 0, -40};
     default: return {};
@@ -80,10 +84,27 @@ void obj_tutorial::on_step() {
     if (!found.empty()) target = found.front();
   }
   if (target == nullptr || !target->alive()) return;
-  x = target->x + p.dx;
-  y = target->y + p.dy;
   turned = p.turned;
-  image_angle = turned ? 180 : 0;
+  side = p.side;
+  if (p.side == ArrowSide::kOffset) {
+    x = target->x + p.dx;
+    y = target->y + p.dy;
+    image_angle = turned ? 180 : 0;
+  } else {
+    // The arrow lies on its side, its tip a small gap from the target's picture.
+    double left = 0, right = 0;
+    if (const eng::SpriteInfo* info = eng::sprites().info(target->sprite_index)) {
+      const double sx = std::abs(target->image_xscale);
+      left = info->xorig * sx;
+      right = (info->width - info->xorig) * sx;
+    }
+    const eng::SpriteInfo* mine = eng::sprites().info(sprite_index);
+    const double half = mine ? mine->height / 2.0 : 50;
+    const bool from_left = p.side == ArrowSide::kLeft;
+    x = from_left ? target->x - left - kArrowSideGap - half : target->x + right + kArrowSideGap + half;
+    y = target->y;
+    image_angle = from_left ? 90 : 270;
+  }
   visible = true;
 }
 
@@ -92,7 +113,10 @@ void obj_tutorial::on_draw(eng::Canvas& c) {
   const double bob = 6 * std::sin(static_cast<double>(world().frame()) / 6.0);
   eng::SpriteDraw d;
   d.x = x;
-  d.y = y + (turned ? -bob : bob);
+  d.y = y;
+  if (side == ArrowSide::kLeft) d.x += bob;
+  else if (side == ArrowSide::kRight) d.x -= bob;
+  else d.y += turned ? -bob : bob;
   d.angle = image_angle;
   c.sprite(sprite_index, 0, d);
 }

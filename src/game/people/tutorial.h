@@ -9,13 +9,25 @@ namespace game {
 
 inline constexpr int kTutorialArrowDepth = -800000;
 
+// Which way the arrow points at its target.
+enum class ArrowSide {
+  kOffset,  // by (dx, dy) from the target, pointing down (up when turned)
+  kLeft,    // just left of the target's picture, pointing right at it
+  kRight,   // just right of the target's picture, pointing left at it
+};
+
 // Where the arrow stands at a stage: beside `target` (an object type; "foodRight"
-// for the right feeder) by (dx, dy), turned half a turn when `turned`.
+// for the right feeder) by (dx, dy), turned half a turn when `turned`; or,
+// where the text or the button over the target would be covered, beside it.
 struct ArrowPlace {
   std::string target;
   double dx = 0, dy = 0;
   bool turned = false;
+  ArrowSide side = ArrowSide::kOffset;
 };
+
+// The gap between the arrow's tip and the side of the target it points at.
+inline constexpr double kArrowSideGap = 6;
 
 // What a stage does with the arrow.
 enum class ArrowRule {
@@ -36,6 +48,7 @@ class obj_tutorial : public eng::Instance {
 
   int desktopMode = 0;
   bool turned = false;
+  ArrowSide side = ArrowSide::kOffset;
 
   // Hidden; the tutorial starts (stage 1) with Josie's welcome.
   void on_create() override;

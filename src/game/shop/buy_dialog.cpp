@@ -136,7 +136,7 @@ void obj_shop_buy::on_create() {
   global.menuArea = "Shop Buy";
   eng::World& w = world();
   // The close button at the dialog's top corner, clear of the "Buy?" ribbon.
-  w.create<obj_btn_close>(x + 262, y - 250, depth() - 2);
+  closeButton = eng::Handle<obj_btn_close>(w.create<obj_btn_close>(x + 262, y - 250, depth() - 2).id());
   w.create<obj_shop_buy_yes>(x - 95, y + 180, depth() - 2);
   w.create<obj_shop_buy_no>(x + 95, y + 180, depth() - 2);
 }
@@ -146,7 +146,7 @@ void obj_shop_buy::on_destroy() {
   w.destroy_all<obj_shop_buy_yes>();
   w.destroy_all<obj_shop_buy_no>();
   w.destroy_all<obj_shop_buy_accept>();
-  w.destroy_all<obj_btn_close>();
+  if (obj_btn_close* close = closeButton.get()) close->destroy();
   global.menuArea = "Main Shop Menu";
 }
 
@@ -257,7 +257,9 @@ bool scp_shop_buy_yes(obj_shop_buy_yes& self) {
     w.create<obj_shop_buy_accept>(d ? d->x : global.ww / 2, (d ? d->y : global.hh / 2) + 120,
                                   (d ? d->depth() : self.depth()) - 3);
     self.destroy();
-    w.destroy_all<obj_btn_close>();
+    // The thank-you view is left by its OK alone.
+    if (d)
+      if (obj_btn_close* close = d->closeButton.get()) close->destroy();
   }
   scp_data_save("feathers");
   scp_update_feather_display("Snap");

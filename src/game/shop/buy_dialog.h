@@ -7,6 +7,8 @@
 
 #include "engine/instance.h"
 #include "engine/value.h"
+#include "engine/world.h"
+#include "game/frame/back.h"
 #include "game/frame/button.h"
 
 namespace game {
@@ -39,6 +41,8 @@ class obj_shop_buy : public eng::Instance {
   eng::Colour dollHatColor = 0;
   int tab = 0;         // the kind on offer: 0 toy, 1 treat, 2 hat, 3 misc
   int boughtItem = 0;  // 1 after a purchase: the thank-you view
+  // The dialog's own close button; the shop's stays when the dialog goes.
+  eng::Handle<obj_btn_close> closeButton;
 
   void on_create() override;
   void on_destroy() override;

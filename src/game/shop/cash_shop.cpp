@@ -316,9 +316,11 @@ void install_cash_shop() {
   if (const char* v = std::getenv("PELLOWICK_HELP_URL")) cash_shop_help_url() = v;
   ScreenRegistration r;
   r.type = "obj_iap_shop_control";
-  r.make = [](double x, double y, int depth) -> eng::Instance* {
-    return &eng::world().create<obj_iap_shop_control>(x, y, depth);
-  };
+  r.make = scp_maker<obj_iap_shop_control>();
+  r.tier = 2;
+  r.area = "Cash Shop";
+  r.back = scp_back_by_fade("Main From Cash Shop", "Main Menu", 1);
+  r.menu = scp_menu_slot<obj_btn_cash_shop>("obj_btn_cash_shop", std::nullopt, MenuOffset{230, -180});
   r.fades = {{"Cash Shop",
               [](obj_fade_transition&) {
                 destroy_named("obj_main_menu");

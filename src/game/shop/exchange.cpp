@@ -1,5 +1,6 @@
 #include "game/shop/exchange.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -77,7 +78,9 @@ void obj_shop_fexchange::on_user(int n) {
 
 void obj_shop_fexchange::on_draw(eng::Canvas& c) {
   scp_draw_fadebg(c);
-  c.sprite("spr_panel_680x460", 0, {x, y, 1, 1, 0, eng::c_white, 1});
+  // 680 wide, narrower on a phone so the window stays on the screen (both cards and the X still fit).
+  const int width = global.desktopMode == 1 ? 680 : std::min(680, static_cast<int>(global.ww) - 20);
+  c.sprite("spr_panel_" + std::to_string(width) + "x460", 0, {x, y, 1, 1, 0, eng::c_white, 1});
   c.sprite("spr_panel_300x66", 0, {x, y - 150, 1, 1, 0, eng::c_white, 1});
   c.set_font("fnt_main");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
@@ -149,10 +152,19 @@ void obj_shop_fexchange_btn::on_draw(eng::Canvas& c) {
 void install_exchange() {
   ScreenRegistration r;
   r.type = "obj_btn_exchange_feathers";
-  r.make = [](double x, double y, int depth) -> eng::Instance* {
-    return &eng::world().create<obj_btn_exchange_feathers>(x, y, depth);
-  };
+  r.make = scp_maker<obj_btn_exchange_feathers>();
   scp_register(std::move(r));
+  ScreenRegistration window;
+  window.type = "obj_shop_fexchange";
+  window.area = "Feather Exchange";
+  window.back = scp_back_by_close("obj_shop_fexchange", "Main Shop Menu", 2);
+  // Its question closes back to it.
+  window.more_back = {{"Feather Exchange Prompt", [] {
+                         destroy_named("obj_basic_prompt");
+                         global.menuArea = "Feather Exchange";
+                         global.menuTier = 3;
+                       }}};
+  scp_register(std::move(window));
 }
 
 }  // namespace game

@@ -195,11 +195,13 @@ void obj_inv::on_create() {
   select_tab(0);
   global.page = 1;
   global.itemHeight = scp_inv_page_count(global.invToysHeight, inv_page_size());
-  const double tab_dx[] = {-225, -75, 75, 225};
-  w.create<obj_inv_btn_toys>(x + tab_dx[0], y - 200, depth() - 3);
-  w.create<obj_inv_btn_gifts>(x + tab_dx[1], y - 200, depth() - 3);
-  w.create<obj_inv_btn_hats>(x + tab_dx[2], y - 200, depth() - 3);
-  w.create<obj_inv_btn_misc>(x + tab_dx[3], y - 200, depth() - 3);
+  // The shop's row of tabs: a step apart that leaves a gap, and within a phone's width.
+  const TabRow row = scp_tab_row(4);
+  eng::Instance* tabs[] = {&w.create<obj_inv_btn_toys>(x + row.dx(0, 4), y - 200, depth() - 3),
+                           &w.create<obj_inv_btn_gifts>(x + row.dx(1, 4), y - 200, depth() - 3),
+                           &w.create<obj_inv_btn_hats>(x + row.dx(2, 4), y - 200, depth() - 3),
+                           &w.create<obj_inv_btn_misc>(x + row.dx(3, 4), y - 200, depth() - 3)};
+  for (eng::Instance* t : tabs) t->image_xscale = row.scale;
   const double arrow_dx = global.desktopMode == 1 ? 560 : 300;
   w.create<obj_inv_btn_larrow>(x - arrow_dx, y + 20, depth() - 3);
   w.create<obj_inv_btn_rarrow>(x + arrow_dx, y + 20, depth() - 3);
@@ -270,40 +272,7 @@ void scp_inv_prev_page() { turn_page(-1); }
 
 // ---- tabs ----
 
-void obj_inv_btn_tab::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_tab";
-  image_speed = 0;
-}
-void obj_inv_btn_toys::on_create() {
-  obj_inv_btn_tab::on_create();
-  tab = 0;
-  label = "Toys";
-}
-void obj_inv_btn_gifts::on_create() {
-  obj_inv_btn_tab::on_create();
-  tab = 1;
-  label = "Treats";
-}
-void obj_inv_btn_hats::on_create() {
-  obj_inv_btn_tab::on_create();
-  tab = 2;
-  label = "Hats";
-}
-void obj_inv_btn_misc::on_create() {
-  obj_inv_btn_tab::on_create();
-  tab = 3;
-  label = "Misc";
-}
-
-void obj_inv_btn_tab::on_left_held() {
-  if (global.menuTier == 2) pressed = 1;
-}
-
-void obj_inv_btn_tab::on_global_left_release() {
-  obj_generic_btn::on_global_left_release();
-  pressed = 0;
-}
+bool obj_inv_btn_tab::is_open() const { return inv_open_tab() == tab; }
 
 void obj_inv_btn_tab::on_left_release() {
   if (tutorial()) {
@@ -331,44 +300,15 @@ void obj_inv_btn_tab::on_left_release() {
   scp_inv_show_tab(tab);
 }
 
-void obj_inv_btn_tab::on_draw(eng::Canvas& c) {
-  const bool on = pressed == 1 || inv_open_tab() == tab;
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  c.sprite(sprite_index, on ? 1 : 0, d);
-  c.set_font("fnt_main");
-  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
-  c.set_colour(on ? kBrown : eng::c_white);
-  c.text(x, y - 3, label);
-  if (on) {
-    eng::SpriteDraw a;
-    a.x = x;
-    a.y = y + 28;
-    c.sprite("spr_shop_tab_arrow", 0, a);
-  }
-}
-
 // ---- arrows ----
 
-void obj_inv_btn_larrow::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_arrow";
-  image_xscale = -1;
-}
-void obj_inv_btn_larrow::on_left_release() {
+void obj_inv_page_arrow::turn(int step) {
   if (!visible || global.gameIsPaused != 0 || tutorial() || global.menuTier != 2) return;
   scp_snd_btn_click();
-  scp_inv_prev_page();
-}
-void obj_inv_btn_rarrow::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_arrow";
-}
-void obj_inv_btn_rarrow::on_left_release() {
-  if (!visible || global.gameIsPaused != 0 || tutorial() || global.menuTier != 2) return;
-  scp_snd_btn_click();
-  scp_inv_next_page();
+  if (step < 0)
+    scp_inv_prev_page();
+  else
+    scp_inv_next_page();
 }
 
 // ---- extra buttons ----
@@ -672,7 +612,18 @@ void obj_inv_item::on_draw(eng::Canvas& c) {
 void install_inventory() {
   ScreenRegistration r;
   r.type = "obj_inv";
-  r.make = [](double x, double y, int depth) -> eng::Instance* { return &eng::world().create<obj_inv>(x, y, depth); };
+  r.make = scp_maker<obj_inv>();
+  r.tier = 2;
+  r.area = "Main Inv Menu";
+  r.back = [] { scp_back_to_main_menu("obj_inv"); };
+  // Opened from a garden bird, the inventory goes straight back to the garden.
+  r.more_back = {{"Main Inv Menu Garden Shortcut", [] {
+                    scp_ad_menu_y_GARDEN();
+                    destroy_named("obj_inv");
+                    global.menuArea = "None";
+                    global.menuTier = 0;
+                  }}};
+  r.menu = scp_menu_slot<obj_btn_inv>("obj_btn_inv", MenuOffset{-225, -130}, MenuOffset{-77, -180});
   r.fades = {{"Inv From Sell",
               [](obj_fade_transition&) {
                 eng::world().create<obj_inv>(global.ww / 2, global.hh / 2, kInvDepth);

@@ -8,6 +8,7 @@
 
 #include "engine/instance.h"
 #include "game/frame/button.h"
+#include "game/frame/paging.h"
 #include "game/hook.h"
 
 namespace game {
@@ -41,43 +42,37 @@ class obj_inv : public eng::Instance {
 };
 
 // A tab button; the kind is 0 Toys, 1 Treats, 2 Hats, 3 Misc.
-class obj_inv_btn_tab : public obj_generic_btn {
-  OBJECT_TYPE(obj_inv_btn_tab, obj_generic_btn)
-  int tab = 0;
-  std::string label;
-  int pressed = 0;
-  void on_create() override;
-  void on_left_held() override;
-  void on_global_left_release() override;
+class obj_inv_btn_tab : public obj_tab_btn {
+  OBJECT_TYPE(obj_inv_btn_tab, obj_tab_btn)
+  obj_inv_btn_tab() { arrowDy = 28; }
   void on_left_release() override;
-  void on_draw(eng::Canvas& c) override;
+  bool is_open() const override;
 };
-class obj_inv_btn_toys : public obj_inv_btn_tab {
-  OBJECT_TYPE(obj_inv_btn_toys, obj_inv_btn_tab)
-  void on_create() override;
-};
-class obj_inv_btn_gifts : public obj_inv_btn_tab {
-  OBJECT_TYPE(obj_inv_btn_gifts, obj_inv_btn_tab)
-  void on_create() override;
-};
-class obj_inv_btn_hats : public obj_inv_btn_tab {
-  OBJECT_TYPE(obj_inv_btn_hats, obj_inv_btn_tab)
-  void on_create() override;
-};
-class obj_inv_btn_misc : public obj_inv_btn_tab {
-  OBJECT_TYPE(obj_inv_btn_misc, obj_inv_btn_tab)
-  void on_create() override;
-};
+#define PW_INV_TAB(name, number, text)                        \
+  class name : public obj_inv_btn_tab {                       \
+    OBJECT_TYPE(name, obj_inv_btn_tab)                        \
+    void on_create() override {                             \
+      obj_inv_btn_tab::on_create();                           \
+      name_tab(number, text);                               \
+    }                                                       \
+  };
+PW_INV_TAB(obj_inv_btn_toys, 0, "Toys")
+PW_INV_TAB(obj_inv_btn_gifts, 1, "Treats")
+PW_INV_TAB(obj_inv_btn_hats, 2, "Hats")
+PW_INV_TAB(obj_inv_btn_misc, 3, "Misc")
+#undef PW_INV_TAB
 
-class obj_inv_btn_larrow : public obj_generic_btn {
-  OBJECT_TYPE(obj_inv_btn_larrow, obj_generic_btn)
-  void on_create() override;
-  void on_left_release() override;
+// The page arrows: left turns to the previous page, right to the next.
+class obj_inv_page_arrow : public obj_page_arrow {
+  OBJECT_TYPE(obj_inv_page_arrow, obj_page_arrow)
+  void turn(int step) override;
 };
-class obj_inv_btn_rarrow : public obj_generic_btn {
-  OBJECT_TYPE(obj_inv_btn_rarrow, obj_generic_btn)
-  void on_create() override;
-  void on_left_release() override;
+class obj_inv_btn_larrow : public obj_inv_page_arrow {
+  OBJECT_TYPE(obj_inv_btn_larrow, obj_inv_page_arrow)
+  obj_inv_btn_larrow() { step = -1; }
+};
+class obj_inv_btn_rarrow : public obj_inv_page_arrow {
+  OBJECT_TYPE(obj_inv_btn_rarrow, obj_inv_page_arrow)
 };
 
 // A labelled button below the panel; `act` runs on a release it accepts.

@@ -7,10 +7,10 @@ namespace game {
 const std::vector<MiscEntry>& misc_entries() {
   // id, name, price, shiny, type, held by a new player, owned by a new player, description
   static const std::vector<MiscEntry> misc = {
-      {1, "Basic Seed", 0, 0, "Seed", 1, 1, "Plain seed that never runs out. Every bird will come for it."},
-      {2, "Berry Seed", 150, 0, "Seed", 0, 0, "A sweet mix that lasts longer in the feeder."},
-      {3, "Nutty Seed", 10, 1, "Seed", 0, 0, "A crunchy mix of nuts that birds gobble up."},
-      {4, "Golden Seed", 20, 1, "Seed", 0, 0, "A rare golden mix that keeps birds coming for ages."},
+      {1, "Basic Seed", 0, 0, "Seed", 1, 1, "Plain seed, free to put out as often as you like. It lasts 2 hours in the feeder."},
+      {2, "Berry Seed", 150, 0, "Seed", 0, 0, "A sweet mix that lasts 3 and a half hours in the feeder, the longest of all."},
+      {3, "Nutty Seed", 10, 1, "Seed", 0, 0, "A crunchy mix of nuts. Birds gobble it up in 2 hours."},
+      {4, "Golden Seed", 20, 1, "Seed", 0, 0, "A rare golden mix that keeps birds coming for 3 hours."},
       {5, "Whistle", 5, 1, "Whistle", 1, 1, "Blow it to call a bird to every toy in the garden at once."},
       {6, "Heart Sticker", 50, 0, "Sticker", 0, 0, "A red heart to stick on your photos."},
       {7, "Star Sticker", 50, 0, "Sticker", 0, 0, "A bright gold star for your photos."},

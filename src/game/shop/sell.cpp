@@ -254,6 +254,12 @@ bool scp_sell_one(const SellOffer& offer) {
 void install_sell() {
   ScreenRegistration r;
   r.type = "obj_sell";
+  r.area = "Sell Shortcut";
+  r.back = [] { scp_fade_transition("Inv From Sell", kFadeBlack, 0.1); };
+  r.more_back = {{"Sell Confirm Shortcut", [] {
+                    destroy_named("obj_sell_confirm");
+                    global.menuArea = "Sell Shortcut";
+                  }}};
   r.fades = {{"Sell Shortcut",
               [](obj_fade_transition&) {
                 global.menuArea = "Sell Shortcut";

@@ -175,8 +175,8 @@ void scp_shop_gifts_order() {
   append_plain(global.shopGifts, SHOP_TREAT_ID, 2);
 }
 
-// Misc items on offer: the three seed mixes that run out, the whistle and the
-// stickers (the basic seed never runs out and is not sold).
+// Misc items on offer: the three seed mixes that are used up, the whistle and
+// the stickers (the basic seed is free and never used up, so it is not sold).
 void scp_shop_misc_order() {
   const int last = static_cast<int>(misc_entries().size());
   for (int id = 2; id <= last; ++id) append_plain(global.shopMisc, SHOP_MISC_ID, id);

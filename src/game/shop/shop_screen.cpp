@@ -189,15 +189,12 @@ void obj_shop::on_create() {
 
   const bool desktop = global.desktopMode == 1;
   const double tabs_y = y - 215;
-  // On phones the four tabs share the screen's width, so none runs off it.
-  const double tab_step = desktop ? 180 : std::min(180.0, (global.ww - 16) / 4);
-  const double tab_scale = std::min(1.0, (tab_step - 6) / 170);
-  const double tab_dx[] = {-1.5 * tab_step, -0.5 * tab_step, 0.5 * tab_step, 1.5 * tab_step};
-  eng::Instance* tabs[] = {&w.create<obj_shop_btn_toys>(x + tab_dx[0], tabs_y, depth() - 3),
-                           &w.create<obj_shop_btn_gifts>(x + tab_dx[1], tabs_y, depth() - 3),
-                           &w.create<obj_shop_btn_hats>(x + tab_dx[2], tabs_y, depth() - 3),
-                           &w.create<obj_shop_btn_misc>(x + tab_dx[3], tabs_y, depth() - 3)};
-  for (eng::Instance* t : tabs) t->image_xscale = tab_scale;
+  const TabRow row = scp_tab_row(4);
+  eng::Instance* tabs[] = {&w.create<obj_shop_btn_toys>(x + row.dx(0, 4), tabs_y, depth() - 3),
+                           &w.create<obj_shop_btn_gifts>(x + row.dx(1, 4), tabs_y, depth() - 3),
+                           &w.create<obj_shop_btn_hats>(x + row.dx(2, 4), tabs_y, depth() - 3),
+                           &w.create<obj_shop_btn_misc>(x + row.dx(3, 4), tabs_y, depth() - 3)};
+  for (eng::Instance* t : tabs) t->image_xscale = row.scale;
   // The arrows stand beside the cards and inside the screen.
   const double arrow_dx = desktop ? 560 : global.ww / 2 - 44;
   w.create<obj_shop_btn_larrow>(x - arrow_dx, y + 40, depth() - 3);
@@ -267,40 +264,7 @@ void obj_shop_title::on_create() {
 
 // ---- tabs ----
 
-void obj_shop_btn_tab::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_tab";
-  image_speed = 0;
-}
-void obj_shop_btn_toys::on_create() {
-  obj_shop_btn_tab::on_create();
-  tab = 0;
-  label = "Toys";
-}
-void obj_shop_btn_gifts::on_create() {
-  obj_shop_btn_tab::on_create();
-  tab = 1;
-  label = "Treats";
-}
-void obj_shop_btn_hats::on_create() {
-  obj_shop_btn_tab::on_create();
-  tab = 2;
-  label = "Hats";
-}
-void obj_shop_btn_misc::on_create() {
-  obj_shop_btn_tab::on_create();
-  tab = 3;
-  label = "Misc";
-}
-
-void obj_shop_btn_tab::on_left_held() {
-  if (global.menuTier == 2) pressed = 1;
-}
-
-void obj_shop_btn_tab::on_global_left_release() {
-  obj_generic_btn::on_global_left_release();
-  pressed = 0;
-}
+bool obj_shop_btn_tab::is_open() const { return shop_open_tab() == tab; }
 
 void obj_shop_btn_tab::on_left_release() {
   if (tutorial()) {
@@ -320,54 +284,21 @@ void obj_shop_btn_tab::on_left_release() {
   if (obj_shop* s = shop()) s->copy_page_label();
 }
 
-void obj_shop_btn_tab::on_draw(eng::Canvas& c) {
-  const bool on = pressed == 1 || shop_open_tab() == tab;
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = image_xscale;
-  c.sprite(sprite_index, on ? 1 : 0, d);
-  c.set_font("fnt_main");
-  c.set_colour(on ? kBrown : eng::c_white);
-  scp_draw_text_fit(c, {x, y - 3, 150 * image_xscale, 56}, label, false);
-  if (on) {
-    eng::SpriteDraw a;
-    a.x = x;
-    a.y = y + 45;
-    c.sprite("spr_shop_tab_arrow", 0, a);
-  }
-}
-
 // ---- arrows ----
 
-void obj_shop_btn_larrow::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_arrow";
-  image_xscale = -1;
-}
-
-void obj_shop_btn_larrow::on_left_release() {
+void obj_shop_page_arrow::turn(int step) {
   if (global.gameIsPaused != 0 || tutorial()) return;
   if (global.menuTier == 2) {
     scp_snd_btn_click();
-    scp_shop_prev_page();
+    if (step < 0)
+      scp_shop_prev_page();
+    else
+      scp_shop_next_page();
   } else if (global.menuTier == 3) {
-    scp_shop_prev_page_desc();
-  }
-}
-
-void obj_shop_btn_rarrow::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_arrow";
-}
-
-void obj_shop_btn_rarrow::on_left_release() {
-  if (global.gameIsPaused != 0 || tutorial()) return;
-  if (global.menuTier == 2) {
-    scp_snd_btn_click();
-    scp_shop_next_page();
-  } else if (global.menuTier == 3) {
-    scp_shop_next_page_desc();
+    if (step < 0)
+      scp_shop_prev_page_desc();
+    else
+      scp_shop_next_page_desc();
   }
 }
 
@@ -559,12 +490,10 @@ void scp_shop_register() {
   ScreenRegistration r;
   r.type = "obj_shop";
   r.make = [](double x, double y, int depth) -> eng::Instance* { return &eng::world().create<obj_shop>(x, y, depth); };
+  r.tier = 2;
   r.area = "Main Shop Menu";
-  r.back = [] {
-    scp_fade_transition("Main Menu Shop Menu", kFadeBlack, 0.1);
-    global.menuArea = "Main Menu";
-    global.menuTier = 1;
-  };
+  r.menu = scp_menu_slot<obj_btn_shop>("obj_btn_shop", MenuOffset{-75, -130}, MenuOffset{77, -180});
+  r.back = scp_back_by_fade("Main Menu Shop Menu", "Main Menu", 1);
   r.fades = {{"Shop",
               [](obj_fade_transition&) {
                 scp_ads_popup_show();
@@ -577,12 +506,13 @@ void scp_shop_register() {
                 scp_open_main_menu();
               }}};
   scp_register(std::move(r));
-  // Back from the buy dialog to the shop's list.
-  scp_register_back_step("Shop Buy", [] {
-    destroy_named("obj_shop_buy");
-    global.menuArea = "Main Shop Menu";
-    global.menuTier = 2;
-  });
+  // The buy dialog; back from it to the shop's list.
+  ScreenRegistration buy;
+  buy.type = "obj_shop_buy";
+  buy.tier = 3;
+  buy.area = "Shop Buy";
+  buy.back = scp_back_by_close("obj_shop_buy", "Main Shop Menu", 2);
+  scp_register(std::move(buy));
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 
 #include "engine/instance.h"
 #include "game/frame/button.h"
+#include "game/frame/paging.h"
 
 namespace game {
 
@@ -37,47 +38,36 @@ class obj_shop_title : public eng::Instance {
 };
 
 // A tab button; the kind is 0 Toys, 1 Treats, 2 Hats, 3 Misc.
-class obj_shop_btn_tab : public obj_generic_btn {
-  OBJECT_TYPE(obj_shop_btn_tab, obj_generic_btn)
-
-  int tab = 0;
-  std::string label;
-  int pressed = 0;  // held on it at menu tier 2; cleared by any release
-
-  void on_create() override;
-  void on_left_held() override;
-  void on_global_left_release() override;
+class obj_shop_btn_tab : public obj_tab_btn {
+  OBJECT_TYPE(obj_shop_btn_tab, obj_tab_btn)
   void on_left_release() override;
-  void on_draw(eng::Canvas& c) override;
+  bool is_open() const override;
 };
-
-class obj_shop_btn_toys : public obj_shop_btn_tab {
-  OBJECT_TYPE(obj_shop_btn_toys, obj_shop_btn_tab)
-  void on_create() override;
-};
-class obj_shop_btn_gifts : public obj_shop_btn_tab {
-  OBJECT_TYPE(obj_shop_btn_gifts, obj_shop_btn_tab)
-  void on_create() override;
-};
-class obj_shop_btn_hats : public obj_shop_btn_tab {
-  OBJECT_TYPE(obj_shop_btn_hats, obj_shop_btn_tab)
-  void on_create() override;
-};
-class obj_shop_btn_misc : public obj_shop_btn_tab {
-  OBJECT_TYPE(obj_shop_btn_misc, obj_shop_btn_tab)
-  void on_create() override;
-};
+#define PW_SHOP_TAB(name, number, text)                        \
+  class name : public obj_shop_btn_tab {                       \
+    OBJECT_TYPE(name, obj_shop_btn_tab)                        \
+    void on_create() override {                             \
+      obj_shop_btn_tab::on_create();                           \
+      name_tab(number, text);                               \
+    }                                                       \
+  };
+PW_SHOP_TAB(obj_shop_btn_toys, 0, "Toys")
+PW_SHOP_TAB(obj_shop_btn_gifts, 1, "Treats")
+PW_SHOP_TAB(obj_shop_btn_hats, 2, "Hats")
+PW_SHOP_TAB(obj_shop_btn_misc, 3, "Misc")
+#undef PW_SHOP_TAB
 
 // The page arrows: left turns to the previous page, right to the next.
-class obj_shop_btn_larrow : public obj_generic_btn {
-  OBJECT_TYPE(obj_shop_btn_larrow, obj_generic_btn)
-  void on_create() override;
-  void on_left_release() override;
+class obj_shop_page_arrow : public obj_page_arrow {
+  OBJECT_TYPE(obj_shop_page_arrow, obj_page_arrow)
+  void turn(int step) override;
 };
-class obj_shop_btn_rarrow : public obj_generic_btn {
-  OBJECT_TYPE(obj_shop_btn_rarrow, obj_generic_btn)
-  void on_create() override;
-  void on_left_release() override;
+class obj_shop_btn_larrow : public obj_shop_page_arrow {
+  OBJECT_TYPE(obj_shop_btn_larrow, obj_shop_page_arrow)
+  obj_shop_btn_larrow() { step = -1; }
+};
+class obj_shop_btn_rarrow : public obj_shop_page_arrow {
+  OBJECT_TYPE(obj_shop_btn_rarrow, obj_shop_page_arrow)
 };
 
 // One item slot of the open tab.

@@ -20,6 +20,7 @@
 #include "game/globals.h"
 #include "game/shop/item_catalogue.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 namespace album_test {
 
@@ -30,11 +31,7 @@ class AlbumFixture {
  public:
   explicit AlbumFixture(bool phone) : h(false, phone) {
     using namespace game;
-    art::register_all();
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
+    test::open_empty_room(h.world());
     set_sound_backend(&audio);
     global.desktopMode = phone ? 0 : 1;
     global.ww = phone ? 640 : 1920;

@@ -9,6 +9,7 @@
 #include "game/globals.h"
 #include "game/online/account.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -41,10 +42,7 @@ class AlertTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::add_frame_sprites();
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
+    test::open_empty_room(h.world(), false);
   }
   obj_alert_message* box() { return h.world().find<obj_alert_message>(); }
   obj_alert_OK* ok() { return h.world().find<obj_alert_OK>(); }

@@ -18,6 +18,7 @@
 #include "game/shop/item_catalogue.h"
 #include "game/item_columns.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -31,10 +32,7 @@ class AwardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::add_frame_sprites();
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
+    test::open_empty_room(h.world(), false);
     set_sound_backend(&audio);
     scp_birddb();
     scp_itemdb_toys();

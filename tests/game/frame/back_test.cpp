@@ -28,6 +28,7 @@
 #include "game/people/story.h"
 #include "game/shop/shop_screen.h"
 #include "game/shop/stores.h"
+#include "game/wiring.h"
 #include "support/harness.h"
 
 using namespace game;
@@ -45,6 +46,8 @@ class BackStepTest : public ::testing::Test {
     h.world().start_room("rm_birds_desktop");
     set_sound_backend(&mixer);
     global.tutorialOn = 0;
+    // Every screen registers the rows of its own areas.
+    install_screens();
     // The account screen and the shop register their areas' rows themselves.
     install_account_screen();
     scp_shop_register();

@@ -9,6 +9,7 @@
 #include "game/frame/frame_sprites.h"
 #include "game/globals.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -36,10 +37,7 @@ class ButtonTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::add_frame_sprites();
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
+    test::open_empty_room(h.world(), false);
   }
   void move(double x, double y) {
     h.world().queue_input({eng::InputKind::Move, x, y});

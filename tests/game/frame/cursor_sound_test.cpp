@@ -10,6 +10,7 @@
 #include "game/frame/sound.h"
 #include "game/globals.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -68,10 +69,7 @@ TEST(Cursor, FollowsThePointerAndHidesThePlainPointerOnPhones) {
   test::add_frame_sprites();
   for (int desktop : {1, 0}) {
     test::Harness h;
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
+    test::open_empty_room(h.world(), false);
     global.desktopMode = desktop;
     scp_create_cursor();
     scp_create_cursor();

@@ -14,6 +14,7 @@
 #include "game/saves/wallet.h"
 #include "game/saves/save_fixture.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -36,10 +37,7 @@ class obj_shop_fexchange : public eng::Instance {
 class FeatherCounterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
+    test::open_empty_room(h.world(), false);
     feather_counter_prompt = [this](const std::string& key) { prompts.push_back(key); };
   }
   void TearDown() override { feather_counter_prompt = nullptr; }
@@ -270,6 +268,10 @@ TEST_F(FeatherCounterTest, RefusedPurchases) {
     if (ac.notice) {
       EXPECT_EQ(notice()->x, ac.x);
       EXPECT_EQ(notice()->y, ac.y);
+      // The notice shows the lacking currency's feather, as plainly for shiny feathers as for feathers.
+      EXPECT_EQ(notice()->image_index, std::string(ac.kind) == "shinyfeathers" ? 1 : 0);
+      h.frames(3);
+      EXPECT_EQ(notice()->image_index, std::string(ac.kind) == "shinyfeathers" ? 1 : 0) << "it does not animate";
     }
     EXPECT_EQ(prompts, ac.prompt ? std::vector<std::string>{"Cash Shop"} : std::vector<std::string>{});
   }

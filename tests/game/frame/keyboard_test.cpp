@@ -8,12 +8,14 @@
 
 #include "art/art.h"
 #include "engine/world.h"
+#include "game/meta/options.h"
 #include "game/frame/back.h"
 #include "game/frame/frame_sprites.h"
 #include "game/frame/keyboard.h"
 #include "game/frame/sound.h"
 #include "game/globals.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -28,11 +30,9 @@ class KeyboardTest : public ::testing::Test {
   void SetUp() override {
     art::register_all();
     test::add_frame_sprites();
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
+    test::open_empty_room(h.world(), false);
     set_sound_backend(&mixer);
+    install_options();  // the options' back step, which an open keyboard holds up
   }
   void TearDown() override {
     set_sound_backend(nullptr);

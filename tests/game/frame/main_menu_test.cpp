@@ -16,6 +16,7 @@
 #include "game/frame/screen.h"
 #include "game/frame/screen_stand_ins.h"
 #include "game/globals.h"
+#include "game/wiring.h"
 #include "support/harness.h"
 
 using namespace game;
@@ -35,6 +36,9 @@ class MainMenuTest : public ::testing::TestWithParam<bool> {
     h.world().start_room(GetParam() ? "rm_birds_desktop" : "rm_birds");
     test::quiet_garden_room();
     global.tutorialOn = 0;
+    // The screens' registrations place the buttons; the buttons' own actions stay unset.
+    install_screens();
+    scp_clear_menu_buttons();
     for (const char* t : {"obj_birds", "obj_inv", "obj_npc_menu", "obj_story", "obj_games"})
       scp_register_screen(t, [t](double x, double y, int d) -> eng::Instance* { return &make_named(t, x, y, d); });
     // The screens behind the fade buttons register their fades once built; these stand in.

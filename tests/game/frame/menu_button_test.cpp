@@ -15,6 +15,7 @@
 #include "game/rooms.h"
 #include "game/frame/screen.h"
 #include "game/globals.h"
+#include "game/wiring.h"
 #include "game/frame/screen_stand_ins.h"
 #include "support/harness.h"
 
@@ -34,6 +35,8 @@ class MenuButtonTest : public ::testing::Test {
     test::quiet_garden_room();
     global.tutorialOn = 0;
     global.tutorialStage = -1;
+    // The screens' registrations give their tiers.
+    install_screens();
   }
   obj_btn_menu& menu_button() { return h.world().create<obj_btn_menu>(global.ww - 80, 80, -2000); }
   test::Harness h;

@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "art/art.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "game/frame/menu_button.h"
+#include "game/frame/screen_stand_ins.h"
 #include "game/globals.h"
 #include "game/hook.h"
+#include "game/rooms.h"
+#include "game/wiring.h"
 #include "support/harness.h"
 
 using namespace game;
@@ -87,3 +92,152 @@ TEST(Navigation, MissingPartsLogNotBuiltOnce) {
   hook = [](int n) { return n * 2; };
   EXPECT_EQ(hook(4), 8);
 }
+
+// ---- a screen of each tier, registered as docs/ARCHITECTURE.md's recipe says ----
+
+namespace {
+
+// A panel over the garden (tier 1), a screen opened from the main menu (tier 2)
+// and a dialog over that screen (tier 3). Each names its menu area when made.
+class obj_dummy_panel : public eng::Instance {
+  OBJECT_TYPE(obj_dummy_panel, eng::Instance)
+  void on_create() override { global.menuArea = "Dummy Panel"; }
+};
+class obj_dummy_screen : public eng::Instance {
+  OBJECT_TYPE(obj_dummy_screen, eng::Instance)
+  void on_create() override { global.menuArea = "Dummy Screen"; }
+};
+class obj_dummy_dialog : public eng::Instance {
+  OBJECT_TYPE(obj_dummy_dialog, eng::Instance)
+  void on_create() override { global.menuArea = "Dummy Dialog"; }
+};
+
+void install_dummy_screens() {
+  ScreenRegistration panel;
+  panel.type = "obj_dummy_panel";
+  panel.make = scp_maker<obj_dummy_panel>();
+  panel.tier = 1;
+  panel.area = "Dummy Panel";
+  panel.back = [] {
+    destroy_named("obj_dummy_panel");
+    global.menuArea = "None";
+    global.menuTier = 0;
+  };
+  scp_register(std::move(panel));
+
+  ScreenRegistration screen;
+  screen.type = "obj_dummy_screen";
+  screen.make = scp_maker<obj_dummy_screen>();
+  screen.tier = 2;
+  screen.area = "Dummy Screen";
+  screen.back = [] { scp_back_to_main_menu("obj_dummy_screen"); };
+  screen.menu = MainMenuButton{};
+  screen.menu->look = "games";
+  screen.menu->title = "dummy";
+  screen.menu->desktop = MenuOffset{-375, 215};
+  screen.menu->phone = MenuOffset{-230, 360};
+  scp_register(std::move(screen));
+
+  ScreenRegistration dialog;
+  dialog.type = "obj_dummy_dialog";
+  dialog.make = scp_maker<obj_dummy_dialog>();
+  dialog.tier = 3;
+  dialog.area = "Dummy Dialog";
+  dialog.back = [] {
+    destroy_named("obj_dummy_dialog");
+    global.menuArea = "Dummy Screen";
+    global.menuTier = 2;
+  };
+  scp_register(std::move(dialog));
+}
+
+class DummyScreensTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    PlatformInfo p;
+    p.phone = !GetParam();
+    set_platform(p);
+    art::register_all();
+    register_rooms(h.world());
+    h.world().start_room(GetParam() ? "rm_birds_desktop" : "rm_birds");
+    test::quiet_garden_room();
+    global.tutorialOn = 0;
+    install_screens();
+    install_dummy_screens();
+  }
+  int count(const char* type) { return static_cast<int>(h.world().by_type_name(type).size()); }
+  test::Harness h;
+};
+
+}  // namespace
+
+TEST_P(DummyScreensTest, MenuButtonOpensTheScreenAndBackReturnsToTheMenu) {
+  global.menuArea = "Main Menu";
+  global.menuTier = 1;
+  auto& menu = scp_open_main_menu();
+  obj_menu_screen_btn* button = nullptr;
+  h.world().for_each<obj_menu_screen_btn>([&](obj_menu_screen_btn& b) {
+    if (b.screenType == "obj_dummy_screen") button = &b;
+  });
+  ASSERT_NE(button, nullptr);
+  EXPECT_DOUBLE_EQ(button->x, menu.x + (GetParam() ? -375 : -230));
+  EXPECT_DOUBLE_EQ(button->y, menu.y + (GetParam() ? 215 : 360));
+  EXPECT_EQ(button->btnTitle, "dummy");
+  EXPECT_EQ(button->sprite_index, "spr_menu_btn_games");
+
+  button->on_left_release();
+  EXPECT_FALSE(h.world().exists<obj_main_menu>());
+  EXPECT_EQ(count("obj_dummy_screen"), 1);
+  EXPECT_EQ(global.menuArea, "Dummy Screen");
+  EXPECT_EQ(global.menuTier, 2);
+
+  scp_btn_menu_actions();
+  h.frames(1);
+  EXPECT_EQ(count("obj_dummy_screen"), 0);
+  EXPECT_TRUE(h.world().exists<obj_main_menu>());
+  EXPECT_EQ(global.menuArea, "Main Menu");
+  EXPECT_EQ(global.menuTier, 1);
+}
+
+TEST_P(DummyScreensTest, EachOpensByTypeStepsBackAndGoesWithItsTierOnly) {
+  struct Case {
+    const char* type;
+    const char* area;
+    const char* area_after;
+    int tier_after;
+    void (*teardown)();
+  } cases[] = {
+      {"obj_dummy_panel", "Dummy Panel", "None", 0, scp_destroy_t1Menus},
+      {"obj_dummy_screen", "Dummy Screen", "Main Menu", 1, scp_destroy_t2Menus},
+      {"obj_dummy_dialog", "Dummy Dialog", "Dummy Screen", 2, scp_destroy_t3Menus},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ASSERT_NE(scp_create_screen(c.type, global.ww / 2, global.hh / 2, 0), nullptr);
+    EXPECT_EQ(count(c.type), 1);
+    EXPECT_EQ(global.menuArea, c.area);
+    global.menuTier = 9;
+    scp_btn_menu_actions();
+    h.frames(1);
+    EXPECT_EQ(count(c.type), 0);
+    EXPECT_EQ(global.menuArea, c.area_after);
+    EXPECT_EQ(global.menuTier, c.tier_after);
+    h.world().destroy_all<obj_main_menu>();
+    h.frames(1);
+  }
+  // Each teardown closes the registered screens of its own tier and no other.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    for (const Case& open : cases) scp_create_screen(open.type, 0, 0, 0);
+    c.teardown();
+    h.frames(1);
+    for (const Case& other : cases) EXPECT_EQ(count(other.type), other.type == c.type ? 0 : 1) << other.type;
+    for (const Case& other : cases) destroy_named(other.type);
+    h.frames(1);
+  }
+  EXPECT_EQ(scp_screen_tier("obj_dummy_dialog"), 3);
+  EXPECT_EQ(scp_screen_tier("obj_not_registered"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, DummyScreensTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? std::string("Desktop") : std::string("Phone"); });

@@ -20,6 +20,7 @@
 #include "game/item_columns.h"
 #include "platform/url.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -46,10 +47,7 @@ class PromptTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::add_frame_sprites();
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
+    test::open_empty_room(h.world(), false);
     set_sound_backend(&audio);
     platform::set_url_opener([this](const std::string& u) {
       opened.push_back(u);

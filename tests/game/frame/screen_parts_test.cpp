@@ -8,6 +8,7 @@
 #include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/frame/back.h"
+#include "game/frame/menu_button.h"
 #include "game/frame/scroll_list.h"
 #include "game/garden/mail.h"
 #include "game/garden/mail_screen.h"
@@ -116,11 +117,20 @@ TEST_P(ScreenParts, SeedMenuAndMailScreen) {
   auto* seeds = w.find<obj_fill_food>();
   ASSERT_NE(seeds, nullptr);
   expect_on_screen(box(*seeds), "seed menu");
-  expect_close_buttons_on_screen(w, "seed menu");
+  // On a phone the panel's corner lies under the menu button, whose close look
+  // closes the panel: the panel adds no second X there.
+  if (phone()) {
+    EXPECT_FALSE(w.exists<obj_btn_close>());
+    ASSERT_TRUE(w.exists<obj_btn_menu>());
+    EXPECT_EQ(w.find<obj_btn_menu>()->sprite_index, "spr_ui_btn_close");
+  } else {
+    expect_close_buttons_on_screen(w, "seed menu");
+  }
   for (const char* part : {"obj_fill_food_btn_larrow", "obj_fill_food_btn_rarrow", "obj_btn_fill_food"})
     for (eng::Instance* i : w.by_type_name(part)) expect_on_screen(box(*i), part);
-  ASSERT_TRUE(h.tap("obj_btn_close"));
+  ASSERT_TRUE(h.tap(phone() ? "obj_btn_menu" : "obj_btn_close"));
   h.frames(15);
+  EXPECT_FALSE(w.exists<obj_fill_food>());
   // A letter waits; the mail screen opens from the mailbox.
   global.birdsMail.set(1, MAIL_BIRD, 3);
   global.birdsMail.set(1, MAIL_NAME, "Clover");

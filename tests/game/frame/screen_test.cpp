@@ -5,6 +5,7 @@
 #include "game/frame/screen.h"
 #include "game/globals.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -24,10 +25,7 @@ TEST(Screen, PhoneHeightFollowsTheDisplayAspect) {
 
 TEST(Screen, DefineDimensionsSetsEachLayout) {
   test::Harness h;
-  eng::RoomDef r;
-  r.name = "rm";
-  h.world().add_room(r);
-  h.world().start_room("rm");
+  test::open_empty_room(h.world(), false);
 
   PlatformInfo desktop;
   set_platform(desktop);

@@ -8,15 +8,13 @@
 #include "game/globals.h"
 #include "platform/url.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
 TEST(UpdateNotice, ReleaseOpensTheWebsiteAndLiftsTheButtonPause) {
   test::Harness h;
-  eng::RoomDef r;
-  r.name = "rm";
-  h.world().add_room(r);
-  h.world().start_room("rm");
+  test::open_empty_room(h.world(), false);
   std::string opened;
   platform::set_url_opener([&](const std::string& u) {
     opened = u;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art/art.h"
+#include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/catalogue/bird_catalogue.h"
 #include "game/catalogue/bird_columns.h"
@@ -13,6 +14,7 @@
 #include "game/frame/back.h"
 #include "game/frame/prompt.h"
 #include "game/garden/food.h"
+#include "game/garden/garden_tick.h"
 #include "game/garden/schedule.h"
 #include "game/garden/seed_menu.h"
 #include "game/garden/spot.h"
@@ -286,6 +288,60 @@ TEST_F(SeedMenuTest, SeedRemindersFollowTheSeedsLifetime) {
   global.PushNotifSeed = 0;
   scp_notif_seed(4);
   EXPECT_EQ(pending_seed_reminders().at(0).when.to_string(), first);
+}
+
+// The feeder's picture tells whether it holds seed: frame 0 empty, frame 1
+// full, changing when it is filled and again when the seed runs out.
+TEST_F(SeedMenuTest, TheFeederShowsSeedFromFillingUntilItRunsOut) {
+  struct Case {
+    bool right;
+    int kind;
+  } cases[] = {{true, 1}, {false, 2}, {true, 3}, {false, 4}};
+  for (const Case& c : cases) {
+    global.itemMisc.set(c.kind, MISC_QUANTITY, 1);
+    h.frames(1);
+    EXPECT_EQ(feeder(c.right).image_index, 0) << c.kind;
+    open(c.right, c.kind);
+    place();
+    h.frames(1);
+    EXPECT_EQ(feeder(c.right).image_index, 1) << c.kind;
+    EXPECT_EQ(feeder(!c.right).image_index, 0) << "the other feeder stays empty";
+    // A minute before the seed's end the feeder still shows it; a minute after, it is empty.
+    const double life = 5 * (c.kind == 1 ? global.seedTiming1 : c.kind == 2 ? global.seedTiming2
+                                  : c.kind == 3 ? global.seedTiming3 : global.seedTiming4);
+    h.world().clock().jump_minutes(life - 1);
+    scp_schedule_timer_check();
+    h.frames(1);
+    EXPECT_EQ(feeder(c.right).image_index, 1) << c.kind;
+    h.world().clock().jump_minutes(2);
+    scp_schedule_timer_check();
+    h.frames(1);
+    EXPECT_EQ(feeder(c.right).foodFull, 0) << c.kind;
+    EXPECT_EQ(feeder(c.right).image_index, 0) << c.kind;
+  }
+  // The picture has both frames, the empty one first.
+  art::register_all();
+  const eng::SpriteInfo* info = eng::sprites().info("spr_food");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->frames, 2);
+}
+
+// What the seed panel says of each kind holds by the rules: how long it lasts
+// in the feeder, and that only the basic seed is free; none "never runs out".
+TEST_F(SeedMenuTest, EachSeedsDescriptionTellsHowLongItLasts) {
+  struct Case {
+    int kind;
+    double minutes;
+    const char* says;
+  } cases[] = {{1, 120, "2 hours"}, {2, 210, "3 and a half hours"}, {3, 120, "2 hours"}, {4, 180, "3 hours"}};
+  const double timing[] = {0, global.seedTiming1, global.seedTiming2, global.seedTiming3, global.seedTiming4};
+  for (const Case& c : cases) {
+    EXPECT_EQ(5 * timing[c.kind], c.minutes) << c.kind;
+    const std::string text = scp_misc_desc_get(c.kind);
+    EXPECT_NE(text.find(c.says), std::string::npos) << c.kind << ": " << text;
+    EXPECT_EQ(text.find("never runs out"), std::string::npos) << text;
+    EXPECT_EQ(text.find("free") != std::string::npos, c.kind == 1) << text;
+  }
 }
 
 }  // namespace

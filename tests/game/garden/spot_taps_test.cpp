@@ -9,6 +9,7 @@
 #include "game/shop/item_catalogue.h"
 #include "game/item_columns.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -17,10 +18,7 @@ namespace {
 class SpotTapTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
+    test::open_empty_room(h.world(), false);
     scp_itemdb_toys();
     a = &h.world().create<obj_bird_spot>(100, 100, 0);
     b = &h.world().create<obj_bird_spot>(300, 100, 0);

@@ -11,9 +11,13 @@
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/canvas_sdl.h"
+#include "engine/files.h"
+#include "engine/sprites.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "game/album/photos.h"
 #include "game/catalogue/bird_columns.h"
 #include "game/frame/alerts.h"
 #include "game/frame/award.h"
@@ -145,14 +149,22 @@ TEST_P(DebugMenuTest, ListIsLaidOutInRowsOfThePlatform) {
   obj_debug* menu = open();
   ASSERT_NE(menu, nullptr);
   const bool desktop = GetParam();
-  ASSERT_EQ(menu->listArrayHeight, 28);
+  const int n = static_cast<int>(debug_entry_labels().size());
+  ASSERT_EQ(n, 29);  // the 28 entries and the photo test
+  EXPECT_EQ(debug_entry_labels().back(), "Photo Test");
+  ASSERT_EQ(menu->listArrayHeight, n);
   EXPECT_EQ(menu->listArray, debug_entry_labels());
   std::vector<obj_debug_btn*> entries;
   h.world().for_each<obj_debug_btn>([&](obj_debug_btn& e) { entries.push_back(&e); });
-  ASSERT_EQ(entries.size(), 28u);
   const int perRow = desktop ? 2 : 1;
+  const int rows = (n + perRow - 1) / perRow;
+  // On desktop the odd count leaves the last right-hand cell, made hidden.
+  ASSERT_EQ(entries.size(), static_cast<size_t>(rows * perRow));
+  if (desktop) {
+    EXPECT_FALSE(entries.back()->visible);
+  }
   const double left = menu->scrollSurf_X, top = menu->scrollSurf_Y;
-  for (int i = 0; i < 28; ++i) {
+  for (int i = 0; i < n; ++i) {
     const obj_debug_btn& e = *entries[static_cast<size_t>(i)];
     EXPECT_EQ(e.itemNo, i);
     EXPECT_EQ(e.state, debug_entry_labels()[static_cast<size_t>(i)]);
@@ -164,11 +176,97 @@ TEST_P(DebugMenuTest, ListIsLaidOutInRowsOfThePlatform) {
   if (desktop) {
     EXPECT_DOUBLE_EQ(entries[0]->ystart, 300);  // the window's top is 190 on desktop
   }
-  const int rows = 28 / perRow;
   EXPECT_DOUBLE_EQ(menu->list_max_Y, 200 + 70.0 * rows - menu->scrollSurf_HEIGHT - 100);
-  EXPECT_DOUBLE_EQ(entries[27]->list_max_Y, menu->list_max_Y);
+  EXPECT_DOUBLE_EQ(entries[static_cast<size_t>(n - 1)]->list_max_Y, menu->list_max_Y);
 }
 
+namespace {
+
+// A red square drawn in the room, for the photo test to find in its shot.
+class obj_red_mark : public eng::Instance {
+  OBJECT_TYPE(obj_red_mark, eng::Instance)
+  void on_draw(eng::Canvas& c) override { c.rect(x, y, x + 40, y + 40, eng::make_colour(255, 0, 0), 1); }
+};
+
+bool red_at(const eng::Pixels& p, int px, int py) {
+  if (px < 0 || py < 0 || px >= p.width || py >= p.height) return false;
+  const uint8_t* c = p.rgba.data() + (static_cast<size_t>(py) * p.width + px) * 4;
+  return c[0] > 200 && c[1] < 60 && c[2] < 60;
+}
+
+}  // namespace
+
+// The photo test: its frame opens at the screen centre with the shoot button
+// at (100, 100), follows a drag that starts on it, and a shot saves what lies
+// under its window, without the frame, as "pic_cropped.png" and global.newSprite.
+TEST_P(DebugMenuTest, PhotoTestShootsTheScreenUnderItsDraggedFrame) {
+  eng::SdlCanvasConfig cfg;
+  cfg.window = false;
+  cfg.width = static_cast<int>(global.ww);
+  cfg.height = static_cast<int>(global.hh);
+  std::string err;
+  auto canvas = eng::make_sdl_canvas(cfg, &err);
+  ASSERT_TRUE(canvas) << err;
+  h.world().set_canvas(std::move(canvas));
+  ASSERT_NE(open(), nullptr);
+  act("Photo Test");
+  obj_photo_shoot* frame = h.world().find<obj_photo_shoot>();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_DOUBLE_EQ(frame->x, global.ww / 2);
+  EXPECT_DOUBLE_EQ(frame->y, global.hh / 2);
+  obj_photo_takepic* shoot = h.world().find<obj_photo_takepic>();
+  ASSERT_NE(shoot, nullptr);
+  EXPECT_DOUBLE_EQ(shoot->x, 100);
+  EXPECT_DOUBLE_EQ(shoot->y, 100);
+  act("Photo Test");
+  EXPECT_EQ(h.world().count<obj_photo_shoot>(), 1) << "one frame at a time";
+  scp_btn_menu_actions();  // the menu closes; the test stays over the garden
+  // The main menu it goes back to steps aside too, so that no button lies under the drags.
+  h.world().destroy_all<obj_main_menu>();
+  EXPECT_EQ(global.menuArea, "Main Menu");
+  h.frames(5);
+  ASSERT_TRUE(h.world().exists<obj_photo_shoot>());
+
+  // A drag that starts off the frame leaves it; one that starts on it moves it.
+  const double fx = frame->x, fy = frame->y;
+  h.press(fx - 200, fy + 100);
+  h.world().queue_input({eng::InputKind::Move, fx - 150, fy + 150});
+  h.frames(1);
+  h.release(fx - 150, fy + 150);
+  EXPECT_DOUBLE_EQ(frame->x, fx);
+  h.press(fx + 100, fy + 100);
+  h.world().queue_input({eng::InputKind::Move, fx - 50, fy + 50});
+  h.frames(1);
+  h.release(fx - 50, fy + 50);
+  EXPECT_DOUBLE_EQ(frame->x, fx - 150);
+  EXPECT_DOUBLE_EQ(frame->y, fy - 50);
+
+  // A red square 30 in from the window's corner.
+  h.world().create<obj_red_mark>(frame->x + 30, frame->y + 30, -5000);
+  h.frames(2);
+  h.tap(shoot->x, shoot->y);
+  EXPECT_FALSE(frame->visible);
+  EXPECT_FALSE(eng::files::exists(kPhotoTestFile));
+  h.frames(3);
+  ASSERT_TRUE(eng::files::exists(kPhotoTestFile));
+  EXPECT_TRUE(h.world().exists<obj_fade_camera>());
+  eng::Pixels file;
+  ASSERT_TRUE(eng::read_png(h.path(kPhotoTestFile), file));
+  EXPECT_EQ(file.width, 222);
+  EXPECT_EQ(file.height, 222);
+  EXPECT_TRUE(red_at(file, 40, 40));
+  EXPECT_FALSE(red_at(file, 20, 20));
+  EXPECT_FALSE(red_at(file, 80, 80));
+  ASSERT_FALSE(global.newSprite.empty());
+  const eng::Pixels* kept = eng::sprites().pixels(global.newSprite, 0);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->width, 222);
+  EXPECT_TRUE(red_at(*kept, 40, 40));
+  h.frames(5);
+  EXPECT_FALSE(frame->visible);
+  h.frames(2);
+  EXPECT_TRUE(frame->visible) << "shown again 10 frames after the tap";
+}
 TEST(DebugDumps, LinesEndTheirLabelsInOneColumnPerTable) {
   struct Case {
     const char* table;

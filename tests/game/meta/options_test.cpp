@@ -24,6 +24,7 @@
 #include "game/saves/delete.h"
 #include "game/saves/sections.h"
 #include "platform/url.h"
+#include "platform/cloud.h"
 #include "support/harness.h"
 #include "support/key_guard.h"
 
@@ -110,13 +111,16 @@ TEST_F(OptionsTest, FrontPageBuildsItsControlsPerLayoutAndPlaysTheTheme) {
   for (const auto& c : cases) {
     test::Harness h(true, c.phone);
     global.music = c.music;
+    platform::cloud_shutdown();
     open(h);
     eng::World& w = h.world();
     EXPECT_EQ(global.menuArea, "Options");
     std::vector<std::string> icons, links;
     w.for_each<obj_options_btn_icon>([&](obj_options_btn_icon& i) { icons.push_back(i.iconState); });
     w.for_each<obj_options_link_btn>([&](obj_options_link_btn& b) { links.push_back(b.type_name()); });
-    EXPECT_EQ(icons, (std::vector<std::string>{"Audio", "Misc", "Code", "Cloud"}));
+    EXPECT_EQ(icons, (std::vector<std::string>{"Audio", "Misc", "Code"}));
+    // The front page starts the hosted backend's client (the cloud screen uses the same one).
+    EXPECT_TRUE(platform::cloud_running());
     EXPECT_EQ(links, c.links);
     EXPECT_EQ(w.count<obj_btn_close>(), 1);
     EXPECT_EQ(w.count<obj_btn_option_close>(), 1);
@@ -196,7 +200,7 @@ TEST_F(OptionsTest, IconsOpenPagesAndAPageCloseRebuildsTheFrontPage) {
   EXPECT_NE(w.find<obj_options>()->id(), old_front);
   EXPECT_EQ(global.menuArea, "Options");
   EXPECT_EQ(global.gameIsPaused, 0);
-  EXPECT_EQ(w.count<obj_options_btn_icon>(), 4);
+  EXPECT_EQ(w.count<obj_options_btn_icon>(), 3);
   EXPECT_EQ(w.count<obj_btn_close>(), 1);
   EXPECT_EQ(w.count<obj_btn_option_close>(), 1);
 
@@ -215,7 +219,11 @@ TEST_F(OptionsTest, IconsOpenPagesAndAPageCloseRebuildsTheFrontPage) {
   open_page(h, "Code");
   EXPECT_EQ(areas, (std::vector<std::string>{"Code|Enter Code|0"}));
 
-  // The cloud icon opens the cloud screen.
+  // No page places a cloud icon; one in that state still opens the cloud screen.
+  EXPECT_EQ(icon(h, "Cloud"), nullptr);
+  auto& cloud = w.create<obj_options_btn_icon>(global.midPosX, global.midPosY + 300, -3000);
+  cloud.iconState = "Cloud";
+  cloud.sprite_index = "spr_options_icon_cloud";
   open_page(h, "Cloud");
   EXPECT_TRUE(w.exists<obj_options_cloud>());
   EXPECT_EQ(global.menuArea, "Cloud");

@@ -238,12 +238,17 @@ TEST_F(AccountScreenTest, EachGiftTypeAndWhatCannotBeGiven) {
       {"Gift", 1, 3, true},
       {"Misc", 5, 1, true},
       {"Shiny Feathers", 0, 4, true},
-      {"Toy", 99999, 1, false},    // no such toy
-      {"Hat", 1, 0, false},        // quantity below 1
-      {"Gift", 1, 2.5, false},     // not a whole quantity
+      {"Toy", 99999, 1, false},    // no such toy: marked received, nothing given
+      {"Hat", 1, 0, false},        // quantity below 1: left waiting
+      {"Gift", 1, 2.5, false},     // not a whole quantity: left waiting
       {"Feathers", 0, -50, false},
-      {"Misc", -1, 1, false},
-      {"Puppy", 1, 1, false},      // a type the game does not know
+      {"Misc", -1, 1, false},      // no such item: marked received
+      {"Puppy", 1, 1, false},      // a type the game does not know: marked received
+  };
+  // Rows that give nothing are still marked received at the service, so they
+  // do not come back at every log-in; rows with a bad quantity stay waiting.
+  auto marked = [](const char* type, double item) {
+    return std::string(type) == "Puppy" || item == 99999 || item == -1;
   };
   logged_in_with([&] {
     for (const auto& c : cases) server.add_gift("owner-7", c.type, c.item, c.quantity);
@@ -257,18 +262,26 @@ TEST_F(AccountScreenTest, EachGiftTypeAndWhatCannotBeGiven) {
     ASSERT_TRUE(answered());
   }
   EXPECT_EQ(awards, 6);
-  EXPECT_EQ(claims(), 6u);  // the rows that can't be given are not claimed: they stay waiting
+  // A row that gives nothing takes a tap of its own and shows nothing, as a gift step gives one row.
+  int silent = 0;
+  while (alert().empty() && silent < 10) {
+    tap_gift();
+    if (alert().empty()) ++silent;
+  }
+  EXPECT_EQ(silent, 2);  // the first of the three came after the last award, by its acceptance
+  EXPECT_EQ(claims(), 9u);
   EXPECT_EQ(global.itemToys.num(3, game::TOY_OWNED), 1);
   EXPECT_EQ(global.itemHats.num(1, game::HAT_QUANTITY), hats + 2);
   EXPECT_EQ(global.sfeathers, shiny + 4);
+  EXPECT_FALSE(w().exists<game::obj_give_item>());
   EXPECT_EQ(alert(), "No gifts available right now.");
   EXPECT_TRUE(logged("the gift type 'Puppy' is unknown"));
   EXPECT_TRUE(logged("no Toy has the id 99999"));
   for (int r = 0; r < global.giftArray.height(); ++r) {
-    const bool given = cases[r].given;
-    EXPECT_EQ(global.giftArray.str(r, game::GIFT_RECEIVED), given ? "TRUE" : game::kGiftNotClaimed) << r;
+    const bool done = cases[r].given || marked(cases[r].type, cases[r].item);
+    EXPECT_EQ(global.giftArray.str(r, game::GIFT_RECEIVED), done ? "TRUE" : game::kGiftNotClaimed) << r;
     EXPECT_EQ(server.row("GIFTS", global.giftArray.str(r, game::GIFT_OBJECT_ID))["received"].text(),
-              given ? "TRUE" : "FALSE")
+              done ? "TRUE" : "FALSE")
         << r;
   }
 }

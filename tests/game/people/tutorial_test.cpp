@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/frame/back.h"
 #include "game/frame/main_menu.h"
@@ -21,6 +22,7 @@
 #include "game/shop/item_catalogue.h"
 #include "game/shop/shop_screen.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -29,19 +31,15 @@ namespace {
 class TutorialTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    art::register_all();
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
-    scp_itemdb_toys();
-    scp_itemdb_gifts();
-    scp_itemdb_hats();
-    scp_itemdb_misc();
+    test::open_empty_room(h.world());
+    test::load_item_catalogues();
     global.desktopMode = 1;
     global.tutorialOn = 1;
     global.gameIsPaused = 0;
     install_tutorial();
+    // The seed menu's back step and the inventory's tier, which the tutorial holds up or closes.
+    install_seed_menu();
+    install_inventory();
   }
   test::Harness h;
 };
@@ -55,19 +53,20 @@ TEST(TutorialArrow, EachStageNamesItsTargetAndOffset) {
     const char* target;
     double dx, dy;
     bool turned;
+    ArrowSide side = ArrowSide::kOffset;
   };
   const Case cases[] = {
       {1, true, "obj_btn_menu", 0, 70, true},         {14, false, "obj_btn_menu", 0, 70, true},
       {28, true, "obj_btn_menu", 0, 70, true},        {2, true, "obj_btn_shop", 0, -80, false},
       {3, true, "obj_shop", 360, -150, false},        {3, false, "obj_shop", 120, 50, false},
       {7, false, "obj_shop", 120, 50, false},         {11, true, "obj_shop", -360, -150, false},
-      {11, false, "obj_shop", -110, -150, false},     {4, true, "obj_shop_buy_yes", 0, -40, false},
-      {12, true, "obj_shop_buy_yes", 0, -40, false},  {9, true, "obj_shop_buy_accept", 0, -40, false},
+      {11, false, "obj_shop", -110, -150, false},     {4, true, "obj_shop_buy_yes", 0, 0, false, ArrowSide::kLeft},
+      {12, true, "obj_shop_buy_yes", 0, 0, false, ArrowSide::kLeft},  {9, true, "obj_shop_buy_accept", 0, -40, false},
       {6, true, "obj_shop_btn_gifts", 0, -40, false}, {10, true, "obj_shop_btn_hats", 0, -40, false},
       {15, true, "obj_btn_inv", 0, -80, false},       {24, false, "obj_btn_inv", 0, -80, false},
       {16, true, "obj_inv", -360, -150, false},       {31, false, "obj_inv", -110, -150, false},
-      {18, true, "foodRight", 0, -50, false},         {19, true, "obj_btn_fill_food", 0, -60, false},
-      {21, true, "obj_btn_whistle", 0, -60, false},   {25, true, "obj_inv_btn_gifts", 0, -40, false},
+      {18, true, "foodRight", 0, -50, false},         {19, true, "obj_btn_fill_food", 0, 0, false, ArrowSide::kLeft},
+      {21, true, "obj_btn_whistle", 0, 0, false, ArrowSide::kRight},   {25, true, "obj_inv_btn_gifts", 0, -40, false},
       {30, true, "obj_inv_btn_hats", 0, -40, false},
   };
   for (const Case& c : cases) {
@@ -77,6 +76,7 @@ TEST(TutorialArrow, EachStageNamesItsTargetAndOffset) {
     EXPECT_DOUBLE_EQ(p.dx, c.dx) << c.stage;
     EXPECT_DOUBLE_EQ(p.dy, c.dy) << c.stage;
     EXPECT_EQ(p.turned, c.turned) << c.stage;
+    EXPECT_EQ(p.side, c.side) << c.stage;
   }
   for (int s : {17, 22, 27}) EXPECT_EQ(tutorial_arrow_rule(s), ArrowRule::kHide) << s;
   EXPECT_EQ(tutorial_arrow_rule(32), ArrowRule::kRemove);
@@ -116,6 +116,41 @@ TEST_F(TutorialTest, TheArrowStartsWithTheWelcomeAndFollowsItsTarget) {
   global.tutorialStage = 32;
   h.frames(2);
   EXPECT_FALSE(h.world().exists<obj_tutorial>());
+}
+
+// Beside Yes, Place Seed and the whistle the arrow lies on its side, its tip
+// just clear of the button: it covers neither the button nor what stands above it.
+TEST_F(TutorialTest, ASideArrowPointsAtItsButtonWithoutCoveringIt) {
+  auto& arrow = h.world().create<obj_tutorial>(0, 0, kTutorialArrowDepth);
+  h.world().destroy_all<obj_npc_popup_control>();
+  for (const int stage : {4, 19, 21}) {
+    global.tutorialStage = stage;
+    eng::Instance* button = nullptr;
+    if (stage == 4) button = &h.world().create<obj_shop_buy_yes>(700, 600, -10);
+    if (stage == 19) button = &h.world().create<obj_btn_fill_food>(700, 600, -10);
+    if (stage == 21) button = &h.world().create<obj_btn_whistle>(700, 600, -10);
+    h.frames(1);
+    ASSERT_TRUE(arrow.visible) << stage;
+    const eng::SpriteInfo* b = eng::sprites().info(button->sprite_index);
+    const eng::SpriteInfo* a = eng::sprites().info(arrow.sprite_index);
+    ASSERT_TRUE(b && a) << stage;
+    const double half_len = a->height / 2.0, half_thick = a->width / 2.0;
+    const double left = button->x - b->xorig * button->image_xscale;
+    const double right = button->x + (b->width - b->xorig) * button->image_xscale;
+    const double top = button->y - b->yorig * button->image_yscale;
+    const bool from_left = stage != 21;
+    EXPECT_DOUBLE_EQ(arrow.image_angle, from_left ? 90 : 270) << stage;
+    // Its tip stops the gap short of the button's side.
+    if (from_left)
+      EXPECT_DOUBLE_EQ(arrow.x + half_len, left - kArrowSideGap) << stage;
+    else
+      EXPECT_DOUBLE_EQ(arrow.x - half_len, right + kArrowSideGap) << stage;
+    // Lying down it reaches hardly above the button's own top, so the text above stays clear.
+    EXPECT_DOUBLE_EQ(arrow.y, button->y) << stage;
+    EXPECT_GE(arrow.y - half_thick, top - 10) << stage;
+    button->destroy();
+    h.frames(1);
+  }
 }
 
 // Stages 4, 8 and 12 wait for a purchase: a yes the wallet cannot pay keeps the stage.

@@ -13,6 +13,7 @@
 #include "game/shop/video_cooldown.h"
 #include "platform/ads.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -35,10 +36,7 @@ class RecordingAds : public platform::AdService {
 class CashShop : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
+    test::open_empty_room(h.world(), false);
   }
   void TearDown() override { platform::set_ad_service(nullptr); }
   obj_iap_shop_btn* row(const std::string& state) {

@@ -6,6 +6,7 @@
 
 #include "art/art.h"
 #include "engine/files.h"
+#include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
 #include "game/frame/prompt.h"
@@ -16,6 +17,7 @@
 #include "game/item_columns.h"
 #include "game/shop/sell.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -24,20 +26,14 @@ namespace {
 class InventoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    art::register_all();
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
-    scp_itemdb_toys();
-    scp_itemdb_gifts();
-    scp_itemdb_hats();
-    scp_itemdb_misc();
+    test::open_empty_room(h.world());
+    test::load_item_catalogues();
     for (int i = 1; i < global.itemToys.height(); ++i) global.itemToys.set(i, TOY_OWNED, 0);
     for (int i = 1; i < global.itemGifts.height(); ++i) global.itemGifts.set(i, TREAT_QUANTITY, 0);
     for (int i = 1; i < global.itemHats.height(); ++i) global.itemHats.set(i, HAT_QUANTITY, 0);
     global.tutorialOn = 0;
     global.tutorialStage = -1;
+    install_inventory();  // its tier and back steps
     inventory_hooks().set_spot_states = [this](const std::string& st, bool right_only) {
       armed = st;
       armedRightOnly = right_only;
@@ -294,4 +290,30 @@ TEST_F(InventoryTest, ATradeClosesThePromptAndTheWindow) {
   EXPECT_EQ(global.menuArea, "Main Shop Menu");
   EXPECT_EQ(global.menuTier, 2);
   EXPECT_EQ(global.feathers, 200 + 250);
+}
+
+// The four tabs stand apart, left to right, and inside the screen on both layouts.
+TEST_F(InventoryTest, TabsStandApartInsideTheScreen) {
+  const eng::SpriteInfo* tab = eng::sprites().info("spr_shop_tab");
+  ASSERT_NE(tab, nullptr);
+  for (auto [desktop, width] : {std::pair{1, 1920.0}, std::pair{0, 640.0}}) {
+    SCOPED_TRACE(desktop);
+    global.desktopMode = desktop;
+    global.ww = width;
+    open();
+    const obj_tab_btn* tabs[] = {h.world().find<obj_inv_btn_toys>(), h.world().find<obj_inv_btn_gifts>(),
+                                 h.world().find<obj_inv_btn_hats>(), h.world().find<obj_inv_btn_misc>()};
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_NE(tabs[i], nullptr) << i;
+      const double half = tab->width * tabs[i]->image_xscale / 2;
+      EXPECT_GE(tabs[i]->x - half, 0) << i;
+      EXPECT_LE(tabs[i]->x + half, width) << i;
+      if (i > 0) {
+        const double prev_half = tab->width * tabs[i - 1]->image_xscale / 2;
+        EXPECT_LT(tabs[i - 1]->x + prev_half, tabs[i]->x - half) << i;
+      }
+    }
+    h.world().destroy_all<obj_inv>();
+    h.frames(1);
+  }
 }

@@ -10,6 +10,7 @@
 #include "game/shop/video_cooldown.h"
 #include "game/shop/video_timer.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -18,10 +19,7 @@ namespace {
 class SeedShop : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
+    test::open_empty_room(h.world(), false);
     scp_itemdb_misc();
   }
   test::Harness h;

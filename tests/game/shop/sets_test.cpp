@@ -25,6 +25,7 @@
 #include "platform/http.h"
 #include "support/harness.h"
 #include "support/loopback.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -39,14 +40,8 @@ std::vector<int> range(int a, int b) {
 class Sets : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
-    scp_itemdb_toys();
-    scp_itemdb_gifts();
-    scp_itemdb_hats();
-    scp_itemdb_misc();
+    test::open_empty_room(h.world(), false);
+    test::load_item_catalogues();
     scp_gardendb();
   }
   std::vector<int> owned(const eng::Table& t, int col) {

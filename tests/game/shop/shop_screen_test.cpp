@@ -19,6 +19,7 @@
 #include "game/shop/shop_lists.h"
 #include "game/shop/shop_screen.h"
 #include "support/harness.h"
+#include "support/screen_fixture.h"
 
 using namespace game;
 
@@ -53,11 +54,7 @@ TEST(ShopSlotRows, CurrentNextAndPreviousPagesWrap) {
 class ShopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    art::register_all();
-    eng::RoomDef r;
-    r.name = "rm";
-    h.world().add_room(r);
-    h.world().start_room("rm");
+    test::open_empty_room(h.world());
     set_sound_backend(&audio);
     scp_itemdb_toys();
     scp_itemdb_gifts();
@@ -65,6 +62,7 @@ class ShopTest : public ::testing::Test {
     scp_itemdb_misc();
     global.tutorialOn = 0;
     global.tutorialStage = -1;
+    scp_shop_register();  // the shop's and the buy dialog's tiers and back steps
   }
   void TearDown() override { set_sound_backend(nullptr); }
 

@@ -1,0 +1,58 @@
+#pragma once
+// The list screens' paging parts: a row of tab buttons over the list and the
+// two page arrows beside it. A screen's tabs and arrows are thin named kinds
+// of these, answering only what is the screen's own (which tab is open, what
+// a tap or a turn does).
+#include <string>
+
+#include "game/frame/button.h"
+
+namespace game {
+
+// A tab: sprite spr_shop_tab (image 1 while it is open or held), its label
+// fitted inside, and the tab arrow under the open one.
+class obj_tab_btn : public obj_generic_btn {
+  OBJECT_TYPE(obj_tab_btn, obj_generic_btn)
+
+  int tab = 0;            // the screen's tab number
+  std::string label;
+  int pressed = 0;        // held on it at menu tier 2; cleared by any release
+  double arrowDy = 45;    // the tab arrow's offset below the tab's centre
+
+  void on_create() override;
+  void on_left_held() override;
+  void on_global_left_release() override;
+  void on_draw(eng::Canvas& c) override;
+
+  // Whether this tab is the one its screen shows.
+  virtual bool is_open() const { return false; }
+
+ protected:
+  void name_tab(int number, const std::string& text);
+};
+
+// Where a row of `count` tabs stands: centred on `x`, one step apart, the step
+// at most 180 and on phones narrow enough that the row fits the screen's
+// width; each tab is scaled to leave a gap to the next.
+struct TabRow {
+  double step = 180;
+  double scale = 1;
+  double dx(int i, int count) const { return (i - (count - 1) / 2.0) * step; }
+};
+TabRow scp_tab_row(int count);
+
+// A page arrow: sprite spr_shop_arrow, mirrored for the left one. A release
+// asks its screen to turn by `step`.
+class obj_page_arrow : public obj_generic_btn {
+  OBJECT_TYPE(obj_page_arrow, obj_generic_btn)
+
+  int step = 1;  // -1 the left arrow, +1 the right
+
+  void on_create() override;
+  void on_left_release() override;
+
+  // The screen's turn; the arrow kinds answer it.
+  virtual void turn(int) {}
+};
+
+}  // namespace game
