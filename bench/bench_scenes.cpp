@@ -570,18 +570,22 @@ void tour(benchmark::State& state, bool phone) {
 }
 void BM_TourDesktop(benchmark::State& state) { tour(state, false); }
 
-// Every screen visited three times in one run: the process's peak resident
-// memory (run it alone, as other benchmarks before it raise the peak).
+// Every screen visited three times in one run, under a sprite cache limit of
+// the argument's MiB: the process's peak resident memory (run one alone, as
+// other benchmarks before it raise the peak) and the run's worst frame.
 void BM_TourThreeVisits(benchmark::State& state) {
   for (auto _ : state) {
     Game g(false, true);
     if (!g.ok()) return state.SkipWithError("no software renderer");
+    g.world().canvas().set_texture_limit(static_cast<size_t>(state.range(0)) << 20);
     Tour t(g, false);
     const size_t lines = tour_table().size();
     if (!play_tour(g, false, t, 3)) state.SkipWithError("the tour lost its way");
     tour_table().resize(lines);  // the table keeps the single tours' lines
     state.counters["scenes"] = t.scenes();
     state.counters["sprite_MiB"] = g.world().canvas().texture_peak_bytes() / 1048576.0;
+    const double worst = g.cpu_times.empty() ? 0 : *std::max_element(g.cpu_times.begin(), g.cpu_times.end());
+    state.counters["max_cpu_pct"] = 100 * worst / kBudgetMs;
   }
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
@@ -610,6 +614,6 @@ BENCHMARK(BM_SceneCloseShop)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneLoadingVeil)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TourDesktop)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TourPhone)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TourThreeVisits)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TourThreeVisits)->Arg(192)->Arg(96)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
