@@ -2,6 +2,7 @@
 #include "game/meta/options.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/sprites.h"
@@ -22,7 +23,7 @@
 #include "game/meta/meta_hooks.h"
 #include "game/meta/options_pages.h"
 #include "game/meta/social_bar.h"
-#include "game/online/cloud_screen.h"
+#include "platform/cloud.h"
 #include "platform/text_dialog.h"
 #include "platform/url.h"
 
@@ -351,6 +352,15 @@ void install_options() {
     r.more_back.push_back({area, [p = std::string(page)] { scp_back_to_options(p); }});
   r.menu = scp_menu_slot<obj_btn_options>("obj_btn_options", MenuOffset{375, 60}, MenuOffset{77, 200});
   scp_register(std::move(r));
+}
+
+void scp_cloud_start_client() {
+  auto setting = [](const char* name) -> std::string {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+  };
+  if (!platform::cloud_running())
+    platform::cloud_init(setting("PELLOWICK_CLOUD_GAME_ID"), setting("PELLOWICK_CLOUD_GAME_KEY"), global.verNo);
 }
 
 }  // namespace game
