@@ -5,6 +5,7 @@
 // 99th percentile and the worst frame measured.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
 
 #include "engine/canvas_sdl.h"
 #include "engine/files.h"
@@ -38,7 +41,7 @@ constexpr double kBudgetMs = 1000.0 / 30.0;
 // its own: the desktop layout, or with `phone` the phone layout at 640 by 1136.
 class Game {
  public:
-  explicit Game(bool phone = false) {
+  explicit Game(bool phone = false, bool test_mode = false) {
     char tmpl[] = "/tmp/pellowick-bench-XXXXXX";
     dir_ = mkdtemp(tmpl);
     eng::files::set_root(dir_);
@@ -51,6 +54,7 @@ class Game {
     opts_.clock = "2026-06-01 12:00";
     opts_.data_dir = dir_;
     opts_.phone = phone;
+    opts_.test_mode = test_mode;
     eng::set_saves_threaded(true);  // as the game runs
     world_ = std::make_unique<eng::World>();
     world_->random().seed(1);
@@ -120,6 +124,15 @@ class Game {
     world_->queue_input({eng::InputKind::LeftRelease, x, y});
     frames(1, times);
     return true;
+  }
+  // A key pressed and released in one frame.
+  void key(int code, std::vector<double>* times = nullptr) {
+    eng::InputEvent e{eng::InputKind::KeyPress};
+    e.key = code;
+    world_->queue_input(e);
+    e.kind = eng::InputKind::KeyRelease;
+    world_->queue_input(e);
+    frames(1, times);
   }
   bool has(const std::string& type) { return !world_->by_type_name(type).empty(); }
   int visitors() {
@@ -367,6 +380,230 @@ void BM_SpriteCacheLongGardenStay(benchmark::State& state) {
   }
 }
 
+// The table of the tour: one line a scene, printed together once every tour ran.
+std::vector<std::string>& tour_table() {
+  // Kept past the static objects' end, as the printer reads it then.
+  static auto* lines = new std::vector<std::string>;
+  return *lines;
+}
+
+std::string scene_line(const std::string& name, const std::vector<double>& ms, const std::vector<double>& cpu) {
+  auto pct = [](double v) { return 100 * v / kBudgetMs; };
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "%-22s wall: median %5.1f %% p99 %5.1f %% max %5.1f %% | cpu: median %5.1f %% max %5.1f %% (%zu frames)",
+                name.c_str(), pct(percentile(ms, 0.5)), pct(percentile(ms, 0.99)),
+                pct(ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end())), pct(percentile(cpu, 0.5)),
+                pct(cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end())), ms.size());
+  return buf;
+}
+
+// Every screen of the game visited once, in one run, as a player would go
+// through them: each screen's opening (the frames from the tap that opens it
+// until it has stood a second) and its steady frames (the three seconds after)
+// make a line each. The run is a development one, so the debug menu and the
+// testing room are reachable.
+class Tour {
+ public:
+  Tour(Game& g, bool phone) : g_(g), suffix_(phone ? "/phone" : "") {}
+
+  // `open` plays the input that opens the screen; its frames and the next
+  // `opening` frames are the opening, the `steady` frames after are the screen.
+  bool screen(const std::string& name, const std::function<bool(std::vector<double>*)>& open, int opening = 30,
+              int steady = 90) {
+    std::vector<double> ms;
+    const size_t c0 = g_.cpu_times.size();
+    if (getenv("PW_LOG_PAINTS")) std::fprintf(stderr, "SCREEN %s%s\n", name.c_str(), suffix_.c_str());
+    if (!open(&ms)) {
+      std::fprintf(stderr, "the tour could not open %s\n", name.c_str());
+      missed_.push_back(name + suffix_);
+      return false;
+    }
+    g_.frames(opening, &ms);
+    std::vector<double> cpu(g_.cpu_times.begin() + static_cast<long>(c0), g_.cpu_times.end());
+    tour_table().push_back(scene_line(name + suffix_ + " open", ms, cpu));
+    ms.clear();
+    const size_t c1 = g_.cpu_times.size();
+    if (getenv("PW_LOG_PAINTS")) std::fprintf(stderr, "STEADY %s%s\n", name.c_str(), suffix_.c_str());
+    g_.frames(steady, &ms);
+    cpu.assign(g_.cpu_times.begin() + static_cast<long>(c1), g_.cpu_times.end());
+    tour_table().push_back(scene_line(name + suffix_, ms, cpu));
+    ++scenes_;
+    return true;
+  }
+  int scenes() const { return scenes_; }
+  const std::vector<std::string>& missed() const { return missed_; }
+
+ private:
+  Game& g_;
+  std::string suffix_;
+  int scenes_ = 0;
+  std::vector<std::string> missed_;
+};
+
+bool play_tour(Game& g, bool phone, Tour& t, int rounds = 1) {
+  auto tap = [&](const char* type, int k = 1) {
+    return [&g, type, k](std::vector<double>* ms) { return g.tap(type, k, ms); };
+  };
+  // Back to the main menu from a screen it opened: its menu button, once
+  // more if that led to the garden.
+  auto to_menu = [&] {
+    g.tap("obj_btn_menu");
+    g.frames(30);
+    for (int i = 0; i < 2 && !g.has("obj_main_menu"); ++i) {
+      g.tap("obj_btn_menu");
+      g.frames(30);
+    }
+    return g.has("obj_main_menu");
+  };
+  // Back to the garden from a mini-game: its back button (a game that pauses
+  // first is paused with escape), then the loading veil.
+  auto leave_game = [&] {
+    if (g.has("obj_game_btn_back")) {
+      g.tap("obj_game_btn_back");
+    } else {
+      g.key(SDLK_ESCAPE);
+      g.frames(2);
+      if (!g.tap("obj_game_btn_back") && !g.tap("obj_game5_btn_back")) return false;
+    }
+    g.frames(40);
+    for (int i = 0; i < 400 && g.has("obj_loading"); ++i) g.frames(1);
+    g.frames(30);
+    return !g.has("obj_loading");
+  };
+
+  // The splash and the title's first frames, then the title standing.
+  t.screen("Title", [&](std::vector<double>* ms) { g.frames(130, ms); return g.has("obj_title_btn"); });
+  t.screen("Options", tap("obj_title_btn", phone ? 3 : 2));
+  g.tap("obj_btn_close");
+  g.frames(5);
+  g.tap("obj_btn_close");
+  g.frames(30);
+  // The garden: the tap on Start, the tutorial's offer, the loading veil.
+  t.screen("TutorialOffer", [&](std::vector<double>* ms) {
+    if (!g.tap("obj_title_btn", 1, ms)) return false;
+    for (int i = 0; i < 400 && !g.has("obj_basic_prompt_no"); ++i) g.frames(1, ms);
+    return g.has("obj_basic_prompt_no");
+  });
+  t.screen("Garden", [&](std::vector<double>* ms) {
+    if (!g.tap("obj_basic_prompt_no", 1, ms)) return false;
+    for (int i = 0; i < 400 && g.has("obj_loading"); ++i) g.frames(1, ms);
+    return !g.has("obj_loading");
+  });
+  if (g.has("obj_alert_OK")) {
+    g.tap("obj_alert_OK");
+    for (int i = 0; i < 100 && g.has("obj_alert_message"); ++i) g.frames(1);
+  }
+  g.frames(30);
+  for (int round = 1; round <= rounds; ++round) {
+    if (round > 1) {
+      // From the mail back to the garden with nothing open.
+      to_menu();
+      g.tap("obj_btn_menu");
+      g.frames(30);
+    }
+    t.screen("MainMenu", tap("obj_btn_menu"), 20);
+    bool in_menu = true;
+    const char* menu_screens[][2] = {
+        {"Album", "obj_btn_birds"},         {"Inventory", "obj_btn_inv"}, {"People", "obj_btn_npc"},
+        {"Nest", "obj_btn_nest"},           {"Photos", "obj_btn_photos"}, {"Badges", "obj_btn_badges"},
+        {"Customize", "obj_btn_customize"}, {"Story", "obj_btn_story"},   {"Collect", "obj_btn_collect"},
+        {"Debug", "obj_btn_debug"},
+    };
+    for (auto& s : menu_screens) {
+      if (phone && std::string(s[0]) == "Story") continue;  // not in the phone's menu
+      if (!in_menu && !to_menu()) return false;
+      in_menu = !t.screen(s[0], tap(s[1]));
+    }
+    // The debug menu's entry for the testing room.
+    if (g.has("obj_debug") && t.screen("TestingRoom", tap("obj_debug_btn", 4))) {
+      g.tap("obj_testing_back");
+      g.frames(10);
+      for (int i = 0; i < 400 && g.has("obj_loading"); ++i) g.frames(1);
+      g.frames(30);
+    }
+    if (!in_menu && !to_menu()) return false;
+    if (t.screen("Shop", tap("obj_btn_shop"))) t.screen("Exchange", tap("obj_btn_exchange_feathers"));
+    if (!to_menu()) return false;
+    // The phone's menu has no games.
+    if (!phone) t.screen("Games", tap("obj_btn_games"));
+    for (int n = 1; n <= 5 && !phone; ++n) {
+      if (!g.has("obj_games")) {
+        if (!g.has("obj_main_menu") && !to_menu()) return false;
+        g.tap("obj_btn_games");
+        g.frames(10);
+      }
+      const std::string btn = "obj_btn_game" + std::to_string(n);
+      const bool started = t.screen("Game" + std::to_string(n), [&](std::vector<double>* ms) {
+        if (!g.tap(btn, 1, ms)) return false;
+        g.frames(30, ms);
+        // The games that wait for a key are started.
+        if (n == 4 || n == 5) g.key(SDLK_SPACE, ms);
+        return true;
+      });
+      if (started && !leave_game()) return false;
+    }
+    // The mail screen with 98 letters, from the garden's mailbox.
+    {
+      game::obj_bird_spot spot;
+      spot.toyOn = 1;
+      for (int i = 0; i < 98; ++i) game::scp_birds_add_mail(spot, i % 100 + 1);
+      game::scp_mailbox_exist_impl();
+      g.frames(90);
+      t.screen("Mail98", tap("obj_mail_box"));
+    }
+  }
+  if (!to_menu()) return false;
+  t.screen("ExitPrompt", tap("obj_btn_exit_game"), 20);
+  return true;
+}
+
+// The tour on one layout; its lines join the table printed at the end.
+void tour(benchmark::State& state, bool phone) {
+  for (auto _ : state) {
+    Game g(phone, true);
+    if (!g.ok()) return state.SkipWithError("no software renderer");
+    Tour t(g, phone);
+    if (!play_tour(g, phone, t)) state.SkipWithError("the tour lost its way");
+    state.counters["scenes"] = t.scenes();
+    for (const std::string& m : t.missed()) tour_table().push_back(m + ": not reached");
+  }
+}
+void BM_TourDesktop(benchmark::State& state) { tour(state, false); }
+
+// Every screen visited three times in one run, under a sprite cache limit of
+// the argument's MiB: the process's peak resident memory (run one alone, as
+// other benchmarks before it raise the peak) and the run's worst frame.
+void BM_TourThreeVisits(benchmark::State& state) {
+  for (auto _ : state) {
+    Game g(false, true);
+    if (!g.ok()) return state.SkipWithError("no software renderer");
+    g.world().canvas().set_texture_limit(static_cast<size_t>(state.range(0)) << 20);
+    Tour t(g, false);
+    const size_t lines = tour_table().size();
+    if (!play_tour(g, false, t, 3)) state.SkipWithError("the tour lost its way");
+    tour_table().resize(lines);  // the table keeps the single tours' lines
+    state.counters["scenes"] = t.scenes();
+    state.counters["sprite_MiB"] = g.world().canvas().texture_peak_bytes() / 1048576.0;
+    const double worst = g.cpu_times.empty() ? 0 : *std::max_element(g.cpu_times.begin(), g.cpu_times.end());
+    state.counters["max_cpu_pct"] = 100 * worst / kBudgetMs;
+  }
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  state.counters["peak_rss_MB"] = ru.ru_maxrss / 1024.0;
+  std::fprintf(stderr, "ThreeVisits peak resident %.1f MB\n", ru.ru_maxrss / 1024.0);
+}
+void BM_TourPhone(benchmark::State& state) { tour(state, true); }
+
+// Printed after the benchmarks' own report, so the whole table reads at once.
+struct TablePrinter {
+  ~TablePrinter() {
+    if (tour_table().empty()) return;
+    std::printf("\nEvery screen, opening and steady (percent of the %.1f ms budget):\n", kBudgetMs);
+    for (const std::string& l : tour_table()) std::printf("%s\n", l.c_str());
+    std::fflush(stdout);
+  }
+} table_printer;
+
 BENCHMARK(BM_SpriteCacheLongGardenStay)->Arg(16)->Arg(192)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneFullGarden)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneFullGardenPhone)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -375,5 +612,8 @@ BENCHMARK(BM_SceneMainMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneMail98)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneCloseShop)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneLoadingVeil)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TourDesktop)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TourPhone)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TourThreeVisits)->Arg(192)->Arg(96)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

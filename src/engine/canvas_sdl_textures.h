@@ -213,7 +213,9 @@ class SdlTextures {
   // use. Once uploaded the registry's copy of the pixels goes (it is painted
   // again if ever needed). A tinted copy is the picture with its colour
   // multiplied as colour modulation would (which the software renderer does slowly).
-  const SpriteTex* sprite_texture(const std::string& name, const SpriteInfo& in, double frame, Colour blend = c_white) {
+  // With `keep_pixels` the registry's copy stays for the caller to release.
+  const SpriteTex* sprite_texture(const std::string& name, const SpriteInfo& in, double frame, Colour blend = c_white,
+                                  bool keep_pixels = false) {
     int f = 0;
     std::string key = sprite_key(name, in, frame, &f);
     uint64_t gen = sprites().generation(name);
@@ -224,9 +226,14 @@ class SdlTextures {
         it->second.used = frame_no_;
         return &it->second;
       }
-      const SpriteTex* base = sprite_texture(name, in, frame);
+      // The base keeps its pixels for the copy, so a picture drawn tinted
+      // first is painted once, not once for each.
+      const SpriteTex* base = sprite_texture(name, in, frame, c_white, true);
       if (!base) return nullptr;
-      if (base->empty) return base;
+      if (base->empty) {
+        sprites().release_pixels(name, f);
+        return base;
+      }
       // The copy is made from the sprite's own pixels, never read back from
       // the uploaded texture: an accelerated renderer's lock hands out a
       // write-only buffer, and unlocking it would upload that over the picture.
@@ -270,7 +277,7 @@ class SdlTextures {
       empty = empty && alpha == 0;
     }
     const SpriteTex* t = upload(key, px->rgba.data(), px->width, px->height, gen, opaque, empty);
-    if (t) sprites().release_pixels(name, f);
+    if (t && !keep_pixels) sprites().release_pixels(name, f);
     return t;
   }
 

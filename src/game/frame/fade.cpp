@@ -5,6 +5,7 @@
 #include "engine/value.h"
 #include "engine/world.h"
 #include "game/frame/log.h"
+#include "game/frame/opening_pictures.h"
 #include "game/frame/sound.h"
 #include "game/globals.h"
 #include "game/meta/ads.h"
@@ -125,6 +126,8 @@ void scp_fade_transition(const std::string& id, eng::Colour colour, double speed
     f.fadeColor = colour;
     f.fadeSpeed = speed;
   });
+  // The next screen's first pictures are painted while the fade covers.
+  scp_paint_ahead_opening(id);
 }
 
 void scp_fade_transition_actions(obj_fade_transition& self) {

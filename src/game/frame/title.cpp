@@ -10,6 +10,7 @@
 #include "game/frame/back.h"
 #include "game/frame/cursor.h"
 #include "game/frame/desktop_window.h"
+#include "game/frame/opening_pictures.h"
 #include "game/frame/fade.h"
 #include "game/frame/log.h"
 #include "game/frame/screen.h"
@@ -43,6 +44,8 @@ void obj_splash::on_create() {
   x = global.midPosX;
   y = global.midPosY;
   sprite_index = "spr_splash_logo";
+  // The title's pictures are painted while the splash stands.
+  scp_paint_ahead_opening("Title");
   image_index = 0;
   image_speed = 0;
   image_alpha = 0;

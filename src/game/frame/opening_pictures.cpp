@@ -1,0 +1,141 @@
+#include "game/frame/opening_pictures.h"
+
+#include <functional>
+#include <map>
+
+#include "engine/world.h"
+#include "game/album/album_order.h"
+#include "game/catalogue/bird_columns.h"
+#include "game/globals.h"
+
+namespace game {
+
+namespace {
+
+using List = std::function<std::vector<std::string>(bool desktop)>;
+
+// A name with the layout's ending: the desktop's or the phone's.
+std::string lay(const std::string& base, bool desktop, const char* desk = "_desktop", const char* phone = "_mobile") {
+  return base + (desktop ? desk : phone);
+}
+std::string upright(const std::string& base, bool desktop) { return desktop ? base : base + "_portrait"; }
+
+std::vector<std::string> numbered(const std::string& base, int from, int to) {
+  std::vector<std::string> v;
+  for (int i = from; i <= to; ++i) v.push_back(base + std::to_string(i));
+  return v;
+}
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::vector<std::string> title(bool desktop) {
+  return {lay("spr_titleBG", desktop),          "spr_title_clouds_back",         "spr_title_clouds_front",
+          lay("spr_title_logo", desktop),       lay("spr_title_btn_start", desktop), lay("spr_title_btn_news", desktop),
+          lay("spr_title_btn_options", desktop), lay("spr_title_btn_nest", desktop), lay("spr_title_btn_exit", desktop)};
+}
+
+// The album's first page: its frame, and each entry's bird, backdrop and name plate.
+std::vector<std::string> album(bool desktop) {
+  std::vector<std::string> v = {"spr_album_tile", "spr_album_page_plate", "spr_bcolor_idle", "spr_btn_vorav",
+                                "spr_album_title_ban"};
+  const eng::Table& b = global.bird;
+  for (int position = 1; position <= (desktop ? 8 : 4); ++position) {
+    const int bird = album_order_bird(position);
+    if (bird <= 0) continue;
+    v.push_back("spr_bird_idle_" + std::to_string(bird));
+    v.push_back(b.get(bird, BIRD_BACKDROP).to_string());
+    v.push_back(b.get(bird, BIRD_PLATE).to_string());
+  }
+  return v;
+}
+
+const std::map<std::string, List>& lists() {
+  static const std::map<std::string, List> m = {
+      {"Title", title},
+      {"Title From Game", title},
+      {"Options",
+       [](bool desktop) {
+         return std::vector<std::string>{upright("spr_bg_options", desktop), "spr_options_tile", "spr_options_border",
+                                         "spr_options_ban", "spr_options_icon_audio", "spr_options_icon_misc",
+                                         "spr_options_icon_code", "spr_options_icon_cloud", "spr_options_btn_website",
+                                         "spr_options_btn_help", "spr_options_btn_eula", "spr_options_btn_privacy",
+                                         "spr_ui_btn_close", "spr_ui_btn_back", "spr_social_bar_twitter",
+                                         "spr_social_bar_facebook", "spr_social_bar_instagram",
+                                         "spr_social_bar_patreon"};
+       }},
+      // The garden styles (the main menu's customize button).
+      {"Garden",
+       [](bool desktop) {
+         return joined({upright("spr_bg_garden", desktop), "spr_border", "spr_no_bg", "spr_gar_item_banner",
+                        "spr_garden_active", "spr_gar_locked", "spr_feather_circle", "spr_shop_new_item",
+                        "spr_garden_expand", "spr_btn_shiny_shop", "spr_panel_560x90", "spr_options_btn_on",
+                        "spr_garden_ban"},
+                       numbered("spr_garden_thumb_", 1, desktop ? 8 : 4));
+       }},
+      {"Nest",
+       [](bool) { return joined({"spr_nest_bg", "spr_panel_600x600", "spr_btn_choose_an_egg"}, numbered("spr_egg_", 1, 12)); }},
+      {"Photos",
+       [](bool desktop) {
+         return std::vector<std::string>{upright("spr_bg_photo", desktop), "spr_photos_pattern", "spr_photos_deco",
+                                         "spr_photos_btn_gallery", "spr_photos_btn_bird_albums", "spr_photos_btn_josie",
+                                         "spr_import_gallery", "spr_photos_ban"};
+       }},
+      {"Badges",
+       [](bool) {
+         return std::vector<std::string>{"spr_badges_item", "spr_badge_locked", "spr_badges_feather", "spr_badges_total",
+                                         "spr_badges_banner"};
+       }},
+      {"Collect", [](bool) { return std::vector<std::string>{"spr_collect_item", "spr_collect_check", "spr_collect_banner"}; }},
+      // The screens the main menu opens at once.
+      {"obj_birds", album},
+      {"obj_npc_menu",
+       [](bool desktop) {
+         return std::vector<std::string>{desktop ? "spr_panel_1600x560" : "spr_panel_600x940", "spr_npc_josie",
+                                         "spr_npc_vorav", "spr_npc_zoey", "spr_npc_dom", "spr_npc_ima", "spr_npc_violet"};
+       }},
+      {"obj_story",
+       [](bool) { return std::vector<std::string>{"spr_panel_1600x680", "spr_panel_200x160", "spr_story_locked"}; }},
+      {"obj_games",
+       [](bool) { return joined({"spr_panel_1160x440"}, numbered("spr_games_btn_", 1, 5)); }},
+      // The mini-games.
+      {"Game1", [](bool) { return std::vector<std::string>{"spr_game1_bg", "spr_game1_card", "spr_game_btn_back"}; }},
+      {"Game2",
+       [](bool) {
+         return joined({"spr_game2_bg", "spr_game2_box", "spr_game2_box_feather", "spr_game2_box_shiny",
+                        "spr_game2_box_gift", "spr_game_btn_back"},
+                       numbered("spr_game2_bird_", 0, 3));
+       }},
+      {"Game3", [](bool) { return std::vector<std::string>{"spr_game3_bg", "spr_game3_basket", "spr_game_btn_back"}; }},
+      {"Game4",
+       [](bool) {
+         return joined(numbered("spr_game4_bg", 1, 4), {"spr_game4_scoop", "spr_game4_scoreboard", "spr_game4_press_space"});
+       }},
+      {"Game5",
+       [](bool) {
+         return joined(joined({"spr_game5_background", "spr_game5_board", "spr_game5_topbar_meter_bottom",
+                               "spr_game5_topbar_meter_color", "spr_game5_topbar_meter", "spr_game5_starmeter_bottom",
+                               "spr_game5_starmeter_color", "spr_game5_starmeter", "spr_game5_btn_help"},
+                              numbered("spr_game5_josie", 1, 3)),
+                       numbered("spr_game5_bird_", 0, 4));
+       }},
+  };
+  return m;
+}
+
+}  // namespace
+
+std::vector<std::string> opening_pictures(const std::string& id) {
+  auto it = lists().find(id);
+  if (it == lists().end()) return {};
+  return it->second(global.desktopMode == 1);
+}
+
+void scp_paint_ahead_opening(const std::string& id) {
+  std::vector<std::string> names = opening_pictures(id);
+  if (!names.empty()) eng::world().canvas().paint_ahead(names);
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+// The pictures each screen shows in its first frames, so they can be painted
+// on the painting worker before the screen opens: while the fade that leads
+// to it covers the screen, or while the menu that offers it stands.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The pictures the screen that a fade id (or a screen type opened straight
+// from the main menu) shows first, for the current layout; empty for others.
+std::vector<std::string> opening_pictures(const std::string& id);
+
+// Asks the canvas to paint them ahead.
+void scp_paint_ahead_opening(const std::string& id);
+
+}  // namespace game
