@@ -4,15 +4,16 @@
 #include <string>
 
 #include "engine/instance.h"
+#include "game/saves/feeder.h"
 
 namespace game {
 
-class obj_food : public eng::Instance {
+class obj_food : public eng::Instance, public SavedFeeder {
   OBJECT_TYPE(obj_food, eng::Instance)
 
  public:
   std::string foodSide;  // "Right" or "Left"
-  int foodFull = 0;      // 1 while the feeder holds seed
+  // foodFull (SavedFeeder): 1 while the feeder holds seed
 
   void named_fields(eng::NamedFields& out) const override;
   void on_create() override;

@@ -2,11 +2,14 @@
 #include "game/meta/options.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "game/frame/ads.h"
 #include "game/frame/alerts.h"
+#include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/cursor.h"
 #include "game/frame/fade.h"
@@ -15,14 +18,12 @@
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
-#include "game/frame/back.h"
 #include "game/garden/border.h"
 #include "game/globals.h"
-#include "game/meta/ads.h"
 #include "game/meta/meta_hooks.h"
 #include "game/meta/options_pages.h"
 #include "game/meta/social_bar.h"
-#include "game/online/cloud_screen.h"
+#include "platform/cloud.h"
 #include "platform/text_dialog.h"
 #include "platform/url.h"
 
@@ -41,7 +42,18 @@ std::string icon_sprite(const std::string& state) {
   return "spr_options_icon_" + s;
 }
 
+// The game's identity at the hosted backend: settings, empty unless given.
+std::string setting(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
 }  // namespace
+
+void scp_cloud_start_client() {
+  if (!platform::cloud_running())
+    platform::cloud_init(setting("PELLOWICK_CLOUD_GAME_ID"), setting("PELLOWICK_CLOUD_GAME_KEY"), global.verNo);
+}
 
 bool options_input_free() {
   return global.gameIsPaused == 0 && !instance_exists("obj_npc_popup_control");

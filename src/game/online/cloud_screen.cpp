@@ -84,12 +84,6 @@ void show_btns(std::initializer_list<const char*> kinds, bool on) {
   });
 }
 
-// The game's identity at the hosted backend: settings, empty unless given.
-std::string setting(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? v : "";
-}
-
 // Saves the player once; nothing waits for it.
 void save_player(eng::Instance& as) {
   platform::cloud_entity_save(platform::cloud_player_current(), as.id(), [](platform::CloudEntityRef) {},
@@ -546,11 +540,6 @@ void obj_cloud_btn_num::on_step() {
   if (auto* b = w.find<obj_cloud_bank>())
     if (b->pad.act(state, addBy)) scp_snd_btn_click();
   ++addCount;
-}
-
-void scp_cloud_start_client() {
-  if (!platform::cloud_running())
-    platform::cloud_init(setting("PELLOWICK_CLOUD_GAME_ID"), setting("PELLOWICK_CLOUD_GAME_KEY"), global.verNo);
 }
 
 namespace {

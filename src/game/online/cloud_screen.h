@@ -166,8 +166,4 @@ class obj_cloud_btn_withdraw_action : public obj_cloud_btn {
 void scp_cloud_create_main_btns();
 void install_cloud_screen();
 
-// Starts the hosted backend's client with the game's id, key and version,
-// unless it is running already (the cloud screen and the options both do).
-void scp_cloud_start_client();
-
 }  // namespace game

@@ -6,7 +6,9 @@
 
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "game/album/album_list.h"
 #include "game/catalogue/hearts.h"
+#include "game/frame/ads.h"
 #include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/fade.h"
@@ -20,11 +22,9 @@
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/globals.h"
-#include "game/meta/ads.h"
 #include "game/npcs/npc_tables.h"
 #include "game/saves/sections.h"
 #include "game/saves/wallet.h"
-#include "game/album/album_list.h"
 #include "game/shop/shop_screen.h"
 #include "game/shop/stores.h"
 

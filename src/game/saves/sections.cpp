@@ -22,8 +22,8 @@
 #include "engine/text_form.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
-#include "game/garden/food.h"
 #include "game/globals.h"
+#include "game/saves/feeder.h"
 #include "game/saves/field_file.h"
 #include "game/saves/save_files.h"
 #include "game/saves/spot_hooks.h"
@@ -94,9 +94,9 @@ int current_year() {
   return tm.tm_year + 1900;
 }
 
-obj_food* feeder(uint64_t id) {
+SavedFeeder* feeder(uint64_t id) {
   if (id == 0 || !eng::World::has_current()) return nullptr;
-  return dynamic_cast<obj_food*>(eng::world().by_id(id));
+  return dynamic_cast<SavedFeeder*>(eng::world().by_id(id));
 }
 
 // ---- saved fields ----
@@ -286,7 +286,7 @@ void put_feeders(Map& m) {
   Map old;
   bool old_read = false;
   for (const FeederKey& k : kFeederKeys) {
-    if (obj_food* f = feeder(global.*k.id)) {
+    if (SavedFeeder* f = feeder(global.*k.id)) {
       m.put(k.key, f->foodFull);
       continue;
     }
@@ -300,7 +300,7 @@ void put_feeders(Map& m) {
 
 void take_feeders(const Map& m) {
   for (const FeederKey& k : kFeederKeys)
-    if (obj_food* f = feeder(global.*k.id)) take_int(m, k.key, f->foodFull);
+    if (SavedFeeder* f = feeder(global.*k.id)) take_int(m, k.key, f->foodFull);
 }
 
 void put_schedule_grids(Map& m) {
