@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/instance.h"
+#include "game/hook.h"
 #include "game/saves/feeder.h"
 
 namespace game {
@@ -22,8 +23,8 @@ class obj_food : public eng::Instance, public SavedFeeder {
   void on_left_release() override;
 };
 
-// The tap on a feeder opens the seed menu, which is built elsewhere; this
-// hook does nothing until its owner sets it.
-std::function<void(obj_food&)>& food_tap_hook();
+// The tap on a feeder opens the seed menu (garden/seed_menu.cpp sets this
+// seam at start; a test leaves it unset to try a feeder alone).
+Seam<void(obj_food&)>& food_tap_hook();
 
 }  // namespace game

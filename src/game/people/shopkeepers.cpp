@@ -432,7 +432,7 @@ void obj_npc_screen::on_destroy() {
   destroy_named("obj_npc_gift_select");
   world().destroy_all<obj_npc_option>();
   world().destroy_all<obj_btn_close>();
-  navigation_hooks().set_draw_feathers(1);
+  scp_feather_counter_draw(1);
 }
 
 void obj_npc_screen::say(const std::string& text) {
@@ -530,7 +530,7 @@ void obj_npc_option::on_left_release() {
       w.create<obj_shop_misc>(global.ww / 2, global.hh / 2, kStoreDepth);
     else
       w.create<obj_shop_recolors>(global.ww / 2, global.hh / 2, kStoreDepth);
-    navigation_hooks().set_draw_feathers(1);
+    scp_feather_counter_draw(1);
   }
 }
 
