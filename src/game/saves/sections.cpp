@@ -53,9 +53,9 @@ void take_int(const Map& m, const std::string& key, int& dst) {
 
 // ---- section files ----
 
-// Opens a section file: false when missing (quiet) or damaged (the alert).
-bool open_section(const std::string& file, Map& m) {
-  switch (load_map_file(file, m)) {
+// Whether a section file opened: false when missing (quiet) or damaged (the alert).
+bool opened(ReadResult r) {
+  switch (r) {
     case ReadResult::Ok:
       return true;
     case ReadResult::Missing:
@@ -70,20 +70,11 @@ bool open_section(const std::string& file, Map& m) {
   return false;
 }
 
+// Opens a section file.
+bool open_section(const std::string& file, Map& m) { return opened(load_map_file(file, m)); }
+
 bool open_table_section(const std::string& file, const std::string& key, Table& t) {
-  switch (load_table_file(file, key, t)) {
-    case ReadResult::Ok:
-      return true;
-    case ReadResult::Missing:
-      return false;
-    case ReadResult::Damaged:
-      scp_display_message(kCorruptSaveAlert);
-      return false;
-    case ReadResult::Unreadable:
-      // Not damage: the file stays and the load said so in the log.
-      return false;
-  }
-  return false;
+  return opened(load_table_file(file, key, t));
 }
 
 int current_year() {
