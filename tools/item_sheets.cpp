@@ -3,7 +3,8 @@
 // looked over item by item.
 //
 //   pellowick_item_sheets OUT_DIR    writes OUT_DIR/items_toys_N.png, items_treats.png, items_hats_N.png,
-//                                    items_misc.png
+//                                    items_misc.png, and beside each catalogue a text list (items_hats.txt, ...)
+//                                    of row, name and picture name, one item a line
 #include <cairo.h>
 
 #include <algorithm>
@@ -111,6 +112,12 @@ int main(int argc, char** argv) {
   constexpr size_t kPage = 96;
   int failed = 0;
   for (const auto& s : sheets) {
+    std::string list_path = dir + "/" + s.file;
+    list_path.replace(list_path.size() - 4, 4, ".txt");
+    if (FILE* list = std::fopen(list_path.c_str(), "w")) {
+      for (const Cell& c : s.cells) std::fprintf(list, "%d\t%s\t%s\n", c.row, c.name.c_str(), c.sprite.c_str());
+      std::fclose(list);
+    }
     const size_t pages = (s.cells.size() + kPage - 1) / kPage;
     for (size_t p = 0; p < pages; ++p) {
       std::string path = dir + "/" + s.file;

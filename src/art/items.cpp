@@ -186,7 +186,11 @@ constexpr int kHatKinds = 8;
 const char* const kHatFamilies[] = {"tophat", "cone",   "beanie", "crown", "bow",  "cap",    "flowers", "glasses",
                                     "brim",   "scarf",  "band",   "ears",  "helmet", "beret", "doll",   "feather",
                                     "wings",  "star",   "umbrella", "board", "slice", "shell",
-                                    "wedge",  "peel"};
+                                    "wedge",  "peel",
+                                    "headphones", "muffs", "shades", "heartglasses", "mask", "monocle", "goggles",
+                                    "nose", "pearls", "boa", "halo", "horn", "antlers", "antennae", "horns",
+                                    "viking", "catears", "propeller", "toque", "fin", "bellcollar", "tricorn",
+                                    "bowler", "fez", "ghost", "rainbowwig", "mane", "rainbowhat"};
 constexpr int kHatFamilyCount = sizeof kHatFamilies / sizeof kHatFamilies[0];
 
 int hat_kind_of(std::string_view family) {
@@ -532,6 +536,408 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     fill_outline(cr, c, pal::brown, 2.5);
     rounded_rect(cr, 37, 4, 6, 8, 2);
     fill_outline(cr, hex(0x6B4A2A), pal::brown, 1.5);
+  } else if (family == "headphones") {  // a band over the head, a cup on each side
+    if (!front) return;
+    cairo_set_line_width(cr, 7);
+    set(cr, pal::brown);
+    cairo_arc(cr, 40, 58, 26, kPi, 2 * kPi);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 4);
+    set(cr, named ? c : hex(0x4A4F5C));
+    cairo_arc(cr, 40, 58, 26, kPi, 2 * kPi);
+    cairo_stroke(cr);
+    for (double side : {-1.0, 1.0}) {
+      rounded_rect(cr, 40 + side * 27 - 8, 46, 16, 22, 6);
+      fill_outline(cr, named ? c : hex(0x4A4F5C), pal::brown, 2.5);
+      rounded_rect(cr, 40 + side * 27 - 4, 50, 8, 14, 3);
+      set(cr, named ? darker(c, 0.3) : hex(0xE0505A));
+      cairo_fill(cr);
+    }
+  } else if (family == "muffs") {  // two fluffy muffs joined by a thin band
+    if (!front) return;
+    cairo_set_line_width(cr, 4);
+    set(cr, pal::brown);
+    cairo_arc(cr, 40, 58, 24, kPi * 1.05, kPi * 1.95);
+    cairo_stroke(cr);
+    for (double side : {-1.0, 1.0}) {
+      const double x = 40 + side * 25;
+      for (int k = 0; k < 7; ++k) {
+        const double a = k * 2 * kPi / 7;
+        ellipse(cr, x + 6 * std::cos(a), 57 + 6 * std::sin(a), 6, 6);
+      }
+      fill_outline(cr, c, pal::brown, 2);
+      ellipse(cr, x, 57, 8, 8);
+      set(cr, c);
+      cairo_fill(cr);
+    }
+  } else if (family == "shades" || family == "heartglasses") {  // tinted lenses: dark, or hearts
+    if (!front) return;
+    const bool hearts = family == "heartglasses";
+    const Rgb lens = hearts ? (named ? c : pal::pink) : (named ? c : hex(0x2A2A36));
+    for (double x : {27.0, 53.0}) {
+      if (hearts) {
+        cairo_move_to(cr, x, 62);
+        cairo_curve_to(cr, x - 16, 52, x - 10, 38, x, 46);
+        cairo_curve_to(cr, x + 10, 38, x + 16, 52, x, 62);
+        cairo_close_path(cr);
+      } else {
+        rounded_rect(cr, x - 11, 45, 22, 15, 6);
+      }
+      fill_outline(cr, lens, pal::brown, 2.5);
+    }
+    cairo_set_line_width(cr, 3);
+    set(cr, pal::brown);
+    cairo_move_to(cr, 37, 50);
+    cairo_line_to(cr, 43, 50);
+    cairo_stroke(cr);
+    if (!hearts) {  // a glint on each lens
+      for (double x : {22.0, 48.0}) {
+        cairo_move_to(cr, x, 49);
+        cairo_line_to(cr, x + 5, 49);
+        cairo_set_line_width(cr, 2);
+        set(cr, pal::white, 0.7);
+        cairo_stroke(cr);
+      }
+    }
+  } else if (family == "mask") {  // a band mask across the eyes with two eye holes
+    if (!front) return;
+    cairo_move_to(cr, 6, 48);
+    cairo_curve_to(cr, 20, 40, 60, 40, 74, 48);
+    cairo_curve_to(cr, 72, 60, 60, 64, 40, 58);
+    cairo_curve_to(cr, 20, 64, 8, 60, 6, 48);
+    cairo_close_path(cr);
+    fill_outline(cr, named ? c : hex(0x2F6FD0), pal::brown, 2.5);
+    for (double x : {27.0, 53.0}) {
+      ellipse(cr, x, 51, 7, 4.5);
+      set(cr, pal::white);
+      cairo_fill(cr);
+      ellipse(cr, x, 51, 3, 3);
+      set(cr, pal::brown);
+      cairo_fill(cr);
+    }
+  } else if (family == "monocle") {  // one round lens and its chain
+    if (!front) return;
+    ellipse(cr, 50, 51, 10, 10);
+    set(cr, pal::sky, 0.35);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 4);
+    set(cr, named ? c : pal::gold);
+    cairo_arc(cr, 50, 51, 10, 0, 2 * kPi);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, 56, 59);
+    cairo_curve_to(cr, 62, 66, 54, 70, 46, 68);
+    cairo_stroke(cr);
+  } else if (family == "goggles") {  // two big rimmed lenses on a strap
+    if (!front) return;
+    rounded_rect(cr, 4, 47, 72, 8, 4);
+    fill_outline(cr, hex(0x6B4A2A), pal::brown, 2);
+    for (double x : {27.0, 53.0}) {
+      ellipse(cr, x, 51, 12, 11);
+      fill_outline(cr, named ? c : hex(0x9AA3AE), pal::brown, 2.5);
+      ellipse(cr, x, 51, 8, 7);
+      set(cr, lighter(pal::sky, 0.3));
+      cairo_fill(cr);
+      ellipse(cr, x - 3, 48, 2.5, 2);
+      set(cr, pal::white);
+      cairo_fill(cr);
+    }
+  } else if (family == "nose") {  // a round red nose worn over the beak
+    if (!front) return;
+    ellipse(cr, 40, 54, 12, 12);
+    fill_outline(cr, named ? c : hex(0xE0303A), pal::brown, 2.5);
+    ellipse(cr, 36, 50, 3.5, 3);
+    set(cr, pal::white, 0.8);
+    cairo_fill(cr);
+  } else if (family == "pearls") {  // a string of round beads hanging round the neck
+    if (!front) return;
+    for (int i = 0; i <= 10; ++i) {
+      const double a = kPi * (0.08 + 0.84 * i / 10.0);
+      const double x = 40 - 30 * std::cos(a), y = 46 + 16 * std::sin(a);
+      ellipse(cr, x, y, 4.6, 4.6);
+      fill_outline(cr, named ? c : pal::white, pal::brown, 1.5);
+      ellipse(cr, x - 1.5, y - 1.5, 1.4, 1.4);
+      set(cr, pal::white);
+      cairo_fill(cr);
+    }
+  } else if (family == "boa" || family == "mane") {  // a fluffy rope round the neck, its ends hanging
+    if (!front) return;
+    if (family == "mane" && !named) c = hex(0xC8782A);  // a lion's tawny mane
+    auto fluff = [&](double x, double y, double r) {
+      for (int k = 0; k < 8; ++k) {
+        const double a = k * 2 * kPi / 8;
+        ellipse(cr, x + r * 0.6 * std::cos(a), y + r * 0.6 * std::sin(a), r * 0.6, r * 0.6);
+      }
+    };
+    for (int i = 0; i <= 8; ++i) fluff(10 + i * 7.5, 54 + std::sin(i * kPi / 8) * 4, 8);
+    fluff(14, 62, 7);
+    fluff(66, 62, 7);
+    fill_outline(cr, c, darker(c, 0.4), 2);
+    for (int i = 0; i <= 8; ++i) {
+      ellipse(cr, 10 + i * 7.5, 54 + std::sin(i * kPi / 8) * 4, 4, 4);
+      set(cr, lighter(c, 0.3));
+      cairo_fill(cr);
+    }
+  } else if (family == "halo") {  // a glowing ring floating over the head
+    if (!front) return;
+    const Rgb ring = named ? c : pal::gold;
+    ellipse(cr, 40, 30, 30, 10);
+    set(cr, lighter(ring, 0.5), 0.35);
+    cairo_set_line_width(cr, 12);
+    cairo_stroke(cr);
+    ellipse(cr, 40, 30, 26, 8);
+    set(cr, pal::brown);
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
+    ellipse(cr, 40, 30, 26, 8);
+    set(cr, ring);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+  } else if (family == "horn") {  // a single spiral horn standing from the brow
+    if (!front) return;
+    cairo_move_to(cr, 30, 58);
+    cairo_line_to(cr, 40, 6);
+    cairo_line_to(cr, 50, 58);
+    cairo_close_path(cr);
+    fill_outline(cr, named ? c : pal::gold, pal::brown, 2.5);
+    cairo_set_line_width(cr, 2);
+    set(cr, darker(named ? c : pal::gold, 0.3));
+    for (int i = 0; i < 4; ++i) {
+      const double y = 50 - i * 11, half = 9 - i * 2;
+      cairo_move_to(cr, 40 - half, y + 3);
+      cairo_line_to(cr, 40 + half, y - 3);
+      cairo_stroke(cr);
+    }
+  } else if (family == "antlers" || family == "horns" || family == "antennae" || family == "catears") {
+    if (!front) return;
+    const Rgb col = named ? c
+                    : family == "antlers"  ? hex(0x9A6B3F)
+                    : family == "horns"    ? hex(0xE8E0D0)
+                    : family == "antennae" ? hex(0x3B3142)
+                                           : c;
+    for (double side : {-1.0, 1.0}) {
+      if (family == "antlers") {  // a branched beam with two tines
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int pass = 0; pass < 2; ++pass) {
+          cairo_set_line_width(cr, pass == 0 ? 10 : 6);
+          set(cr, pass == 0 ? pal::brown : col);
+          cairo_move_to(cr, 40 + side * 10, 58);
+          cairo_curve_to(cr, 40 + side * 14, 40, 40 + side * 26, 30, 40 + side * 30, 10);
+          cairo_move_to(cr, 40 + side * 18, 38);
+          cairo_line_to(cr, 40 + side * 34, 30);
+          cairo_move_to(cr, 40 + side * 24, 26);
+          cairo_line_to(cr, 40 + side * 20, 12);
+          cairo_stroke(cr);
+        }
+      } else if (family == "horns") {  // curved pointed horns
+        cairo_move_to(cr, 40 + side * 6, 58);
+        cairo_curve_to(cr, 40 + side * 10, 36, 40 + side * 26, 30, 40 + side * 30, 14);
+        cairo_curve_to(cr, 40 + side * 34, 34, 40 + side * 26, 52, 40 + side * 20, 58);
+        cairo_close_path(cr);
+        fill_outline(cr, col, pal::brown, 2.5);
+      } else if (family == "antennae") {  // thin stalks with a bobble at each tip
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_width(cr, 4);
+        set(cr, pal::brown);
+        cairo_move_to(cr, 40 + side * 8, 58);
+        cairo_curve_to(cr, 40 + side * 8, 36, 40 + side * 20, 26, 40 + side * 22, 16);
+        cairo_stroke(cr);
+        ellipse(cr, 40 + side * 22, 14, 8, 8);
+        fill_outline(cr, named ? c : pal::gold, pal::brown, 2.5);
+      } else {  // cat ears: pointed triangles with a pink inside
+        cairo_move_to(cr, 40 + side * 6, 58);
+        cairo_line_to(cr, 40 + side * 18, 20);
+        cairo_line_to(cr, 40 + side * 30, 58);
+        cairo_close_path(cr);
+        fill_outline(cr, col, pal::brown, 2.5);
+        cairo_move_to(cr, 40 + side * 12, 56);
+        cairo_line_to(cr, 40 + side * 18, 32);
+        cairo_line_to(cr, 40 + side * 24, 56);
+        cairo_close_path(cr);
+        set(cr, pal::pink);
+        cairo_fill(cr);
+      }
+    }
+    if (family == "antennae" || family == "catears") {
+      rounded_rect(cr, 14, 55, 52, 6, 3);
+      fill_outline(cr, family == "antennae" ? hex(0x3B3142) : darker(col, 0.3), pal::brown, 2);
+    }
+  } else if (family == "viking") {  // a round helmet with two horns
+    if (!front) return;
+    for (double side : {-1.0, 1.0}) {
+      cairo_move_to(cr, 40 + side * 18, 46);
+      cairo_curve_to(cr, 40 + side * 34, 44, 40 + side * 38, 30, 40 + side * 34, 12);
+      cairo_curve_to(cr, 40 + side * 30, 26, 40 + side * 26, 34, 40 + side * 16, 36);
+      cairo_close_path(cr);
+      fill_outline(cr, hex(0xF1E6CC), pal::brown, 2.5);
+    }
+    cairo_arc(cr, 40, 58, 24, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    fill_outline(cr, c, pal::brown, 2.5);
+    rounded_rect(cr, 12, 53, 56, 8, 3);
+    fill_outline(cr, pal::gold, pal::brown, 2);
+  } else if (family == "propeller") {  // a cap with a little propeller on top
+    if (!front) return;
+    cairo_arc(cr, 40, 58, 20, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    fill_outline(cr, c, pal::brown, 2.5);
+    ellipse(cr, 20, 58, 16, 5);
+    fill_outline(cr, darker(c, 0.25), pal::brown, 2.5);
+    rounded_rect(cr, 38, 26, 4, 14, 1);
+    fill_outline(cr, pal::gold, pal::brown, 1.5);
+    for (double side : {-1.0, 1.0}) {
+      ellipse(cr, 40 + side * 13, 25, 13, 4);
+      fill_outline(cr, side < 0 ? hex(0xE0505A) : hex(0x3F8FD8), pal::brown, 2);
+    }
+    ellipse(cr, 40, 25, 3, 3);
+    fill_outline(cr, pal::gold, pal::brown, 1.5);
+  } else if (family == "toque") {  // a chef's tall puffed hat
+    if (!front) return;
+    const Rgb w = named ? c : pal::white;
+    rounded_rect(cr, 24, 36, 32, 24, 3);
+    fill_outline(cr, w, pal::brown, 2.5);
+    ellipse(cr, 28, 26, 12, 12);
+    ellipse(cr, 52, 26, 12, 12);
+    ellipse(cr, 40, 18, 14, 13);
+    fill_outline(cr, w, pal::brown, 2.5);
+    rounded_rect(cr, 25, 30, 30, 12, 2);
+    set(cr, w);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 2);
+    set(cr, darker(w, 0.2));
+    for (double x : {33.0, 40.0, 47.0}) {
+      cairo_move_to(cr, x, 42);
+      cairo_line_to(cr, x, 56);
+      cairo_stroke(cr);
+    }
+  } else if (family == "fin") {  // a shark's fin standing on the head
+    if (!front) return;
+    cairo_move_to(cr, 18, 60);
+    cairo_curve_to(cr, 30, 44, 40, 24, 44, 6);
+    cairo_curve_to(cr, 52, 26, 58, 46, 64, 60);
+    cairo_close_path(cr);
+    fill_outline(cr, named ? c : hex(0x7F93A8), pal::brown, 2.5);
+    cairo_move_to(cr, 26, 60);
+    cairo_curve_to(cr, 36, 54, 50, 54, 60, 60);
+    cairo_close_path(cr);
+    set(cr, pal::white, 0.8);
+    cairo_fill(cr);
+  } else if (family == "bellcollar") {  // a collar with a round bell in front
+    if (!front) return;
+    rounded_rect(cr, 10, 48, 60, 10, 5);
+    fill_outline(cr, c, pal::brown, 2.5);
+    ellipse(cr, 40, 61, 8, 8);
+    fill_outline(cr, pal::gold, pal::brown, 2);
+    cairo_set_line_width(cr, 2);
+    set(cr, pal::brown);
+    cairo_move_to(cr, 34, 61);
+    cairo_line_to(cr, 46, 61);
+    cairo_stroke(cr);
+  } else if (family == "tricorn") {  // a pirate's three-cornered hat with a skull
+    if (!front) return;
+    const Rgb hat = named ? c : hex(0x2E2A33);
+    cairo_move_to(cr, 2, 50);
+    cairo_curve_to(cr, 20, 52, 28, 24, 40, 22);
+    cairo_curve_to(cr, 52, 24, 60, 52, 78, 50);
+    cairo_curve_to(cr, 70, 62, 10, 62, 2, 50);
+    cairo_close_path(cr);
+    fill_outline(cr, hat, pal::brown, 2.5);
+    cairo_move_to(cr, 6, 52);
+    cairo_curve_to(cr, 30, 58, 50, 58, 74, 52);
+    cairo_set_line_width(cr, 3);
+    set(cr, pal::gold);
+    cairo_stroke(cr);
+    ellipse(cr, 40, 40, 6, 5.5);
+    set(cr, pal::white);
+    cairo_fill(cr);
+    for (double x : {37.5, 42.5}) {
+      ellipse(cr, x, 40, 1.6, 1.6);
+      set(cr, hat);
+      cairo_fill(cr);
+    }
+  } else if (family == "bowler") {  // a round dome with a narrow curled brim
+    if (!front) {
+      ellipse(cr, 40, 58, 24, 5);
+      fill_outline(cr, darker(c, 0.3), pal::brown, 2);
+      return;
+    }
+    const Rgb hat = named ? c : hex(0x3B3142);
+    cairo_arc(cr, 40, 56, 17, kPi, 2 * kPi);
+    cairo_line_to(cr, 57, 56);
+    cairo_close_path(cr);
+    fill_outline(cr, hat, pal::brown, 2.5);
+    rounded_rect(cr, 23, 49, 34, 5, 1);
+    set(cr, darker(hat, 0.35));
+    cairo_fill(cr);
+    cairo_move_to(cr, 14, 56);
+    cairo_curve_to(cr, 26, 62, 54, 62, 66, 56);
+    cairo_curve_to(cr, 54, 58, 26, 58, 14, 56);
+    fill_outline(cr, hat, pal::brown, 2.5);
+  } else if (family == "ghost") {  // a sheet over the head, wavy at its hem, two eye holes
+    if (!front) return;
+    const Rgb sheet = named ? c : pal::white;
+    cairo_move_to(cr, 14, 64);
+    cairo_curve_to(cr, 12, 20, 68, 20, 66, 64);
+    for (int i = 0; i < 4; ++i) {
+      const double x0 = 66 - i * 13;
+      cairo_curve_to(cr, x0 - 3, 58, x0 - 10, 58, x0 - 13, 64);
+    }
+    cairo_close_path(cr);
+    fill_outline(cr, sheet, pal::brown, 2.5);
+    for (double x : {32.0, 48.0}) {
+      ellipse(cr, x, 42, 4, 6);
+      set(cr, pal::brown);
+      cairo_fill(cr);
+    }
+  } else if (family == "rainbowwig") {  // curls in the colours of the rainbow
+    if (!front) return;
+    const Rgb bands[] = {hex(0xE8505A), hex(0xF59A3C), hex(0xF5D04A), hex(0x6CC06A), hex(0x4A9CE0), hex(0x9A6AD0)};
+    for (int i = 0; i < 6; ++i) {
+      const double a = kPi * (1.05 + 0.9 * i / 5.0);
+      ellipse(cr, 40 + 24 * std::cos(a), 58 + 22 * std::sin(a), 11, 11);
+      fill_outline(cr, named ? (i % 2 ? c : lighter(c, 0.3)) : bands[i], pal::brown, 2);
+    }
+    ellipse(cr, 40, 42, 14, 12);
+    fill_outline(cr, named ? c : bands[2], pal::brown, 2);
+  } else if (family == "rainbowhat") {  // a brimmed hat with a rainbow arching over its crown
+    if (!front) {
+      ellipse(cr, 40, 56, 36, 7);
+      fill_outline(cr, darker(c, 0.3), pal::brown, 2);
+      return;
+    }
+    cairo_arc(cr, 40, 56, 18, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    fill_outline(cr, pal::white, pal::brown, 2.5);
+    const Rgb bands[] = {hex(0xE8505A), hex(0xF59A3C), hex(0xF5D04A), hex(0x6CC06A), hex(0x4A9CE0)};
+    cairo_set_line_width(cr, 3);
+    for (int i = 0; i < 5; ++i) {
+      set(cr, bands[i]);
+      cairo_arc(cr, 40, 56, 15 - i * 3, kPi, 2 * kPi);
+      cairo_stroke(cr);
+    }
+    cairo_move_to(cr, 3, 58);
+    cairo_curve_to(cr, 20, 64, 60, 64, 77, 58);
+    cairo_curve_to(cr, 60, 54, 20, 54, 3, 58);
+    fill_outline(cr, named ? c : hex(0x4A9CE0), pal::brown, 2.5);
+  } else if (family == "fez") {  // a short flat-topped cone with a tassel
+    if (!front) return;
+    const Rgb hat = named ? c : hex(0xC8323C);
+    cairo_move_to(cr, 22, 60);
+    cairo_line_to(cr, 27, 30);
+    cairo_line_to(cr, 53, 30);
+    cairo_line_to(cr, 58, 60);
+    cairo_close_path(cr);
+    fill_outline(cr, hat, pal::brown, 2.5);
+    ellipse(cr, 40, 30, 13, 3);
+    fill_outline(cr, darker(hat, 0.2), pal::brown, 2);
+    cairo_set_line_width(cr, 2.5);
+    set(cr, pal::gold);
+    cairo_move_to(cr, 40, 30);
+    cairo_curve_to(cr, 50, 30, 56, 36, 56, 46);
+    cairo_stroke(cr);
+    ellipse(cr, 56, 48, 3, 4);
+    set(cr, pal::gold);
+    cairo_fill(cr);
   }
 }
 

@@ -33,12 +33,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-SDL_Color to_sdl(Colour c, double alpha) {
-  double a = std::clamp(alpha, 0.0, 1.0);
-  return SDL_Color{static_cast<Uint8>(colour_red(c)), static_cast<Uint8>(colour_green(c)),
-                   static_cast<Uint8>(colour_blue(c)), static_cast<Uint8>(std::lround(a * 255))};
-}
-
 class SdlCanvas : public Canvas, public SdlWindow {
  public:
   ~SdlCanvas() override {
@@ -500,29 +494,12 @@ class SdlCanvas : public Canvas, public SdlWindow {
     return write_png(px, path);
   }
 
-  // What the window shows: the last complete frame put into the window's own
-  // buffer as a present puts it, read back from there before it is shown.
+  // What the window shows of the last complete frame, read from its own buffer.
   bool save_window_png(const std::string& path) override {
     if (!windowed_) return false;
-    SDL_SetRenderTarget(ren_, nullptr);
-    SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
-    SDL_RenderClear(ren_);
-    SDL_Rect dst = letterbox_output(ren_);
-    SDL_RenderCopy(ren_, have_last_ ? frame_[last_] : frame_[cur_], nullptr, &dst);
-    Pixels px;
-    SDL_GetRendererOutputSize(ren_, &px.width, &px.height);
-    px.rgba.resize(static_cast<size_t>(px.width) * px.height * 4);
-    const int rc = SDL_RenderReadPixels(ren_, nullptr, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), px.width * 4);
-    SDL_RenderPresent(ren_);
-    // Drawing goes on where it was.
     auto at = surfaces_.find(target_);
-    SDL_SetRenderTarget(ren_, target_ != 0 && at != surfaces_.end() ? at->second.tex : screen());
-    if (rc != 0) {
-      log_line(std::string("canvas: the window could not be read: ") + SDL_GetError());
-      return false;
-    }
-    for (size_t i = 3; i < px.rgba.size(); i += 4) px.rgba[i] = 255;  // the window is opaque
-    return write_png(px, path);
+    SDL_Texture* back = target_ != 0 && at != surfaces_.end() ? at->second.tex : screen();
+    return save_shown_png(ren_, have_last_ ? frame_[last_] : frame_[cur_], back, path);
   }
 
   // ---- window and display ----
@@ -813,14 +790,10 @@ class SdlCanvas : public Canvas, public SdlWindow {
 std::unique_ptr<Canvas> make_sdl_canvas(const SdlCanvasConfig& config, std::string* error) {
   auto c = std::make_unique<SdlCanvas>();
   if (!c->open(config, error)) return nullptr;
-  const bool lazy = config.lazy_screen;
-  return make_surface_memo(make_recording_canvas(std::move(c), config.width, config.height, lazy));
+  return make_surface_memo(make_recording_canvas(std::move(c), config.width, config.height, config.lazy_screen));
 }
 
 SdlWindow* sdl_window(Canvas& canvas) { return find_canvas<SdlCanvas>(canvas); }
 
-bool sdl_save_window_png(Canvas& canvas, const std::string& path) { return canvas.save_window_png(path); }
-
-void sdl_canvas_lose_surfaces(Canvas& canvas) { canvas.lose_surfaces(); }
 
 }  // namespace eng

@@ -15,6 +15,12 @@
 
 namespace eng {
 
+SDL_Color to_sdl(Colour c, double alpha) {
+  double a = std::clamp(alpha, 0.0, 1.0);
+  return SDL_Color{static_cast<Uint8>(colour_red(c)), static_cast<Uint8>(colour_green(c)),
+                   static_cast<Uint8>(colour_blue(c)), static_cast<Uint8>(std::lround(a * 255))};
+}
+
 void blend_rect(SDL_Surface* s, const SDL_Rect& r, Colour c, Uint8 a8) {
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
   const uint16_t a = a8, ia = 255 - a8;

@@ -11,6 +11,9 @@
 
 namespace eng {
 
+// A colour at an opacity (0 to 1) as SDL's colour.
+SDL_Color to_sdl(Colour c, double alpha);
+
 // Blends colour c at opacity a8 over rectangle r of an opaque surface: each
 // channel becomes (c * a + d * (255 - a)) / 255, rounded; it stays opaque.
 void blend_rect(SDL_Surface* s, const SDL_Rect& r, Colour c, Uint8 a8);

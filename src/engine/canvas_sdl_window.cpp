@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas.h"
 #include "engine/canvas_sdl.h"
 #include "engine/log.h"
+#include "engine/sprites.h"
 
 namespace eng {
 
@@ -139,6 +141,27 @@ SDL_Rect SdlWindow::fit(int ow, int oh) const {
   return SDL_Rect{(ow - w) / 2, (oh - h) / 2, w, h};
 }
 
+bool SdlWindow::save_shown_png(SDL_Renderer* ren, SDL_Texture* frame, SDL_Texture* back,
+                               const std::string& path) const {
+  SDL_SetRenderTarget(ren, nullptr);
+  SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
+  SDL_RenderClear(ren);
+  SDL_Rect dst = letterbox_output(ren);
+  SDL_RenderCopy(ren, frame, nullptr, &dst);
+  Pixels px;
+  SDL_GetRendererOutputSize(ren, &px.width, &px.height);
+  px.rgba.resize(static_cast<size_t>(px.width) * px.height * 4);
+  const int rc = SDL_RenderReadPixels(ren, nullptr, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), px.width * 4);
+  SDL_RenderPresent(ren);
+  SDL_SetRenderTarget(ren, back);
+  if (rc != 0) {
+    log_line(std::string("canvas: the window could not be read: ") + SDL_GetError());
+    return false;
+  }
+  for (size_t i = 3; i < px.rgba.size(); i += 4) px.rgba[i] = 255;  // the window is opaque
+  return write_png(px, path);
+}
+
 void SdlWindow::window_to_view(int wx, int wy, double vx, double vy, double vw, double vh, double& rx,
                                double& ry) const {
   SDL_Rect box = letterbox_window();
@@ -147,5 +170,9 @@ void SdlWindow::window_to_view(int wx, int wy, double vx, double vy, double vw, 
   rx = vx + lx * vw / lw_;
   ry = vy + ly * vh / lh_;
 }
+
+bool sdl_save_window_png(Canvas& canvas, const std::string& path) { return canvas.save_window_png(path); }
+
+void sdl_canvas_lose_surfaces(Canvas& canvas) { canvas.lose_surfaces(); }
 
 }  // namespace eng

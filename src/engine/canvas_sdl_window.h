@@ -48,6 +48,10 @@ class SdlWindow {
   SDL_Rect letterbox_output(SDL_Renderer* ren) const;
   SDL_Rect letterbox_window() const;
   SDL_Rect fit(int ow, int oh) const;
+  // Puts `frame` into the window's own buffer as a present puts it, reads it
+  // back from there as a PNG file at `path` and shows it; drawing then goes
+  // on into `back`.
+  bool save_shown_png(SDL_Renderer* ren, SDL_Texture* frame, SDL_Texture* back, const std::string& path) const;
   // A window position in the units of a view at (vx, vy), vw by vh.
   void window_to_view(int wx, int wy, double vx, double vy, double vw, double vh, double& rx, double& ry) const;
 

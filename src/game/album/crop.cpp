@@ -93,7 +93,7 @@ void obj_image_captured::make_take_controls(double buttons_dy) {
   make_once<obj_btn_zoomout>(cx - 200, cy - buttons_dy, d);
   make_once<obj_btn_orientation>(cx, cy - buttons_dy, d);
   make_once<obj_btn_zoomin>(cx + 200, cy - buttons_dy, d);
-  make_once<obj_btn_crop_ok>(cx, cy + 300, d);
+  make_once<obj_btn_crop_ok>(cx, cy + kCropButtonsDy, d);
 }
 
 void obj_image_captured::on_global_left_press() {
@@ -128,7 +128,7 @@ void obj_image_captured::on_alarm(int n) {
     destroy_named("obj_btn_orientation");
     destroy_named("obj_btn_zoomin");
     destroy_named("obj_btn_zoomout");
-    double bx = global.ww / 2.0, by = global.hh / 2.0 + 300;
+    double bx = global.ww / 2.0, by = global.hh / 2.0 + kCropButtonsDy;
     if (auto* ok = w.find<obj_btn_crop_ok>()) bx = ok->x, by = ok->y;
     w.create<obj_photos_cut_YES>(bx - 100, by, depth() - 2);
     w.create<obj_photos_cut_NO>(bx + 100, by, depth() - 2);

@@ -38,9 +38,12 @@ void obj_decorate_image::make_buttons() {
   eng::World& w = world();
   const double cx = global.ww / 2.0, cy = global.hh / 2.0;
   const int d = depth() - 30;
-  if (!w.exists<obj_decorate_btn_birds>()) w.create<obj_decorate_btn_birds>(cx - 200, cy + 310, d);
-  if (!w.exists<obj_photo_save>()) w.create<obj_photo_save>(cx, cy + 310, d);
-  if (!w.exists<obj_decorate_btn_stickers>()) w.create<obj_decorate_btn_stickers>(cx + 200, cy + 310, d);
+  // Below the photo's lower strip and, on phones, below the sticker books'
+  // frame, which would otherwise cover the buttons' tops while a book is open.
+  const double by = cy + kCropButtonsDy;
+  if (!w.exists<obj_decorate_btn_birds>()) w.create<obj_decorate_btn_birds>(cx - 200, by, d);
+  if (!w.exists<obj_photo_save>()) w.create<obj_photo_save>(cx, by, d);
+  if (!w.exists<obj_decorate_btn_stickers>()) w.create<obj_decorate_btn_stickers>(cx + 200, by, d);
 }
 
 void obj_decorate_image::on_draw(eng::Canvas& c) {

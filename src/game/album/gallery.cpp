@@ -88,10 +88,13 @@ bool obj_photo_frame_base::hit(double px, double py) const {
 
 void obj_photo_frame_base::on_draw(eng::Canvas& c) {
   const double l = x - side / 2, t = y - side / 2;
+  // The picture fills the border's window only: drawn over the whole card,
+  // its square corners would stand out of the card's rounded ones.
+  const double in = side * kFrameWindowInset, w = side - 2 * in;
   if (imageActive == 1 && !imageSprite.empty())
-    c.sprite_stretched(imageSprite, 0, l, t, side, side);
+    c.sprite_stretched(imageSprite, 0, l + in, t + in, w, w);
   else
-    c.sprite_stretched("spr_photo_frame_empty", 0, l, t, side, side);
+    c.sprite_stretched("spr_photo_frame_empty", 0, l + in, t + in, w, w);
   c.sprite_stretched("spr_photo_frame_border", 0, l, t, side, side);
 }
 

@@ -28,6 +28,13 @@ inline constexpr int kGalleryPhotoSide = 500;
 inline constexpr int kAlbumPhotoSide = 222;
 inline constexpr double kGalleryPhotoHalf = kGalleryPhotoSide / 2.0;
 inline constexpr double kAlbumPhotoHalf = kAlbumPhotoSide / 2.0;
+// A gallery card's border leaves this share of its side, on every edge, to
+// its rim; the picture shows in the window inside.
+inline constexpr double kFrameWindowInset = 0.08;
+// The crop screen's OK (and the Yes and No that follow it) and the decorate
+// screen's buttons stand this far below the centre, clear of the frame's
+// lower strip.
+inline constexpr double kCropButtonsDy = 340;
 // The longest side an imported picture keeps.
 inline constexpr int kImportMaxSide = 2000;
 

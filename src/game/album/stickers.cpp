@@ -377,8 +377,16 @@ void obj_bird_sticker::place_hat() {
     default:
       break;
   }
-  hat_x = mirrored ? hxm : hx;
-  hat_y = base + hat_ypos_scale;
+  // The hat's own offset for its way of wearing (head, eyes or neck), as in the garden,
+  // grown with the sticker and mirrored with it.
+  double dx = 0, dy = 0;
+  if (hatID > 0 && hatID < global.itemHats.height()) {
+    const double s = scp_sticker_scale_for(true, scaleTrack);
+    dx = global.itemHats.num(hatID, HAT_X) * s * (mirrored ? -1 : 1);
+    dy = global.itemHats.num(hatID, HAT_Y) * s;
+  }
+  hat_x = (mirrored ? hxm : hx) + dx;
+  hat_y = base + hat_ypos_scale + dy;
   hat_rot = mirrored ? rotm : rot;
   hat_frame = frame;
   hat_xscale = 0;

@@ -66,6 +66,8 @@ void load_bird_inventory(eng::Table& inv, int catalogueHeight, const char* secti
 
 }  // namespace
 
+void scp_build_start_table(StartTable table, StartLoadFields& fields) { build(table, fields); }
+
 bool register_start_builder(StartTable table, StartBuilder b) {
   start_builders()[static_cast<size_t>(table)] = b;
   return true;

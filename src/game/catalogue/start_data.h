@@ -22,6 +22,9 @@ struct StartLoadFields : BabyVisitFields {
 enum class StartTable { kMiscItems, kToys, kGifts, kHats, kGardenStyles, kBadges, kTalkLines, kCount };
 using StartBuilder = void (*)(StartLoadFields& fields);
 bool register_start_builder(StartTable table, StartBuilder build);
+// Builds one of those tables now, by its registered builder (a room that
+// reads no save, like the testing room, needs just that table).
+void scp_build_start_table(StartTable table, StartLoadFields& fields);
 
 // Runs the whole load. `controller` is the running room controller and
 // `fields` the load fields it holds; with none given, a controller that is

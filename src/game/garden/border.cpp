@@ -1,6 +1,7 @@
 #include "game/garden/border.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/sprites.h"
 #include "engine/world.h"
@@ -17,7 +18,11 @@ namespace {
 
 eng::World& w() { return eng::world(); }
 
-constexpr double kPickerScale = 0.12;
+// The picker's card and the part of the strip it shows (its decorated side,
+// from the top), at this scale.
+constexpr double kPickerCardW = 150;
+constexpr double kPickerPartW = 190, kPickerPartH = 170;
+constexpr double kPickerScale = 0.6;
 
 // A border number the sprite has a frame for.
 int shown(int border) { return border < 1 ? 1 : (border > GARDEN_STYLES ? GARDEN_STYLES : border); }
@@ -149,7 +154,10 @@ void obj_border_toggle::on_draw(eng::Canvas& c) {
   c.set_font("fnt_main");
   c.set_align(eng::HAlign::Right, eng::VAlign::Middle);
   c.set_colour(eng::make_colour(64, 26, 0));
-  c.text(x - 70, y, "Match Border With Garden", 0.7, 0.7);
+  // The label ends a little left of the switch, whatever the switch's width.
+  double half = 70;
+  if (const eng::SpriteInfo* i = eng::sprites().info(sprite_index)) half = i->width * std::fabs(image_xscale) / 2;
+  c.text(x - half - 18, y, "Match Border With Garden", 0.7, 0.7);
   obj_generic_btn::on_draw(c);
 }
 
@@ -158,15 +166,19 @@ void obj_border_toggle::on_draw(eng::Canvas& c) {
 void obj_border_btn::on_create() {
   sprite_index = kBorderSprite;
   image_speed = 0;
-  image_xscale = image_yscale = kPickerScale;
-  const double half = 200 * kPickerScale / 2;
-  w().create<obj_border_larrow>(x - half - 100, y, depth() - 1);
-  w().create<obj_border_rarrow>(x + half + 100, y, depth() - 1);
+  mask_index = "spr_panel_150x130";  // its box is the card's
+  const double half = kPickerCardW / 2;
+  w().create<obj_border_larrow>(x - half - 60, y, depth() - 1);
+  w().create<obj_border_rarrow>(x + half + 60, y, depth() - 1);
 }
 
 void obj_border_btn::on_draw(eng::Canvas& c) {
-  // The strip's origin is its right edge and top: centre it on the picker.
-  c.sprite(sprite_index, image_index, {x + 100 * kPickerScale, y - 540 * kPickerScale, kPickerScale, kPickerScale});
+  // A card with the top of the strip on it, large enough to tell the styles
+  // apart: the whole strip shrunk to the picker's height is a mere sliver.
+  c.sprite("spr_panel_150x130", 0, {x, y});
+  const double w = kPickerPartW * kPickerScale, h = kPickerPartH * kPickerScale;
+  c.sprite_part(sprite_index, image_index, 200 - kPickerPartW, 0, kPickerPartW, kPickerPartH, x - w / 2, y - h / 2,
+                kPickerScale, kPickerScale);
 }
 
 void obj_border_btn::on_destroy() {

@@ -21,6 +21,7 @@ namespace {
 constexpr int kFlyWord = 11;       // "act_fly" among the pose words
 constexpr int kTutorialBird = 1;
 constexpr int kTutorialWhistleStage = 22;
+// The flying pose's head slot, from the bird's drawing point; the hat's own offset comes on top.
 constexpr double kHatDx = -4, kHatDy = -18;
 
 std::string text_or_empty(const eng::Value& v) { return v.is_text() ? v.text() : std::string(); }
@@ -55,10 +56,7 @@ void send_bird(obj_bird_spot& self, int timer) {
   fly.sprite_index = std::string("spr_bird_") + bird_pose_words()[kFlyWord] + "_" + std::to_string(b);
   fly.babyColor = tint_of(b);
   self.tempHatID = static_cast<int>(global.bird.whole(b, BIRD_HAT_WORN));
-  if (self.tempHatID > 0) {
-    fly.hatSpriteFront = text_or_empty(global.itemHats.get(self.tempHatID, HAT_SPRITE_FRONT));
-    fly.hatSpriteBack = text_or_empty(global.itemHats.get(self.tempHatID, HAT_SPRITE_BACK));
-  }
+  if (self.tempHatID > 0) fly.wear(self.tempHatID);
   start_pose_timer(self, timer, scp_flyin_anim(self));
 }
 
@@ -114,6 +112,21 @@ void obj_bird_flight::on_create() {
   if (obj_bgarea* stage = eng::world().find<obj_bgarea>()) visible = stage->visible;
 }
 
+void obj_bird_flight::wear(int hat) {
+  const eng::Table& t = global.itemHats;
+  if (hat <= 0 || hat >= t.height()) {
+    hatBaseX = hatBaseY = 0;
+    return;
+  }
+  hatSpriteFront = text_or_empty(t.get(hat, HAT_SPRITE_FRONT));
+  hatSpriteBack = text_or_empty(t.get(hat, HAT_SPRITE_BACK));
+  hatBaseX = t.num(hat, HAT_X);
+  hatBaseY = t.num(hat, HAT_Y);
+}
+
+double obj_bird_flight::hat_x() const { return kHatDx + hatBaseX; }
+double obj_bird_flight::hat_y() const { return kHatDy + hatBaseY; }
+
 void obj_bird_flight::on_step() {
   // The bird pictures hold no speed of their own: the wings beat here.
   const eng::SpriteInfo* info = sprite_index.empty() ? nullptr : eng::sprites().info(sprite_index);
@@ -124,7 +137,7 @@ void obj_bird_flight::on_step() {
 
 void obj_bird_flight::on_draw(eng::Canvas& c) {
   const double sx = std::abs(image_xscale), sy = image_yscale;
-  const eng::SpriteDraw hat{x + kHatDx, y + kHatDy, sx, sy, image_angle, image_blend, image_alpha};
+  const eng::SpriteDraw hat{x + hat_x() * sx, y + hat_y() * sy, sx, sy, image_angle, image_blend, image_alpha};
   if (!hatSpriteBack.empty()) c.sprite(hatSpriteBack, 0, hat);
   c.sprite(babyColorSprite, image_index, {x, y, sx, sy, image_angle, babyColor, image_alpha});
   if (!sprite_index.empty()) c.sprite(sprite_index, image_index, {x, y, sx, sy, image_angle, image_blend, image_alpha});
@@ -187,6 +200,7 @@ void scp_bird_fly_away(obj_bird_spot& self) {
                                                      self.y + self.toyBirdY, self.depth());
   self.flyAway = fly.id();
   fly.sprite_index = self.poseSprites[kFlyWord];
+  fly.wear(self.hat());
   fly.hatSpriteBack = self.hatSpriteBack;
   fly.hatSpriteFront = self.hatSpriteFront;
   fly.babyColor = tint_of(self.birdID);

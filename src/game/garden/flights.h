@@ -22,8 +22,17 @@ class obj_bird_flight : public eng::Instance {
   OBJECT_TYPE(obj_bird_flight, eng::Instance)
 
   std::string hatSpriteBack, hatSpriteFront;
+  // The worn hat's own offset from the catalogue (its way of wearing: head, eyes or neck).
+  double hatBaseX = 0, hatBaseY = 0;
   std::string babyColorSprite = "spr_bcolor_act_fly";
   eng::Colour babyColor = eng::c_white;
+
+  // Puts on hat `hat` of the catalogue (0: none).
+  void wear(int hat);
+  // The hat point from the bird's drawing point at scale 1: the flying pose's
+  // head slot and the hat's own offset.
+  double hat_x() const;
+  double hat_y() const;
 
   void on_create() override;
   void on_step() override;

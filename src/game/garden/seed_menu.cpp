@@ -39,6 +39,7 @@ constexpr double kPictureDy = -80;
 constexpr double kButtonDy = 280;
 constexpr double kMeterLength = 236;  // the upright meter's height: five pieces and its rim
 constexpr double kPanelHeight = 740;
+constexpr double kBoxArtWidth = 900;  // the picture box's art, scaled to the box
 
 // The panel is 1000 wide, narrower on a phone so it stays on the screen; the
 // arrows and the seed meter stand inside it.
@@ -46,8 +47,12 @@ double panel_width() { return global.desktopMode == 1 ? 1000 : std::min(1000.0, 
 std::string panel_sprite() {
   return "spr_panel_" + std::to_string(static_cast<int>(panel_width())) + "x" + std::to_string(static_cast<int>(kPanelHeight));
 }
-double arrow_dx() { return global.desktopMode == 1 ? 250 : std::min(250.0, panel_width() / 2 - 110); }
-double meter_dx() { return -(panel_width() / 2 - (global.desktopMode == 1 ? 110 : 40)); }
+// Half the width of the picture's box. On a phone the box is narrower, so the
+// meter, the left arrow and the box stand side by side, each whole, between
+// the panel's left border and the centre.
+double box_half() { return global.desktopMode == 1 ? 144 : 108; }
+double arrow_dx() { return global.desktopMode == 1 ? 250 : box_half() + 60; }
+double meter_dx() { return -(panel_width() / 2 - (global.desktopMode == 1 ? 110 : 46)); }
 
 obj_fill_food* open_menu() { return eng::world().find<obj_fill_food>(); }
 
@@ -172,17 +177,18 @@ void obj_fill_food::on_draw(eng::Canvas& c) {
   scp_draw_fadebg(c);
   c.sprite(sprite_index, 0, {x, y});
   const double py = y + kPictureDy;
-  c.sprite("spr_fill_bg", 0, {x, py, 0.32, 0.45});
+  c.sprite("spr_fill_bg", 0, {x, py, box_half() * 2 / kBoxArtWidth, 0.45});
   if (!seedSprite.empty()) c.sprite(seedSprite, 0, {x, py, 1.5, 1.5});
   c.sprite("spr_fill_title", 0, {x, y - 270});
   c.set_font("fnt_button");
   c.set_colour(eng::c_white);
   scp_draw_text_fit(c, {x, y - 272, 250, 50}, seedName, false);
   if (page > 1) {
-    c.sprite("spr_inv_quantity_bg", 0, {x + 110, py - 100});
+    const double qx = x + box_half() - 34;
+    c.sprite("spr_inv_quantity_bg", 0, {qx, py - 100});
     c.set_font("fnt_small");
     c.set_colour(eng::make_colour(64, 26, 0));
-    c.text(x + 110, py - 100, std::to_string(seedQuantity));
+    c.text(qx, py - 100, std::to_string(seedQuantity));
   }
   // The description under the picture, inside the panel and above the page label.
   c.set_font("fnt_text");
@@ -218,22 +224,34 @@ void obj_fill_food::on_destroy() {
   scp_delay_bgscroll();
 }
 
+namespace {
+
+double meter_thickness() {
+  const eng::SpriteInfo* info = eng::sprites().info("spr_fill_seed_meter");
+  return info ? info->height : 60;
+}
+
+}  // namespace
+
+SeedMeterBox scp_seed_meter_box(const obj_fill_food& menu) {
+  const double mx = menu.x + meter_dx(), my = menu.y + kPictureDy, t = meter_thickness();
+  return {mx - t / 2, my - kMeterLength / 2, mx + t / 2, my + kMeterLength / 2};
+}
+
 void scp_seed_draw_bar(const obj_fill_food& menu, eng::Canvas& c, int level) {
   level = std::clamp(level, 0, 5);
   const double mx = menu.x + meter_dx(), my = menu.y + kPictureDy;
   // The meter stands upright: its picture is drawn turned a quarter and scaled to the five pieces.
-  double length = 420, thickness = 60;
-  if (const eng::SpriteInfo* info = eng::sprites().info("spr_fill_seed_meter")) {
-    length = info->width;
-    thickness = info->height;
-  }
+  double length = 420;
+  if (const eng::SpriteInfo* info = eng::sprites().info("spr_fill_seed_meter")) length = info->width;
+  const double thickness = meter_thickness();
   const double scale = kMeterLength / length, half = kMeterLength / 2;
   c.rect(mx - thickness / 2 + 6, my - half + 6, mx + thickness / 2 - 6, my + half - 6, eng::make_colour(255, 255, 255), 1);
   // The meter's picture is solid, so the pieces go over it.
   c.sprite("spr_fill_seed_meter", 0, {mx, my, scale, 1, 90});
   const double bottom = my + half - 14;
   for (int i = 0; i < level; ++i) c.sprite("spr_seed_bar_piece", 0, {mx - 12, bottom - 40 - 38 * i});
-  c.sprite("spr_fill_active_icon", 0, {menu.x + 135, my - 120});
+  c.sprite("spr_fill_active_icon", 0, {menu.x + box_half() - 9, my - 120});
 }
 
 // ---- page arrows ----

@@ -74,6 +74,11 @@ void scp_set_seed(const std::string& side);
 
 // Draws the seed meter for `level` 0..5 beside the menu's picture.
 void scp_seed_draw_bar(const obj_fill_food& menu, eng::Canvas& c, int level);
+// Where the seed meter stands in the menu.
+struct SeedMeterBox {
+  double l, t, r, b;
+};
+SeedMeterBox scp_seed_meter_box(const obj_fill_food& menu);
 
 // One local reminder that the seed has run out.
 struct SeedReminder {

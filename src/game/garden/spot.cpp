@@ -129,7 +129,31 @@ void obj_bird_spot::on_step() {
   if (spot_hooks().step) spot_hooks().step(*this);
 }
 
+namespace {
+
+// The place and remove squares of every spot, drawn once a frame by the first
+// spot drawn (the farthest back; of equals, the first made), so no square lies over a toy placed nearer.
+void draw_spot_squares(const obj_bird_spot& self, eng::Canvas& c) {
+  eng::World& w = eng::world();
+  const obj_bird_spot* first = nullptr;
+  w.for_each<obj_bird_spot>([&](obj_bird_spot& s) {
+    if (s.visible && (!first || s.depth() > first->depth())) first = &s;
+  });
+  if (first != &self) return;
+  w.for_each<obj_bird_spot>([&](obj_bird_spot& s) {
+    if (!s.visible) return;
+    const eng::SpriteDraw here{s.x, s.y, s.image_xscale, s.image_yscale, s.image_angle, s.image_blend, s.image_alpha};
+    if (s.State == "ItemPlace")
+      c.sprite("spr_select_area", s.frameInteractSpeed, here);
+    else if (s.State == "ItemRemove")
+      c.sprite("spr_select_area_red", s.frameInteractSpeed, here);
+  });
+}
+
+}  // namespace
+
 void obj_bird_spot::on_draw(eng::Canvas& c) {
+  draw_spot_squares(*this, c);
   const double birdX = x + toyBirdX + faceSideXOffset, birdY = y + toyBirdY;
   const double hatPx = x + toyBirdX + hatX + faceSideXOffset, hatPy = y + toyBirdY + hatY;
   if (birdOn == 1) {
@@ -158,11 +182,7 @@ void obj_bird_spot::on_draw(eng::Canvas& c) {
   if (toyOn == 1) draw_named(c, text_or_empty(toySpriteFront), toySprIndex, toy);
 
   const eng::SpriteDraw here{x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha};
-  if (State == "ItemPlace") {
-    c.sprite("spr_select_area", frameInteractSpeed, here);
-  } else if (State == "ItemRemove") {
-    c.sprite("spr_select_area_red", frameInteractSpeed, here);
-  } else if ((State == "GiftPlace" || State == "HatPlace") && birdOn == 1) {
+  if ((State == "GiftPlace" || State == "HatPlace") && birdOn == 1) {
     c.sprite("spr_green_arrow", frameInteractSpeed, {x + toyBirdX, y + toyBirdY - 80, 1, 1, 0, eng::c_white, image_alpha});
   } else if (State == "Camera" && birdOn == 1 && cameraReady == 1) {
     c.sprite("spr_photo_shot", frameInteractSpeed, {birdX, birdY, 1, 1, 0, eng::c_white, image_alpha});

@@ -41,11 +41,17 @@ void obj_news::on_create() {
   const int d = depth() - 5;
   const double top = y - kNewsBandHeight / 2;
   w.destroy_all<obj_btn_close>();
-  // The close button stands in front of the title banner, which it overlaps on phones.
-  w.create<obj_btn_close>(global.ww - 50, top, d - 1);
+  auto& close = w.create<obj_btn_close>(global.ww - 50, top, d - 1);
   auto& corner = w.create<obj_btn_close>(global.ww - 60, 60, d);
   corner.sprite_index = "spr_ui_btn_back";
-  w.create<obj_news_ban>(x, top - 40, d);
+  auto& ban = w.create<obj_news_ban>(x, top - 40, d);
+  // On a narrow screen the title ribbon shrinks until it ends left of the
+  // close button beside it, so neither covers the other.
+  double cl, ct, cr, cb, bl, bt, br, bb;
+  if (close.bbox(cl, ct, cr, cb) && ban.bbox(bl, bt, br, bb) && br > cl - kNewsBanGap) {
+    const double room = cl - kNewsBanGap - ban.x, half = br - ban.x;
+    if (room > 0 && half > 0) ban.image_xscale = ban.image_yscale = room / half;
+  }
   w.create<obj_btn_news_whatsnew>(x, y - 100, d);
   w.create<obj_btn_news_rate>(x, y, d);
   w.create<obj_btn_news_store>(x, y + 100, d);

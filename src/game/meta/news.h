@@ -12,6 +12,7 @@ namespace game {
 
 // The band of the news screen.
 inline constexpr double kNewsBandHeight = 570;
+inline constexpr double kNewsBanGap = 12;  // between the title ribbon and the close button
 // The release-notes list area (phones).
 inline constexpr double kNewsListSize = 532;
 inline constexpr double kNewsListLeft = 54;

@@ -42,18 +42,7 @@ std::string icon_sprite(const std::string& state) {
   return "spr_options_icon_" + s;
 }
 
-// The game's identity at the hosted backend: settings, empty unless given.
-std::string setting(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? v : "";
-}
-
 }  // namespace
-
-void scp_cloud_start_client() {
-  if (!platform::cloud_running())
-    platform::cloud_init(setting("PELLOWICK_CLOUD_GAME_ID"), setting("PELLOWICK_CLOUD_GAME_KEY"), global.verNo);
-}
 
 bool options_input_free() {
   return global.gameIsPaused == 0 && !instance_exists("obj_npc_popup_control");
@@ -363,6 +352,15 @@ void install_options() {
     r.more_back.push_back({area, [p = std::string(page)] { scp_back_to_options(p); }});
   r.menu = scp_menu_slot<obj_btn_options>("obj_btn_options", MenuOffset{375, 60}, MenuOffset{77, 200});
   scp_register(std::move(r));
+}
+
+void scp_cloud_start_client() {
+  auto setting = [](const char* name) -> std::string {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+  };
+  if (!platform::cloud_running())
+    platform::cloud_init(setting("PELLOWICK_CLOUD_GAME_ID"), setting("PELLOWICK_CLOUD_GAME_KEY"), global.verNo);
 }
 
 }  // namespace game

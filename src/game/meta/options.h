@@ -125,8 +125,9 @@ void scp_back_to_options(const std::string& page);
 // The options screen's place: tier 2, its back steps and its main-menu button.
 void install_options();
 
-// Starts the hosted backend's client with the game's id, key and version,
-// unless it is running already (the options and the cloud screen both do).
+// Starts the hosted backend's client with the game's id, key and version
+// (settings from the environment, empty unless given), unless it is running
+// already: the options' front page and the cloud screen both do.
 void scp_cloud_start_client();
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/sprites.h"
 #include "game/catalogue/bird_catalogue.h"
 #include "game/catalogue/bird_columns.h"
+#include "game/catalogue/start_data.h"
 #include "game/frame/cursor.h"
 #include "game/frame/log.h"
 #include "game/frame/menu_button.h"
@@ -112,6 +113,19 @@ void obj_control_testing::on_create() {
   scp_birddb();
   g.birdHeight = g.bird.height();
   g.birdLength = g.bird.length(0);
+  // Entered straight from the command line, no start has loaded the toy and hat
+  // catalogues the arrows step through.
+  StartLoadFields fields;
+  if (g.itemToysHeight <= 1) {
+    scp_build_start_table(StartTable::kToys, fields);
+    g.itemToysHeight = g.itemToys.height();
+    g.itemToysLength = g.itemToys.length(0);
+  }
+  if (g.itemHatsHeight <= 1) {
+    scp_build_start_table(StartTable::kHats, fields);
+    g.itemHatsHeight = g.itemHats.height();
+    g.itemHatsLength = g.itemHats.length(0);
+  }
   if (testing_room_hooks().reset_bird_profiles)
     testing_room_hooks().reset_bird_profiles();
   else

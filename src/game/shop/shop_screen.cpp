@@ -354,6 +354,7 @@ void obj_shop_item::load(int kind, int id) {
     itemID = static_cast<int>(t.whole(id, HAT_ID));
     itemHatSprBack = text_of(t.get(id, HAT_SPRITE_BACK));
     itemHatSprFront = text_of(t.get(id, HAT_SPRITE_FRONT));
+    itemHatPlace = text_of(t.get(id, HAT_PLACE));
     itemNew = static_cast<int>(t.whole(id, HAT_NEW));
     if (t.whole(id, HAT_DOLL) == 1) {
       dollHat = 1;
@@ -417,11 +418,16 @@ void obj_shop_item::on_draw(eng::Canvas& c) {
   d.x = x;
   d.y = y;
   c.sprite(sprite_index, 0, d);
+  // The hat point on the card's head stand (its head centred 10 below the card's
+  // point, 48 by 44 across, the eye 18 right and 8 up): a hat's brim sits on the
+  // crown of the head, glasses over the eye, a neck hat at the head's foot.
+  const double hatX = itemHatPlace == "Eyes" ? 8 : 0;
+  const double hatY = itemHatPlace == "Eyes" ? 10 : itemHatPlace == "Neck" ? 48 : -24;
   auto pic = [&](const std::string& name, double scale, eng::Colour blend = eng::c_white) {
     if (name.empty()) return;
     eng::SpriteDraw p;
-    p.x = x;
-    p.y = y - 5;
+    p.x = x + hatX;
+    p.y = y + hatY;
     p.xscale = p.yscale = scale;
     p.blend = blend;
     c.sprite(name, 0, p);

@@ -66,6 +66,7 @@ class obj_shop_item : public eng::Instance {
   int itemID = 0;
   std::string itemSpriteBack, itemSpriteFront;    // toys
   std::string itemHatSprBack, itemHatSprFront;    // hats
+  std::string itemHatPlace;                        // how the hat is worn: "Head", "Eyes" or "Neck"
   int itemNew = 0;
   int dollHat = 0;
   eng::Colour dollHatColor = 0;

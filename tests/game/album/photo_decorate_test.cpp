@@ -333,3 +333,41 @@ TEST(PhotoStickers, ADragOfTheBookIsNoPick) {
   scp_btn_menu_actions();
   EXPECT_TRUE(b.visible);
 }
+
+// The buttons stand below the photo's lower strip, and a sticker book's
+// frame, open over them on a phone, covers none of them.
+TEST(PhotoDecorate, TheButtonsStandClearOfTheStripAndTheBooks) {
+  for (bool phone : {false, true}) {
+    SCOPED_TRACE(phone ? "phone" : "desktop");
+    PhotoFixture f(phone);
+    obj_decorate_image* d = open_decorate(f);
+    ASSERT_NE(d, nullptr);
+    eng::World& w = f.h().world();
+    const eng::SpriteInfo* border = eng::sprites().info("spr_photo_polaroid_border");
+    ASSERT_NE(border, nullptr);
+    const double strip_bottom = global.hh / 2.0 - kGalleryPhotoHalf - border->yorig + border->height;
+    std::vector<eng::Instance*> buttons;
+    for (const char* t : {"obj_decorate_btn_birds", "obj_photo_save", "obj_decorate_btn_stickers"})
+      for (eng::Instance* i : w.by_type_name(t)) buttons.push_back(i);
+    ASSERT_EQ(buttons.size(), 3u);
+    auto top_of = [](const eng::Instance& i) {
+      double l = 0, t = 0, r = 0, b = 0;
+      EXPECT_TRUE(i.bbox(l, t, r, b)) << i.sprite_index;
+      return t;
+    };
+    for (eng::Instance* b : buttons) EXPECT_GE(top_of(*b), strip_bottom) << b->sprite_index;
+    if (!phone) continue;
+    for (const char* opener : {"obj_decorate_btn_stickers", "obj_decorate_btn_birds"}) {
+      SCOPED_TRACE(opener);
+      f.tap(opener);
+      obj_scroll_holder* book = nullptr;
+      for (const char* t : {"obj_sticker_book", "obj_sticker_book_birds"})
+        for (eng::Instance* i : w.by_type_name(t)) book = static_cast<obj_scroll_holder*>(i);
+      ASSERT_NE(book, nullptr);
+      const double frame_bottom = book->scrollSurf_Y + book->scrollSurf_HEIGHT - 1 + kScrollFrameEdge;
+      for (eng::Instance* b : buttons) EXPECT_GE(top_of(*b), frame_bottom) << b->sprite_index;
+      scp_btn_menu_actions();
+      f.h().frames(2);
+    }
+  }
+}

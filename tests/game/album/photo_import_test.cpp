@@ -448,3 +448,33 @@ TEST(PhotoImport, APictureAboveTheBudgetIsRefusedFromItsHeader) {
     f.h().world().destroy_all<obj_photos>();
   }
 }
+
+TEST(PhotoImport, OkAndTheQuestionStandBelowTheFrame) {
+  PhotoFixture f;
+  PHOTO_NEEDS_CANVAS(f);
+  const std::string src = f.png("picked/b.png", ramp(300, 200));
+  ASSERT_NE(f.import(src), nullptr);
+  eng::World& w = f.h().world();
+  auto* area = w.find<obj_camera_crop_area>();
+  ASSERT_NE(area, nullptr);
+  const eng::SpriteInfo* border = eng::sprites().info("spr_photo_polaroid_border");
+  ASSERT_NE(border, nullptr);
+  // The frame's lower strip ends here; nothing of the buttons may lie on it.
+  const double frame_bottom = area->y - border->yorig + border->height;
+  auto top_of = [](const eng::Instance& i) {
+    double l = 0, t = 0, r = 0, b = 0;
+    EXPECT_TRUE(i.bbox(l, t, r, b)) << i.sprite_index;
+    return t;
+  };
+  auto* ok = w.find<obj_btn_crop_ok>();
+  ASSERT_NE(ok, nullptr);
+  EXPECT_GE(top_of(*ok), frame_bottom);
+  f.tap("obj_btn_crop_ok");
+  f.h().frames(5);
+  auto* yes = w.find<obj_photos_cut_YES>();
+  auto* no = w.find<obj_photos_cut_NO>();
+  ASSERT_NE(yes, nullptr);
+  ASSERT_NE(no, nullptr);
+  EXPECT_GE(top_of(*yes), frame_bottom);
+  EXPECT_GE(top_of(*no), frame_bottom);
+}

@@ -3,6 +3,7 @@
 // stand clear of each other and the mail banner covers no letter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/sprites.h"
@@ -10,6 +11,7 @@
 #include "game/frame/back.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/scroll_list.h"
+#include "game/garden/border.h"
 #include "game/garden/mail.h"
 #include "game/garden/mail_screen.h"
 #include "game/garden/seed_menu.h"
@@ -33,7 +35,10 @@ Rect box(const std::string& sprite, double x, double y, double xs = 1, double ys
   const eng::SpriteInfo* i = eng::sprites().info(sprite);
   EXPECT_NE(i, nullptr) << sprite;
   if (!i) return {x, y, x, y};
-  return {x - i->xorig * xs, y - i->yorig * ys, x + (i->width - i->xorig) * xs, y + (i->height - i->yorig) * ys};
+  // A mirrored sprite (a negative scale) still gives a box with left < right.
+  const double x1 = x - i->xorig * xs, x2 = x + (i->width - i->xorig) * xs;
+  const double y1 = y - i->yorig * ys, y2 = y + (i->height - i->yorig) * ys;
+  return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 Rect box(const eng::Instance& i) { return box(i.sprite_index, i.x, i.y, i.image_xscale, i.image_yscale); }
 
@@ -128,6 +133,18 @@ TEST_P(ScreenParts, SeedMenuAndMailScreen) {
   }
   for (const char* part : {"obj_fill_food_btn_larrow", "obj_fill_food_btn_rarrow", "obj_btn_fill_food"})
     for (eng::Instance* i : w.by_type_name(part)) expect_on_screen(box(*i), part);
+  // The seed meter lies inside the panel's border, clear of the left arrow.
+  {
+    const SeedMeterBox m = scp_seed_meter_box(*seeds);
+    const Rect meter{m.l, m.t, m.r, m.b};
+    const Rect panel = box(*seeds);
+    constexpr double kBorder = 8;  // the panel's outline and a little air
+    EXPECT_GE(meter.l, panel.l + kBorder);
+    EXPECT_LE(meter.r, panel.r - kBorder);
+    EXPECT_GE(meter.t, panel.t + kBorder);
+    EXPECT_LE(meter.b, panel.b - kBorder);
+    for (eng::Instance* a : w.by_type_name("obj_fill_food_btn_larrow")) EXPECT_FALSE(meter.overlaps(box(*a)));
+  }
   ASSERT_TRUE(h.tap(phone() ? "obj_btn_menu" : "obj_btn_close"));
   h.frames(15);
   EXPECT_FALSE(w.exists<obj_fill_food>());
@@ -160,13 +177,37 @@ TEST_P(ScreenParts, NewsOverTheTitle) {
   w.create<obj_news>(global.midPosX, global.midPosY, -100);
   h.frames(2);
   expect_close_buttons_on_screen(w, "news");
-  // The close button stands in front of the title banner it overlaps.
+  // No close button covers the title ribbon, on either layout.
+  ASSERT_FALSE(w.by_type_name("obj_news_ban").empty());
   w.for_each<obj_btn_close>([&](obj_btn_close& b) {
-    for (eng::Instance* ban : w.by_type_name("obj_news_ban"))
-      if (box(b).overlaps(box(*ban))) {
-        EXPECT_LT(b.depth(), ban->depth());
-      }
+    for (eng::Instance* ban : w.by_type_name("obj_news_ban")) {
+      EXPECT_FALSE(box(b).overlaps(box(*ban))) << b.sprite_index;
+      expect_on_screen(box(*ban), "news ribbon");
+    }
   });
+}
+
+TEST_P(ScreenParts, BorderSwitchAndPicker) {
+  if (phone()) GTEST_SKIP() << "the border is the desktop's";
+  to_garden();
+  eng::World& w = h.world();
+  ASSERT_TRUE(h.tap("obj_btn_menu"));
+  h.frames(20);
+  ASSERT_TRUE(h.tap("obj_btn_customize"));
+  h.frames(30);
+  ASSERT_TRUE(h.tap("obj_border_toggle"));
+  h.frames(10);
+  auto* picker = w.find<obj_border_btn>();
+  ASSERT_NE(picker, nullptr);
+  double l, t, r, b;
+  ASSERT_TRUE(picker->bbox(l, t, r, b));
+  const Rect card{l, t, r, b};
+  // A card wide enough to tell one style's border from another, not a sliver,
+  // with its arrows beside it and whole on the screen.
+  EXPECT_GE(card.r - card.l, 100);
+  expect_on_screen(card, "border picker");
+  for (const char* a : {"obj_border_larrow", "obj_border_rarrow"})
+    for (eng::Instance* i : w.by_type_name(a)) EXPECT_FALSE(box(*i).overlaps(card)) << a;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ScreenParts, ::testing::Values(false, true),

@@ -7,6 +7,8 @@
 #include "art/birds.h"
 #include "engine/world.h"
 #include "game/catalogue/bird_columns.h"
+#include "game/album/photos.h"
+#include "game/garden/flights.h"
 #include "game/garden/poses.h"
 #include "game/garden/spot.h"
 #include "game/globals.h"
@@ -366,4 +368,49 @@ TEST_F(PosesTest, TheHatSitsOnTheDrawnHeadInEveryPoseFrame) {
         }
         s.destroy();
       }
+}
+
+// The bird flying in or away and the bird sticker of a photo wear their hat
+// on the head the art draws, for each way of wearing: the flight in every
+// frame of its wing beat, the sticker in each of its poses, sizes and facings.
+TEST_F(PosesTest, FlyingBirdsAndBirdStickersWearTheHatOnTheDrawnHead) {
+  for (const HatEntry& e : hat_entries()) {
+    const int row = std::string_view(e.place) == "Eyes" ? kEyesHat : std::string_view(e.place) == "Neck" ? kNeckHat : kHeadHat;
+    global.itemHats.set(row, HAT_X, e.x);
+    global.itemHats.set(row, HAT_Y, e.y);
+  }
+  auto on_head = [](double x, double y, const art::HeadBox& head, double scale, double face, int hat) {
+    const double below = hat == kNeckHat ? 6 * scale : 0;
+    return std::abs(x - face * head.cx * scale) <= head.rx * scale && y >= (head.cy - head.ry) * scale &&
+           y <= (head.cy + head.ry) * scale + below;
+  };
+  for (int hat : {kHeadHat, kEyesHat, kNeckHat}) {
+    auto& fly = h.world().create<obj_bird_fly_in>(500, 300, 0);
+    fly.wear(hat);
+    for (int f = 0; f < art::bird_pose_frames("act_fly"); ++f) {
+      art::HeadBox head;
+      ASSERT_TRUE(art::bird_head("act_fly", f, head));
+      EXPECT_TRUE(on_head(fly.hat_x(), fly.hat_y(), head, 1, 1, hat))
+          << "flight frame " << f << " hat " << hat << ": (" << fly.hat_x() << ", " << fly.hat_y() << ")";
+    }
+    fly.destroy();
+    for (int track : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 0})
+      for (int size : {1, 2, 3})
+        for (int side : {1, 0}) {
+          auto& b = h.world().create<obj_bird_sticker>(400, 400, 0);
+          b.hatID = hat;
+          b.imageTrack = track;
+          b.scaleTrack = size;
+          b.sideSwitch = side;
+          b.place_hat();
+          art::HeadBox head;
+          const std::string word = scp_sticker_pose_word(track);
+          ASSERT_TRUE(art::bird_head(word, 0, head)) << word;
+          // Not mirrored (side 1) the sticker shows the art as it faces, left.
+          EXPECT_TRUE(on_head(b.hat_x, b.hat_y, head, scp_sticker_scale_for(true, size), side == 1 ? 1 : -1, hat))
+              << "sticker " << word << " size " << size << " side " << side << " hat " << hat << ": (" << b.hat_x
+              << ", " << b.hat_y << ")";
+          b.destroy();
+        }
+  }
 }

@@ -141,6 +141,27 @@ TEST_P(TestingRoomTest, ArrowsWrapOverEveryIdWithZeroIncluded) {
   }
 }
 
+// Entered straight from the command line (`--room rm_testing_room`), no start has
+// built the item tables: the room builds the toy and hat catalogues itself, so
+// their arrows step.
+TEST_P(TestingRoomTest, EnteredDirectlyTheRoomLoadsTheToyAndHatCatalogues) {
+  global.itemHatsHeight = global.itemToysHeight = 0;
+  global.itemHats = eng::Table();
+  global.itemToys = eng::Table();
+  h.world().start_room("rm_testing_room");
+  h.frames(1);
+  EXPECT_GT(global.itemHatsHeight, 100);
+  EXPECT_GT(global.itemToysHeight, 100);
+  for (obj_bird_spot* s : spots()) {
+    scp_reset_spot_hat(*s, 0);
+    s->toyID = 0;
+  }
+  press("Hat Right");
+  press("Toy Right");
+  EXPECT_EQ(test_spot().hat(), 1);
+  EXPECT_EQ(test_spot().toyID, 1);
+}
+
 TEST_P(TestingRoomTest, NewBirdBringsItsHatAndTintAndToyZeroKeepsTheLastLook) {
   global.bird.set(1, BIRD_HAT_WORN, 7);
   press("Bird Right");

@@ -3,6 +3,7 @@
 // part of its front that stands below its feet.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -124,9 +125,20 @@ TEST_F(ItemPictures, EveryTreatAndHatShowsItsKind) {
         EXPECT_EQ(family_in(sprite, "spr_treat_", false), k.family);
       }
   }
-  const Kind hats[] = {{"Top Hat", "tophat"}, {"Party Hat", "cone"}, {"Cap", "cap"},       {"Crown", "crown"},
-                       {"Bow", "bow"},        {"Beanie", "beanie"},  {"Glasses", "glasses"}, {"Scarf", "scarf"},
-                       {"Beret", "beret"},    {"Helmet", "helmet"},  {"Straw Hat", "brim"}};
+  // The first of these words the name holds decides the picture's kind.
+  const Kind hats[] = {{"Doll", "doll"},          {"Top Hat", "tophat"},        {"Party Hat", "cone"},
+                       {"Flower Crown", "flowers"}, {"Halo", "halo"},             {"Crown", "crown"},
+                       {"Bow Tie", "bow"},        {"Bow", "bow"},               {"Graduation Cap", "board"},
+                       {"Propeller Cap", "propeller"}, {"Cap", "cap"},           {"Beanie", "beanie"},
+                       {"Sunglasses", "shades"},  {"Heart Glasses", "heartglasses"}, {"Love Glasses", "heartglasses"},
+                       {"Glasses", "glasses"},
+                       {"Snorkel", "goggles"},    {"Goggles", "goggles"},       {"Monocle", "monocle"},
+                       {"Mask", "mask"},          {"Headphones", "headphones"}, {"Earmuffs", "muffs"},
+                       {"Necklace", "pearls"},    {"Boa", "boa"},               {"Scarf", "scarf"},
+                       {"Beret", "beret"},        {"Viking Helmet", "viking"},  {"Helmet", "helmet"},
+                       {"Antlers", "antlers"},    {"Straw Hat", "brim"}};
+  // What is worn over the eyes.
+  const std::set<std::string> eyewear = {"glasses", "shades", "heartglasses", "goggles", "monocle", "mask", "nose"};
   const eng::Table& t = global.itemHats;
   for (int r = 1; r < t.height(); ++r) {
     const std::string name = t.str(r, HAT_NAME), place = t.str(r, HAT_PLACE);
@@ -136,19 +148,17 @@ TEST_F(ItemPictures, EveryTreatAndHatShowsItsKind) {
     EXPECT_EQ(family_in(t.str(r, HAT_SPRITE_UI), "spr_hat_ui_", false), family);
     for (int layer : {HAT_SPRITE_FRONT, HAT_SPRITE_BACK, HAT_SPRITE_UI})
       EXPECT_TRUE(eng::sprites().exists(t.str(r, layer))) << t.str(r, layer);
-    // What is worn on the eyes is glasses; nothing worn on the head is.
+    // What is worn on the eyes is eyewear; nothing worn on the head is.
     if (place == "Eyes") {
-      EXPECT_EQ(family, "glasses");
+      EXPECT_TRUE(eyewear.count(family)) << family;
     }
     if (place == "Head") {
-      EXPECT_NE(family, "glasses");
+      EXPECT_FALSE(eyewear.count(family)) << family;
     }
     for (const Kind& k : hats)
-      // A doll hat is a doll, whatever it is named after.
-      // A flower crown is the garland of flowers, not a crown of gold.
-      if (has_word(name, k.word) && !has_word(name, "Doll") && !(std::string(k.word) == "Bow" && has_word(name, "Bow Tie")) &&
-          !(std::string(k.word) == "Crown" && has_word(name, "Flower Crown"))) {
-        EXPECT_EQ(family, k.family);
+      if (has_word(name, k.word)) {
+        EXPECT_EQ(family, k.family) << k.word;
+        break;
       }
   }
 }
