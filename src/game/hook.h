@@ -1,8 +1,18 @@
 #pragma once
-// A hook: a call from a lower folder to a screen or mechanism of a higher one,
-// set by its owner when the game starts. Called while still unset it does
-// nothing, returns a default value and logs "not built: <name>" once, so a
-// missing part shows in the log instead of failing silently.
+// Two kinds of settable call, alike in use but not in purpose:
+//
+// Hook<Sig>: a call from a lower folder to a screen or mechanism of a higher
+// one, set by its owner when the game starts. It inverts a dependency: the
+// lower folder cannot include the higher one, so the higher one hands the call
+// down. Called while still unset it does nothing, returns a default value and
+// logs "not built: <name>" once, so a missing part shows in the log instead of
+// failing silently.
+//
+// Seam<Sig>: a call inside a folder or down to a lower one that a direct call
+// could make, kept settable so that a test can watch it or leave it unset to
+// try a part alone (a spot without its poses, the back step without the
+// feather counter). The game's wiring sets it to the plain call. It behaves
+// exactly as a Hook; the name says that no dependency needs it.
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -31,7 +41,7 @@ class Hook<R(A...)> {
 
   // Sets the call (a lambda or function; nullptr clears it).
   template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, Hook>)
+    requires(!std::is_base_of_v<Hook, std::remove_cvref_t<F>>)
   Hook& operator=(F&& f) {
     fn_ = std::forward<F>(f);
     return *this;
@@ -54,6 +64,13 @@ class Hook<R(A...)> {
  private:
   const char* name_;
   std::function<R(A...)> fn_;
+};
+
+template <class Sig>
+class Seam : public Hook<Sig> {
+ public:
+  using Hook<Sig>::Hook;
+  using Hook<Sig>::operator=;
 };
 
 }  // namespace game

@@ -87,9 +87,7 @@ void scp_wire_hooks() {
   NavigationHooks& nav = navigation_hooks();
   nav.feather_display = [](const std::string& mode) { scp_feather_display(mode); };
   nav.basic_prompt = prompt;
-  nav.set_draw_feathers = [](int on) {
-    if (FeatherCounter* c = feather_counter()) c->drawFeathers = on;
-  };
+  nav.set_draw_feathers = [](int on) { scp_feather_counter_draw(on); };
   feather_counter_prompt = prompt;
   prompt_hooks().ad_menu_y_garden = [] { scp_ad_menu_y_GARDEN(); };
 

@@ -6,16 +6,16 @@
 #include "engine/world.h"
 #include "game/album/album_order.h"
 #include "game/album/profile.h"
+#include "game/catalogue/bird_columns.h"
+#include "game/frame/ads.h"
 #include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/log.h"
 #include "game/frame/menu_button.h"
-#include "game/frame/sound.h"
-#include "game/catalogue/bird_columns.h"
-#include "game/frame/util.h"
 #include "game/frame/screen.h"
+#include "game/frame/sound.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
-#include "game/meta/ads.h"
 
 namespace game {
 

@@ -5,12 +5,12 @@
 #include "game/album/album_list.h"
 #include "game/album/photos.h"
 #include "game/album/profile.h"
+#include "game/frame/ads.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/keyboard.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/navigation.h"
 #include "game/globals.h"
-#include "game/meta/ads.h"
 
 namespace game {
 

@@ -21,16 +21,6 @@
 
 namespace game {
 
-void scp_gallery_db() {
-  eng::Table t(kGallerySlots + 1, 3);
-  for (int k = 1; k <= kGallerySlots; ++k) {
-    t.set(k, 0, k);
-    t.set(k, 1, 0);
-    t.set(k, 2, photo_exists(photo_gallery_file(k)) ? 1 : 0);
-  }
-  global.gallery = std::move(t);
-}
-
 namespace {
 
 // The slot row's held picture (column 1), released.

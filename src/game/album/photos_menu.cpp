@@ -8,6 +8,7 @@
 #include "game/album/album_list.h"
 #include "game/album/photos.h"
 #include "game/album/profile.h"
+#include "game/frame/ads.h"
 #include "game/frame/alerts.h"
 #include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
@@ -22,7 +23,6 @@
 #include "game/frame/util.h"
 #include "game/garden/garden_actions.h"
 #include "game/globals.h"
-#include "game/meta/ads.h"
 #include "game/saves/photo_files.h"
 #include "platform/file_chooser.h"
 

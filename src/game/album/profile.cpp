@@ -12,6 +12,7 @@
 #include "game/catalogue/bird_columns.h"
 #include "game/catalogue/hearts.h"
 #include "game/catalogue/profile_texts.h"
+#include "game/frame/ads.h"
 #include "game/frame/back.h"
 #include "game/frame/feather_counter.h"
 #include "game/frame/keyboard.h"
@@ -20,9 +21,8 @@
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/globals.h"
-#include "game/meta/ads.h"
-#include "game/saves/sections.h"
 #include "game/item_columns.h"
+#include "game/saves/sections.h"
 
 namespace game {
 

@@ -2,17 +2,17 @@
 #include "game/awards/collect_screen.h"
 
 #include "engine/world.h"
+#include "game/frame/ads.h"
 #include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/fade.h"
 #include "game/frame/fit.h"
 #include "game/frame/main_menu.h"
+#include "game/frame/navigation.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
-#include "game/frame/navigation.h"
 #include "game/globals.h"
-#include "game/meta/ads.h"
 
 namespace game {
 

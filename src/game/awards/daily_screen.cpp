@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "game/frame/alerts.h"
 #include "game/frame/back.h"
+#include "game/frame/feather_counter.h"
 #include "game/frame/fit.h"
 #include "game/frame/log.h"
 #include "game/frame/navigation.h"
@@ -57,7 +58,7 @@ void obj_daily_popin::on_draw(eng::Canvas& c) {
 
 void obj_daily_reward::on_create() {
   eng::World& w = world();
-  navigation_hooks().feather_display("Top");
+  scp_feather_display("Top");
   global.menuArea = "Daily Reward";
   const double cx = global.ww / 2, cy = global.hh / 2;
   const int d = depth() - kPartsInFront;

@@ -69,14 +69,16 @@ void scp_screen_not_ready(const std::string& what);
 
 // What the navigation needs from other parts of the game. Each owner sets its
 // hook when it is built; until then a hook is empty and the call does nothing.
+// The feather counter's and the prompt's calls are seams (frame/ itself; the
+// back-step tests watch them); the others reach screens above frame/.
 struct NavigationHooks {
-  Hook<void(const std::string& mode)> feather_display{"feather_display"};  // the feather counter: "Top", "None", ...
+  Seam<void(const std::string& mode)> feather_display{"feather_display"};  // the feather counter: "Top", "None", ...
   Hook<void()> check_if_garden_empty{"check_if_garden_empty"};                   // the empty-garden notice
   Hook<void()> spots_state_none{"spots_state_none"};                        // every garden spot's State becomes "None"
-  Hook<void(int)> set_draw_feathers{"set_draw_feathers"};                    // the garden-room controller's drawFeathers
+  Seam<void(int)> set_draw_feathers{"set_draw_feathers"};                    // the garden-room controller's drawFeathers
   Hook<int()> check_for_rewards{"check_for_rewards"};                        // first badge whose reward waits, 0 for none
   Hook<void(const std::string& key)> npc_popup{"npc_popup"};         // the character pop-up
-  Hook<void(const std::string& key)> basic_prompt{"basic_prompt"};      // the yes/no prompt
+  Seam<void(const std::string& key)> basic_prompt{"basic_prompt"};      // the yes/no prompt
   Hook<void()> cloud_create_main_btns{"cloud_create_main_btns"};                  // the cloud screen's main buttons
   // Back from a deposit or withdraw page of the feather bank: the bank panel's
   // wallet and balance fields, its amounts of `kind` ("Deposit" or "Withdraw")

@@ -2,15 +2,15 @@
 
 #include <map>
 
+#include "engine/registry.h"
 #include "engine/value.h"
 #include "engine/world.h"
+#include "game/frame/ads.h"
 #include "game/frame/log.h"
 #include "game/frame/opening_pictures.h"
 #include "game/frame/sound.h"
 #include "game/globals.h"
-#include "game/meta/ads.h"
 #include "game/npcs/story_transitions.h"
-#include "engine/registry.h"
 
 namespace game {
 

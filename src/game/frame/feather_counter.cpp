@@ -12,7 +12,7 @@
 
 namespace game {
 
-std::function<void(const std::string& key)> feather_counter_prompt;
+Seam<void(const std::string& key)> feather_counter_prompt{"feather_counter_prompt"};
 
 namespace {
 const bool kPromptReset = eng::add_registry_reset([] { feather_counter_prompt = nullptr; });
@@ -198,6 +198,10 @@ void FeatherShine::on_draw_gui(eng::Canvas& c) {
 }
 
 // ---- the not-enough notice ----
+
+void scp_feather_counter_draw(int on) {
+  if (FeatherCounter* c = feather_counter()) c->drawFeathers = on;
+}
 
 void scp_no_afford(const std::string& kind) {
   const bool shiny = kind == "shinyfeathers";

@@ -15,6 +15,7 @@
 #include "engine/canvas.h"
 #include "engine/instance.h"
 #include "game/frame/log.h"
+#include "game/hook.h"
 #include "game/frame/util.h"
 
 namespace game {
@@ -44,6 +45,8 @@ struct FeatherCounter {
 // The counter of the garden-room controller, or null outside the garden room:
 // the one the registered holder answers, else an instance that is itself a counter.
 FeatherCounter* feather_counter();
+// Shows (1) or hides (0) the bar of the garden room's counter; nothing without one.
+void scp_feather_counter_draw(int on);
 // How to find the counter's holder (set by the garden-room controller when it is made).
 void scp_feather_counter_holder(std::function<FeatherCounter*()> find);
 
@@ -72,8 +75,9 @@ void scp_displayEffect(const std::string& effect);
 // feather exchange window is closed, raises the "Cash Shop" prompt. While a
 // notice still shows, a second call shows nothing and raises no prompt.
 void scp_no_afford(const std::string& kind);
-// Raises the yes/no prompt of a key; the prompt's owner sets it. Does nothing until then.
-extern std::function<void(const std::string& key)> feather_counter_prompt;
+// Raises the yes/no prompt of a key: a seam the wiring sets to scp_basic_prompt
+// (a test watches it); does nothing until then.
+extern Seam<void(const std::string& key)> feather_counter_prompt;
 
 // A shine over a counter icon: fades out while it grows; stays (faded) until
 // the count has ended, so each count flashes once.

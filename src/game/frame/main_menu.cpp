@@ -9,6 +9,7 @@
 #include "engine/sprites.h"
 #include "engine/value.h"
 #include "engine/world.h"
+#include "game/frame/ads.h"
 #include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/fade.h"
@@ -20,7 +21,6 @@
 #include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/hook.h"
-#include "game/meta/ads.h"
 
 namespace game {
 

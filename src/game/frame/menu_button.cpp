@@ -5,13 +5,13 @@
 
 #include "engine/registry.h"
 #include "engine/world.h"
+#include "game/frame/ads.h"
 #include "game/frame/back.h"
 #include "game/frame/fade.h"
 #include "game/frame/log.h"
 #include "game/frame/main_menu.h"
 #include "game/frame/sound.h"
 #include "game/globals.h"
-#include "game/meta/ads.h"
 
 namespace game {
 

@@ -55,4 +55,29 @@ class obj_page_arrow : public obj_generic_btn {
   virtual void turn(int) {}
 };
 
+// A screen's page arrows as thin named kinds: `base` answers the turn (its
+// turn() is the screen's), `left` turns back a page and `right` on.
+#define PW_PAGE_ARROWS(base, left, right) \
+  class base : public obj_page_arrow {    \
+    OBJECT_TYPE(base, obj_page_arrow)     \
+    void turn(int step) override;         \
+  };                                      \
+  class left : public base {              \
+    OBJECT_TYPE(left, base)               \
+    left() { step = -1; }                 \
+  };                                      \
+  class right : public base {             \
+    OBJECT_TYPE(right, base)              \
+  };
+
+// A named tab of a screen's tab kind `base`: tab `number`, labelled `text`.
+#define PW_NAMED_TAB(base, name, number, text) \
+  class name : public base {                   \
+    OBJECT_TYPE(name, base)                    \
+    void on_create() override {                \
+      base::on_create();                       \
+      name_tab(number, text);                  \
+    }                                          \
+  };
+
 }  // namespace game

@@ -109,9 +109,10 @@ void scp_prompt_register_answer(const std::string& key, PromptAnswerFn fn);
 // Drops every registered answer (tests).
 void scp_prompt_clear_answers();
 
-// Calls of the menu button the answers make; empty until its owner sets them.
+// Calls of the menu button the answers make: a seam (the menu button is in
+// frame/ too; the prompt tests count the refreshes), set by the wiring.
 struct PromptHooks {
-  Hook<void()> ad_menu_y_garden{"ad_menu_y_garden"};  // refreshes the menu button and removes the banner
+  Seam<void()> ad_menu_y_garden{"ad_menu_y_garden"};  // refreshes the menu button and removes the banner
 };
 PromptHooks& prompt_hooks();
 

@@ -2,10 +2,11 @@
 
 #include <chrono>
 
+#include "engine/input.h"
 #include "engine/sprites.h"
 #include "engine/tween.h"
-#include "engine/input.h"
 #include "engine/world.h"
+#include "game/catalogue/start_data.h"
 #include "game/frame/alerts.h"
 #include "game/frame/back.h"
 #include "game/frame/cursor.h"
@@ -15,9 +16,8 @@
 #include "game/frame/log.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
-#include "game/catalogue/start_data.h"
 #include "game/globals.h"
-#include "game/meta/news.h"
+#include "game/saves/news_marker.h"
 #include "game/saves/save_files.h"
 #include "game/saves/sections.h"
 
@@ -213,14 +213,13 @@ void obj_title_btn::on_left_release() {
   if (global.menuArea != "Title Screen" || global.gameIsPaused != 0) return;
   if (world().exists<obj_alert_message>() || world().exists<obj_message>() || instance_exists("obj_basic_prompt"))
     return;
-  eng::World& w = world();
   if (state == "Start") {
     if (!okayGo) return;
     okayGo = 0;
     scp_fade_transition("Start Game", kFadeWhite, 0.1);
     fade_out_title_track();
   } else if (state == "News") {
-    w.create<obj_news>(global.midPosX, global.midPosY, depth() - 1);
+    scp_create_screen("obj_news", global.midPosX, global.midPosY, depth() - 1);
   } else if (state == "Options") {
     if (!okayGo) return;
     okayGo = 0;

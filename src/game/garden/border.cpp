@@ -7,10 +7,10 @@
 #include "engine/world.h"
 #include "game/frame/navigation.h"
 #include "game/frame/sound.h"
-#include "game/garden/garden_styles.h"
 #include "game/garden/styles_menu.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
+#include "game/shop/garden_styles.h"
 
 namespace game {
 

@@ -50,8 +50,10 @@ class obj_bird_fly_away : public obj_bird_flight {
 };
 
 // What the flights call in parts built elsewhere; each does nothing until set.
+// pick_bird is a seam (the visitors are garden/ too; tests fix the visitor);
+// npc_popup reaches the people above the garden.
 struct FlightHooks {
-  Hook<int(int toy)> pick_bird{"pick_bird"};                   // a visitor drawn for the toy (0: none)
+  Seam<int(int toy)> pick_bird{"pick_bird"};                   // a visitor drawn for the toy (0: none)
   Hook<void(const std::string& key)> npc_popup{"npc_popup"};   // a tutorial pop-up
 };
 FlightHooks& flight_hooks();

@@ -6,8 +6,8 @@
 
 namespace game {
 
-std::function<void(obj_food&)>& food_tap_hook() {
-  static std::function<void(obj_food&)> hook;
+Seam<void(obj_food&)>& food_tap_hook() {
+  static Seam<void(obj_food&)> hook{"food_tap"};
   static const bool reset = eng::add_registry_reset([] { hook = nullptr; });
   (void)reset;
   return hook;

@@ -4,15 +4,17 @@
 #include <string>
 
 #include "engine/instance.h"
+#include "game/hook.h"
+#include "game/saves/feeder.h"
 
 namespace game {
 
-class obj_food : public eng::Instance {
+class obj_food : public eng::Instance, public SavedFeeder {
   OBJECT_TYPE(obj_food, eng::Instance)
 
  public:
   std::string foodSide;  // "Right" or "Left"
-  int foodFull = 0;      // 1 while the feeder holds seed
+  // foodFull (SavedFeeder): 1 while the feeder holds seed
 
   void named_fields(eng::NamedFields& out) const override;
   void on_create() override;
@@ -21,8 +23,8 @@ class obj_food : public eng::Instance {
   void on_left_release() override;
 };
 
-// The tap on a feeder opens the seed menu, which is built elsewhere; this
-// hook does nothing until its owner sets it.
-std::function<void(obj_food&)>& food_tap_hook();
+// The tap on a feeder opens the seed menu (garden/seed_menu.cpp sets this
+// seam at start; a test leaves it unset to try a feeder alone).
+Seam<void(obj_food&)>& food_tap_hook();
 
 }  // namespace game

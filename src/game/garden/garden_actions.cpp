@@ -5,6 +5,7 @@
 #include "engine/registry.h"
 #include "engine/world.h"
 #include "game/catalogue/bird_columns.h"
+#include "game/frame/ads.h"
 #include "game/frame/alerts.h"
 #include "game/frame/back.h"
 #include "game/frame/log.h"
@@ -17,10 +18,9 @@
 #include "game/garden/garden_tick.h"
 #include "game/garden/giving.h"
 #include "game/globals.h"
-#include "game/meta/ads.h"
+#include "game/item_columns.h"
 #include "game/saves/sections.h"
 #include "game/shop/inventory.h"
-#include "game/item_columns.h"
 
 namespace game {
 

@@ -11,11 +11,12 @@ namespace game {
 class obj_bird_spot;
 class obj_food;
 
-// What the tick calls in parts of the garden built elsewhere; each does
-// nothing until its owner sets it.
+// What the tick calls in other parts of the garden: seams (the mail and the
+// mailbox are garden/ too; the tick tests count the letters and the mailbox
+// refreshes). Each does nothing until its owner sets it.
 struct GardenTickHooks {
-  Hook<void(obj_bird_spot&, int bird)> birds_add_mail{"birds_add_mail"};  // a letter from that bird, as the spot
-  Hook<void()> mailbox_exist{"mailbox_exist"};                           // the mailbox icon follows the unread letters
+  Seam<void(obj_bird_spot&, int bird)> birds_add_mail{"birds_add_mail"};  // a letter from that bird, as the spot
+  Seam<void()> mailbox_exist{"mailbox_exist"};                           // the mailbox icon follows the unread letters
 };
 GardenTickHooks& garden_tick_hooks();
 

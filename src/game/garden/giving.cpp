@@ -6,14 +6,14 @@
 #include "engine/world.h"
 #include "game/catalogue/bird_columns.h"
 #include "game/catalogue/hearts.h"
+#include "game/frame/ads.h"
 #include "game/frame/alerts.h"
 #include "game/frame/log.h"
 #include "game/garden/badge_check.h"
 #include "game/globals.h"
-#include "game/meta/ads.h"
+#include "game/item_columns.h"
 #include "game/saves/sections.h"
 #include "game/shop/inventory.h"
-#include "game/item_columns.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // The garden's saved fields. The spots' grids and fields are keyed by the
 // spot table (kSpotKeys); the feeders' flags live on the feeders.
-#include "game/garden/garden_styles.h"
 #include "game/globals.h"
+#include "game/shop/garden_styles.h"
 
 namespace game {
 

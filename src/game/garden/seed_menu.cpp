@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/registry.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "game/frame/ads.h"
 #include "game/frame/alerts.h"
 #include "game/frame/back.h"
 #include "game/frame/feather_counter.h"
@@ -14,18 +16,16 @@
 #include "game/frame/log.h"
 #include "game/frame/main_menu.h"
 #include "game/frame/menu_button.h"
+#include "game/frame/navigation.h"
 #include "game/frame/prompt.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
-#include "game/frame/navigation.h"
 #include "game/garden/food.h"
 #include "game/garden/schedule.h"
 #include "game/globals.h"
-#include "game/meta/ads.h"
+#include "game/item_columns.h"
 #include "game/saves/sections.h"
 #include "game/shop/item_catalogue.h"
-#include "game/item_columns.h"
-#include "engine/registry.h"
 
 namespace game {
 

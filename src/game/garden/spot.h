@@ -107,20 +107,21 @@ class obj_bird_spot : public eng::Instance {
   int hat() const { return hatID.is_real() ? static_cast<int>(hatID.whole()) : 0; }
 };
 
-// What the garden spots call in parts of the garden built elsewhere (the
-// flights, the poses, the talk bubbles, the taps). Each does nothing until
-// its owner sets it.
+// What the garden spots call in other parts of the garden (the flights, the
+// poses, the taps: seams, so that a spot can be tried without them) and in
+// the talk bubbles above the garden (hooks). Each does nothing until its
+// owner sets it.
 struct SpotHooks {
-  Hook<void(obj_bird_spot&)> fly_in{"fly_in"};      // user event 10: tempBirdID flies in
-  Hook<void(obj_bird_spot&)> fly_away{"fly_away"};    // user event 2: the shown bird flies off
-  Hook<void(obj_bird_spot&)> whistle{"whistle"};     // user event 7: the whistle call
+  Seam<void(obj_bird_spot&)> fly_in{"fly_in"};      // user event 10: tempBirdID flies in
+  Seam<void(obj_bird_spot&)> fly_away{"fly_away"};    // user event 2: the shown bird flies off
+  Seam<void(obj_bird_spot&)> whistle{"whistle"};     // user event 7: the whistle call
   Hook<void(obj_bird_spot&)> talk_start{"talk_start"};  // a seated bird's talk bubbles start
   Hook<void()> remove_talk_bubbles{"remove_talk_bubbles"};       // every talk bubble in the garden goes
-  Hook<void(obj_bird_spot&)> pose_step{"pose_step"};   // the pose of this frame (sets bodySprite, select_frame)
-  Hook<void(obj_bird_spot&)> click{"click"};       // a left release on the spot
-  Hook<void(obj_bird_spot&)> created{"created"};     // end of the spot's creation (the pose timers start)
-  Hook<void(obj_bird_spot&)> step{"step"};        // every step, after the spot's own
-  Hook<void(obj_bird_spot&, int)> alarm{"alarm"};  // a spot timer ran out
+  Seam<void(obj_bird_spot&)> pose_step{"pose_step"};   // the pose of this frame (sets bodySprite, select_frame)
+  Seam<void(obj_bird_spot&)> click{"click"};       // a left release on the spot
+  Seam<void(obj_bird_spot&)> created{"created"};     // end of the spot's creation (the pose timers start)
+  Seam<void(obj_bird_spot&)> step{"step"};        // every step, after the spot's own
+  Seam<void(obj_bird_spot&, int)> alarm{"alarm"};  // a spot timer ran out
 };
 SpotHooks& spot_hooks();
 

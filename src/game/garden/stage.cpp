@@ -5,9 +5,9 @@
 #include "engine/world.h"
 #include "game/frame/log.h"
 #include "game/garden/food.h"
-#include "game/garden/garden_styles.h"
 #include "game/garden/spot.h"
 #include "game/globals.h"
+#include "game/shop/garden_styles.h"
 
 namespace game {
 

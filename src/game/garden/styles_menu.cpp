@@ -4,6 +4,7 @@
 
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "game/frame/ads.h"
 #include "game/frame/alerts.h"
 #include "game/frame/award.h"
 #include "game/frame/back.h"
@@ -19,10 +20,8 @@
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/garden/border.h"
-#include "game/garden/garden_styles.h"
 #include "game/garden/stage.h"
 #include "game/globals.h"
-#include "game/meta/ads.h"
 #include "game/saves/sections.h"
 #include "game/saves/wallet.h"
 
@@ -65,25 +64,6 @@ void GardenStyleFields::copy_from_row(int r) {
   gardenID = static_cast<int>(t.num(r, GARDEN_ID));
   gardenAvailable = static_cast<int>(t.num(r, GARDEN_AVAILABLE));
   gardenShiny = static_cast<int>(t.num(r, GARDEN_SHINY));
-}
-
-void scp_garden_order() {
-  // Every style with a layout, in id order; the trailing rows are not offered.
-  eng::Table& inv = global.gardenInv;
-  const int last = std::min(global.gardenArea.height() - 1, GARDEN_STYLES);
-  for (int r = 1; r <= last; ++r) {
-    const int row = inv.height();
-    inv.set(row, GARDEN_ID, global.gardenArea.get(r, GARDEN_ID));
-  }
-}
-
-void scp_reset_inv_garden() {
-  eng::Table& inv = global.gardenInv;
-  inv.clear();
-  const eng::Value row0[10] = {"Test", 0, 0, 0, "spr_item_placeholder", 0, "Description", 0, 1, 0};
-  for (int c = 0; c < 10; ++c) inv.set(0, c, row0[c]);
-  scp_garden_order();
-  global.invGardenHeight = inv.height();
 }
 
 int garden_page_size() { return global.desktopMode ? 8 : 4; }

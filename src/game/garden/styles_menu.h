@@ -9,6 +9,7 @@
 
 #include "engine/instance.h"
 #include "game/frame/button.h"
+#include "game/shop/garden_styles.h"
 
 namespace game {
 
@@ -131,10 +132,8 @@ class obj_garden_btn_expand : public obj_generic_btn {
   void on_draw(eng::Canvas& c) override;
 };
 
-// Rebuilds the menu list `gardenInv` from the styles table.
-void scp_reset_inv_garden();
-// Appends the listed styles (every style with a layout, in id order).
-void scp_garden_order();
+// scp_reset_inv_garden() and scp_garden_order(), which build the menu's list
+// `gardenInv`, are beside the styles table in shop/garden_styles.h.
 // Slots per page: 4 on phones, 8 on desktop.
 int garden_page_size();
 // Page count of `n` listed styles.

@@ -16,14 +16,12 @@
 #include "game/globals.h"
 #include "game/meta/meta_hooks.h"
 #include "game/meta/social_bar.h"
-#include "game/saves/field_file.h"
 #include "platform/url.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kMarkerFile = "newsCheck.dat";
 constexpr double kBorderHeight = 24;
 
 // A note's "#" marks a line break.
@@ -33,34 +31,6 @@ std::string with_breaks(std::string s) {
 }
 
 }  // namespace
-
-// ---- the read marker ----
-
-namespace {
-// "newsCheck.dat": the version whose notes were last read.
-struct NewsMarkerFields {
-  std::string version;
-  static std::span<const SavedField<NewsMarkerFields>> saved_fields();
-};
-
-std::span<const SavedField<NewsMarkerFields>> NewsMarkerFields::saved_fields() {
-  using S = NewsMarkerFields;
-  static const SavedField<S> fields[] = {saved_text(kMarkerFile, "version", &S::version)};
-  return fields;
-}
-[[maybe_unused]] const bool kMarkerListed = list_saved_fields<NewsMarkerFields>("NewsMarkerFields");
-}  // namespace
-
-int scp_check_read_update() {
-  NewsMarkerFields f;
-  if (load_fields(kMarkerFile, f) != eng::ReadResult::Ok) return 0;
-  return f.version == global.verNo ? 1 : 0;
-}
-
-void scp_save_read_update() {
-  const NewsMarkerFields f{global.verNo};
-  if (!save_fields(kMarkerFile, f)) scp_log("newsCheck.dat could not be written");
-}
 
 // ---- the screen ----
 
@@ -265,6 +235,7 @@ void scp_news_whatsnew_close() {
 void install_news() {
   ScreenRegistration r;
   r.type = "obj_news";
+  r.make = scp_maker<obj_news>();
   r.area = "News";
   r.back_close_sound = false;
   r.back = [] {

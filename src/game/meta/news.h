@@ -1,12 +1,12 @@
 #pragma once
-// The news screen over the phone title: What's new, Rate and Store, the
-// release-notes panel, and the read marker "newsCheck.dat" that remembers
-// for which version the notes were last opened.
+// The news screen over the phone title: What's new, Rate and Store, and the
+// release-notes panel. The read marker "newsCheck.dat" is in saves/news_marker.h.
 #include <string>
 #include <vector>
 
 #include "engine/instance.h"
 #include "game/frame/button.h"
+#include "game/saves/news_marker.h"
 
 namespace game {
 
@@ -94,10 +94,6 @@ class obj_news_item : public eng::Instance {
   void draw_into(eng::Canvas& c, double list_left, double list_top) const;
 };
 
-// 1 when "newsCheck.dat" exists, loads, and its "version" equals verNo; else 0.
-int scp_check_read_update();
-// Writes "newsCheck.dat" anew with "version" = verNo.
-void scp_save_read_update();
 // Fills the panel's release notes.
 void scp_news_updates(obj_news_whatsnew_info& panel);
 // The back step of the open panel: back to the news screen.

@@ -5,6 +5,7 @@
 
 #include "engine/protected_file.h"
 #include "engine/world.h"
+#include "game/frame/ads.h"
 #include "game/frame/alerts.h"
 #include "game/frame/award.h"
 #include "game/frame/back.h"
@@ -14,7 +15,6 @@
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/globals.h"
-#include "game/meta/ads.h"
 #include "game/saves/sections.h"
 #include "platform/text_dialog.h"
 

@@ -6,7 +6,9 @@
 
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "game/album/album_list.h"
 #include "game/catalogue/hearts.h"
+#include "game/frame/ads.h"
 #include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/fade.h"
@@ -20,11 +22,9 @@
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/globals.h"
-#include "game/meta/ads.h"
 #include "game/npcs/npc_tables.h"
 #include "game/saves/sections.h"
 #include "game/saves/wallet.h"
-#include "game/album/album_list.h"
 #include "game/shop/shop_screen.h"
 #include "game/shop/stores.h"
 
@@ -432,7 +432,7 @@ void obj_npc_screen::on_destroy() {
   destroy_named("obj_npc_gift_select");
   world().destroy_all<obj_npc_option>();
   world().destroy_all<obj_btn_close>();
-  navigation_hooks().set_draw_feathers(1);
+  scp_feather_counter_draw(1);
 }
 
 void obj_npc_screen::say(const std::string& text) {
@@ -530,7 +530,7 @@ void obj_npc_option::on_left_release() {
       w.create<obj_shop_misc>(global.ww / 2, global.hh / 2, kStoreDepth);
     else
       w.create<obj_shop_recolors>(global.ww / 2, global.hh / 2, kStoreDepth);
-    navigation_hooks().set_draw_feathers(1);
+    scp_feather_counter_draw(1);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "game/frame/back.h"
 #include "game/frame/fade.h"
+#include "game/frame/feather_counter.h"
 #include "game/frame/main_menu.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screen.h"
@@ -168,7 +169,7 @@ void obj_btn_story_chapter::on_draw(eng::Canvas& c) {
 void obj_story_control::on_create() {
   global.menuTier = 3;
   global.menuArea = "Story Chapter";
-  navigation_hooks().set_draw_feathers(0);
+  scp_feather_counter_draw(0);
   select = global.storyChapterSelect;
   lines = story_scene(select);
   world().destroy_all<obj_btn_close>();

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/registry.h"
 #include "engine/sprites.h"
+#include "game/globals.h"
 
 namespace game {
 
@@ -85,6 +86,16 @@ std::string photo_new_sprite_name() { return kPicturePrefix + std::to_string(++p
 
 void photo_release(const std::string& sprite) {
   if (sprite.rfind(kPicturePrefix, 0) == 0) eng::sprites().remove_sprite(sprite);
+}
+
+void scp_gallery_db() {
+  eng::Table t(kGallerySlots + 1, 3);
+  for (int k = 1; k <= kGallerySlots; ++k) {
+    t.set(k, 0, k);
+    t.set(k, 1, 0);
+    t.set(k, 2, photo_exists(photo_gallery_file(k)) ? 1 : 0);
+  }
+  global.gallery = std::move(t);
 }
 
 }  // namespace game

@@ -45,4 +45,12 @@ std::string photo_new_sprite_name();
 // Drops a picture made at run time (names that are not photo pictures are left alone).
 void photo_release(const std::string& sprite);
 
+// Builds the imported-photo slot table `gallery`: rows 1 to 9 are the slots,
+// row 0 a placeholder; column 0 the slot number, 1 the picture a crop or a
+// decorate save made for the slot (a sprite name, or 0), 2 whether the slot
+// holds a photo ("images/bird_gallery_<k>.png" exists; the gallery screen
+// also marks a file that does not decode as free). The garden room builds it
+// at its start.
+void scp_gallery_db();
+
 }  // namespace game

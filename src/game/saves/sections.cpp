@@ -22,8 +22,8 @@
 #include "engine/text_form.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
-#include "game/garden/food.h"
 #include "game/globals.h"
+#include "game/saves/feeder.h"
 #include "game/saves/field_file.h"
 #include "game/saves/save_files.h"
 #include "game/saves/spot_hooks.h"
@@ -53,9 +53,9 @@ void take_int(const Map& m, const std::string& key, int& dst) {
 
 // ---- section files ----
 
-// Opens a section file: false when missing (quiet) or damaged (the alert).
-bool open_section(const std::string& file, Map& m) {
-  switch (load_map_file(file, m)) {
+// Whether a section file opened: false when missing (quiet) or damaged (the alert).
+bool opened(ReadResult r) {
+  switch (r) {
     case ReadResult::Ok:
       return true;
     case ReadResult::Missing:
@@ -70,20 +70,11 @@ bool open_section(const std::string& file, Map& m) {
   return false;
 }
 
+// Opens a section file.
+bool open_section(const std::string& file, Map& m) { return opened(load_map_file(file, m)); }
+
 bool open_table_section(const std::string& file, const std::string& key, Table& t) {
-  switch (load_table_file(file, key, t)) {
-    case ReadResult::Ok:
-      return true;
-    case ReadResult::Missing:
-      return false;
-    case ReadResult::Damaged:
-      scp_display_message(kCorruptSaveAlert);
-      return false;
-    case ReadResult::Unreadable:
-      // Not damage: the file stays and the load said so in the log.
-      return false;
-  }
-  return false;
+  return opened(load_table_file(file, key, t));
 }
 
 int current_year() {
@@ -94,9 +85,9 @@ int current_year() {
   return tm.tm_year + 1900;
 }
 
-obj_food* feeder(uint64_t id) {
+SavedFeeder* feeder(uint64_t id) {
   if (id == 0 || !eng::World::has_current()) return nullptr;
-  return dynamic_cast<obj_food*>(eng::world().by_id(id));
+  return dynamic_cast<SavedFeeder*>(eng::world().by_id(id));
 }
 
 // ---- saved fields ----
@@ -286,7 +277,7 @@ void put_feeders(Map& m) {
   Map old;
   bool old_read = false;
   for (const FeederKey& k : kFeederKeys) {
-    if (obj_food* f = feeder(global.*k.id)) {
+    if (SavedFeeder* f = feeder(global.*k.id)) {
       m.put(k.key, f->foodFull);
       continue;
     }
@@ -300,7 +291,7 @@ void put_feeders(Map& m) {
 
 void take_feeders(const Map& m) {
   for (const FeederKey& k : kFeederKeys)
-    if (obj_food* f = feeder(global.*k.id)) take_int(m, k.key, f->foodFull);
+    if (SavedFeeder* f = feeder(global.*k.id)) take_int(m, k.key, f->foodFull);
 }
 
 void put_schedule_grids(Map& m) {

@@ -48,32 +48,13 @@ class obj_inv_btn_tab : public obj_tab_btn {
   void on_left_release() override;
   bool is_open() const override;
 };
-#define PW_INV_TAB(name, number, text)                        \
-  class name : public obj_inv_btn_tab {                       \
-    OBJECT_TYPE(name, obj_inv_btn_tab)                        \
-    void on_create() override {                             \
-      obj_inv_btn_tab::on_create();                           \
-      name_tab(number, text);                               \
-    }                                                       \
-  };
-PW_INV_TAB(obj_inv_btn_toys, 0, "Toys")
-PW_INV_TAB(obj_inv_btn_gifts, 1, "Treats")
-PW_INV_TAB(obj_inv_btn_hats, 2, "Hats")
-PW_INV_TAB(obj_inv_btn_misc, 3, "Misc")
-#undef PW_INV_TAB
+PW_NAMED_TAB(obj_inv_btn_tab, obj_inv_btn_toys, 0, "Toys")
+PW_NAMED_TAB(obj_inv_btn_tab, obj_inv_btn_gifts, 1, "Treats")
+PW_NAMED_TAB(obj_inv_btn_tab, obj_inv_btn_hats, 2, "Hats")
+PW_NAMED_TAB(obj_inv_btn_tab, obj_inv_btn_misc, 3, "Misc")
 
 // The page arrows: left turns to the previous page, right to the next.
-class obj_inv_page_arrow : public obj_page_arrow {
-  OBJECT_TYPE(obj_inv_page_arrow, obj_page_arrow)
-  void turn(int step) override;
-};
-class obj_inv_btn_larrow : public obj_inv_page_arrow {
-  OBJECT_TYPE(obj_inv_btn_larrow, obj_inv_page_arrow)
-  obj_inv_btn_larrow() { step = -1; }
-};
-class obj_inv_btn_rarrow : public obj_inv_page_arrow {
-  OBJECT_TYPE(obj_inv_btn_rarrow, obj_inv_page_arrow)
-};
+PW_PAGE_ARROWS(obj_inv_page_arrow, obj_inv_btn_larrow, obj_inv_btn_rarrow)
 
 // A labelled button below the panel; `act` runs on a release it accepts.
 class obj_inv_btn_extra : public obj_generic_btn {

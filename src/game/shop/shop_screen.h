@@ -43,32 +43,13 @@ class obj_shop_btn_tab : public obj_tab_btn {
   void on_left_release() override;
   bool is_open() const override;
 };
-#define PW_SHOP_TAB(name, number, text)                        \
-  class name : public obj_shop_btn_tab {                       \
-    OBJECT_TYPE(name, obj_shop_btn_tab)                        \
-    void on_create() override {                             \
-      obj_shop_btn_tab::on_create();                           \
-      name_tab(number, text);                               \
-    }                                                       \
-  };
-PW_SHOP_TAB(obj_shop_btn_toys, 0, "Toys")
-PW_SHOP_TAB(obj_shop_btn_gifts, 1, "Treats")
-PW_SHOP_TAB(obj_shop_btn_hats, 2, "Hats")
-PW_SHOP_TAB(obj_shop_btn_misc, 3, "Misc")
-#undef PW_SHOP_TAB
+PW_NAMED_TAB(obj_shop_btn_tab, obj_shop_btn_toys, 0, "Toys")
+PW_NAMED_TAB(obj_shop_btn_tab, obj_shop_btn_gifts, 1, "Treats")
+PW_NAMED_TAB(obj_shop_btn_tab, obj_shop_btn_hats, 2, "Hats")
+PW_NAMED_TAB(obj_shop_btn_tab, obj_shop_btn_misc, 3, "Misc")
 
 // The page arrows: left turns to the previous page, right to the next.
-class obj_shop_page_arrow : public obj_page_arrow {
-  OBJECT_TYPE(obj_shop_page_arrow, obj_page_arrow)
-  void turn(int step) override;
-};
-class obj_shop_btn_larrow : public obj_shop_page_arrow {
-  OBJECT_TYPE(obj_shop_btn_larrow, obj_shop_page_arrow)
-  obj_shop_btn_larrow() { step = -1; }
-};
-class obj_shop_btn_rarrow : public obj_shop_page_arrow {
-  OBJECT_TYPE(obj_shop_btn_rarrow, obj_shop_page_arrow)
-};
+PW_PAGE_ARROWS(obj_shop_page_arrow, obj_shop_btn_larrow, obj_shop_btn_rarrow)
 
 // One item slot of the open tab.
 class obj_shop_item : public eng::Instance {

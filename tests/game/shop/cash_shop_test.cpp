@@ -5,10 +5,10 @@
 
 #include "art/art.h"
 #include "engine/world.h"
+#include "game/frame/ads.h"
 #include "game/frame/alerts.h"
 #include "game/frame/award.h"
 #include "game/globals.h"
-#include "game/meta/ads.h"
 #include "game/shop/cash_shop.h"
 #include "game/shop/video_cooldown.h"
 #include "platform/ads.h"

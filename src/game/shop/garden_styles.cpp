@@ -1,6 +1,7 @@
 // The garden styles table.
-#include "game/garden/garden_styles.h"
+#include "game/shop/garden_styles.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/catalogue/start_data.h"
@@ -67,6 +68,25 @@ void scp_gardendb() {
                                             "A new garden is growing here.", r, 0, 0, 0};
     for (int c = 0; c < GARDEN_COLUMNS; ++c) t.set(r, c, row[c]);
   }
+}
+
+void scp_garden_order() {
+  // Every style with a layout, in id order; the trailing rows are not offered.
+  eng::Table& inv = global.gardenInv;
+  const int last = std::min(global.gardenArea.height() - 1, GARDEN_STYLES);
+  for (int r = 1; r <= last; ++r) {
+    const int row = inv.height();
+    inv.set(row, GARDEN_ID, global.gardenArea.get(r, GARDEN_ID));
+  }
+}
+
+void scp_reset_inv_garden() {
+  eng::Table& inv = global.gardenInv;
+  inv.clear();
+  const eng::Value row0[10] = {"Test", 0, 0, 0, "spr_item_placeholder", 0, "Description", 0, 1, 0};
+  for (int c = 0; c < 10; ++c) inv.set(0, c, row0[c]);
+  scp_garden_order();
+  global.invGardenHeight = inv.height();
 }
 
 namespace {

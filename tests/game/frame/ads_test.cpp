@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/world.h"
+#include "game/frame/ads.h"
 #include "game/frame/alerts.h"
 #include "game/globals.h"
-#include "game/meta/ads.h"
 #include "platform/ads.h"
 #include "support/harness.h"
 

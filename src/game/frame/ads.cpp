@@ -1,5 +1,5 @@
 // The ad glue over the platform's ad layer.
-#include "game/meta/ads.h"
+#include "game/frame/ads.h"
 
 #include <algorithm>
 
