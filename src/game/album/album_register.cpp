@@ -3,13 +3,16 @@
 // for nicknames.
 #include "engine/world.h"
 #include "game/album/album_list.h"
+#include "game/album/album_order.h"
 #include "game/album/photos.h"
 #include "game/album/profile.h"
+#include "game/catalogue/bird_columns.h"
 #include "game/frame/ads.h"
 #include "game/frame/backgrounds.h"
 #include "game/frame/keyboard.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/navigation.h"
+#include "game/frame/opening_pictures.h"
 #include "game/globals.h"
 
 namespace game {
@@ -76,7 +79,27 @@ void register_page() {
 
 }  // namespace
 
+namespace {
+
+// The album's first page: its frame, and each entry's bird, backdrop and name plate.
+std::vector<std::string> album_opening_pictures(bool desktop) {
+  std::vector<std::string> v = {"spr_album_tile", "spr_album_page_plate", "spr_bcolor_idle", "spr_btn_vorav",
+                                "spr_album_title_ban"};
+  const eng::Table& b = global.bird;
+  for (int position = 1; position <= (desktop ? 8 : 4); ++position) {
+    const int bird = album_order_bird(position);
+    if (bird <= 0) continue;
+    v.push_back("spr_bird_idle_" + std::to_string(bird));
+    v.push_back(b.get(bird, BIRD_BACKDROP).to_string());
+    v.push_back(b.get(bird, BIRD_PLATE).to_string());
+  }
+  return v;
+}
+
+}  // namespace
+
 void scp_album_register() {
+  scp_register_opening_pictures("obj_birds", album_opening_pictures);
   ScreenRegistration list;
   list.type = "obj_birds";
   list.make = [](double, double, int) -> eng::Instance* { return &make_list(); };

@@ -4,8 +4,6 @@
 #include <map>
 
 #include "engine/world.h"
-#include "game/album/album_order.h"
-#include "game/catalogue/bird_columns.h"
 #include "game/globals.h"
 
 namespace game {
@@ -35,21 +33,6 @@ std::vector<std::string> title(bool desktop) {
   return {lay("spr_titleBG", desktop),          "spr_title_clouds_back",         "spr_title_clouds_front",
           lay("spr_title_logo", desktop),       lay("spr_title_btn_start", desktop), lay("spr_title_btn_news", desktop),
           lay("spr_title_btn_options", desktop), lay("spr_title_btn_nest", desktop), lay("spr_title_btn_exit", desktop)};
-}
-
-// The album's first page: its frame, and each entry's bird, backdrop and name plate.
-std::vector<std::string> album(bool desktop) {
-  std::vector<std::string> v = {"spr_album_tile", "spr_album_page_plate", "spr_bcolor_idle", "spr_btn_vorav",
-                                "spr_album_title_ban"};
-  const eng::Table& b = global.bird;
-  for (int position = 1; position <= (desktop ? 8 : 4); ++position) {
-    const int bird = album_order_bird(position);
-    if (bird <= 0) continue;
-    v.push_back("spr_bird_idle_" + std::to_string(bird));
-    v.push_back(b.get(bird, BIRD_BACKDROP).to_string());
-    v.push_back(b.get(bird, BIRD_PLATE).to_string());
-  }
-  return v;
 }
 
 const std::map<std::string, List>& lists() {
@@ -90,7 +73,6 @@ const std::map<std::string, List>& lists() {
        }},
       {"Collect", [](bool) { return std::vector<std::string>{"spr_collect_item", "spr_collect_check", "spr_collect_banner"}; }},
       // The screens the main menu opens at once.
-      {"obj_birds", album},
       {"obj_npc_menu",
        [](bool desktop) {
          return std::vector<std::string>{desktop ? "spr_panel_1600x560" : "spr_panel_600x940", "spr_npc_josie",
@@ -125,9 +107,21 @@ const std::map<std::string, List>& lists() {
   return m;
 }
 
+// Lists a screen of a higher folder registers itself.
+std::map<std::string, List>& registered() {
+  static std::map<std::string, List> m;
+  return m;
+}
+
 }  // namespace
 
+void scp_register_opening_pictures(const std::string& id, std::vector<std::string> (*list)(bool desktop)) {
+  registered()[id] = list;
+}
+
 std::vector<std::string> opening_pictures(const std::string& id) {
+  auto mine = registered().find(id);
+  if (mine != registered().end()) return mine->second(global.desktopMode == 1);
   auto it = lists().find(id);
   if (it == lists().end()) return {};
   return it->second(global.desktopMode == 1);

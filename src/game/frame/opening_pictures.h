@@ -12,6 +12,9 @@ namespace game {
 // from the main menu) shows first, for the current layout; empty for others.
 std::vector<std::string> opening_pictures(const std::string& id);
 
+// A screen of a folder above this one names its own opening pictures.
+void scp_register_opening_pictures(const std::string& id, std::vector<std::string> (*list)(bool desktop));
+
 // Asks the canvas to paint them ahead.
 void scp_paint_ahead_opening(const std::string& id);
 
