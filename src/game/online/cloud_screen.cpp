@@ -90,9 +90,13 @@ std::string setting(const char* name) {
   return v ? v : "";
 }
 
-// Saves the player once; nothing waits for it.
+// Saves the player once; nothing waits for it but the failure's log line. The
+// answer goes to the screen, which hands cloud answers on: a control or a
+// warning would drop it unread, and the request would stay open for good.
 void save_player(eng::Instance& as) {
-  platform::cloud_entity_save(platform::cloud_player_current(), as.id(), [](platform::CloudEntityRef) {},
+  obj_options_cloud* s = screen();
+  platform::cloud_entity_save(platform::cloud_player_current(), s ? s->id() : as.id(),
+                              [](platform::CloudEntityRef) {},
                               [](const std::string&, int) { scp_log("Upload Error"); });
 }
 
