@@ -287,8 +287,10 @@ int Script::run(World& world, std::string* message) {
       if (!shoot(prefix + "-after.png")) return fail("could not save screenshot " + prefix + "-after.png");
     } else if (w == "wait") {
       // Frames until an instance of the type exists: for answers that come
-      // from outside the frame loop (a loopback server), at most 10 seconds.
-      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      // from outside the frame loop (a loopback server, a picture read on its
+      // thread). The minute only ends a wait for what never comes; a busy
+      // machine can take several seconds over a picture.
+      const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
       while (world.by_type_name(c.words[1]).empty() && !world.ended() && std::chrono::steady_clock::now() < end) {
         step(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -269,10 +269,31 @@ TEST_F(ProtectedFile, KilledWriterLeavesOldOrNewNeverDamaged) {
   std::uniform_int_distribution<long> wait_us(0, 4000);
   int saw_old = 0, saw_new = 0;
   for (int round = 0; round < 150; ++round) {
+    // The writer says over the pipe when its first write is done; the kill's
+    // random moment starts only then, so every round kills a process that writes.
+    int wrote[2];
+    ASSERT_EQ(pipe(wrote), 0);
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      for (unsigned i = 0;; ++i) write_protected_map("bird.dat", (i & 1) ? old_map : new_map, nullptr, (i & 2) != 0);
+      close(wrote[0]);
+      for (unsigned i = 0;; ++i) {
+        write_protected_map("bird.dat", (i & 1) ? old_map : new_map, nullptr, (i & 2) != 0);
+        if (i == 0) {
+          const char one = 1;
+          if (write(wrote[1], &one, 1) != 1) _exit(3);
+          close(wrote[1]);
+        }
+      }
+    }
+    close(wrote[1]);
+    char one = 0;
+    const ssize_t got = read(wrote[0], &one, 1);
+    close(wrote[0]);
+    if (got != 1) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      FAIL() << "the writer of round " << round << " ended before its first write";
     }
     timespec ts{0, wait_us(rng) * 1000};
     nanosleep(&ts, nullptr);

@@ -176,9 +176,14 @@ TEST(SaveWriterKill, AKilledGameLeavesEveryFileOldOrNewAndNeverTearsAPurchaseFro
   int kills = 0, torn_seen_before_recovery = 0;
   double last = 0;
   for (int round = 0; round < 30; ++round) {
+    // The child says over the pipe when its first save is on disk; only then
+    // does the kill's random moment start, so every round kills a game that saved.
+    int landed[2];
+    ASSERT_EQ(pipe(landed), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      close(landed[0]);
       files::set_root(dir.path());
       set_saves_threaded(true);
       World w;
@@ -190,7 +195,23 @@ TEST(SaveWriterKill, AKilledGameLeavesEveryFileOldOrNewAndNeverTearsAPurchaseFro
       for (double n = last + 1;; ++n) {
         s.plan = {{"purchases.dat", n}, {"wallet.dat", n}, {"other.dat", std::floor(n / 10)}};
         w.step_frame();
+        if (landed[1] >= 0) {
+          wait_for_saves();
+          const char one = 1;
+          if (write(landed[1], &one, 1) != 1) _exit(3);
+          close(landed[1]);
+          landed[1] = -1;
+        }
       }
+    }
+    close(landed[1]);
+    char one = 0;
+    const ssize_t got = read(landed[0], &one, 1);
+    close(landed[0]);
+    if (got != 1) {
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+      FAIL() << "the game of round " << round << " ended before its first save landed";
     }
     usleep(2000 + rng() % 30000);
     kill(child, SIGKILL);

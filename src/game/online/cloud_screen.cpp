@@ -84,9 +84,13 @@ void show_btns(std::initializer_list<const char*> kinds, bool on) {
   });
 }
 
-// Saves the player once; nothing waits for it.
+// Saves the player once; nothing waits for it but the failure's log line. The
+// answer goes to the screen, which hands cloud answers on: a control or a
+// warning would drop it unread, and the request would stay open for good.
 void save_player(eng::Instance& as) {
-  platform::cloud_entity_save(platform::cloud_player_current(), as.id(), [](platform::CloudEntityRef) {},
+  obj_options_cloud* s = screen();
+  platform::cloud_entity_save(platform::cloud_player_current(), s ? s->id() : as.id(),
+                              [](platform::CloudEntityRef) {},
                               [](const std::string&, int) { scp_log("Upload Error"); });
 }
 

@@ -13,6 +13,7 @@
 #include "game/online/cloud_gifts_bank.h"
 #include "game/online/cloud_runners.h"
 #include "game/online/cloud_screen.h"
+#include "game/saves/save_fixture.h"
 #include "platform/cloud.h"
 #include "platform/text_dialog.h"
 #include "support/harness.h"
@@ -51,9 +52,18 @@ class CloudScreenTest : public ::testing::Test {
     EXPECT_EQ(alert(), game::kCloudDiscontinued);
     ok_alert();
   }
+  // Runs frames until every request sent so far has been answered (the
+  // stand-in answers in a later frame), then the short hold after a close.
   void settle() {
-    for (int i = 0; i < 10 || (platform::cloud_pending() > 0 && i < 600); ++i) h.frames(1);
-    h.frames(6);  // the short hold after a close ends
+    h.frames(1);
+    for (int i = 0; platform::cloud_pending() > 0; ++i) {
+      if (i == 600) {
+        ADD_FAILURE() << platform::cloud_pending() << " cloud requests never answered";
+        break;
+      }
+      h.frames(1);
+    }
+    h.frames(6);
   }
   // The on-screen keyboard's log-in (desktop).
   void log_in(const std::string& email = kEmail) {
@@ -108,6 +118,20 @@ class CloudScreenTest : public ::testing::Test {
   test::Harness h;
   std::string player_id;  // of the last log-in
 };
+
+// The main page saves the player as it fills the gift fields of its Sync and
+// Gift controls and adds the missing balances; each answer is heard, and a
+// refused save is logged.
+TEST_F(CloudScreenTest, TheMainPagesSavesOfThePlayerAreAnsweredAndAFailureIsLogged) {
+  savetest::LogWatch log;
+  platform::cloud_memory_confirm(kEmail);
+  open();
+  platform::cloud_memory_faults().fail_saves = true;
+  log_in();
+  ASSERT_EQ(screen()->loggedIn, 1);
+  EXPECT_EQ(platform::cloud_pending(), 0);
+  EXPECT_EQ(log.count("Upload Error"), 3);  // the Sync fill, the Gift fill and the balances
+}
 
 TEST_F(CloudScreenTest, LogInWaitsForTheConfirmedAddressThenShowsTheMainPage) {
   open();

@@ -128,8 +128,11 @@ TEST_F(BeClientTest, EveryAnswerPathOfTheHandler) {
     server.set_fault(c.fault);
     global.be_email = c.email;
     global.be_password = c.password;
+    // The answer is held until the veil has been seen: a quick one would take it away first.
+    server.hold_once(c.login ? "users/login" : "users/register");
     ASSERT_TRUE(h.tap(c.login ? "obj_be_login_desktop" : "obj_be_register_desktop")) << c.what;
     ASSERT_TRUE(w().exists<game::obj_online_loading>()) << c.what;
+    server.release();
     ASSERT_TRUE(answered()) << c.what;
     EXPECT_EQ(alert(), c.alert) << c.what;
     EXPECT_EQ(global.menuArea, c.logged_in ? "BE Logged In" : "BE Marrowfen Nest") << c.what;

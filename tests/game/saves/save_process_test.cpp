@@ -30,15 +30,35 @@ TEST(SaveProcess, KilledWhileSavingLeavesEveryFileReadable) {
   std::mt19937 rng(7);
   int kills = 0;
   for (int round = 0; round < 40; ++round) {
+    // The child says over the pipe when it has saved every section once; the
+    // kill's random moment starts only then, so every round kills a saving game.
+    int saved[2];
+    ASSERT_EQ(pipe(saved), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      close(saved[0]);
       for (double n = 0;; ++n) {
         game::global.feathers = n;
         game::global.bird.set(1, 3, n);
         btn.waitingTimer = n;
         for (const auto& s : game::save_sections()) game::scp_data_save(s.name, &btn);
+        if (saved[1] >= 0) {
+          const char one = 1;
+          if (write(saved[1], &one, 1) != 1) _exit(3);
+          close(saved[1]);
+          saved[1] = -1;
+        }
       }
+    }
+    close(saved[1]);
+    char one = 0;
+    const ssize_t got = read(saved[0], &one, 1);
+    close(saved[0]);
+    if (got != 1) {
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+      FAIL() << "the saving game of round " << round << " ended before it saved";
     }
     usleep(1000 + rng() % 40000);
     kill(child, SIGKILL);
