@@ -32,7 +32,7 @@ test: test-fast test-san
 
 test-fast: CMAKE_ARGS += -DPELLOWICK_WERROR=ON
 test-fast: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target pellowick pellowick_tests
+	@cmake --build $(BUILD) -j $(JOBS) --target pellowick pellowick_tests window_parity
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-san: deps

@@ -247,13 +247,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     SDL_FPoint a = to_screen(x1, y1), b = to_screen(x2, y2);
-    SDL_FRect r{a.x, a.y, b.x - a.x, b.y - a.y};
-    if (!outline) {
-      // A fill covers the whole pixels between its edges (at least one), the
-      // same ones on every renderer (see draw_texture).
-      const float left = std::floor(a.x), top = std::floor(a.y);
-      r = {left, top, std::max(std::floor(b.x) - left, 1.0f), std::max(std::floor(b.y) - top, 1.0f)};
-    }
+    SDL_FRect r = outline ? SDL_FRect{a.x, a.y, b.x - a.x, b.y - a.y} : snap_fill(a, b);
     if (!outline && alpha < 1 && target_ == 0) {
       // A translucent fill on the screen: from the veil picture, unless it is small.
       SDL_Rect px{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
@@ -520,11 +514,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
     const SpriteInfo* in = sprites().info(name);
     return in && tex_.known_opaque(name, *in, frame);
   }
-
-  void flush_textures() override {
-    tex_.drop_textures();
-    sprites().flush_pixels();
-  }
+  void flush_textures() override { tex_.drop_textures(); sprites().flush_pixels(); }
   size_t texture_bytes() const override { return tex_.bytes(); }
   size_t texture_peak_bytes() const override { return tex_.peak_bytes(); }
   void set_texture_limit(size_t bytes) override { tex_.set_limit(bytes); }
@@ -606,20 +596,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
                   static_cast<float>(ah)};
     const bool upright = std::fmod(angle, 360.0) == 0;
     if (upright) {
-      // An upright picture lands on whole pixels, chosen here, so every
-      // renderer draws it on the same ones: left alone, the software renderer
-      // cuts the fraction off its place and size while an accelerated one
-      // draws it where it falls, filtered across two pixels (a text at half a
-      // pixel comes out blurred and a pixel off). A picture drawn at its own
-      // size keeps it; a scaled one spans the pixels between its snapped
-      // edges, so pictures side by side still meet.
-      auto snap = [](double from, double len, float& pos, float& size) {
-        const double start = std::floor(from), whole = std::round(len);
-        pos = static_cast<float>(start);
-        size = static_cast<float>(std::fabs(len - whole) < 1e-3 ? whole : std::floor(from + len) - start);
-      };
-      snap(at.x - px, aw, dst.x, dst.w);
-      snap(at.y - py, ah, dst.y, dst.h);
+      dst = snap_upright(at.x - px, at.y - py, aw, ah);
       if (dst.w <= 0 || dst.h <= 0) return;
     }
     SDL_FPoint centre{static_cast<float>(px), static_cast<float>(py)};

@@ -21,6 +21,23 @@ SDL_Color to_sdl(Colour c, double alpha) {
                    static_cast<Uint8>(colour_blue(c)), static_cast<Uint8>(std::lround(a * 255))};
 }
 
+SDL_FRect snap_upright(double x, double y, double w, double h) {
+  auto snap = [](double from, double len, float& pos, float& size) {
+    const double start = std::floor(from), whole = std::round(len);
+    pos = static_cast<float>(start);
+    size = static_cast<float>(std::fabs(len - whole) < 1e-3 ? whole : std::floor(from + len) - start);
+  };
+  SDL_FRect r{};
+  snap(x, w, r.x, r.w);
+  snap(y, h, r.y, r.h);
+  return r;
+}
+
+SDL_FRect snap_fill(SDL_FPoint a, SDL_FPoint b) {
+  const float left = std::floor(a.x), top = std::floor(a.y);
+  return SDL_FRect{left, top, std::max(std::floor(b.x) - left, 1.0f), std::max(std::floor(b.y) - top, 1.0f)};
+}
+
 void blend_rect(SDL_Surface* s, const SDL_Rect& r, Colour c, Uint8 a8) {
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
   const uint16_t a = a8, ia = 255 - a8;

@@ -14,6 +14,18 @@ namespace eng {
 // A colour at an opacity (0 to 1) as SDL's colour.
 SDL_Color to_sdl(Colour c, double alpha);
 
+// Where an upright picture at (x, y), w by h screen pixels, lands: on whole
+// pixels, chosen here, so every renderer draws it on the same ones. Left alone,
+// the software renderer cuts the fraction off its place and size while an
+// accelerated one draws it where it falls, filtered across two pixels (a text
+// at half a pixel comes out blurred and a pixel off). A picture drawn at its
+// own size keeps it; a scaled one spans the pixels between its snapped edges,
+// so pictures side by side still meet.
+SDL_FRect snap_upright(double x, double y, double w, double h);
+// A fill from corner a to corner b covers the whole pixels between its edges
+// (at least one), the same ones on every renderer.
+SDL_FRect snap_fill(SDL_FPoint a, SDL_FPoint b);
+
 // Blends colour c at opacity a8 over rectangle r of an opaque surface: each
 // channel becomes (c * a + d * (255 - a)) / 255, rounded; it stays opaque.
 void blend_rect(SDL_Surface* s, const SDL_Rect& r, Colour c, Uint8 a8);
