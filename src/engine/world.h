@@ -162,10 +162,10 @@ class World {
     }
     return nullptr;
   }
-  // Destroys every instance of T (destroy handlers run).
-  template <class T>
+  // Destroys every instance of each of the types, in the order given (destroy handlers run).
+  template <class... T>
   void destroy_all() {
-    for_each<T>([](T& t) { t.destroy(); });
+    (for_each<T>([](T& t) { t.destroy(); }), ...);
   }
   template <class T>
   Handle<T> handle(const T& t) const {

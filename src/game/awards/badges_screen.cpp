@@ -2,6 +2,7 @@
 #include "game/awards/badges_screen.h"
 
 #include "engine/world.h"
+#include "game/frame/alert_mark.h"
 #include "game/frame/ads.h"
 #include "game/frame/award.h"
 #include "game/frame/back.h"
@@ -118,8 +119,7 @@ void obj_badges_item::on_create() {
 
 void obj_badges_item::on_step() {
   obj_scroll_item::on_step();
-  alertSpeed += 0.05;
-  if (alertSpeed > 2) alertSpeed = 0;
+  scp_alert_mark_step(alertSpeed);
 }
 
 void obj_badges_item::on_left_release() {

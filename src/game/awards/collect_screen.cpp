@@ -65,8 +65,7 @@ void obj_collect::on_destroy() {
   obj_scroll_holder::on_destroy();
   eng::World& w = world();
   if (eng::Instance* b = w.by_id(banner)) b->destroy();
-  w.destroy_all<obj_collect_btn>();
-  w.destroy_all<obj_btn_close>();
+  w.destroy_all<obj_collect_btn, obj_btn_close>();
 }
 
 void obj_collect_item::on_create() {

@@ -12,6 +12,7 @@
 #include "game/frame/fit.h"
 #include "game/frame/log.h"
 #include "game/frame/navigation.h"
+#include "game/frame/title_overlay.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
@@ -273,18 +274,7 @@ void obj_daily_prize_accept::on_left_release() {
 }
 
 void install_daily_screen() {
-  ScreenRegistration r;
-  r.type = "obj_daily_reward";
-  r.make = scp_maker<obj_daily_reward>();
-  r.area = "Daily Reward";
-  r.back_close_sound = false;
-  r.back = [] {
-    destroy_named("obj_daily_reward");
-    global.gameIsPaused = 0;
-    global.menuArea = "Title Screen";
-    global.menuTier = 1;
-  };
-  scp_register(std::move(r));
+  scp_register(scp_title_overlay<obj_daily_reward>("obj_daily_reward", "Daily Reward"));
 }
 
 }  // namespace game

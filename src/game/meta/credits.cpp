@@ -346,9 +346,12 @@ void obj_credits_bird::on_step() {
 
 // ---- story birds ----
 
-void obj_credits_story_bird::start_flying(const std::string& fly_sprite, const std::string& nap_sprite) {
+void obj_credits_story_bird::start_flying(const std::string& fly_sprite, const std::string& nap_sprite, int nap_delay,
+                                          bool turn_at_nap) {
   sprite_index = fly_sprite;
   napSprite = nap_sprite;
+  napDelay = nap_delay;
+  turnAtNap = turn_at_nap;
   image_xscale = -1;
   animate(*this, 0.3);
   middleHeight = global.hh / 2;
@@ -359,24 +362,20 @@ void obj_credits_story_bird::on_alarm(int n) {
   if (n == 0 || n == 1) {
     // Once the landing has begun a hover step ends at once and arms nothing.
     if (stop_flying == 1) return;
+    // The two moves take turns, each arming the other.
+    const bool second = n == 1;
     double tx = x, ty = y;
-    if (n == 0) {
-      hover_a(tx, ty);
-      tween1 = eng::tween2(this, &x, &y, x, y, tx, ty, seconds(4, eng::Ease::BackInOut));
-      alarm[1] = 120;
-    } else {
-      hover_b(tx, ty);
-      tween2 = eng::tween2(this, &x, &y, x, y, tx, ty, seconds(4, eng::Ease::BackInOut));
-      alarm[0] = 120;
-    }
+    hover(second, tx, ty);
+    (second ? tween2 : tween1) = eng::tween2(this, &x, &y, x, y, tx, ty, seconds(4, eng::Ease::BackInOut));
+    alarm[second ? 0 : 1] = 120;
   } else if (n == 9) {
     // The nap: every move ends, the first nap frame shows still.
     for (eng::TweenId t : {startTween, tween1, tween2, goSitDown}) eng::tween_stop(t);
     sprite_index = napSprite;
     image_index = 0;
     image_speed = 0;
-    if (turn_at_nap()) image_xscale = 1;
-    alarm[10] = nap_delay();
+    if (turnAtNap) image_xscale = 1;
+    alarm[10] = napDelay;
   } else if (n == 10) {
     sleepTime = 1;
     frameUp = 0;
@@ -407,19 +406,15 @@ void obj_credits_story_bird::land(double sx, double sy) {
 }
 
 void obj_credits_bird_fly_spirit::on_create() {
-  start_flying("spr_bird_act_fly_1", "spr_bird_idle_nap_1");
+  start_flying("spr_bird_act_fly_1", "spr_bird_idle_nap_1", 160, false);
   const bool desk = global.desktopMode == 1;
   startTween = eng::tween2(this, &x, &y, x, y, desk ? 400 : 100, 500, seconds(desk ? 16 : 10, eng::Ease::BackInOut));
 }
 
-void obj_credits_bird_fly_spirit::hover_a(double& tx, double& ty) const {
-  tx = global.desktopMode == 1 ? 420 : 120;
-  ty = y + 25;
-}
-
-void obj_credits_bird_fly_spirit::hover_b(double& tx, double& ty) const {
-  tx = global.desktopMode == 1 ? 400 : 100;
-  ty = global.hh / 2;
+void obj_credits_bird_fly_spirit::hover(bool second, double& tx, double& ty) const {
+  const double entry = global.desktopMode == 1 ? 400 : 100;  // where its flight in ends
+  tx = second ? entry : entry + 20;
+  ty = second ? global.hh / 2 : y + 25;
 }
 
 namespace {
@@ -435,22 +430,17 @@ void lead_position(const eng::Instance& self, double& lx, double& ly) {
 }  // namespace
 
 void obj_credits_bird_fly_seadawn::on_create() {
-  start_flying("spr_bird_act_fly_52", "spr_bird_idle_nap_52");
+  start_flying("spr_bird_act_fly_52", "spr_bird_idle_nap_52", 60, true);
   double lx, ly;
   lead_position(*this, lx, ly);
   startTween = eng::tween2(this, &x, &y, x, y, lx + 100, ly + 140, frames(300, eng::Ease::QuadIn));
 }
 
-void obj_credits_bird_fly_seadawn::hover_a(double& tx, double& ty) const {
+// It keeps below and to the right of the first bird.
+void obj_credits_bird_fly_seadawn::hover(bool second, double& tx, double& ty) const {
   lead_position(*this, tx, ty);
-  tx += 120;
-  ty += 160;
-}
-
-void obj_credits_bird_fly_seadawn::hover_b(double& tx, double& ty) const {
-  lead_position(*this, tx, ty);
-  tx += 100;
-  ty += 140;
+  tx += second ? 100 : 120;
+  ty += second ? 140 : 160;
 }
 
 // ---- the pop flash ----

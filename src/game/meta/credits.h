@@ -194,6 +194,8 @@ class obj_credits_story_bird : public eng::Instance {
   int sleepTime = 0;
   int frameUp = 0;
   std::string napSprite;
+  int napDelay = 0;        // frames from the nap's start until its cycle begins
+  bool turnAtNap = false;  // the bird faces right for its nap
   eng::TweenId startTween = 0, tween1 = 0, tween2 = 0, goSitDown = 0;
 
   void on_alarm(int n) override;
@@ -202,13 +204,9 @@ class obj_credits_story_bird : public eng::Instance {
   void land(double sx, double sy);
 
  protected:
-  void start_flying(const std::string& fly_sprite, const std::string& nap_sprite);
-  // The two hover moves' end points.
-  virtual void hover_a(double& tx, double& ty) const = 0;
-  virtual void hover_b(double& tx, double& ty) const = 0;
-  // Frames from the nap's start until its cycle begins.
-  virtual int nap_delay() const = 0;
-  virtual bool turn_at_nap() const { return false; }
+  void start_flying(const std::string& fly_sprite, const std::string& nap_sprite, int nap_delay, bool turn_at_nap);
+  // The end point of the first (`second` false) or the second hover move.
+  virtual void hover(bool second, double& tx, double& ty) const = 0;
 };
 
 class obj_credits_bird_fly_spirit : public obj_credits_story_bird {
@@ -216,9 +214,7 @@ class obj_credits_bird_fly_spirit : public obj_credits_story_bird {
   void on_create() override;
 
  protected:
-  void hover_a(double& tx, double& ty) const override;
-  void hover_b(double& tx, double& ty) const override;
-  int nap_delay() const override { return 160; }
+  void hover(bool second, double& tx, double& ty) const override;
 };
 
 class obj_credits_bird_fly_seadawn : public obj_credits_story_bird {
@@ -226,10 +222,7 @@ class obj_credits_bird_fly_seadawn : public obj_credits_story_bird {
   void on_create() override;
 
  protected:
-  void hover_a(double& tx, double& ty) const override;
-  void hover_b(double& tx, double& ty) const override;
-  int nap_delay() const override { return 60; }
-  bool turn_at_nap() const override { return true; }
+  void hover(bool second, double& tx, double& ty) const override;
 };
 
 // A pop flash; nothing makes it.

@@ -11,6 +11,16 @@ namespace game {
 
 namespace {
 
+using Columns = std::vector<std::pair<int, std::string>>;
+
+// The toys, treats and hats begin with the same seven columns; `more` follow them.
+Columns shop_columns(Columns more) {
+  Columns all = {{0, "Name"},        {1, "Feathers Price"},  {2, "Sprite UI"}, {3, "Owned"},
+                 {4, "Description"}, {5, "Shiny feathers?"}, {6, "Quantity"}};
+  all.insert(all.end(), more.begin(), more.end());
+  return all;
+}
+
 const std::map<std::string, TableDump>& layouts() {
   static const std::map<std::string, TableDump> m = {
       {"Birds",
@@ -32,53 +42,32 @@ const std::map<std::string, TableDump>& layouts() {
         29}},
       {"Toys",
        {"global.itemToys",
-        {{0, "Name"},
-         {1, "Feathers Price"},
-         {2, "Sprite UI"},
-         {3, "Owned"},
-         {4, "Description"},
-         {5, "Shiny feathers?"},
-         {6, "Quantity"},
-         {7, "ID"},
-         {8, "Bird Stance"},
-         {9, "Sprite - Back"},
-         {10, "Sprite - Front"},
-         {11, "X pos Offset Bird"},
-         {12, "Y pos Offset Bird"},
-         {13, "X pos Offset Toy"},
-         {14, "Y pos Offset Toy"},
-         {15, "In use?"},
-         {16, "Special?"}},
+        shop_columns({{7, "ID"},
+                      {8, "Bird Stance"},
+                      {9, "Sprite - Back"},
+                      {10, "Sprite - Front"},
+                      {11, "X pos Offset Bird"},
+                      {12, "Y pos Offset Bird"},
+                      {13, "X pos Offset Toy"},
+                      {14, "Y pos Offset Toy"},
+                      {15, "In use?"},
+                      {16, "Special?"}}),
         24}},
       {"Gifts",
        {"global.itemGifts",
-        {{0, "Name"},
-         {1, "Feathers Price"},
-         {2, "Sprite UI"},
-         {3, "Owned"},
-         {4, "Description"},
-         {5, "Shiny feathers?"},
-         {6, "Quantity"},
-         {7, "ID"},
-         // Printed without its closing parenthesis, as the treat dump always was.
-         {8, "(Special?"}},
+        shop_columns({{7, "ID"},
+                      // Printed without its closing parenthesis, as the treat dump always was.
+                      {8, "(Special?"}}),
         24}},
       {"Hats",
        {"global.itemHats",
-        {{0, "Name"},
-         {1, "Feathers Price"},
-         {2, "Sprite UI"},
-         {3, "Owned"},
-         {4, "Description"},
-         {5, "Shiny feathers?"},
-         {6, "Quantity"},
-         {7, "Sprite - Front"},
-         {8, "X Pos Offset"},
-         {9, "Y Pos Offset"},
-         {10, "Hat Type"},
-         {11, "ID"},
-         {12, "Sprite - Back"},
-         {13, "Special?"}},
+        shop_columns({{7, "Sprite - Front"},
+                      {8, "X Pos Offset"},
+                      {9, "Y Pos Offset"},
+                      {10, "Hat Type"},
+                      {11, "ID"},
+                      {12, "Sprite - Back"},
+                      {13, "Special?"}}),
         24}},
       {"Misc",
        {"global.itemMisc",

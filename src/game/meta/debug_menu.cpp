@@ -156,6 +156,24 @@ void scp_debug_reset_progress() {
 
 namespace {
 
+// The buttons that give or take feathers.
+struct FeatherStep {
+  const char* label;
+  const char* step;  // "give" or "take"
+  int amount;
+  const char* trace;
+};
+
+const FeatherStep* feather_step(const std::string& label) {
+  static const FeatherStep kSteps[] = {{"+ 200 Feathers", "give", 200, "Debug: Add Feathers"},
+                                       {"- 200 Feathers", "take", 200, "Debug: Remove Feathers"},
+                                       {"+ 100,000 Feathers", "give", 100000, "Debug: Max Feathers"},
+                                       {"- 100,000 Feathers", "take", 100000, "Debug: 0 Feathers"}};
+  for (const FeatherStep& f : kSteps)
+    if (label == f.label) return &f;
+  return nullptr;
+}
+
 void perform(obj_debug_btn& self) {
   eng::World& w = eng::world();
   auto& g = global;
@@ -170,18 +188,9 @@ void perform(obj_debug_btn& self) {
     w.goto_room("rm_splash");
   } else if (s == "Switch Room - Testing Room") {
     if (w.has_room("rm_testing_room")) w.goto_room("rm_testing_room");
-  } else if (s == "+ 200 Feathers") {
-    wallet_step("give", 200);
-    trace = "Debug: Add Feathers";
-  } else if (s == "- 200 Feathers") {
-    wallet_step("take", 200);
-    trace = "Debug: Remove Feathers";
-  } else if (s == "+ 100,000 Feathers") {
-    wallet_step("give", 100000);
-    trace = "Debug: Max Feathers";
-  } else if (s == "- 100,000 Feathers") {
-    wallet_step("take", 100000);
-    trace = "Debug: 0 Feathers";
+  } else if (const FeatherStep* f = feather_step(s)) {
+    wallet_step(f->step, f->amount);
+    trace = f->trace;
   } else if (s == "Bring Random Birds") {
     each_spot_with_toy([](obj_bird_spot& spot) {
       scp_goodbye_birds(spot);

@@ -5,12 +5,7 @@
 
 namespace game {
 
-MetaHooks& meta_hooks() {
-  static MetaHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = MetaHooks{}; });
-  (void)reset;
-  return hooks;
-}
+MetaHooks& meta_hooks() { return eng::reset_value<MetaHooks>(); }
 
 bool meta_prompt(const std::string& key) {
   if (!meta_hooks().basic_prompt) return false;

@@ -7,9 +7,11 @@
 #include "engine/protected_file.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "game/frame/alert_mark.h"
 #include "game/frame/back.h"
 #include "game/frame/log.h"
 #include "game/frame/navigation.h"
+#include "game/frame/title_overlay.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
@@ -60,9 +62,7 @@ void obj_news::on_create() {
 
 void obj_news::on_destroy() {
   eng::World& w = world();
-  w.destroy_all<obj_news_ban>();
-  w.destroy_all<obj_btn_news>();
-  w.destroy_all<obj_btn_close>();
+  w.destroy_all<obj_news_ban, obj_btn_news, obj_btn_close>();
   scp_social_bar_destroy();
 }
 
@@ -88,8 +88,7 @@ void obj_news_ban::on_create() {
 
 void obj_btn_news::on_step() {
   obj_generic_btn::on_step();
-  alertSpeed += 0.05;
-  if (alertSpeed > 2) alertSpeed = 0;
+  scp_alert_mark_step(alertSpeed);
 }
 
 void obj_btn_news::on_draw(eng::Canvas& c) {
@@ -233,22 +232,8 @@ void scp_news_whatsnew_close() {
 // ---- registration ----
 
 void install_news() {
-  ScreenRegistration r;
-  r.type = "obj_news";
-  r.make = scp_maker<obj_news>();
-  r.area = "News";
-  r.back_close_sound = false;
-  r.back = [] {
-    eng::world().destroy_all<obj_news>();
-    global.gameIsPaused = 0;
-    global.menuArea = "Title Screen";
-    global.menuTier = 1;
-  };
-  r.more_back = {{"Whats New", [] {
-                    destroy_named("obj_news_whatsnew_info");
-                    global.menuArea = "News";
-                    global.menuTier = 1;
-                  }}};
+  ScreenRegistration r = scp_title_overlay<obj_news>("obj_news", "News");
+  r.more_back = {{"Whats New", scp_back_by_close("obj_news_whatsnew_info", "News", 1)}};
   scp_register(std::move(r));
 }
 

@@ -15,6 +15,7 @@
 #include "game/frame/fade.h"
 #include "game/frame/log.h"
 #include "game/frame/navigation.h"
+#include "game/frame/quiet_hold.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
@@ -106,26 +107,14 @@ void obj_options::on_create() {
 void obj_options::on_step() {
   // The short hold after a close or a "no" ends after 5 quiet frames: no
   // garden controller runs here to end it.
-  if (global.gameIsPaused == 0 || scp_modal_dialog_present() || instance_exists("obj_kb_control") ||
-      instance_exists("obj_npc_popup_control")) {
-    holdFrames = 0;
-    return;
-  }
-  if (++holdFrames >= 5) {
-    global.gameIsPaused = 0;
-    holdFrames = 0;
-  }
+  end_hold_when_quiet(holdFrames, scp_modal_dialog_present() || instance_exists("obj_kb_control") ||
+                                      instance_exists("obj_npc_popup_control"));
 }
 
 void obj_options::on_destroy() {
   eng::World& w = world();
-  w.destroy_all<obj_options_ban>();
-  w.destroy_all<obj_options_btn_music>();
-  w.destroy_all<obj_options_btn_sounds>();
-  w.destroy_all<obj_options_btn_icon>();
-  w.destroy_all<obj_options_link_btn>();
-  w.destroy_all<obj_question>();
-  w.destroy_all<obj_btn_close>();
+  w.destroy_all<obj_options_ban, obj_options_btn_music, obj_options_btn_sounds, obj_options_btn_icon,
+      obj_options_link_btn, obj_question, obj_btn_close>();
   scp_social_bar_destroy();
 }
 
@@ -243,10 +232,14 @@ void obj_options_btn_icon::on_async(const eng::AsyncEvent& e) {
   if (e.status == 1) meta_hooks().code_message(e.result);
 }
 
-void obj_options_btn_icon::on_draw(eng::Canvas& c) {
-  c.sprite(sprite_index, 0,
-           {x, y, image_xscale, image_yscale, image_angle, btnPressed ? kPressedTint : image_blend, image_alpha});
+// The front page's icons and links keep image 0 and turn yellow while pressed.
+void draw_tinted_when_pressed(eng::Canvas& c, const obj_generic_btn& b) {
+  c.sprite(b.sprite_index, 0,
+           {b.x, b.y, b.image_xscale, b.image_yscale, b.image_angle, b.btnPressed ? kPressedTint : b.image_blend,
+            b.image_alpha});
 }
+
+void obj_options_btn_icon::on_draw(eng::Canvas& c) { draw_tinted_when_pressed(c, *this); }
 
 // ---- link buttons ----
 
@@ -261,29 +254,12 @@ void obj_options_link_btn::on_draw(eng::Canvas& c) {
     obj_generic_btn::on_draw(c);
     return;
   }
-  c.sprite(sprite_index, 0,
-           {x, y, image_xscale, image_yscale, image_angle, btnPressed ? kPressedTint : image_blend, image_alpha});
+  draw_tinted_when_pressed(c, *this);
 }
 
-void obj_options_btn_website::on_create() {
+void obj_options_link_btn::on_create() {
   obj_generic_btn::on_create();
-  sprite_index = "spr_options_btn_website";
-}
-void obj_options_btn_help::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_options_btn_help";
-}
-void obj_options_btn_eula::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_options_btn_eula";
-}
-void obj_options_btn_privacy::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_options_btn_privacy";
-}
-void obj_options_btn_credits::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_options_btn_credits";
+  sprite_index = look();
 }
 
 void obj_options_btn_credits::on_left_release() {
@@ -295,8 +271,7 @@ void obj_options_btn_credits::on_left_release() {
 
 void scp_destroy_option_btns() {
   eng::World& w = eng::world();
-  w.destroy_all<obj_options_link_btn>();
-  w.destroy_all<obj_options_btn_icon>();
+  w.destroy_all<obj_options_link_btn, obj_options_btn_icon>();
 }
 
 std::string options_link_address(const std::string& key) {
@@ -319,10 +294,7 @@ void scp_options_page_close() {
   scp_snd_btn_close();
   int front_depth = 0;
   if (auto* front = w.find<obj_options>()) front_depth = front->depth();
-  w.destroy_all<obj_options_audio>();
-  w.destroy_all<obj_options_misc>();
-  w.destroy_all<obj_options_display>();
-  w.destroy_all<obj_options>();
+  w.destroy_all<obj_options_audio, obj_options_misc, obj_options_display, obj_options>();
   w.create<obj_options>(global.midPosX, global.midPosY, front_depth);
 }
 

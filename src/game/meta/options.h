@@ -62,8 +62,11 @@ class obj_options_btn_icon : public obj_generic_btn {
 class obj_options_link_btn : public obj_generic_btn {
   OBJECT_TYPE(obj_options_link_btn, obj_generic_btn)
 
+  void on_create() override;
   void on_left_release() override;
   void on_draw(eng::Canvas& c) override;
+  // The button's sprite.
+  virtual const char* look() const = 0;
   // The prompt key the button raises.
   virtual std::string prompt_key() const { return ""; }
   // Whether the pressed look is tinted yellow (the generic look otherwise).
@@ -72,33 +75,33 @@ class obj_options_link_btn : public obj_generic_btn {
 
 class obj_options_btn_website : public obj_options_link_btn {
   OBJECT_TYPE(obj_options_btn_website, obj_options_link_btn)
-  void on_create() override;
+  const char* look() const override { return "spr_options_btn_website"; }
   std::string prompt_key() const override { return "Options Website"; }
 };
 
 class obj_options_btn_help : public obj_options_link_btn {
   OBJECT_TYPE(obj_options_btn_help, obj_options_link_btn)
-  void on_create() override;
+  const char* look() const override { return "spr_options_btn_help"; }
   std::string prompt_key() const override { return "Options Help"; }
   bool tinted() const override { return false; }
 };
 
 class obj_options_btn_eula : public obj_options_link_btn {
   OBJECT_TYPE(obj_options_btn_eula, obj_options_link_btn)
-  void on_create() override;
+  const char* look() const override { return "spr_options_btn_eula"; }
   std::string prompt_key() const override { return "Options EULA"; }
 };
 
 class obj_options_btn_privacy : public obj_options_link_btn {
   OBJECT_TYPE(obj_options_btn_privacy, obj_options_link_btn)
-  void on_create() override;
+  const char* look() const override { return "spr_options_btn_privacy"; }
   std::string prompt_key() const override { return "Options PRIVACY"; }
 };
 
 // Leads to the credits room; no page places it.
 class obj_options_btn_credits : public obj_options_link_btn {
   OBJECT_TYPE(obj_options_btn_credits, obj_options_link_btn)
-  void on_create() override;
+  const char* look() const override { return "spr_options_btn_credits"; }
   void on_left_release() override;
 };
 

@@ -62,11 +62,8 @@ void obj_options_page::on_draw(eng::Canvas& c) {
 
 void obj_options_page::remove_controls() {
   eng::World& w = world();
-  w.destroy_all<obj_options_btn_music>();
-  w.destroy_all<obj_options_btn_sounds>();
-  w.destroy_all<obj_options_volbar>();
-  w.destroy_all<obj_options_btn_setting>();
-  w.destroy_all<obj_question>();
+  w.destroy_all<obj_options_btn_music, obj_options_btn_sounds, obj_options_volbar, obj_options_btn_setting,
+      obj_question>();
 }
 
 void obj_options_audio::on_create() {
@@ -122,47 +119,33 @@ void obj_options_display::on_destroy() { remove_controls(); }
 
 // ---- music and sound switches ----
 
-void obj_options_btn_music::on_create() {
+void obj_options_audio_switch::on_create() {
   obj_generic_btn::on_create();
-  sprite_index = global.music == 1 ? "spr_options_btn_on" : "spr_options_btn_off";
+  sprite_index = setting() == 1 ? "spr_options_btn_on" : "spr_options_btn_off";
 }
 
-void obj_options_btn_music::on_left_release() {
+void obj_options_audio_switch::on_left_release() {
   if (prompt_open()) return;
-  if (global.music == 1) {
-    scp_snd_btn_close();
-    game_audio().stop_sound(kOptionsMusicTrack);
-    global.music = 0;
-    sprite_index = "spr_options_btn_off";
-  } else {
-    scp_snd_btn_click();
-    global.music = 1;
+  const bool on = setting() != 1;
+  if (!on) scp_snd_btn_close();
+  setting() = on ? 1 : 0;
+  sprite_index = on ? "spr_options_btn_on" : "spr_options_btn_off";
+  if (on) scp_snd_btn_click();
+  switched(on);
+}
+
+void obj_options_audio_switch::on_draw(eng::Canvas& c) { draw_switch(c, *this); }
+
+int& obj_options_btn_music::setting() const { return global.music; }
+
+void obj_options_btn_music::switched(bool on) {
+  if (on)
     scp_snd_music_play(kOptionsMusicTrack);
-    sprite_index = "spr_options_btn_on";
-  }
+  else
+    game_audio().stop_sound(kOptionsMusicTrack);
 }
 
-void obj_options_btn_music::on_draw(eng::Canvas& c) { draw_switch(c, *this); }
-
-void obj_options_btn_sounds::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = global.sound == 1 ? "spr_options_btn_on" : "spr_options_btn_off";
-}
-
-void obj_options_btn_sounds::on_left_release() {
-  if (prompt_open()) return;
-  if (global.sound == 1) {
-    scp_snd_btn_close();  // still heard: the switch goes off after it
-    global.sound = 0;
-    sprite_index = "spr_options_btn_off";
-  } else {
-    global.sound = 1;
-    sprite_index = "spr_options_btn_on";
-    scp_snd_btn_click();
-  }
-}
-
-void obj_options_btn_sounds::on_draw(eng::Canvas& c) { draw_switch(c, *this); }
+int& obj_options_btn_sounds::setting() const { return global.sound; }
 
 // ---- labelled switches ----
 
@@ -193,41 +176,27 @@ void obj_options_btn_setting::on_user(int n) {
 
 void obj_options_btn_setting::on_left_release() {
   if (prompt_open()) return;
-  if (toggle == 1) {
-    toggle = 0;
-    scp_snd_btn_close();
-    switch_off();
-  } else {
-    toggle = 1;
+  const bool on = toggle != 1;
+  toggle = on ? 1 : 0;
+  if (on)
     scp_snd_btn_click();
-    switch_on();
-  }
+  else
+    scp_snd_btn_close();
+  set_switch(on);
 }
 
-void obj_options_btn_setting::switch_off() {
-  if (settingState == "PushNotifSeed") {
-    sprite_index = "spr_options_btn_off";
-    global.PushNotifSeed = 0;
-  } else if (settingState == "PushNotifUpdates") {
-    sprite_index = "spr_options_btn_off";
-    global.PushNotifUpdates = 0;
-  } else if (settingState == "DeleteData") {
+void obj_options_btn_setting::set_switch(bool on) {
+  if (settingState == "DeleteData") {
     sprite_index = "spr_options_btn_okay";
     meta_prompt("Delete Data");
+    return;
   }
-}
-
-void obj_options_btn_setting::switch_on() {
-  if (settingState == "PushNotifSeed") {
-    sprite_index = "spr_options_btn_on";
-    global.PushNotifSeed = 1;
-  } else if (settingState == "PushNotifUpdates") {
-    sprite_index = "spr_options_btn_on";
-    global.PushNotifUpdates = 1;
-  } else if (settingState == "DeleteData") {
-    sprite_index = "spr_options_btn_okay";
-    meta_prompt("Delete Data");
-  }
+  int* setting = settingState == "PushNotifSeed"      ? &global.PushNotifSeed
+                 : settingState == "PushNotifUpdates" ? &global.PushNotifUpdates
+                                                      : nullptr;
+  if (!setting) return;
+  sprite_index = on ? "spr_options_btn_on" : "spr_options_btn_off";
+  *setting = on ? 1 : 0;
 }
 
 void obj_options_btn_setting::on_draw(eng::Canvas& c) {
@@ -240,34 +209,18 @@ void obj_options_btn_setting::on_draw(eng::Canvas& c) {
   draw_switch(c, *this);
 }
 
-void obj_options_btn_display::switch_off() {
-  if (settingState == "FullScreen") {
-    sprite_index = "spr_options_btn_off";
-    world().canvas().set_fullscreen(false);
-    global.Fullscreen = 0;
-  } else if (settingState == "BorderlessWindow") {
-    sprite_index = "spr_options_btn_off";
-    global.BorderlessWindow = 0;
-  } else if (settingState == "BorderDecoration") {
-    sprite_index = "spr_options_btn_off";
-    global.BorderDecoration = 0;
-    for (eng::Instance* b : world().by_type_name("obj_borDeco")) b->on_user(0);
-  }
-}
-
-void obj_options_btn_display::switch_on() {
-  if (settingState == "FullScreen") {
-    sprite_index = "spr_options_btn_on";
-    world().canvas().set_fullscreen(true);
-    global.Fullscreen = 1;
-  } else if (settingState == "BorderlessWindow") {
-    sprite_index = "spr_options_btn_on";
-    global.BorderlessWindow = 1;
-  } else if (settingState == "BorderDecoration") {
-    sprite_index = "spr_options_btn_on";
-    global.BorderDecoration = 1;
-    for (eng::Instance* b : world().by_type_name("obj_borDeco")) b->on_user(1);
-  }
+void obj_options_btn_display::set_switch(bool on) {
+  const int value = on ? 1 : 0;
+  int* setting = settingState == "FullScreen"         ? &global.Fullscreen
+                 : settingState == "BorderlessWindow" ? &global.BorderlessWindow
+                 : settingState == "BorderDecoration" ? &global.BorderDecoration
+                                                      : nullptr;
+  if (!setting) return;
+  sprite_index = on ? "spr_options_btn_on" : "spr_options_btn_off";
+  if (setting == &global.Fullscreen) world().canvas().set_fullscreen(on);
+  *setting = value;
+  if (setting == &global.BorderDecoration)
+    for (eng::Instance* b : world().by_type_name("obj_borDeco")) b->on_user(value);
 }
 
 // ---- volume bars ----

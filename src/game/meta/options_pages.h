@@ -45,22 +45,31 @@ class obj_options_display : public obj_options_page {
   void on_destroy() override;
 };
 
-// The music on/off switch; its state is `music`.
-class obj_options_btn_music : public obj_generic_btn {
-  OBJECT_TYPE(obj_options_btn_music, obj_generic_btn)
+// An on/off switch of the audio page over one global setting (1 on, 0 off).
+// Its sound is heard either way: the close sound before it goes off, the
+// click once it is on.
+class obj_options_audio_switch : public obj_generic_btn {
+  OBJECT_TYPE(obj_options_audio_switch, obj_generic_btn)
 
   void on_create() override;
   void on_left_release() override;
   void on_draw(eng::Canvas& c) override;
+  virtual int& setting() const = 0;
+  // What else follows the switch.
+  virtual void switched(bool /*on*/) {}
 };
 
-// The sound on/off switch; its state is `sound`.
-class obj_options_btn_sounds : public obj_generic_btn {
-  OBJECT_TYPE(obj_options_btn_sounds, obj_generic_btn)
+// The music switch; its state is `music`.
+class obj_options_btn_music : public obj_options_audio_switch {
+  OBJECT_TYPE(obj_options_btn_music, obj_options_audio_switch)
+  int& setting() const override;
+  void switched(bool on) override;
+};
 
-  void on_create() override;
-  void on_left_release() override;
-  void on_draw(eng::Canvas& c) override;
+// The sound switch; its state is `sound`.
+class obj_options_btn_sounds : public obj_options_audio_switch {
+  OBJECT_TYPE(obj_options_btn_sounds, obj_options_audio_switch)
+  int& setting() const override;
 };
 
 // A labelled switch of the general page. The creator sets settingState and
@@ -76,17 +85,15 @@ class obj_options_btn_setting : public obj_generic_btn {
   void on_user(int n) override;
   void on_left_release() override;
   void on_draw(eng::Canvas& c) override;
-  // The switch's off and on actions for its state.
-  virtual void switch_off();
-  virtual void switch_on();
+  // The switch's off or on action for its state.
+  virtual void set_switch(bool on);
 };
 
 // A labelled switch of the window settings.
 class obj_options_btn_display : public obj_options_btn_setting {
   OBJECT_TYPE(obj_options_btn_display, obj_options_btn_setting)
 
-  void switch_off() override;
-  void switch_on() override;
+  void set_switch(bool on) override;
 };
 
 // A volume bar's knob. It is made at the bar's left end, which stays its

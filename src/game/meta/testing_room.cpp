@@ -39,12 +39,7 @@ obj_bird_spot* first_spot() { return eng::world().find<obj_bird_spot>(); }
 
 }  // namespace
 
-TestingRoomHooks& testing_room_hooks() {
-  static TestingRoomHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = TestingRoomHooks{}; });
-  (void)reset;
-  return hooks;
-}
+TestingRoomHooks& testing_room_hooks() { return eng::reset_value<TestingRoomHooks>(); }
 
 int test_next_id(int id, int count) {
   if (count <= 0) return 0;

@@ -174,12 +174,7 @@ const std::map<std::string, Talk>& talks() {
 
 }  // namespace
 
-PopupHooks& popup_hooks() {
-  static PopupHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = PopupHooks{}; });
-  (void)reset;
-  return hooks;
-}
+PopupHooks& popup_hooks() { return eng::reset_value<PopupHooks>(); }
 
 void scp_popup_dialog(PopupContent& popup, const std::string& key) {
   popup.talkDialog.clear();

@@ -5,12 +5,7 @@
 
 namespace game {
 
-StoryTransitionHooks& story_transition_hooks() {
-  static StoryTransitionHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = StoryTransitionHooks{}; });
-  (void)reset;
-  return hooks;
-}
+StoryTransitionHooks& story_transition_hooks() { return eng::reset_value<StoryTransitionHooks>(); }
 
 // Unset (the story not started in this process) they do nothing quietly: every fade passes here.
 void scp_transition_story(obj_fade_transition& fade) {

@@ -7,6 +7,7 @@
 #include "engine/audio.h"
 #include "engine/world.h"
 #include "game/catalogue/bird_columns.h"
+#include "game/frame/close_place.h"
 #include "game/frame/ads.h"
 #include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
@@ -58,6 +59,26 @@ void set_pointer(const std::string& sprite) {
 
 obj_nest_control* controller() { return eng::world().find<obj_nest_control>(); }
 
+// Places item k of n in rows of `cols`, `gx` by `gy` apart, the grid centred on (cx, cy).
+template <class Item>
+Item& place_in_grid(const eng::Instance& panel, int k, int n, int cols, double gx, double gy, double cx, double cy) {
+  const int rows = (n + cols - 1) / cols;
+  const double ix = cx + (k % cols - (cols - 1) / 2.0) * gx;
+  const double iy = cy + (k / cols - (rows - 1) / 2.0) * gy;
+  return eng::world().create<Item>(ix, iy, panel.depth() - 1);
+}
+
+// A choice's panel, pw by ph centred on (x, cy) over the dimmed nest, its heading along the top.
+void draw_choice_panel(eng::Canvas& c, double x, double cy, double pw, double ph, const char* heading) {
+  scp_draw_fadebg(c);
+  c.sprite_stretched("spr_panel_600x600", 0, x - pw / 2, cy - ph / 2, pw, ph);
+  c.set_font("fnt_heading");
+  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+  c.set_colour(kBrown, 1);
+  c.text(x, cy - ph / 2 + 50, heading);
+  c.set_align(eng::HAlign::Left, eng::VAlign::Top);
+}
+
 int adult_of(int baby) { return static_cast<int>(global.babyBirdData.whole(baby, BABY_ADULT_BIRD)); }
 
 std::string baby_name(int baby) { return global.babyBirdData.get(baby, BABY_NAME).to_string(); }
@@ -103,12 +124,7 @@ void obj_nest::on_create() {
 
 void obj_nest::on_destroy() {
   eng::World& w = world();
-  w.destroy_all<obj_nest_control>();
-  w.destroy_all<obj_nest_baby>();
-  w.destroy_all<obj_nest_btn>();
-  w.destroy_all<obj_nest_feed>();
-  w.destroy_all<obj_nest_choose_egg>();
-  w.destroy_all<obj_baby_leave>();
+  w.destroy_all<obj_nest_control, obj_nest_baby, obj_nest_btn, obj_nest_feed, obj_nest_choose_egg, obj_baby_leave>();
   set_pointer("spr_cursor");
 }
 
@@ -149,8 +165,7 @@ void obj_nest_control::named_fields(eng::NamedFields& out) const {
 }
 
 void obj_nest_control::on_destroy() {
-  world().destroy_all<obj_nest_baby>();
-  world().destroy_all<obj_nest_btn>();
+  world().destroy_all<obj_nest_baby, obj_nest_btn>();
 }
 
 void obj_nest_control::stamp() {
@@ -330,30 +345,19 @@ void obj_nest_choose_egg::on_create() {
   global.menuArea = "Nest Choose Egg";
   const int cols = desktop() ? 6 : 3;
   const double gx = desktop() ? 230 : 190, gy = desktop() ? 280 : 220;
-  const int rows = (BABY_COUNT + cols - 1) / cols;
-  for (int k = 0; k < BABY_COUNT; ++k) {
-    const double ex = x + (k % cols - (cols - 1) / 2.0) * gx;
-    const double ey = y + (desktop() ? 40 : 80) + (k / cols - (rows - 1) / 2.0) * gy;
-    world().create<obj_nest_egg_item>(ex, ey, depth() - 1).babyID = k + 1;
-  }
+  for (int k = 0; k < BABY_COUNT; ++k)
+    place_in_grid<obj_nest_egg_item>(*this, k, BABY_COUNT, cols, gx, gy, x, y + (desktop() ? 40 : 80)).babyID = k + 1;
 }
 
 void obj_nest_choose_egg::on_destroy() {
-  world().destroy_all<obj_nest_egg_item>();
-  world().destroy_all<obj_btn_close>();
+  world().destroy_all<obj_nest_egg_item, obj_btn_close>();
   global.menuArea = "Nest";
 }
 
 void obj_nest_choose_egg::on_draw(eng::Canvas& c) {
-  scp_draw_fadebg(c);
   // On phones the panel keeps clear of the menu button in the top corner.
   const double pw = desktop() ? 1480 : 620, ph = desktop() ? 760 : 940, py = desktop() ? y : y + 50;
-  c.sprite_stretched("spr_panel_600x600", 0, x - pw / 2, py - ph / 2, pw, ph);
-  c.set_font("fnt_heading");
-  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
-  c.set_colour(kBrown, 1);
-  c.text(x, py - ph / 2 + 50, "Choose an egg");
-  c.set_align(eng::HAlign::Left, eng::VAlign::Top);
+  draw_choice_panel(c, x, py, pw, ph, "Choose an egg");
 }
 
 void obj_nest_egg_item::on_create() {
@@ -402,33 +406,20 @@ void obj_nest_feed::on_create() {
   const int n = static_cast<int>(foods.size());
   const int cols = desktop() ? n : 3;
   const double gx = desktop() ? 190 : 180, gy = 200;
-  const int rows = (n + cols - 1) / cols;
-  for (int k = 0; k < n; ++k) {
-    const double fx = x + (k % cols - (cols - 1) / 2.0) * gx;
-    const double fy = y + 20 + (k / cols - (rows - 1) / 2.0) * gy;
-    world().create<obj_nest_food_item>(fx, fy, depth() - 1).food = k;
-  }
-  world().destroy_all<obj_btn_close>();
+  for (int k = 0; k < n; ++k) place_in_grid<obj_nest_food_item>(*this, k, n, cols, gx, gy, x, y + 20).food = k;
   const double pw = desktop() ? 1240 : 600;
   const double ph = desktop() ? 420 : 620;
-  world().create<obj_btn_close>(x + pw / 2 - 45, y - ph / 2 + 45, depth() - 1);
+  scp_place_close(x + pw / 2 - 45, y - ph / 2 + 45, depth() - 1);
 }
 
 void obj_nest_feed::on_destroy() {
-  world().destroy_all<obj_nest_food_item>();
-  world().destroy_all<obj_btn_close>();
+  world().destroy_all<obj_nest_food_item, obj_btn_close>();
   global.menuArea = "Nest";
 }
 
 void obj_nest_feed::on_draw(eng::Canvas& c) {
-  scp_draw_fadebg(c);
   const double pw = desktop() ? 1240 : 600, ph = desktop() ? 420 : 620;
-  c.sprite_stretched("spr_panel_600x600", 0, x - pw / 2, y - ph / 2, pw, ph);
-  c.set_font("fnt_heading");
-  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
-  c.set_colour(kBrown, 1);
-  c.text(x, y - ph / 2 + 50, "Feed the baby");
-  c.set_align(eng::HAlign::Left, eng::VAlign::Top);
+  draw_choice_panel(c, x, y, pw, ph, "Feed the baby");
 }
 
 void obj_nest_food_item::on_create() {
@@ -496,8 +487,7 @@ void obj_baby_leave::on_alarm(int n) {
 }
 
 void obj_baby_leave::on_destroy() {
-  world().destroy_all<obj_title_clouds_back>();
-  world().destroy_all<obj_title_clouds_front>();
+  world().destroy_all<obj_title_clouds_back, obj_title_clouds_front>();
 }
 
 void obj_baby_leave::on_draw(eng::Canvas& c) {
@@ -584,8 +574,7 @@ void install_nest() {
       {"Reset Baby Room",
        [](obj_fade_transition&) {
          eng::World& w = eng::world();
-         w.destroy_all<obj_baby_leave>();
-         w.destroy_all<obj_nest>();
+         w.destroy_all<obj_baby_leave, obj_nest>();
          w.create<obj_nest>(global.ww / 2, global.hh / 2, kNestDepth);
          w.destroy_all<obj_main_menu>();
          global.menuTier = 2;

@@ -12,9 +12,11 @@
 #include "game/frame/keyboard.h"
 #include "game/frame/log.h"
 #include "game/frame/navigation.h"
+#include "game/frame/quiet_hold.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/globals.h"
+#include "game/online/panel.h"
 #include "game/saves/sections.h"
 #include "platform/text_dialog.h"
 
@@ -127,21 +129,13 @@ void grant(const eng::Table& g, int r) {
 // A page's buttons and fields.
 void remove_login_page() {
   eng::World& w = eng::world();
-  w.destroy_all<obj_be_login_input>();
-  w.destroy_all<obj_be_login_desktop>();
-  w.destroy_all<obj_be_register_desktop>();
-  w.destroy_all<obj_be_login_mobile>();
-  w.destroy_all<obj_be_register_mobile>();
-  w.destroy_all<obj_be_login_control>();
+  w.destroy_all<obj_be_login_input, obj_be_login_desktop, obj_be_register_desktop, obj_be_login_mobile,
+      obj_be_register_mobile, obj_be_login_control>();
 }
 
 void remove_logged_in_page() {
   eng::World& w = eng::world();
-  w.destroy_all<obj_be_btn_sync>();
-  w.destroy_all<obj_be_btn_backup>();
-  w.destroy_all<obj_be_btn_bank>();
-  w.destroy_all<obj_be_btn_gift>();
-  w.destroy_all<obj_be_btn_logout>();
+  w.destroy_all<obj_be_btn_sync, obj_be_btn_backup, obj_be_btn_bank, obj_be_btn_gift, obj_be_btn_logout>();
 }
 
 template <class T>
@@ -192,9 +186,7 @@ std::vector<std::string> scp_be_claimed_gifts() {
 void install_account_screen() {
   ScreenRegistration r;
   r.type = "obj_be_marrowfen_nest";
-  r.make = [](double x, double y, int depth) -> eng::Instance* {
-    return &eng::world().create<obj_be_marrowfen_nest>(x, y, depth);
-  };
+  r.make = scp_maker<obj_be_marrowfen_nest>();
   scp_register(std::move(r));
   // Back from either page of the screen: not while a request waits or a text
   // is being typed; an open keyboard closes first.
@@ -218,9 +210,7 @@ void obj_be_marrowfen_nest::on_create() {
   sprite_index = phone() ? "spr_panel_600x900" : "spr_be_panel";
   image_speed = 0;
   Title = "Marrowfen Nest";
-  w.destroy_all<obj_btn_close>();
-  w.create<obj_btn_close>(x + panel_w() / 2 - 50, y - panel_h() / 2 + 50, depth() - 1);
-  global.checkIsInputOpen = 0;
+  open_online_panel(*this, panel_w(), panel_h());
   scp_keyboard_register_ok("BE Login Email", [](const std::string& text) { take_text("EMAIL", text); });
   scp_keyboard_register_ok("BE Login Password", [](const std::string& text) { take_text("PASSWORD", text); });
   w.create<obj_be_async>(x, y, depth() - 10);
@@ -232,25 +222,12 @@ void obj_be_marrowfen_nest::on_create() {
 void obj_be_marrowfen_nest::on_step() {
   // The short hold after a close ends after 5 quiet frames: no garden
   // controller runs over the title to end it.
-  if (global.gameIsPaused == 0 || scp_modal_dialog_present() || world().exists<obj_kb_control>()) {
-    holdFrames = 0;
-    return;
-  }
-  if (++holdFrames >= 5) {
-    global.gameIsPaused = 0;
-    holdFrames = 0;
-  }
+  end_hold_when_quiet(holdFrames, scp_modal_dialog_present() || world().exists<obj_kb_control>());
 }
 
 void obj_be_marrowfen_nest::on_draw(eng::Canvas& c) {
-  scp_draw_fadebg(c);
-  draw_self(c);
   const double top = y - panel_h() / 2;
-  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
-  c.set_colour(eng::c_white, 1);
-  // The phone panel is narrower: smaller type keeps the title clear of the close button.
-  c.set_font(phone() ? "fnt_heading" : "fnt_title");
-  c.text_outline(x, top + 70, Title, 3, kBrown, 8);
+  draw_online_heading(c, *this, top, Title);
   c.set_font(phone() ? "fnt_name" : "fnt_heading");
   c.text_outline(x, top + (phone() ? 125 : 135), SubTitle, 3, kBrown, 8);
   if (state == kBePageLogin && !scp_be_service_available()) {
@@ -258,18 +235,12 @@ void obj_be_marrowfen_nest::on_draw(eng::Canvas& c) {
     c.set_colour(kBrown, 1);
     c.text(x, top + 190, kBeNotAvailableText, 1, 1, panel_w() - 120);
   }
-  if (state == kBePageLoggedIn) {
-    c.set_font("fnt_small");
-    c.set_colour(kBrown, 1);
-    c.set_align(eng::HAlign::Left, eng::VAlign::Middle);
-    c.text(x - panel_w() / 2 + 50, y + panel_h() / 2 - 70, global.be_email, 1, 1, 260);
-  }
+  if (state == kBePageLoggedIn) draw_online_address(c, *this, panel_w(), panel_h(), global.be_email);
 }
 
 void obj_be_marrowfen_nest::on_destroy() {
   eng::World& w = world();
-  w.destroy_all<obj_be_async>();
-  w.destroy_all<obj_btn_close>();
+  w.destroy_all<obj_be_async, obj_btn_close>();
   remove_login_page();
   remove_logged_in_page();
   scp_keyboard_register_ok("BE Login Email", nullptr);
@@ -377,95 +348,35 @@ void obj_be_login_control::on_async(const eng::AsyncEvent& e) {
 
 // ---- buttons ----
 
+void obj_be_btn::on_create() {
+  obj_generic_btn::on_create();
+  sprite_index = look();
+}
+
 void obj_be_btn::on_left_release() {
   if (global.gameIsPaused != 0 || global.menuArea != page_area() || scp_modal_dialog_present()) return;
   if (!may_act()) return;
   act();
 }
 
-void obj_be_login_desktop::on_create() {
-  obj_be_btn::on_create();
-  sprite_index = "spr_btn_Log_in";
+void obj_be_account_btn::act() { send_account_request(logs_in()); }
+
+bool obj_be_account_btn::may_act() const { return !on_phone() || global.checkIsInputOpen == 0; }
+
+void obj_be_account_btn::on_destroy() {
+  if (!on_phone()) world().destroy_all<obj_online_loading>();
 }
 
-void obj_be_login_desktop::on_destroy() { world().destroy_all<obj_online_loading>(); }
-
-void obj_be_login_desktop::act() { send_account_request(true); }
-
-void obj_be_register_desktop::on_create() {
-  obj_be_btn::on_create();
-  sprite_index = "spr_btn_Register";
-}
-
-void obj_be_register_desktop::on_destroy() { world().destroy_all<obj_online_loading>(); }
-
-void obj_be_register_desktop::act() { send_account_request(false); }
-
-void obj_be_login_mobile::on_create() {
-  obj_be_btn::on_create();
-  sprite_index = "spr_btn_Log_in";
-}
-
-bool obj_be_login_mobile::may_act() const { return global.checkIsInputOpen == 0; }
-
-void obj_be_login_mobile::act() { send_account_request(true); }
-
-void obj_be_register_mobile::on_create() {
-  obj_be_btn::on_create();
-  sprite_index = "spr_btn_Register";
-}
-
-bool obj_be_register_mobile::may_act() const { return global.checkIsInputOpen == 0; }
-
-void obj_be_register_mobile::act() { send_account_request(false); }
-
-void obj_be_btn_sync::on_create() {
-  obj_be_btn::on_create();
-  sprite_index = "spr_btn_Sync";
-}
-
-void obj_be_btn_sync::act() {
+void obj_be_btn_closed::act() {
   scp_snd_btn_click();
-  scp_log("Sync Button Clicked");
-  scp_display_message("Sync Progress is currently under maintenance.");
-}
-
-void obj_be_btn_backup::on_create() {
-  obj_be_btn::on_create();
-  sprite_index = "spr_btn_Backup";
-}
-
-void obj_be_btn_backup::act() {
-  scp_snd_btn_click();
-  scp_log("Backup Clicked");
-  scp_display_message("Back Up and Recover is currently under maintenance.");
-}
-
-void obj_be_btn_bank::on_create() {
-  obj_be_btn::on_create();
-  sprite_index = "spr_btn_Bank";
-}
-
-void obj_be_btn_bank::act() {
-  scp_snd_btn_click();
-  scp_log("Bank Button Clicked");
-  scp_display_message("Pimby Bird Bank is currently under maintenance.");
-}
-
-void obj_be_btn_gift::on_create() {
-  obj_be_btn::on_create();
-  sprite_index = "spr_btn_Gift";
+  scp_log(logged());
+  scp_display_message(std::string(service()) + " is currently under maintenance.");
 }
 
 void obj_be_btn_gift::act() {
   scp_snd_btn_click();
   scp_log("Gift Button Clicked");
   if (obj_be_async* h = holder()) scp_be_give_gifts(*h);
-}
-
-void obj_be_btn_logout::on_create() {
-  obj_be_btn::on_create();
-  sprite_index = "spr_btn_Log_out";
 }
 
 bool obj_be_btn_logout::may_act() const { return !world().exists<obj_online_loading>(); }

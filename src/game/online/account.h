@@ -78,11 +78,14 @@ class obj_be_login_control : public eng::Instance {
   void on_async(const eng::AsyncEvent& e) override;
 };
 
-// A button of the account screen: the guard every one of them shares, then its action.
+// A button of the account screen: its look, the guard every one of them shares, then its action.
 class obj_be_btn : public obj_generic_btn {
   OBJECT_TYPE(obj_be_btn, obj_generic_btn)
 
+  void on_create() override;
   void on_left_release() override;
+  // The button's sprite.
+  virtual const char* look() const = 0;
   // The menu area in which the button acts.
   virtual const char* page_area() const { return "BE Logged In"; }
   // Whether the button may act now (beyond the page and dialog checks).
@@ -90,67 +93,62 @@ class obj_be_btn : public obj_generic_btn {
   virtual void act() {}
 };
 
-class obj_be_login_desktop : public obj_be_btn {
-  OBJECT_TYPE(obj_be_login_desktop, obj_be_btn)
-  void on_create() override;
-  void on_destroy() override;
-  const char* page_area() const override { return "BE Marrowfen Nest"; }
-  void act() override;
-};
-
-class obj_be_register_desktop : public obj_be_btn {
-  OBJECT_TYPE(obj_be_register_desktop, obj_be_btn)
-  void on_create() override;
-  void on_destroy() override;
-  const char* page_area() const override { return "BE Marrowfen Nest"; }
-  void act() override;
-};
-
-// The phone's Log in and Register: the same, but not while a text dialog is open.
-class obj_be_login_mobile : public obj_be_btn {
-  OBJECT_TYPE(obj_be_login_mobile, obj_be_btn)
-  void on_create() override;
+// Log in or Register on the log-in page: sends the account request. The
+// desktop's take the loading mark with them; the phone's do not act while a
+// text dialog is open.
+class obj_be_account_btn : public obj_be_btn {
+  OBJECT_TYPE(obj_be_account_btn, obj_be_btn)
+  const char* look() const override { return logs_in() ? "spr_btn_Log_in" : "spr_btn_Register"; }
   const char* page_area() const override { return "BE Marrowfen Nest"; }
   bool may_act() const override;
   void act() override;
+  void on_destroy() override;
+  // Log in (true) or Register (false).
+  virtual bool logs_in() const = 0;
+  virtual bool on_phone() const = 0;
 };
+#define PW_BE_ACCOUNT_BTN(T, LOGS_IN, PHONE)          \
+  class T : public obj_be_account_btn {               \
+    OBJECT_TYPE(T, obj_be_account_btn)                \
+    bool logs_in() const override { return LOGS_IN; } \
+    bool on_phone() const override { return PHONE; }  \
+  };
+PW_BE_ACCOUNT_BTN(obj_be_login_desktop, true, false)
+PW_BE_ACCOUNT_BTN(obj_be_register_desktop, false, false)
+PW_BE_ACCOUNT_BTN(obj_be_login_mobile, true, true)
+PW_BE_ACCOUNT_BTN(obj_be_register_mobile, false, true)
+#undef PW_BE_ACCOUNT_BTN
 
-class obj_be_register_mobile : public obj_be_btn {
-  OBJECT_TYPE(obj_be_register_mobile, obj_be_btn)
-  void on_create() override;
-  const char* page_area() const override { return "BE Marrowfen Nest"; }
-  bool may_act() const override;
+// A logged-in page's button whose service is not open yet: it says so.
+class obj_be_btn_closed : public obj_be_btn {
+  OBJECT_TYPE(obj_be_btn_closed, obj_be_btn)
   void act() override;
+  // What the log is told, and the service named in the note.
+  virtual const char* logged() const = 0;
+  virtual const char* service() const = 0;
 };
-
-class obj_be_btn_sync : public obj_be_btn {
-  OBJECT_TYPE(obj_be_btn_sync, obj_be_btn)
-  void on_create() override;
-  void act() override;
-};
-
-class obj_be_btn_backup : public obj_be_btn {
-  OBJECT_TYPE(obj_be_btn_backup, obj_be_btn)
-  void on_create() override;
-  void act() override;
-};
-
-class obj_be_btn_bank : public obj_be_btn {
-  OBJECT_TYPE(obj_be_btn_bank, obj_be_btn)
-  void on_create() override;
-  void act() override;
-};
+#define PW_BE_CLOSED_BTN(T, LOOK, LOGGED, SERVICE)           \
+  class T : public obj_be_btn_closed {                       \
+    OBJECT_TYPE(T, obj_be_btn_closed)                        \
+    const char* look() const override { return LOOK; }       \
+    const char* logged() const override { return LOGGED; }   \
+    const char* service() const override { return SERVICE; } \
+  };
+PW_BE_CLOSED_BTN(obj_be_btn_sync, "spr_btn_Sync", "Sync Button Clicked", "Sync Progress")
+PW_BE_CLOSED_BTN(obj_be_btn_backup, "spr_btn_Backup", "Backup Clicked", "Back Up and Recover")
+PW_BE_CLOSED_BTN(obj_be_btn_bank, "spr_btn_Bank", "Bank Button Clicked", "Pimby Bird Bank")
+#undef PW_BE_CLOSED_BTN
 
 // The gift button; while it exists, each accepted award and each dismissed alert asks for the next gift.
 class obj_be_btn_gift : public obj_be_btn {
   OBJECT_TYPE(obj_be_btn_gift, obj_be_btn)
-  void on_create() override;
+  const char* look() const override { return "spr_btn_Gift"; }
   void act() override;
 };
 
 class obj_be_btn_logout : public obj_be_btn {
   OBJECT_TYPE(obj_be_btn_logout, obj_be_btn)
-  void on_create() override;
+  const char* look() const override { return "spr_btn_Log_out"; }
   bool may_act() const override;
   void act() override;
 };

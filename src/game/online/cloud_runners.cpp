@@ -39,6 +39,17 @@ void obj_cloud_runner::on_destroy() {
 
 void obj_cloud_runner::show_veil() { scp_online_loading_show(*this, global.midPosX, global.midPosY); }
 
+template <class T>
+void obj_cloud_runner::start_from_player(void (T::*then)(const CloudEntityRef&), const char* failed) {
+  show_veil();
+  const eng::Handle<T> me(id());
+  load_player(
+      *this, [me, then](CloudEntityRef p) { if (T* m = me.get()) (m->*then)(p); },
+      [me, failed](const std::string&, int, CloudEntityRef) {
+        if (T* m = me.get()) m->finish(CloudOutcome::kFailed, failed);
+      });
+}
+
 void obj_cloud_runner::finish(CloudOutcome o, const std::string& alert) {
   if (outcome != CloudOutcome::kRunning) return;
   outcome = o;
@@ -133,15 +144,8 @@ void obj_cloud_uploader::on_create() {
 // ---- restore ----
 
 void obj_cloud_downloader::on_create() {
-  show_veil();
-  const uint64_t self = id();
-  auto me = [self] { return dynamic_cast<obj_cloud_downloader*>(eng::world().by_id(self)); };
-  load_player(
-      *this, [me](CloudEntityRef loaded) { if (auto* m = me()) m->restore(loaded); },
-      [me](const std::string&, int, CloudEntityRef) {
-        // Without the account's own record the references can't be trusted: nothing is restored.
-        if (auto* m = me()) m->finish(CloudOutcome::kFailed, kCloudDownloadFailed);
-      });
+  // Without the account's own record the references can't be trusted: nothing is restored.
+  start_from_player(&obj_cloud_downloader::restore, kCloudDownloadFailed);
 }
 
 void obj_cloud_downloader::restore(const CloudEntityRef& player) {
@@ -167,21 +171,21 @@ void obj_cloud_downloader::restore(const CloudEntityRef& player) {
   adsFromCloud = flag("AdStatus");
   expandFromCloud = flag("GardenExpand");
   const uint64_t self = id();
-  auto me = [self] { return dynamic_cast<obj_cloud_downloader*>(eng::world().by_id(self)); };
+  const eng::Handle<obj_cloud_downloader> me(self);
   awaited = kCloudSectionCount;
   for (int i = 0; i < kCloudSectionCount; ++i) {
     const CloudSectionInfo& s = cloud_sections()[i];
     platform::cloud_entity_load(
         s.type, platform::cloud_entity_get(player, s.type).text(), self,
         [me, i](CloudEntityRef e) {
-          auto* m = me();
+          auto* m = me.get();
           if (!m || m->outcome != CloudOutcome::kRunning || m->arrivals[i].answered) return;
           scp_log(cloud_sections()[i].dl_log);
           m->arrivals[i] = {true, e};
           if (--m->awaited == 0) m->arrived();
         },
         [me, i](const std::string&, int, CloudEntityRef) {
-          auto* m = me();
+          auto* m = me.get();
           if (!m || m->outcome != CloudOutcome::kRunning) return;
           scp_log(cloud_sections()[i].dl_error);
           m->finish(CloudOutcome::kFailed, kCloudDownloadFailed);
@@ -216,22 +220,13 @@ void obj_cloud_downloader::arrived() {
 
 // ---- sync ----
 
-void obj_cloud_downloader_sync::on_create() {
-  show_veil();
-  const uint64_t self = id();
-  auto me = [self] { return dynamic_cast<obj_cloud_downloader_sync*>(eng::world().by_id(self)); };
-  load_player(
-      *this, [me](CloudEntityRef p) { if (auto* m = me()) m->merge(p); },
-      [me](const std::string&, int, CloudEntityRef) {
-        if (auto* m = me()) m->finish(CloudOutcome::kFailed, kCloudSyncFailed);
-      });
-}
+void obj_cloud_downloader_sync::on_create() { start_from_player(&obj_cloud_downloader_sync::merge, kCloudSyncFailed); }
 
 void obj_cloud_downloader_sync::merge(const CloudEntityRef& player) {
   if (outcome != CloudOutcome::kRunning) return;
   loaded = player;
   const uint64_t self = id();
-  auto me = [self] { return dynamic_cast<obj_cloud_downloader_sync*>(eng::world().by_id(self)); };
+  const eng::Handle<obj_cloud_downloader_sync> me(self);
   for (int i = 0; i < kCloudSectionCount; ++i) {
     const std::string type = cloud_type(cloud_sections()[i], true);
     requested[i] = platform::cloud_entity_has(player, type);
@@ -246,7 +241,7 @@ void obj_cloud_downloader_sync::merge(const CloudEntityRef& player) {
     if (!requested[i]) continue;
     const std::string type = cloud_type(cloud_sections()[i], true);
     auto answer = [me, i](CloudEntityRef e) {
-      auto* m = me();
+      auto* m = me.get();
       if (!m || m->outcome != CloudOutcome::kRunning || m->arrivals[i].answered) return;
       std::string line = e ? cloud_sections()[i].dl_log : cloud_sections()[i].dl_error;
       scp_log(e ? line : line + " Sync");

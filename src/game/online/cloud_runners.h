@@ -42,6 +42,10 @@ class obj_cloud_runner : public eng::Instance {
   void show_veil();
   // Ends the run: the veil goes, and a text when one is given.
   void finish(CloudOutcome o, const std::string& alert);
+  // Shows the veil and loads the player's own record for this runner, a T:
+  // `then` takes the record, or the run fails with the text `failed`.
+  template <class T>
+  void start_from_player(void (T::*then)(const platform::CloudEntityRef&), const char* failed);
 };
 
 // The backup: fifteen sections, then the player once all are saved, then the

@@ -12,6 +12,7 @@
 #include "game/frame/keyboard.h"
 #include "game/frame/log.h"
 #include "game/frame/navigation.h"
+#include "game/frame/quiet_hold.h"
 #include "game/frame/prompt.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
@@ -20,6 +21,7 @@
 #include "game/meta/options.h"
 #include "game/online/cloud_gifts_bank.h"
 #include "game/online/cloud_runners.h"
+#include "game/online/panel.h"
 #include "game/saves/sections.h"
 #include "platform/cloud.h"
 #include "platform/text_dialog.h"
@@ -148,9 +150,7 @@ void obj_options_cloud::on_create() {
   global.menuArea = "Cloud";
   scp_display_message(kCloudDiscontinued);
   eng::World& w = world();
-  w.destroy_all<obj_btn_close>();
-  w.create<obj_btn_close>(x + panel_w() / 2 - 50, y - panel_h() / 2 + 50, depth() - 1);
-  global.checkIsInputOpen = 0;
+  open_online_panel(*this, panel_w(), panel_h());
   scp_cloud_start_client();
   platform::cloud_logout();
   make_btn("stay", "spr_cloud_stay_logged_in", x, y + 80);
@@ -197,27 +197,14 @@ void obj_options_cloud::on_step() {
   // Over the title no garden controller or options page ends the short hold
   // after a close (one the back step refused, say): the screen ends it after 5 quiet frames.
   if (instance_exists("obj_control") || instance_exists("obj_options")) return;
-  if (global.gameIsPaused == 0 || scp_modal_dialog_present() || instance_exists("obj_kb_control") ||
-      instance_exists("obj_online_loading") || instance_exists("obj_basic_prompt")) {
-    holdFrames = 0;
-    return;
-  }
-  if (++holdFrames >= 5) {
-    global.gameIsPaused = 0;
-    holdFrames = 0;
-  }
+  end_hold_when_quiet(holdFrames, scp_modal_dialog_present() || instance_exists("obj_kb_control") ||
+                                      instance_exists("obj_online_loading") || instance_exists("obj_basic_prompt"));
 }
 
 void obj_options_cloud::on_async(const eng::AsyncEvent& e) { platform::cloud_dispatch(e); }
 
 void obj_options_cloud::on_draw(eng::Canvas& c) {
-  scp_draw_fadebg(c);
-  draw_self(c);
-  const double top = y - panel_h() / 2;
-  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
-  c.set_colour(eng::c_white, 1);
-  c.set_font(phone() ? "fnt_heading" : "fnt_title");
-  c.text_outline(x, top + 70, kCloudTitle, 3, kBrown, 8);
+  draw_online_heading(c, *this, y - panel_h() / 2, kCloudTitle);
   c.set_font("fnt_note");
   c.set_colour(kBrown, 1);
   const char* done = nullptr;
@@ -229,22 +216,14 @@ void obj_options_cloud::on_draw(eng::Canvas& c) {
   });
   if (done) c.text(x, y, done, 1, 1, 380);
   // A warning's panel stands over the page: the address waits until it goes.
-  if (loggedIn && !world().exists<obj_cloud_warning>()) {
-    c.set_font("fnt_small");
-    c.set_align(eng::HAlign::Left, eng::VAlign::Middle);
-    c.text(x - panel_w() / 2 + 50, y + panel_h() / 2 - 70, email, 1, 1, 260);
-  }
+  if (loggedIn && !world().exists<obj_cloud_warning>()) draw_online_address(c, *this, panel_w(), panel_h(), email);
 }
 
 void obj_options_cloud::on_destroy() {
   eng::World& w = world();
-  w.destroy_all<obj_cloud_warning>();
-  w.destroy_all<obj_cloud_bank>();
-  w.destroy_all<obj_cloud_btn>();
-  w.destroy_all<obj_cloud_runner>();
+  w.destroy_all<obj_cloud_warning, obj_cloud_bank, obj_cloud_btn, obj_cloud_runner>();
   destroy_help();
-  w.destroy_all<obj_btn_close>();
-  w.destroy_all<obj_kb_control>();
+  w.destroy_all<obj_btn_close, obj_kb_control>();
   global.menuArea = "Title Screen";
   global.gameIsPaused = 0;
   global.emailString = email;
@@ -449,9 +428,7 @@ void obj_cloud_bank::page(const std::string& kind) {
   obj_options_cloud* s = screen();
   pad.start(global.feathers, global.sfeathers, s ? s->bankFeatherN : 0, s ? s->bankFeatherS : 0, global.maxFeathers);
   state = kind;
-  w.destroy_all<obj_cloud_btn_num>();
-  w.destroy_all<obj_cloud_btn_deposit_action>();
-  w.destroy_all<obj_cloud_btn_withdraw_action>();
+  w.destroy_all<obj_cloud_btn_num, obj_cloud_btn_deposit_action, obj_cloud_btn_withdraw_action>();
   destroy_btns({"deposit", "withdraw"});
   if (kind == "Bank") {
     make_btn("deposit", "spr_btn_Deposit", x, y + 70);
@@ -525,9 +502,7 @@ void obj_cloud_bank::on_draw(eng::Canvas& c) {
 
 void obj_cloud_bank::on_destroy() {
   eng::World& w = world();
-  w.destroy_all<obj_cloud_btn_num>();
-  w.destroy_all<obj_cloud_btn_deposit_action>();
-  w.destroy_all<obj_cloud_btn_withdraw_action>();
+  w.destroy_all<obj_cloud_btn_num, obj_cloud_btn_deposit_action, obj_cloud_btn_withdraw_action>();
   destroy_btns({"deposit", "withdraw"});
 }
 
@@ -646,8 +621,7 @@ void install_cloud_screen() {
       // Either outcome ends the visit, as the alert says.
       destroy_named("obj_online_loading");
       global.menuArea = "Title Screen";
-      eng::world().destroy_all<obj_cloud_bank>();
-      eng::world().destroy_all<obj_options_cloud>();
+      eng::world().destroy_all<obj_cloud_bank, obj_options_cloud>();
     });
   };
   r.answers = {{"Cloud - Upload", [start](obj_basic_prompt_yes&) { start(true); }},

@@ -54,6 +54,17 @@ void send(obj_be_async& self, const char* action, const std::string& method, con
 // The wait veil in front of the holder, at the screen centre.
 void show_veil(obj_be_async& self) { scp_online_loading_show(self, global.midPosX, global.midPosY); }
 
+// Posts a register or log-in to users/`path`: the address under `email_field`
+// and the password's digest, never the password itself.
+void send_account(obj_be_async& self, const char* action, const char* email_field, const char* path,
+                  const std::string& email, const std::string& password) {
+  JsonValue body = JsonValue::object();
+  body.set(email_field, email);
+  body.set("password", platform::sha1_hex_utf16(password));
+  send(self, action, "POST", self.be_users + path, platform::json_encode(body), false);
+  show_veil(self);
+}
+
 // A JSON object as a map of display values, for the dumps.
 eng::Map to_log_map(const JsonValue& v) {
   eng::Map m;
@@ -113,19 +124,11 @@ void scp_be_start(obj_be_async& self, const std::string& app_key, const std::str
 }
 
 void scp_be_register(obj_be_async& self, const std::string& email, const std::string& password) {
-  JsonValue body = JsonValue::object();
-  body.set("email", email);
-  body.set("password", platform::sha1_hex_utf16(password));
-  send(self, kBeRegister, "POST", self.be_users + "register", platform::json_encode(body), false);
-  show_veil(self);
+  send_account(self, kBeRegister, "email", "register", email, password);
 }
 
 void scp_be_login(obj_be_async& self, const std::string& email, const std::string& password) {
-  JsonValue body = JsonValue::object();
-  body.set("login", email);
-  body.set("password", platform::sha1_hex_utf16(password));
-  send(self, kBeLogin, "POST", self.be_users + "login", platform::json_encode(body), false);
-  show_veil(self);
+  send_account(self, kBeLogin, "login", "login", email, password);
 }
 
 void scp_be_logout(obj_be_async& self, std::optional<std::string> token) {

@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "game/album/album_list.h"
 #include "game/catalogue/hearts.h"
+#include "game/frame/close_place.h"
 #include "game/frame/ads.h"
 #include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
@@ -142,12 +143,8 @@ eng::Instance* create_screen_of(int npc) {
 // Her screen's own close button, at its panel's corner (a card over it takes
 // it away while open and puts it back when it goes).
 void place_screen_close(const obj_npc_screen& s) {
-  eng::World& w = eng::world();
-  w.destroy_all<obj_btn_close>();
-  if (desktop())
-    w.create<obj_btn_close>(s.x + 740, global.hh / 2 - 330, s.depth() - 2);
-  else
-    w.create<obj_btn_close>(s.x + 250, 200, s.depth() - 2);  // clear of the menu button above
+  // On phones it keeps clear of the menu button above.
+  scp_place_close(s.x + 740, global.hh / 2 - 330, s.x + 250, 200, s.depth() - 2);
 }
 
 void restore_screen_close() {
@@ -286,11 +283,7 @@ void obj_npc_menu::on_create() {
     b->sprite_index = "spr_npc_" + lower(npc_name(k + 1));
     b->image_xscale = b->image_yscale = desktop() ? 0.4 : 0.42;
   }
-  w.destroy_all<obj_btn_close>();
-  if (desktop())
-    w.create<obj_btn_close>(x + 740, y - 230, d);
-  else
-    w.create<obj_btn_close>(x + 250, y - 350, d);  // clear of the menu button above
+  scp_place_close(x + 740, y - 230, x + 250, y - 350, d);  // on phones clear of the menu button above
 }
 
 void obj_npc_menu::on_destroy() {
@@ -349,14 +342,9 @@ bool obj_npc_shortcut::pointer_inside() const {
 }
 
 void obj_npc_shortcut::on_draw(eng::Canvas& c) {
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = image_xscale;
-  d.yscale = image_yscale;
-  d.blend = btnPressed == 1 ? eng::make_colour(255, 235, 150) : eng::c_white;
-  d.alpha = image_alpha;
-  c.sprite(sprite_index, sprite_index.rfind("spr_btn_", 0) == 0 ? btnPressed : 0, d);
+  const eng::Colour blend = btnPressed == 1 ? eng::make_colour(255, 235, 150) : eng::c_white;
+  c.sprite(sprite_index, sprite_index.rfind("spr_btn_", 0) == 0 ? btnPressed : 0,
+           {x, y, image_xscale, image_yscale, 0, blend, image_alpha});
 }
 
 void obj_npc_menu_btn_josie::on_create() {
@@ -430,8 +418,7 @@ void obj_npc_screen::on_create() {
 void obj_npc_screen::on_destroy() {
   destroy_named("obj_npc_profile");
   destroy_named("obj_npc_gift_select");
-  world().destroy_all<obj_npc_option>();
-  world().destroy_all<obj_btn_close>();
+  world().destroy_all<obj_npc_option, obj_btn_close>();
   scp_feather_counter_draw(1);
 }
 
@@ -537,11 +524,7 @@ void obj_npc_option::on_left_release() {
 // ---- profile card ----
 
 void obj_npc_profile::on_create() {
-  world().destroy_all<obj_btn_close>();
-  if (desktop())
-    world().create<obj_btn_close>(x + 410, y - 280, depth() - 1);
-  else
-    world().create<obj_btn_close>(x + 250, y - 340, depth() - 1);
+  scp_place_close(x + 410, y - 280, x + 250, y - 340, depth() - 1);
 }
 
 void obj_npc_profile::on_destroy() { restore_screen_close(); }
@@ -584,11 +567,7 @@ void obj_npc_gift_select::on_create() {
     auto& g = w.create<obj_npc_gift_food>(gx, gy, depth() - 1);
     g.gift = static_cast<int>(ids[k]);
   }
-  w.destroy_all<obj_btn_close>();
-  if (desktop())
-    w.create<obj_btn_close>(x + 470, y - 220, depth() - 1);
-  else
-    w.create<obj_btn_close>(x + 270, y - 330, depth() - 1);
+  scp_place_close(x + 470, y - 220, x + 270, y - 330, depth() - 1);
 }
 
 void obj_npc_gift_select::on_destroy() {
@@ -645,9 +624,7 @@ void obj_npc_gift_food::on_draw(eng::Canvas& c) {
 void install_shopkeepers() {
   ScreenRegistration picker;
   picker.type = "obj_npc_menu";
-  picker.make = [](double x, double y, int depth) -> eng::Instance* {
-    return &eng::world().create<obj_npc_menu>(x, y, depth);
-  };
+  picker.make = scp_maker<obj_npc_menu>();
   picker.tier = 2;
   picker.area = "NPC Menu";
   picker.back_close_sound = false;
@@ -663,18 +640,10 @@ void install_shopkeepers() {
     r.make = std::move(make);
     scp_register(std::move(r));
   };
-  shortcut("obj_birds_btn_vorav", [](double x, double y, int d) -> eng::Instance* {
-    return &eng::world().create<obj_birds_btn_vorav>(x, y, d);
-  });
-  shortcut("obj_inv_btn_zoey", [](double x, double y, int d) -> eng::Instance* {
-    return &eng::world().create<obj_inv_btn_zoey>(x, y, d);
-  });
-  shortcut("obj_nest_btn_ima", [](double x, double y, int d) -> eng::Instance* {
-    return &eng::world().create<obj_nest_btn_ima>(x, y, d);
-  });
-  shortcut("obj_npc_btn_violet", [](double x, double y, int d) -> eng::Instance* {
-    return &eng::world().create<obj_npc_btn_violet>(x, y, d);
-  });
+  shortcut("obj_birds_btn_vorav", scp_maker<obj_birds_btn_vorav>());
+  shortcut("obj_inv_btn_zoey", scp_maker<obj_inv_btn_zoey>());
+  shortcut("obj_nest_btn_ima", scp_maker<obj_nest_btn_ima>());
+  shortcut("obj_npc_btn_violet", scp_maker<obj_npc_btn_violet>());
 
   // Each shopkeeper's screen, its way in and its ways back.
   for (int npc = 1; npc <= kNpcCount; ++npc) {

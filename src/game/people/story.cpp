@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/world.h"
+#include "game/frame/close_place.h"
 #include "game/frame/back.h"
 #include "game/frame/fade.h"
 #include "game/frame/feather_counter.h"
@@ -101,16 +102,11 @@ void obj_story::on_create() {
     auto& b = w.create<obj_btn_story_chapter>(bx, by, depth() - 1);
     b.chapter = n;
   }
-  w.destroy_all<obj_btn_close>();
-  if (desktop())
-    w.create<obj_btn_close>(x + 740, y - 300, depth() - 1);
-  else
-    w.create<obj_btn_close>(x + 270, y - 440, depth() - 1);
+  scp_place_close(x + 740, y - 300, x + 270, y - 440, depth() - 1);
 }
 
 void obj_story::on_destroy() {
-  world().destroy_all<obj_btn_story_chapter>();
-  world().destroy_all<obj_btn_close>();
+  world().destroy_all<obj_btn_story_chapter, obj_btn_close>();
 }
 
 void obj_story::on_draw(eng::Canvas& c) {

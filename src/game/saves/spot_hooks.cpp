@@ -5,12 +5,7 @@
 
 namespace game {
 
-SpotSaveHooks& spot_save_hooks() {
-  static SpotSaveHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = SpotSaveHooks{}; });
-  (void)reset;
-  return hooks;
-}
+SpotSaveHooks& spot_save_hooks() { return eng::reset_value<SpotSaveHooks>(); }
 
 void scp_save_objects(eng::Map& m) {
   if (spot_save_hooks().save_objects) spot_save_hooks().save_objects(m);
