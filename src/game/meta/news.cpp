@@ -11,7 +11,7 @@
 #include "game/frame/back.h"
 #include "game/frame/log.h"
 #include "game/frame/navigation.h"
-#include "game/frame/title_overlay.h"
+#include "game/frame/screen_entry.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"

@@ -18,6 +18,7 @@
 #include "game/frame/navigation.h"
 #include "game/frame/prompt.h"
 #include "game/frame/screen.h"
+#include "game/frame/screen_entry.h"
 #include "game/frame/sound.h"
 #include "game/frame/title.h"
 #include "game/frame/util.h"
@@ -545,11 +546,7 @@ void scp_nest_egg_steps(bool hatched) {
 }
 
 void install_nest() {
-  ScreenRegistration nest;
-  nest.type = "obj_nest";
-  nest.make = [](double x, double y, int depth) -> eng::Instance* { return &eng::world().create<obj_nest>(x, y, depth); };
-  nest.tier = 2;
-  nest.area = "Nest";
+  ScreenRegistration nest = scp_screen_entry<obj_nest>("obj_nest", 2, "Nest");
   nest.menu = scp_menu_slot<obj_btn_nest>("obj_btn_nest", MenuOffset{225, -130}, MenuOffset{-230, 10});
   nest.back = scp_back_by_fade("Main Menu Nest", "Main Menu", 1);
   nest.fades = {

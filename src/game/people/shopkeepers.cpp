@@ -20,6 +20,7 @@
 #include "game/frame/navigation.h"
 #include "game/frame/prompt.h"
 #include "game/frame/screen.h"
+#include "game/frame/screen_entry.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/globals.h"
@@ -319,6 +320,11 @@ void obj_npc_shortcut::set_npc(int id) {
   image_speed = 0;
 }
 
+void obj_npc_shortcut::on_create() {
+  obj_generic_btn::on_create();
+  set_npc(shopkeeper());
+}
+
 void obj_npc_shortcut::on_left_release() {
   const bool in_picker = global.menuArea == "NPC Menu";
   if (global.gameIsPaused != 0 || global.buttonsPause != 0 || global.tutorialOn != 0 || okayGo != 1) return;
@@ -347,14 +353,6 @@ void obj_npc_shortcut::on_draw(eng::Canvas& c) {
            {x, y, image_xscale, image_yscale, 0, blend, image_alpha});
 }
 
-void obj_npc_menu_btn_josie::on_create() {
-  obj_npc_shortcut::on_create();
-  set_npc(1);
-}
-void obj_birds_btn_vorav::on_create() {
-  obj_npc_shortcut::on_create();
-  set_npc(2);
-}
 bool obj_birds_btn_vorav::home_ready() const {
   if (global.menuArea != "Main Bird Menu") return false;
   const obj_birds_item* slot = eng::world().find<obj_birds_item>();
@@ -362,7 +360,6 @@ bool obj_birds_btn_vorav::home_ready() const {
 }
 void obj_inv_btn_zoey::on_create() {
   obj_npc_shortcut::on_create();
-  set_npc(3);
   image_xscale = image_yscale = 0.8;  // beside the shop's other bottom buttons
 }
 bool obj_inv_btn_zoey::home_ready() const {
@@ -370,19 +367,7 @@ bool obj_inv_btn_zoey::home_ready() const {
   const obj_shop_item* slot = eng::world().find<obj_shop_item>();
   return slot == nullptr || slot->at_rest();
 }
-void obj_npc_menu_btn_dom::on_create() {
-  obj_npc_shortcut::on_create();
-  set_npc(4);
-}
-void obj_nest_btn_ima::on_create() {
-  obj_npc_shortcut::on_create();
-  set_npc(5);
-}
 bool obj_nest_btn_ima::home_ready() const { return global.menuArea == "Nest"; }
-void obj_npc_btn_violet::on_create() {
-  obj_npc_shortcut::on_create();
-  set_npc(6);
-}
 
 // ---- a shopkeeper's screen ----
 
@@ -622,13 +607,8 @@ void obj_npc_gift_food::on_draw(eng::Canvas& c) {
 // ---- registration ----
 
 void install_shopkeepers() {
-  ScreenRegistration picker;
-  picker.type = "obj_npc_menu";
-  picker.make = scp_maker<obj_npc_menu>();
-  picker.tier = 2;
-  picker.area = "NPC Menu";
+  ScreenRegistration picker = scp_main_menu_screen<obj_npc_menu>("obj_npc_menu", "NPC Menu");
   picker.back_close_sound = false;
-  picker.back = [] { scp_back_to_main_menu("obj_npc_menu"); };
   picker.menu = scp_menu_slot<obj_btn_npc>("obj_btn_npc", MenuOffset{225, 60}, MenuOffset{230, 10});
   picker.answers = {{"NPC Gift Food", [](obj_basic_prompt_yes&) { scp_npc_item_give_food(); }}};
   scp_register(std::move(picker));

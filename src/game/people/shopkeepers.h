@@ -56,39 +56,44 @@ class obj_npc_shortcut : public obj_generic_btn {
   int npc = 0;
   int okayGo = 1;
   void set_npc(int id);
+  // Takes its shopkeeper's look.
+  void on_create() override;
   void on_left_release() override;
   bool pointer_inside() const override;
   void on_draw(eng::Canvas& c) override;
+  // The shopkeeper it leads to (1 to 6).
+  virtual int shopkeeper() const = 0;
   // Whether the screen it stands on lets it act now (outside the picker).
   virtual bool home_ready() const { return true; }
 };
 // Josie's in the picker (the photo menu places its own, obj_photos_btn_josie).
 class obj_npc_menu_btn_josie : public obj_npc_shortcut {
   OBJECT_TYPE(obj_npc_menu_btn_josie, obj_npc_shortcut)
-  void on_create() override;
+  int shopkeeper() const override { return 1; }
 };
 class obj_birds_btn_vorav : public obj_npc_shortcut {
   OBJECT_TYPE(obj_birds_btn_vorav, obj_npc_shortcut)
-  void on_create() override;
+  int shopkeeper() const override { return 2; }
   bool home_ready() const override;
 };
 class obj_inv_btn_zoey : public obj_npc_shortcut {
   OBJECT_TYPE(obj_inv_btn_zoey, obj_npc_shortcut)
+  int shopkeeper() const override { return 3; }
   void on_create() override;
   bool home_ready() const override;
 };
 class obj_npc_menu_btn_dom : public obj_npc_shortcut {
   OBJECT_TYPE(obj_npc_menu_btn_dom, obj_npc_shortcut)
-  void on_create() override;
+  int shopkeeper() const override { return 4; }
 };
 class obj_nest_btn_ima : public obj_npc_shortcut {
   OBJECT_TYPE(obj_nest_btn_ima, obj_npc_shortcut)
-  void on_create() override;
+  int shopkeeper() const override { return 5; }
   bool home_ready() const override;
 };
 class obj_npc_btn_violet : public obj_npc_shortcut {
   OBJECT_TYPE(obj_npc_btn_violet, obj_npc_shortcut)
-  void on_create() override;
+  int shopkeeper() const override { return 6; }
 };
 
 // A shopkeeper's screen.

@@ -11,6 +11,7 @@
 #include "game/frame/main_menu.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screen.h"
+#include "game/frame/screen_entry.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/globals.h"
@@ -234,13 +235,8 @@ void obj_story_control::on_draw(eng::Canvas& c) {
 // ---- registration ----
 
 void install_story() {
-  ScreenRegistration list;
-  list.type = "obj_story";
-  list.make = [](double x, double y, int depth) -> eng::Instance* { return &eng::world().create<obj_story>(x, y, depth); };
-  list.tier = 2;
-  list.area = "Story";
+  ScreenRegistration list = scp_main_menu_screen<obj_story>("obj_story", "Story");
   list.back_close_sound = false;
-  list.back = [] { scp_back_to_main_menu("obj_story"); };
   list.menu = scp_menu_slot<obj_btn_story>("obj_btn_story", MenuOffset{375, -130}, std::nullopt);
   scp_register(std::move(list));
   ScreenRegistration player;
