@@ -119,8 +119,18 @@ void obj_tutorial::on_step() {
     y = target->y + p.dy;
     image_angle = turned ? 180 : 0;
   } else if (p.side == ArrowSide::kAbove) {
+    // The first painted row of the target's picture, its clear margin left out.
     const eng::SpriteInfo* info = eng::sprites().info(target->sprite_index);
-    const double top = info ? info->yorig * std::abs(target->image_yscale) : 0;
+    const eng::Pixels* px = eng::sprites().pixels(target->sprite_index, 0);
+    int first = px ? px->height : 0;
+    if (px)
+      for (int j = 0; j < px->height && first == px->height; ++j)
+        for (int i = 0; i < px->width; ++i)
+          if (px->rgba[(static_cast<size_t>(j) * px->width + i) * 4 + 3] > 16) {
+            first = j;
+            break;
+          }
+    const double top = info ? (info->yorig - first) * std::abs(target->image_yscale) : 0;
     const eng::SpriteInfo* mine = eng::sprites().info(sprite_index);
     x = target->x;
     y = target->y - top - kArrowSideGap - (mine ? mine->height - mine->yorig : 50);

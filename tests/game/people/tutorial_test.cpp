@@ -2,6 +2,7 @@
 // and the taps that must not leave it stranded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "art/art.h"
@@ -290,16 +291,18 @@ TEST_F(TutorialTest, ThePhoneFeederStandsWhollyOnScreenBelowTheArrow) {
     // Every painted column of the feeder is on the screen.
     const eng::Pixels* px = eng::sprites().pixels(feeder->sprite_index, 0);
     ASSERT_NE(px, nullptr);
+    int first_row = px->height;
     for (int j = 0; j < px->height; ++j)
       for (int i = 0; i < px->width; ++i)
         if (px->rgba[(static_cast<size_t>(j) * px->width + i) * 4 + 3] > 16) {
           const double sx = feeder->x - f->xorig + i;
           ASSERT_TRUE(sx >= 0 && sx < global.ww) << drag << ": column " << i << " at " << sx;
+          first_row = std::min(first_row, j);
         }
-    const double top = feeder->y - f->yorig;
+    const double top = feeder->y - f->yorig + first_row;
     EXPECT_DOUBLE_EQ(arrow.x, feeder->x) << drag;
     EXPECT_DOUBLE_EQ(arrow.image_angle, 0) << drag;
-    // Its tip stops the gap short of the roof.
+    // Its tip stops the gap short of the roof's painted top.
     EXPECT_DOUBLE_EQ(arrow.y + a->height - a->yorig, top - kArrowSideGap) << drag;
   }
 }
