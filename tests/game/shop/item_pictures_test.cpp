@@ -240,3 +240,29 @@ TEST_F(ItemPictures, ASeatedBirdSitsOnTheSeatInFrontOfTheToy) {
     EXPECT_TRUE(under) << "nothing under the bird's feet";
   }
 }
+
+// A hat worn on the head rests on it: the lowest painted row of its front, at
+// rest, lies at its point (the brim's row, 60 in its 70-high picture), so it
+// neither floats above the head nor sinks over the face. A halo floats by
+// nature, and headphones, earmuffs and a banana peel hang down the head's sides.
+TEST_F(ItemPictures, EveryHeadHatRestsOnItsPoint) {
+  const std::set<std::string> hanging = {"halo", "headphones", "muffs", "peel"};
+  const eng::Table& t = global.itemHats;
+  for (int r = 1; r < t.height(); ++r) {
+    if (t.str(r, HAT_PLACE) != "Head") continue;
+    const std::string sprite = t.str(r, HAT_SPRITE_FRONT);
+    std::string family = family_in(sprite, "spr_hat_front_", false);
+    motif_off(family);
+    if (hanging.count(family)) continue;
+    const eng::Pixels* px = eng::sprites().pixels(sprite, 0);
+    const eng::SpriteInfo* info = eng::sprites().info(sprite);
+    ASSERT_TRUE(px && info) << sprite;
+    int bottom = -1;
+    for (int j = 0; j < px->height; ++j)
+      for (int i = 0; i < px->width; ++i)
+        if (px->rgba[(static_cast<size_t>(j) * px->width + i) * 4 + 3] > 60) bottom = j;
+    const double below = bottom + 1 - info->yorig;
+    EXPECT_TRUE(below >= -8 && below <= 8) << r << " " << t.str(r, HAT_NAME) << " (" << sprite << "): painted to "
+                                           << below << " below its point";
+  }
+}
