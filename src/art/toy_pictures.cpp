@@ -628,6 +628,100 @@ void cauldron(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   if (beside) body();
 }
 
+// A giant striped candy cane standing hooked over the bird, which sits on the little stand at its foot.
+void candycane(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb stripe = named ? c : pal::red;
+  if (front) {
+    rect(cr, s.x - 34, s.y, 68, kGround - s.y - 1, hex(0xFBF8F1), 5);
+    rect(cr, s.x - 34, s.y + 10, 68, 8, stripe, 2, 1.5);
+    return;
+  }
+  shadow(cr, s.x + 20, 50);
+  const double px = s.x + 40;
+  // The cane: up the pole and over in a hook toward the bird.
+  auto path = [&] {
+    cairo_move_to(cr, px, kGround - 4);
+    cairo_line_to(cr, px, 44);
+    cairo_arc_negative(cr, px - 24, 44, 24, 0, kPi);
+    cairo_line_to(cr, px - 48, 58);
+  };
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  path();
+  cairo_set_line_width(cr, 22);
+  set(cr, pal::brown);
+  cairo_stroke(cr);
+  path();
+  cairo_set_line_width(cr, 16);
+  set(cr, hex(0xFBF8F1));
+  cairo_stroke(cr);
+  // Slanting stripes down the pole and round the hook.
+  cairo_set_line_width(cr, 6);
+  set(cr, stripe);
+  for (double y = 56; y < kGround - 12; y += 18) {
+    cairo_move_to(cr, px - 7, y + 6);
+    cairo_line_to(cr, px + 7, y - 4);
+  }
+  cairo_stroke(cr);
+  for (int k = 1; k < 5; ++k) {
+    const double a = kPi + k * kPi / 5;
+    cairo_move_to(cr, px - 24 + 17 * std::cos(a), 44 + 17 * std::sin(a));
+    cairo_line_to(cr, px - 24 + 31 * std::cos(a + 0.15), 44 + 31 * std::sin(a + 0.15));
+  }
+  cairo_stroke(cr);
+}
+
+// A stack of three thick books, with two tall ones standing behind; the bird sits on the top of the stack.
+void books(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb covers[] = {named ? c : hex(0x4F7CC4), named ? darker(c, 0.2) : hex(0xD9534F), named ? lighter(c, 0.2) : hex(0x5FA35A)};
+  if (!front) {
+    shadow(cr, s.x, 66);
+    for (int i = 0; i < 2; ++i) {
+      const double x = s.x + 22 + i * 24, top = 40 + i * 12;
+      rect(cr, x, top, 22, kGround - top - 2, covers[(i + 1) % 3], 3);
+      rect(cr, x + 4, top + 14, 14, 6, pal::gold, 1, 1);
+    }
+    return;
+  }
+  const double h = (kGround - s.y) / 3.0;
+  const double shift[] = {-4, 6, -2}, width[] = {104, 96, 110};
+  for (int i = 0; i < 3; ++i) {
+    const double top = s.y + i * h, w = width[i], x = s.x - w / 2 + shift[i];
+    rect(cr, x, top, w, h, covers[i], 3);
+    // The pages' edge and a band on the spine.
+    rect(cr, x + w - 14, top + 4, 10, h - 8, hex(0xFBF8F1), 1, 1.5);
+    rect(cr, x + 12, top + 3, 6, h - 6, pal::gold, 1, 1);
+  }
+}
+
+// A big die (or a puzzle cube) with its pips standing behind the bird, which sits on the little stand before it.
+void dice(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb face = named ? c : pal::white;
+  if (front) {
+    rect(cr, s.x - 30, s.y, 60, kGround - s.y - 1, darker(pal::wood, 0.1), 5);
+    return;
+  }
+  shadow(cr, s.x + 14, 64);
+  const double size = 84, x = s.x - 20, top = kGround - size - 2;
+  // The top and side faces in a slant, then the front face.
+  cairo_move_to(cr, x, top + 12);
+  cairo_line_to(cr, x + 18, top);
+  cairo_line_to(cr, x + size + 18, top);
+  cairo_line_to(cr, x + size, top + 12);
+  cairo_close_path(cr);
+  fill_outline(cr, lighter(face, 0.3), pal::brown, 2.5);
+  cairo_move_to(cr, x + size, top + 12);
+  cairo_line_to(cr, x + size + 18, top);
+  cairo_line_to(cr, x + size + 18, top + size - 12);
+  cairo_line_to(cr, x + size, top + size);
+  cairo_close_path(cr);
+  fill_outline(cr, darker(face, 0.15), pal::brown, 2.5);
+  rect(cr, x, top + 12, size, size - 12, face, 6);
+  const Rgb pip = named ? pal::white : hex(0x3B3142);
+  const double cx = x + size / 2, cy = top + 12 + (size - 12) / 2, d = 22;
+  for (auto [dx, dy] : {std::pair{-1.0, -1.0}, {1.0, 1.0}, {0.0, 0.0}, {1.0, -1.0}, {-1.0, 1.0}})
+    disc(cr, cx + dx * d, cy + dy * d, 6, 6, pip, 1.5);
+}
+
 // A china tea cup on its saucer; the bird perches on the cup's rim.
 void cup(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   const Rgb china = hex(0xFBF8F1);
@@ -839,6 +933,7 @@ const std::map<std::string, Painter>& painters() {
       {"log", mossy_log},        {"dish", dish},           {"basket", basket},        {"umbrella", umbrella},
       {"cup", cup},         {"cheese", cheese}, {"horseshoe", horseshoe}, {"fir", fir},    {"snowman", snowman},
       {"harp", harp},       {"pumpkin", pumpkin}, {"jack", jack}, {"tent", tent},   {"stocking", stocking}, {"cauldron", cauldron},
+      {"candycane", candycane}, {"books", books}, {"dice", dice},
   };
   return m;
 }

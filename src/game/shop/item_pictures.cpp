@@ -20,7 +20,7 @@ bool ends_with(const std::string& s, const std::string& tail) {
 const Kinds& toy_phrases() {
   static const Kinds k = {
        {"Ship in a Bottle", "vessel"}, {"Balloon", "balloon"},
-      {"Silver Cup", "trophy"}, {"Tea Set", "vessel"},     {"Candy Cane", "perch"},
+      {"Silver Cup", "trophy"}, {"Tea Set", "vessel"},     {"Candy Cane", "candycane"},
       {"Christmas Tree", "fir"}, {"Jack-o’-Lantern", "jack"}, {"Pot of Gold", "cauldron"},
   };
   return k;
@@ -40,8 +40,8 @@ const Kinds& toy_heads() {
       {"Pagoda", "house"},       {"Lighthouse", "house"},  {"Tower", "house"},       {"Greenhouse", "house"},
       {"Theatre", "house"},      {"Stage", "house"},       {"Windmill", "house"},    {"Beehive", "house"},
       {"Mailbox", "house"},      {"Letterbox", "house"},   {"Clock", "house"},       {"Box", "box"},
-      {"Chest", "box"},          {"Books", "box"},         {"Kit", "box"},           {"Set", "box"},
-      {"Cube", "box"},           {"Dice", "box"},          {"Calculator", "box"},    {"Boombox", "box"},
+      {"Chest", "box"},          {"Books", "books"},         {"Kit", "box"},           {"Set", "box"},
+      {"Cube", "dice"},          {"Dice", "dice"},          {"Calculator", "box"},    {"Boombox", "box"},
       {"Machine", "box"},        {"Letter", "box"},        {"Board", "box"},         {"Chair", "seat"},
       {"Armchair", "seat"},      {"Seat", "seat"},         {"Bench", "seat"},        {"Stool", "seat"},
       {"Cushion", "seat"},       {"Throne", "seat"},       {"Ball", "ball"},         {"Globe", "ball"},
