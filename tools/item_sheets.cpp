@@ -3,7 +3,8 @@
 // looked over item by item.
 //
 //   pellowick_item_sheets OUT_DIR    writes OUT_DIR/items_toys_N.png, items_treats.png, items_hats_N.png,
-//                                    items_misc.png, and beside each catalogue a text list (items_hats.txt, ...)
+//                                    items_misc.png, items_styles.png (the garden styles' thumbnails),
+//                                    items_borders.png (each style's border), and beside each catalogue a text list (items_hats.txt, ...)
 //                                    of row, name and picture name, one item a line
 #include <cairo.h>
 
@@ -16,6 +17,7 @@
 #include "engine/sprites.h"
 #include "game/globals.h"
 #include "game/item_columns.h"
+#include "game/shop/garden_styles.h"
 #include "game/shop/item_catalogue.h"
 
 namespace {
@@ -23,6 +25,7 @@ namespace {
 struct Cell {
   std::string name, sprite;
   int row;
+  int frame = 0;
 };
 
 // Puts straight-alpha pixels into a premultiplied Cairo surface.
@@ -53,7 +56,7 @@ bool write_sheet(const std::vector<Cell>& cells, const std::string& path) {
     cairo_rectangle(cr, cx + 2, cy + 2, kCell - 4, kCell - 4);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill(cr);
-    const eng::Pixels* px = eng::sprites().pixels(cells[i].sprite, 0);
+    const eng::Pixels* px = eng::sprites().pixels(cells[i].sprite, cells[i].frame);
     if (px && px->width > 0) {
       cairo_surface_t* pic = surface_of(*px);
       // The picture at its own size, shrunk only when larger than the cell.
@@ -85,6 +88,20 @@ std::vector<Cell> cells_of(const eng::Table& t, int name_col, int sprite_col) {
   return out;
 }
 
+// The garden styles by their thumbnails, or by their borders (one frame of the border strip a style).
+std::vector<Cell> style_cells(bool borders) {
+  std::vector<Cell> out;
+  const eng::Table& t = game::global.gardenArea;
+  for (int r = 1; r <= 12 && r < t.height(); ++r) {
+    const std::string name = t.get(r, game::GARDEN_NAME).to_string();
+    if (borders)
+      out.push_back({name, "spr_border_deco", r, r - 1});
+    else
+      out.push_back({name, t.get(r, game::GARDEN_THUMB).to_string(), r});
+  }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +115,7 @@ int main(int argc, char** argv) {
   game::scp_itemdb_gifts();
   game::scp_itemdb_hats();
   game::scp_itemdb_misc();
+  game::scp_gardendb();
   using game::global;
   const struct {
     const char* file;
@@ -107,6 +125,8 @@ int main(int argc, char** argv) {
       {"items_treats.png", cells_of(global.itemGifts, game::TREAT_NAME, game::TREAT_SPRITE)},
       {"items_hats.png", cells_of(global.itemHats, game::HAT_NAME, game::HAT_SPRITE_UI)},
       {"items_misc.png", cells_of(global.itemMisc, game::MISC_NAME, game::MISC_SPRITE)},
+      {"items_styles.png", style_cells(false)},
+      {"items_borders.png", style_cells(true)},
   };
   // Long catalogues go on pages of 96 items (items_hats_1.png, ...), small enough to look at.
   constexpr size_t kPage = 96;

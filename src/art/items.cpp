@@ -190,7 +190,10 @@ const char* const kHatFamilies[] = {"tophat", "cone",   "beanie", "crown", "bow"
                                     "headphones", "muffs", "shades", "heartglasses", "mask", "monocle", "goggles",
                                     "nose", "pearls", "boa", "halo", "horn", "antlers", "antennae", "horns",
                                     "viking", "catears", "propeller", "toque", "fin", "bellcollar", "tricorn",
-                                    "bowler", "fez", "ghost", "rainbowwig", "mane", "rainbowhat"};
+                                    "bowler", "fez", "ghost", "rainbowwig", "mane", "rainbowhat",
+                                    "pumpkin", "hearthat", "leprechaun", "frog", "ladybird", "cupcake", "cowboy",
+                                    "pineapple", "teacup", "icecream", "carrot", "sailor", "fruit", "santa",
+                                    "witch"};
 constexpr int kHatFamilyCount = sizeof kHatFamilies / sizeof kHatFamilies[0];
 
 int hat_kind_of(std::string_view family) {
@@ -202,7 +205,7 @@ int hat_kind_of(std::string_view family) {
 void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named);
 
 // `named`: the colour the hat's name gives, which then colours the whole hat.
-void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1, const Rgb* named = nullptr) {
+void paint_hat_shape(cairo_t* cr, int id, bool front, int frame, int kind, const Rgb* named) {
   const Rgb c = named ? *named : item_colour(id + 2);
   const Rgb dark = named ? *named : hex(0x3B3142);
   if (kind < 0) kind = id % kHatKinds;
@@ -352,9 +355,497 @@ void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1, const 
   cairo_restore(cr);
 }
 
+// The pictures a hat's name adds to its front ("Skull Bow", "Moon Crown",
+// "Kitty Beanie"): an emblem on the hat, or ears or spikes on its top.
+const char* const kHatMotifs[] = {"heart", "star", "moon", "snowflake", "skull", "clover", "flower", "cloud",
+                                  "holly", "coin", "kitty", "fox", "bunny", "panda", "dino"};
+constexpr int kHatMotifCount = sizeof kHatMotifs / sizeof kHatMotifs[0];
+
+int hat_motif_of(std::string_view word) {
+  for (int m = 0; m < kHatMotifCount; ++m)
+    if (word == kHatMotifs[m]) return m;
+  return -1;
+}
+
+// The box round the painted part of a hat's front, in its 80 by 70 box.
+struct HatBox {
+  double l = 20, t = 30, r = 60, b = 60;
+};
+
+HatBox hat_front_box(int id, int kind, const Rgb* named) {
+  HatBox box;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kHatW, kHatH);
+  cairo_t* t = cairo_create(s);
+  paint_hat_shape(t, id, true, 0, kind, named);
+  cairo_destroy(t);
+  cairo_surface_flush(s);
+  const unsigned char* px = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  int l = kHatW, top = kHatH, r = -1, b = -1;
+  for (int y = 0; y < kHatH; ++y)
+    for (int x = 0; x < kHatW; ++x)
+      if (px[y * stride + x * 4 + 3] > 100) l = std::min(l, x), r = std::max(r, x), top = std::min(top, y), b = std::max(b, y);
+  if (r >= l) box = {double(l), double(top), double(r + 1), double(b + 1)};
+  cairo_surface_destroy(s);
+  return box;
+}
+
+// Whether two colours are near enough that one would not show on the other.
+bool alike(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.45; }
+
+// The emblem's own colour, or white where the hat is of much that colour already.
+Rgb emblem_colour(Rgb own, Rgb hat) { return alike(own, hat) ? pal::white : own; }
+
+void paint_hat_motif(cairo_t* cr, int motif, const HatBox& box, Rgb hat) {
+  const std::string_view m = kHatMotifs[motif];
+  const double cx = (box.l + box.r) / 2, w = box.r - box.l, h = box.b - box.t;
+  const double cy = box.t + h * 0.55;
+  const double r = std::clamp(std::min(w, h) * 0.24, 5.0, 9.0);
+  const Rgb ink = hex(0x2E2A33);
+  cairo_save(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  if (m == "heart") {
+    heart(cr, cx, cy, r * 2.2);
+    fill_outline(cr, emblem_colour(pal::red, hat), pal::brown, 1.5);
+  } else if (m == "star") {
+    star(cr, cx, cy, r * 1.15, r * 0.5);
+    fill_outline(cr, emblem_colour(pal::gold, hat), pal::brown, 1.5);
+  } else if (m == "moon") {
+    cairo_arc(cr, cx, cy, r, 0.35 * kPi, 1.65 * kPi);
+    cairo_arc_negative(cr, cx + r * 0.55, cy - r * 0.1, r * 0.8, 1.45 * kPi, 0.55 * kPi);
+    cairo_close_path(cr);
+    fill_outline(cr, emblem_colour(hex(0xF5D84A), hat), pal::brown, 1.5);
+  } else if (m == "snowflake") {
+    const Rgb ice = alike(pal::white, hat) ? hex(0x9AD4F0) : pal::white;
+    for (int k = 0; k < 3; ++k) {
+      const double a = k * kPi / 3;
+      for (auto [wd, col] : {std::pair{4.0, pal::brown}, {2.0, ice}}) {
+        cairo_set_line_width(cr, wd);
+        set(cr, col);
+        cairo_move_to(cr, cx - r * std::cos(a), cy - r * std::sin(a));
+        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        cairo_stroke(cr);
+      }
+    }
+  } else if (m == "skull") {
+    ellipse(cr, cx, cy - r * 0.15, r * 0.95, r * 0.85);
+    fill_outline(cr, pal::white, pal::brown, 1.5);
+    rounded_rect(cr, cx - r * 0.5, cy + r * 0.35, r, r * 0.55, 1.5);
+    fill_outline(cr, pal::white, pal::brown, 1.5);
+    for (double side : {-1.0, 1.0}) {
+      ellipse(cr, cx + side * r * 0.4, cy - r * 0.15, r * 0.26, r * 0.3);
+      set(cr, ink);
+      cairo_fill(cr);
+    }
+  } else if (m == "clover") {
+    const Rgb leaf = emblem_colour(hex(0x3E9A48), hat);
+    for (int k = 0; k < 4; ++k) {
+      const double a = k * kPi / 2 + kPi / 4;
+      ellipse(cr, cx + r * 0.5 * std::cos(a), cy + r * 0.5 * std::sin(a), r * 0.5, r * 0.5);
+      fill_outline(cr, leaf, pal::brown, 1.2);
+    }
+  } else if (m == "flower") {
+    const Rgb petal = alike(pal::white, hat) ? hex(0xF7B6CF) : pal::white;
+    for (int k = 0; k < 5; ++k) {
+      const double a = k * 2 * kPi / 5 - kPi / 2;
+      ellipse(cr, cx + r * 0.55 * std::cos(a), cy + r * 0.55 * std::sin(a), r * 0.45, r * 0.45);
+      fill_outline(cr, petal, pal::brown, 1.2);
+    }
+    ellipse(cr, cx, cy, r * 0.35, r * 0.35);
+    fill_outline(cr, pal::gold, pal::brown, 1.2);
+  } else if (m == "cloud") {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx - r * 0.5, cy + r * 0.1, r * 0.45, 0, 2 * kPi);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + r * 0.05, cy - r * 0.2, r * 0.6, 0, 2 * kPi);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + r * 0.6, cy + r * 0.15, r * 0.42, 0, 2 * kPi);
+    cairo_set_line_width(cr, 3);
+    set(cr, pal::brown);
+    cairo_stroke_preserve(cr);
+    set(cr, alike(pal::white, hat) ? hex(0xBFE3F5) : pal::white);
+    cairo_fill(cr);
+  } else if (m == "holly") {
+    for (double side : {-1.0, 1.0}) {
+      ellipse(cr, cx + side * r * 0.6, cy - r * 0.1, r * 0.7, r * 0.35);
+      fill_outline(cr, emblem_colour(hex(0x2F7A3A), hat), pal::brown, 1.2);
+    }
+    for (auto [dx, dy] : {std::pair{-0.25, 0.25}, {0.25, 0.25}, {0.0, -0.1}}) {
+      ellipse(cr, cx + dx * r, cy + dy * r, r * 0.28, r * 0.28);
+      fill_outline(cr, pal::red, pal::brown, 1);
+    }
+  } else if (m == "coin") {
+    ellipse(cr, cx, cy, r, r);
+    fill_outline(cr, emblem_colour(pal::gold, hat), pal::brown, 1.5);
+    ellipse(cr, cx, cy, r * 0.6, r * 0.6);
+    cairo_set_line_width(cr, 1.2);
+    set(cr, darker(pal::gold, 0.3));
+    cairo_stroke(cr);
+  } else if (m == "kitty" || m == "fox") {  // two pointed ears on the top
+    const Rgb inner = m == "fox" ? pal::white : hex(0xF7B6CF);
+    for (double side : {-1.0, 1.0}) {
+      const double ex = cx + side * w * 0.24;
+      cairo_move_to(cr, ex - 8, box.t + 8);
+      cairo_line_to(cr, ex + side * 2, box.t - 11);
+      cairo_line_to(cr, ex + 8, box.t + 8);
+      cairo_close_path(cr);
+      fill_outline(cr, hat, pal::brown, 2);
+      cairo_move_to(cr, ex - 4, box.t + 5);
+      cairo_line_to(cr, ex + side * 1.5, box.t - 5);
+      cairo_line_to(cr, ex + 4, box.t + 5);
+      cairo_close_path(cr);
+      set(cr, inner);
+      cairo_fill(cr);
+    }
+  } else if (m == "bunny") {  // two long ears standing up
+    for (double side : {-1.0, 1.0}) {
+      const double ex = cx + side * w * 0.16;
+      ellipse(cr, ex + side * 2, box.t - 10, 6, 17);
+      fill_outline(cr, hat, pal::brown, 2);
+      ellipse(cr, ex + side * 2, box.t - 9, 2.8, 12);
+      set(cr, hex(0xF7B6CF));
+      cairo_fill(cr);
+    }
+  } else if (m == "panda") {  // round black ears
+    for (double side : {-1.0, 1.0}) {
+      ellipse(cr, cx + side * w * 0.3, box.t + 2, 7, 7);
+      fill_outline(cr, ink, pal::brown, 2);
+    }
+  } else if (m == "dino") {  // a row of spikes along the top
+    for (int k = -1; k <= 1; ++k) {
+      const double sx = cx + k * w * 0.2, base = box.t + 4 + std::abs(k) * 3;
+      cairo_move_to(cr, sx - 6, base + 2);
+      cairo_line_to(cr, sx, base - 10);
+      cairo_line_to(cr, sx + 6, base + 2);
+      cairo_close_path(cr);
+      fill_outline(cr, alike(hex(0x6FBF5A), hat) ? hex(0xF2C230) : hex(0x6FBF5A), pal::brown, 1.5);
+    }
+  }
+  cairo_restore(cr);
+}
+
+// A hat: its shape, and on its front the picture its name adds (`motif`, -1 for none).
+void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1, const Rgb* named = nullptr, int motif = -1) {
+  if (kind < 0) kind = id % kHatKinds;
+  // The animals' ears and spikes come from the motifs listed after the emblems.
+  const bool ears = motif >= hat_motif_of("kitty");
+  if (!front || motif < 0) {
+    paint_hat_shape(cr, id, front, frame, kind, named);
+    return;
+  }
+  const HatBox box = hat_front_box(id, kind, named);
+  const Rgb c = named ? *named : item_colour(id + 2);
+  cairo_save(cr);
+  const double tilt = frame == 1 ? 0.12 : frame == 2 ? -0.18 : 0;
+  cairo_translate(cr, 40, 60);
+  cairo_rotate(cr, tilt);
+  cairo_translate(cr, -40, -60);
+  // Ears stand behind the hat's top edge, emblems lie on its front.
+  if (ears) paint_hat_motif(cr, motif, box, c);
+  cairo_restore(cr);
+  paint_hat_shape(cr, id, front, frame, kind, named);
+  if (ears) return;
+  cairo_save(cr);
+  cairo_translate(cr, 40, 60);
+  cairo_rotate(cr, tilt);
+  cairo_translate(cr, -40, -60);
+  paint_hat_motif(cr, motif, box, c);
+  cairo_restore(cr);
+}
+
+// A filled, outlined disc for the hat pictures.
+void disc_hat(cairo_t* cr, double x, double y, double r, Rgb fill) {
+  ellipse(cr, x, y, r, r);
+  fill_outline(cr, fill, pal::brown, 2);
+}
+
+// A brim in front of the head, from (x0, y) to (x1, y), gently curved.
+void hat_brim(cairo_t* cr, double x0, double x1, double y, Rgb fill) {
+  cairo_move_to(cr, x0, y);
+  cairo_curve_to(cr, x0 + 17, y + 6, x1 - 17, y + 6, x1, y);
+  cairo_curve_to(cr, x1 - 17, y - 4, x0 + 17, y - 4, x0, y);
+  fill_outline(cr, fill, pal::brown, 2.5);
+}
+
+// The hats shaped as the thing their name names (a pumpkin, a frog, a cupcake) or
+// dressed for their season; false for any other family.
+bool paint_theme_hat(cairo_t* cr, std::string_view family, Rgb c, bool front, bool named) {
+  const Rgb ink = hex(0x2E2A33);
+  if (family == "pumpkin") {  // a ribbed pumpkin with its stalk and a leaf
+    if (!front) return true;
+    ellipse(cr, 40, 44, 28, 18);
+    fill_outline(cr, c, pal::brown, 2.5);
+    cairo_set_line_width(cr, 2);
+    set(cr, darker(c, 0.3));
+    for (double rx : {9.0, 19.0}) {
+      ellipse(cr, 40, 44, rx, 17);
+      cairo_stroke(cr);
+    }
+    rounded_rect(cr, 37, 18, 6, 10, 2);
+    fill_outline(cr, hex(0x4E7A2E), pal::brown, 1.5);
+    ellipse(cr, 50, 24, 8, 4);
+    fill_outline(cr, pal::leaf, pal::brown, 1.5);
+  } else if (family == "hearthat") {  // a plump heart sitting on the head
+    if (!front) return true;
+    const Rgb hat = named ? c : pal::red;
+    heart(cr, 40, 42, 44);
+    fill_outline(cr, hat, pal::brown, 2.5);
+    heart(cr, 33, 34, 12);
+    set(cr, pal::white, 0.5);
+    cairo_fill(cr);
+  } else if (family == "leprechaun") {  // a green top hat with a buckled band and a clover
+    if (!front) {
+      ellipse(cr, 40, 58, 30, 6);
+      fill_outline(cr, darker(c, 0.4), pal::brown, 2);
+      return true;
+    }
+    cairo_move_to(cr, 22, 56);
+    cairo_line_to(cr, 26, 16);
+    cairo_line_to(cr, 54, 16);
+    cairo_line_to(cr, 58, 56);
+    cairo_close_path(cr);
+    fill_outline(cr, c, pal::brown, 2.5);
+    rounded_rect(cr, 24, 42, 32, 8, 1);
+    set(cr, ink);
+    cairo_fill(cr);
+    rounded_rect(cr, 35, 41, 10, 10, 1.5);
+    fill_outline(cr, pal::gold, pal::brown, 1.5);
+    for (int i = 0; i < 4; ++i) {
+      const double a = i * kPi / 2 + kPi / 4;
+      ellipse(cr, 48 + 3.5 * std::cos(a), 28 + 3.5 * std::sin(a), 3.2, 3.2);
+      set(cr, lighter(c, 0.45));
+      cairo_fill(cr);
+    }
+    hat_brim(cr, 10, 70, 57, darker(c, 0.1));
+  } else if (family == "frog") {  // a green dome with two bulging eyes and a smile
+    if (!front) return true;
+    cairo_arc(cr, 40, 58, 24, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    fill_outline(cr, c, pal::brown, 2.5);
+    for (double side : {-1.0, 1.0}) {
+      disc_hat(cr, 40 + side * 13, 34, 9, c);
+      disc_hat(cr, 40 + side * 13, 34, 5.5, pal::white);
+      ellipse(cr, 40 + side * 13, 35, 2.6, 2.6);
+      set(cr, ink);
+      cairo_fill(cr);
+    }
+    cairo_set_line_width(cr, 2);
+    set(cr, darker(c, 0.45));
+    cairo_arc(cr, 40, 44, 10, 0.2 * kPi, 0.8 * kPi);
+    cairo_stroke(cr);
+  } else if (family == "ladybird") {  // a red shell with black spots down its parting
+    if (!front) return true;
+    cairo_arc(cr, 40, 58, 24, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    fill_outline(cr, c, pal::brown, 2.5);
+    cairo_set_line_width(cr, 2.5);
+    set(cr, ink);
+    cairo_move_to(cr, 40, 34);
+    cairo_line_to(cr, 40, 58);
+    cairo_stroke(cr);
+    const double spots[][2] = {{28, 46}, {52, 46}, {32, 54}, {48, 54}, {33, 39}, {47, 39}};
+    for (const auto& p : spots) {
+      ellipse(cr, p[0], p[1], 3.4, 3.4);
+      set(cr, ink);
+      cairo_fill(cr);
+    }
+    cairo_arc(cr, 40, 36, 8, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    fill_outline(cr, ink, pal::brown, 1.5);
+  } else if (family == "cupcake") {  // a pleated case, a swirl of frosting and a cherry
+    if (!front) return true;
+    const Rgb frosting = named ? c : pal::pink, wrap = named ? darker(c, 0.2) : hex(0xF6E3B4);
+    cairo_move_to(cr, 20, 42);
+    cairo_line_to(cr, 60, 42);
+    cairo_line_to(cr, 54, 60);
+    cairo_line_to(cr, 26, 60);
+    cairo_close_path(cr);
+    fill_outline(cr, wrap, pal::brown, 2.5);
+    cairo_set_line_width(cr, 1.5);
+    set(cr, darker(wrap, 0.25));
+    for (int i = 1; i < 5; ++i) {
+      cairo_move_to(cr, 20 + i * 8, 43);
+      cairo_line_to(cr, 26 + i * 5.6, 59);
+    }
+    cairo_stroke(cr);
+    for (auto [x, y, r] : {std::tuple{40.0, 38.0, 20.0}, {40.0, 28.0, 13.0}, {40.0, 20.0, 7.0}}) {
+      ellipse(cr, x, y, r, r * 0.55);
+      fill_outline(cr, frosting, pal::brown, 2);
+    }
+    ellipse(cr, 40, 12, 4.5, 4.5);
+    fill_outline(cr, pal::red, pal::brown, 1.5);
+  } else if (family == "cowboy") {  // a dented crown and a brim curled up at both sides
+    const Rgb hat = named ? c : hex(0xB07A45);
+    if (!front) {
+      ellipse(cr, 40, 54, 34, 7);
+      fill_outline(cr, darker(hat, 0.3), pal::brown, 2);
+      return true;
+    }
+    cairo_move_to(cr, 24, 54);
+    cairo_curve_to(cr, 22, 36, 26, 24, 32, 24);
+    cairo_curve_to(cr, 36, 24, 38, 30, 40, 30);
+    cairo_curve_to(cr, 42, 30, 44, 24, 48, 24);
+    cairo_curve_to(cr, 54, 24, 58, 36, 56, 54);
+    cairo_close_path(cr);
+    fill_outline(cr, hat, pal::brown, 2.5);
+    rounded_rect(cr, 24, 46, 32, 6, 1);
+    set(cr, darker(hat, 0.45));
+    cairo_fill(cr);
+    cairo_move_to(cr, 2, 40);
+    cairo_curve_to(cr, 8, 60, 72, 60, 78, 40);
+    cairo_curve_to(cr, 70, 52, 10, 52, 2, 40);
+    fill_outline(cr, lighter(hat, 0.1), pal::brown, 2.5);
+  } else if (family == "pineapple") {  // a criss-crossed fruit with its spiky leaves
+    if (!front) return true;
+    const Rgb fruit = named ? c : hex(0xF2C230);
+    for (int i = -2; i <= 2; ++i) {
+      cairo_move_to(cr, 40 + i * 5, 30);
+      cairo_line_to(cr, 40 + i * 9, 6 + std::abs(i) * 5);
+      cairo_line_to(cr, 42 + i * 5, 30);
+      cairo_close_path(cr);
+      fill_outline(cr, hex(0x4E9A3A), pal::brown, 1.5);
+    }
+    ellipse(cr, 40, 46, 20, 16);
+    fill_outline(cr, fruit, pal::brown, 2.5);
+    cairo_save(cr);
+    ellipse(cr, 40, 46, 19, 15);
+    cairo_clip(cr);
+    cairo_set_line_width(cr, 1.5);
+    set(cr, darker(fruit, 0.35));
+    for (int i = -4; i <= 4; ++i) {
+      cairo_move_to(cr, 40 + i * 8 - 20, 26);
+      cairo_line_to(cr, 40 + i * 8 + 20, 66);
+      cairo_move_to(cr, 40 + i * 8 + 20, 26);
+      cairo_line_to(cr, 40 + i * 8 - 20, 66);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  } else if (family == "teacup") {  // a tea cup on its saucer, worn upright
+    if (!front) return true;
+    ellipse(cr, 40, 58, 30, 5);
+    fill_outline(cr, named ? lighter(c, 0.5) : pal::white, pal::brown, 2);
+    cairo_set_line_width(cr, 6);
+    set(cr, pal::brown);
+    cairo_arc(cr, 58, 42, 7, -kPi / 2, kPi / 2);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 3);
+    set(cr, c);
+    cairo_arc(cr, 58, 42, 7, -kPi / 2, kPi / 2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 20, 30);
+    cairo_curve_to(cr, 20, 48, 28, 56, 40, 56);
+    cairo_curve_to(cr, 52, 56, 60, 48, 60, 30);
+    cairo_close_path(cr);
+    fill_outline(cr, c, pal::brown, 2.5);
+    ellipse(cr, 40, 30, 20, 4);
+    fill_outline(cr, hex(0xB06A36), pal::brown, 2);
+  } else if (family == "icecream") {  // scoops in a waffle cone, worn point up
+    if (!front) return true;
+    cairo_move_to(cr, 26, 60);
+    cairo_line_to(cr, 40, 30);
+    cairo_line_to(cr, 54, 60);
+    cairo_close_path(cr);
+    fill_outline(cr, hex(0xE0A55A), pal::brown, 2.5);
+    const Rgb scoops[] = {named ? c : pal::pink, named ? lighter(c, 0.3) : hex(0xF8F1DA)};
+    disc_hat(cr, 40, 34, 14, scoops[0]);
+    disc_hat(cr, 40, 18, 11, scoops[1]);
+    ellipse(cr, 40, 6, 4, 4);
+    fill_outline(cr, pal::red, pal::brown, 1.5);
+  } else if (family == "carrot") {  // a carrot laid across the head, its greens at the thick end
+    if (!front) return true;
+    const Rgb root = named ? c : hex(0xF08A2C);
+    for (int i = -1; i <= 1; ++i) {
+      cairo_move_to(cr, 62, 42);
+      cairo_curve_to(cr, 66, 32 + i * 6, 72, 24 + i * 8, 76, 20 + i * 10);
+      cairo_set_line_width(cr, 4);
+      set(cr, hex(0x4E9A3A));
+      cairo_stroke(cr);
+    }
+    cairo_move_to(cr, 6, 52);
+    cairo_curve_to(cr, 30, 40, 50, 32, 64, 38);
+    cairo_curve_to(cr, 70, 44, 66, 54, 56, 56);
+    cairo_curve_to(cr, 40, 58, 24, 56, 6, 52);
+    cairo_close_path(cr);
+    fill_outline(cr, root, pal::brown, 2.5);
+    cairo_set_line_width(cr, 1.5);
+    set(cr, darker(root, 0.3));
+    for (double x : {24.0, 38.0, 50.0}) {
+      cairo_move_to(cr, x, 47 - (x - 24) * 0.2);
+      cairo_line_to(cr, x + 4, 50 - (x - 24) * 0.2);
+    }
+    cairo_stroke(cr);
+  } else if (family == "sailor") {  // a white sailor's cap with a turned-up brim and a ribbon
+    if (!front) return true;
+    const Rgb cap = named ? c : pal::white;
+    cairo_move_to(cr, 24, 56);
+    cairo_curve_to(cr, 24, 30, 56, 30, 56, 56);
+    cairo_close_path(cr);
+    fill_outline(cr, cap, pal::brown, 2.5);
+    rounded_rect(cr, 14, 44, 52, 14, 6);
+    fill_outline(cr, lighter(cap, 0.1), pal::brown, 2.5);
+    rounded_rect(cr, 22, 48, 36, 5, 2);
+    set(cr, hex(0x2F5E9E));
+    cairo_fill(cr);
+  } else if (family == "fruit") {  // a brimmed hat heaped with an apple, grapes and a banana
+    const Rgb hat = named ? c : hex(0xE8C77A);
+    if (!front) {
+      ellipse(cr, 40, 56, 34, 7);
+      fill_outline(cr, darker(hat, 0.3), pal::brown, 2);
+      return true;
+    }
+    cairo_arc(cr, 40, 56, 16, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    fill_outline(cr, hat, pal::brown, 2.5);
+    for (auto [x, y] : {std::pair{46.0, 30.0}, {52.0, 34.0}, {46.0, 38.0}, {52.0, 26.0}, {58.0, 30.0}})
+      disc_hat(cr, x, y, 4.5, hex(0x8A4FB8));
+    disc_hat(cr, 30, 34, 9, pal::red);
+    cairo_move_to(cr, 24, 24);
+    cairo_curve_to(cr, 30, 12, 48, 12, 56, 18);
+    cairo_curve_to(cr, 46, 18, 32, 20, 24, 24);
+    fill_outline(cr, hex(0xF5D84A), pal::brown, 1.5);
+    hat_brim(cr, 4, 76, 57, lighter(hat, 0.1));
+  } else if (family == "santa") {  // a floppy red hat with a white fur trim and pompom
+    if (!front) return true;
+    const Rgb hat = named ? c : hex(0xD83A3A);
+    cairo_move_to(cr, 18, 54);
+    cairo_curve_to(cr, 22, 20, 48, 10, 66, 22);
+    cairo_curve_to(cr, 70, 30, 66, 38, 62, 42);
+    cairo_curve_to(cr, 60, 30, 54, 26, 50, 28);
+    cairo_curve_to(cr, 58, 36, 62, 46, 62, 54);
+    cairo_close_path(cr);
+    fill_outline(cr, hat, pal::brown, 2.5);
+    disc_hat(cr, 62, 44, 7, pal::white);
+    rounded_rect(cr, 14, 50, 52, 12, 6);
+    fill_outline(cr, pal::white, pal::brown, 2.5);
+  } else if (family == "witch") {  // a tall crooked point over a wide brim, with a buckled band
+    const Rgb hat = named ? c : hex(0x3B2E4A);
+    if (!front) {
+      ellipse(cr, 40, 56, 36, 7);
+      fill_outline(cr, darker(hat, 0.3), pal::brown, 2);
+      return true;
+    }
+    cairo_move_to(cr, 22, 56);
+    cairo_curve_to(cr, 30, 40, 36, 24, 44, 4);
+    cairo_curve_to(cr, 48, 14, 52, 12, 56, 14);
+    cairo_curve_to(cr, 50, 24, 54, 40, 58, 56);
+    cairo_close_path(cr);
+    fill_outline(cr, hat, pal::brown, 2.5);
+    rounded_rect(cr, 24, 46, 33, 6, 1);
+    set(cr, hex(0x8A4FB8));
+    cairo_fill(cr);
+    rounded_rect(cr, 36, 45, 8, 8, 1.5);
+    fill_outline(cr, pal::gold, pal::brown, 1.5);
+    hat_brim(cr, 2, 78, 57, lighter(hat, 0.1));
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // The hats beyond the first eight kinds, in the 80 by 70 box with the brim's centre at (40, 60).
 void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
   const std::string_view family = kind >= 0 && kind < kHatFamilyCount ? kHatFamilies[kind] : "";
+  if (paint_theme_hat(cr, family, c, front, named)) return;
   if (family == "brim") {  // a brimmed hat: the far brim behind, crown and near brim in front
     if (!front) {
       ellipse(cr, 40, 56, 36, 7);
@@ -1273,13 +1764,20 @@ bool parse_toy(std::string_view n, int hi, int& layer, int& id, std::string& fam
 }
 
 // Reads a hat sprite name, old (by id, kind -1) or by family.
-bool parse_hat(std::string_view n, int hi, int& layer, int& id, int& kind, Rgb& colour, bool& named) {
+bool parse_hat(std::string_view n, int hi, int& layer, int& id, int& kind, Rgb& colour, bool& named, int& motif) {
   const std::string_view prefixes[] = {"spr_hat_back_", "spr_hat_front_", "spr_hat_ui_"};
   named = false;
+  motif = -1;
   for (layer = 0; layer < 3; ++layer) {
     std::string words;
     if (parse_named(n, prefixes[layer], hi, words, id)) {
       named = take_colour(words, colour);
+      // FAMILY, or FAMILY "_" MOTIF for a hat its name adds a picture to.
+      const size_t cut = words.rfind('_');
+      if (hat_kind_of(words) < 0 && cut != std::string::npos) {
+        if ((motif = hat_motif_of(std::string_view(words).substr(cut + 1))) < 0) return false;
+        words.resize(cut);
+      }
       return (kind = hat_kind_of(words)) >= 0;
     }
     if (parse_id(n, prefixes[layer], "", 1, hi, id)) {
@@ -1514,7 +2012,7 @@ void register_items() {
                                  if (family.empty())
                                    paint_toy(c, id, front, f);
                                  else
-                                   paint_toy_picture(c, family, seat, named ? colour : item_colour(id), front, f);
+                                   paint_toy_picture(c, family, seat, named ? colour : item_colour(id), named, front, f);
                                };
                                if (layer < 2) {
                                  paint(cr, layer == 1, frame);
@@ -1529,10 +2027,10 @@ void register_items() {
   // icon), each followed by FAMILY "_" ID, or by the ID alone for a kind chosen from the id.
   eng::sprites().add_family({"hats",
                              [](const std::string& n, eng::SpriteInfo& out) {
-                               int layer, id, kind;
+                               int layer, id, kind, motif;
                                Rgb colour;
                                bool named;
-                               if (!parse_hat(n, kHatLast, layer, id, kind, colour, named)) return false;
+                               if (!parse_hat(n, kHatLast, layer, id, kind, colour, named, motif)) return false;
                                if (layer == 2)
                                  out = {kIconSize, kIconSize, kIconSize / 2.0, kIconSize / 2.0, 1, 0};
                                else
@@ -1540,18 +2038,18 @@ void register_items() {
                                return true;
                              },
                              [](cairo_t* cr, const std::string& n, int frame, const eng::SpriteInfo&) {
-                               int layer, id, kind;
+                               int layer, id, kind, motif;
                                Rgb colour;
                                bool named;
-                               if (!parse_hat(n, kHatLast, layer, id, kind, colour, named)) return;
+                               if (!parse_hat(n, kHatLast, layer, id, kind, colour, named, motif)) return;
                                const Rgb* given = named ? &colour : nullptr;
                                if (layer < 2) {
-                                 paint_hat(cr, id, layer == 1, frame, kind, given);
+                                 paint_hat(cr, id, layer == 1, frame, kind, given, motif);
                                  return;
                                }
-                               paint_icon(cr, kIconSize, kHatW, kHatH, [id, kind, given](cairo_t* c) {
-                                 paint_hat(c, id, false, 0, kind, given);
-                                 paint_hat(c, id, true, 0, kind, given);
+                               paint_icon(cr, kIconSize, kHatW, kHatH, [id, kind, given, motif](cairo_t* c) {
+                                 paint_hat(c, id, false, 0, kind, given, motif);
+                                 paint_hat(c, id, true, 0, kind, given, motif);
                                });
                              }});
   // "spr_treat_" FAMILY ["_" COLOUR] "_" ID, or "spr_treat_" ID for a look chosen from the id.

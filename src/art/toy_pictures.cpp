@@ -44,11 +44,13 @@ void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double
 }
 
 // Each painter: the back layer (behind the bird) or the front layer (only
-// below the seat line), with the seat point `s` and the toy's colour.
-using Painter = void (*)(cairo_t*, Seat s, Rgb c, bool front);
+// below the seat line), with the seat point `s` and the toy's colour;
+// `named` when the toy's name gives that colour (its finish), which then
+// colours the whole toy, its frame and stand too.
+using Painter = void (*)(cairo_t*, Seat s, Rgb c, bool front, bool named);
 
 // A plank on a post.
-void perch(cairo_t* cr, Seat s, Rgb c, bool front) {
+void perch(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     disc(cr, s.x, kGround - 4, 26, 5, darker(pal::wood, 0.2), 2.5);
     return;
@@ -59,19 +61,20 @@ void perch(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A seat plank hanging on two ropes from a frame.
-void swing(cairo_t* cr, Seat s, Rgb c, bool front) {
+void swing(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     rect(cr, s.x - 44, s.y, 88, 11, c, 5);
     return;
   }
   shadow(cr, s.x, 50);
   for (double side : {-1.0, 1.0}) line(cr, s.x + side * 38, 10, s.x + side * 38, s.y + 2, pal::brown, 3);
-  for (double side : {-1.0, 1.0}) line(cr, s.x + side * 62, 8, s.x + side * 70, kGround - 2, pal::wood, 7);
-  rect(cr, s.x - 70, 2, 140, 10, pal::wood, 5);
+  const Rgb frame = named ? darker(c, 0.1) : pal::wood;
+  for (double side : {-1.0, 1.0}) line(cr, s.x + side * 62, 8, s.x + side * 70, kGround - 2, frame, 7);
+  rect(cr, s.x - 70, 2, 140, 10, frame, 5);
 }
 
 // A basin of water on a pedestal; the bird stands on the rim.
-void bath(cairo_t* cr, Seat s, Rgb c, bool front) {
+void bath(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     cairo_move_to(cr, s.x - 60, s.y);
     cairo_curve_to(cr, s.x - 48, s.y + 26, s.x + 48, s.y + 26, s.x + 60, s.y);
@@ -82,23 +85,24 @@ void bath(cairo_t* cr, Seat s, Rgb c, bool front) {
     return;
   }
   shadow(cr, s.x, 34);
-  rect(cr, s.x - 12, s.y + 10, 24, kGround - s.y - 10, hex(0xC9C2B8), 6);
-  disc(cr, s.x, s.y, 60, 12, hex(0xDAD3C8));
+  rect(cr, s.x - 12, s.y + 10, 24, kGround - s.y - 10, named ? darker(c, 0.1) : hex(0xC9C2B8), 6);
+  disc(cr, s.x, s.y, 60, 12, named ? lighter(c, 0.15) : hex(0xDAD3C8));
   ellipse(cr, s.x, s.y - 1, 50, 7);
-  set(cr, pal::sky);
+  // A named basin's water mirrors its stone.
+  set(cr, named ? mix(pal::sky, c, 0.7) : pal::sky);
   cairo_fill(cr);
 }
 
 // A terracotta pot with a flower growing up beside the bird; the bird sits on the rim.
-void pot(cairo_t* cr, Seat s, Rgb c, bool front) {
+void pot(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     cairo_move_to(cr, s.x - 34, s.y + 8);
     cairo_line_to(cr, s.x + 34, s.y + 8);
     cairo_line_to(cr, s.x + 26, kGround);
     cairo_line_to(cr, s.x - 26, kGround);
     cairo_close_path(cr);
-    fill_outline(cr, hex(0xD9834F), pal::brown, 3);
-    rect(cr, s.x - 40, s.y, 80, 12, hex(0xE89A63), 4);
+    fill_outline(cr, named ? c : hex(0xD9834F), pal::brown, 3);
+    rect(cr, s.x - 40, s.y, 80, 12, named ? lighter(c, 0.15) : hex(0xE89A63), 4);
     return;
   }
   const double fx = s.x + 30, top = std::max(16.0, s.y - 86);
@@ -113,7 +117,7 @@ void pot(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A round-topped tree; the bird sits on a branch in front of the trunk.
-void tree(cairo_t* cr, Seat s, Rgb c, bool front) {
+void tree(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) return;
   shadow(cr, s.x, 40);
   rect(cr, s.x - 10, 60, 20, kGround - 60, darker(pal::wood, 0.1), 4);
@@ -124,7 +128,7 @@ void tree(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A little house; the bird stands on the ledge in front of its door.
-void house(cairo_t* cr, Seat s, Rgb c, bool front) {
+void house(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     rect(cr, s.x - 42, s.y, 84, 10, pal::wood, 4);
     return;
@@ -142,7 +146,7 @@ void house(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A box with a lid and a ribbon; the bird sits on the lid.
-void box(cairo_t* cr, Seat s, Rgb c, bool front) {
+void box(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     rect(cr, s.x - 42, s.y + 8, 84, kGround - s.y - 8, c, 4);
     rect(cr, s.x - 46, s.y, 92, 12, lighter(c, 0.2), 4);
@@ -154,7 +158,7 @@ void box(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A chair: its back rises behind the bird, its legs stand in front.
-void seat(cairo_t* cr, Seat s, Rgb c, bool front) {
+void seat(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     for (double side : {-1.0, 1.0}) rect(cr, s.x + side * 36 - 5, s.y + 12, 10, kGround - s.y - 12, pal::wood, 3);
     rect(cr, s.x - 50, s.y, 100, 14, lighter(c, 0.15), 6);
@@ -165,22 +169,64 @@ void seat(cairo_t* cr, Seat s, Rgb c, bool front) {
   for (double side : {-1.0, 1.0}) rect(cr, s.x + side * 56 - 6, s.y - 24, 12, 38, darker(c, 0.2), 5);
 }
 
-// A round thing (ball, globe, apple, egg) under the bird.
-void ball(cairo_t* cr, Seat s, Rgb c, bool front) {
-  if (!front) {
-    shadow(cr, s.x, 34);
+// A round thing (ball, globe, egg) as large as the bird's other toys, lying
+// behind it; the bird sits on the little stand in front.
+void ball(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
+  if (front) {
+    rect(cr, s.x - 30, s.y, 60, kGround - s.y - 1, darker(c, 0.25), 5);
+    rect(cr, s.x - 34, s.y, 68, 8, darker(c, 0.1), 4);
     return;
   }
-  const double r = std::max(12.0, (kGround - s.y) / 2);
-  disc(cr, s.x, s.y + r, r + 6, r, c);
-  cairo_set_line_width(cr, 4);
+  shadow(cr, s.x + 10, 62);
+  const double r = 50, cx = s.x + 22, cy = kGround - r - 2;
+  disc(cr, cx, cy, r, r, c);
+  cairo_set_line_width(cr, 6);
   set(cr, pal::white, 0.8);
-  cairo_arc(cr, s.x, s.y + r, r * 0.7, kPi * 1.1, kPi * 1.6);
+  cairo_arc(cr, cx, cy, r * 0.72, kPi * 1.1, kPi * 1.5);
   cairo_stroke(cr);
 }
 
+// A round pumpkin with its ribs and stalk beside the bird's stand, orange
+// unless its name gives a colour; `carved` shows a grin lit from inside.
+void pumpkin_of(cairo_t* cr, Seat s, Rgb c, bool front, bool named, bool carved) {
+  if (!named) c = hex(0xF08A2C);
+  if (front) {
+    rect(cr, s.x - 30, s.y, 60, kGround - s.y - 1, hex(0x7A5230), 5);
+    return;
+  }
+  shadow(cr, s.x + 10, 62);
+  const double cx = s.x + 22, cy = kGround - 46, rx = 56, ry = 44;
+  rect(cr, cx - 5, cy - ry - 14, 10, 18, hex(0x4E7A2E), 3, 2);
+  disc(cr, cx, cy, rx, ry, c);
+  cairo_set_line_width(cr, 3);
+  set(cr, darker(c, 0.3));
+  for (double k : {0.35, 0.7}) {
+    ellipse(cr, cx, cy, rx * k, ry - 1);
+    cairo_stroke(cr);
+  }
+  if (!carved) return;
+  const Rgb glow = hex(0xFFE27A);
+  for (double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, cx + side * 26, cy - 8);
+    cairo_line_to(cr, cx + side * 14, cy - 24);
+    cairo_line_to(cr, cx + side * 6, cy - 8);
+    cairo_close_path(cr);
+    fill_outline(cr, glow, pal::brown, 2);
+  }
+  cairo_move_to(cr, cx - 32, cy + 6);
+  cairo_line_to(cr, cx - 20, cy + 14);
+  cairo_line_to(cr, cx - 10, cy + 8);
+  cairo_line_to(cr, cx, cy + 16);
+  cairo_line_to(cr, cx + 10, cy + 8);
+  cairo_line_to(cr, cx + 20, cy + 14);
+  cairo_line_to(cr, cx + 32, cy + 6);
+  cairo_curve_to(cr, cx + 24, cy + 30, cx - 24, cy + 30, cx - 32, cy + 6);
+  cairo_close_path(cr);
+  fill_outline(cr, glow, pal::brown, 2);
+}
+
 // A drum (or bell) under the bird, its skin the seat.
-void drum(cairo_t* cr, Seat s, Rgb c, bool front) {
+void drum(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (!front) {
     shadow(cr, s.x, 40);
     line(cr, s.x + 40, s.y - 40, s.x + 22, s.y + 4, pal::wood, 5);
@@ -193,7 +239,7 @@ void drum(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A string instrument standing upright beside the bird, which sits on its case.
-void strings(cairo_t* cr, Seat s, Rgb c, bool front) {
+void strings(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     rect(cr, s.x - 44, s.y, 88, kGround - s.y, darker(c, 0.35), 6);
     return;
@@ -207,7 +253,7 @@ void strings(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A keyboard on legs; the bird perches on its lid.
-void keys(cairo_t* cr, Seat s, Rgb c, bool front) {
+void keys(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     rect(cr, s.x - 56, s.y, 112, 24, c, 4);
     for (int i = 0; i < 7; ++i) rect(cr, s.x - 52 + i * 15, s.y + 10, 13, 12, pal::white, 1, 1.5);
@@ -218,7 +264,7 @@ void keys(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A horn on a box (a gramophone); the bird sits on the box.
-void horn(cairo_t* cr, Seat s, Rgb c, bool front) {
+void horn(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     rect(cr, s.x - 40, s.y, 80, kGround - s.y, darker(pal::wood, 0.1), 5);
     return;
@@ -233,7 +279,7 @@ void horn(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A can, teapot, cup or jar: a round-bellied vessel with a spout or handle, the bird on its lid.
-void vessel(cairo_t* cr, Seat s, Rgb c, bool front) {
+void vessel(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     disc(cr, s.x, (s.y + kGround) / 2 + 2, 38, (kGround - s.y) / 2, c);
     return;
@@ -256,9 +302,9 @@ void vessel(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A figure (statue, gnome, bear, cat) standing beside a plinth the bird sits on.
-void statue(cairo_t* cr, Seat s, Rgb c, bool front) {
+void statue(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
-    rect(cr, s.x - 40, s.y, 80, kGround - s.y, hex(0xD8D2C6), 4);
+    rect(cr, s.x - 40, s.y, 80, kGround - s.y, named ? lighter(c, 0.25) : hex(0xD8D2C6), 4);
     return;
   }
   const double fx = s.x + 44;
@@ -268,39 +314,39 @@ void statue(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A trophy cup on a plinth; the bird sits on the plinth beside it.
-void trophy(cairo_t* cr, Seat s, Rgb c, bool front) {
+void trophy(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
-    rect(cr, s.x - 44, s.y, 88, kGround - s.y, darker(pal::wood, 0.15), 4);
+    rect(cr, s.x - 44, s.y, 88, kGround - s.y, hex(0x4A3426), 4);
     return;
   }
   const double tx = s.x + 40;
-  rect(cr, tx - 6, s.y - 30, 12, 30, pal::gold, 2, 2);
+  const Rgb metal = named ? c : mix(pal::gold, c, 0.2);
+  rect(cr, tx - 6, s.y - 30, 12, 30, metal, 2, 2);
   cairo_move_to(cr, tx - 24, s.y - 78);
   cairo_line_to(cr, tx + 24, s.y - 78);
   cairo_curve_to(cr, tx + 22, s.y - 40, tx + 8, s.y - 32, tx, s.y - 30);
   cairo_curve_to(cr, tx - 8, s.y - 32, tx - 22, s.y - 40, tx - 24, s.y - 78);
   cairo_close_path(cr);
-  fill_outline(cr, mix(pal::gold, c, 0.2), pal::brown, 3);
+  fill_outline(cr, metal, pal::brown, 3);
 }
 
 // A lamp on a post; the bird perches on the arm beneath the light.
-void lamp(cairo_t* cr, Seat s, Rgb c, bool front) {
+void lamp(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) return;
   shadow(cr, s.x, 28);
   const double px = s.x + 36;
-  rect(cr, px - 5, 30, 10, kGround - 32, hex(0x5A5A60), 3);
-  ellipse(cr, px, 28, 22, 22);
-  set(cr, lighter(c, 0.5), 0.7);
-  cairo_fill_preserve(cr);
-  set(cr, pal::brown);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  rect(cr, px - 16, 44, 32, 8, hex(0x5A5A60), 3);
-  rect(cr, s.x - 40, s.y, px - s.x + 46, 9, hex(0x6E6E76), 4);
+  const Rgb iron = named ? darker(c, 0.2) : hex(0x3E3E44);
+  rect(cr, px - 5, 30, 10, kGround - 32, iron, 3);
+  disc(cr, px, 28, 22, 22, lighter(c, 0.25));
+  ellipse(cr, px - 7, 21, 6, 5);
+  set(cr, pal::white, 0.7);
+  cairo_fill(cr);
+  rect(cr, px - 16, 44, 32, 8, iron, 3);
+  rect(cr, s.x - 40, s.y, px - s.x + 46, 9, iron, 4);
 }
 
 // Food heaped on a plate or a stand; the bird pecks at it from the plate.
-void food(cairo_t* cr, Seat s, Rgb c, bool front) {
+void food(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     rect(cr, s.x - 70, s.y, 140, std::max(8.0, kGround - s.y - 2), pal::white, 5);
     return;
@@ -313,7 +359,7 @@ void food(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // Something on wheels; the bird rides on its deck.
-void wheels(cairo_t* cr, Seat s, Rgb c, bool front) {
+void wheels(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     rect(cr, s.x - 56, s.y, 112, 10, c, 5);
     for (double side : {-1.0, 1.0}) {
@@ -329,7 +375,7 @@ void wheels(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A board or hull that glides (surfboard, sled, boat); the bird rides on it.
-void board(cairo_t* cr, Seat s, Rgb c, bool front) {
+void board(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     cairo_move_to(cr, s.x - 66, s.y);
     cairo_line_to(cr, s.x + 66, s.y);
@@ -344,11 +390,11 @@ void board(cairo_t* cr, Seat s, Rgb c, bool front) {
   cairo_line_to(cr, s.x + 30, s.y - 70);
   cairo_line_to(cr, s.x + 70, s.y - 10);
   cairo_close_path(cr);
-  fill_outline(cr, pal::white, pal::brown, 2.5);
+  fill_outline(cr, named ? lighter(c, 0.3) : pal::white, pal::brown, 2.5);
 }
 
 // A balloon (or kite) above a basket the bird rides in.
-void balloon(cairo_t* cr, Seat s, Rgb c, bool front) {
+void balloon(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     rect(cr, s.x - 30, s.y, 60, std::max(14.0, kGround - s.y - 14), darker(pal::wood, 0.05), 5);
     return;
@@ -359,7 +405,7 @@ void balloon(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A rocket standing on its fins; the bird sits on the launch step.
-void rocket(cairo_t* cr, Seat s, Rgb c, bool front) {
+void rocket(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     rect(cr, s.x - 40, s.y, 80, 10, hex(0x8E8E96), 4);
     return;
@@ -371,7 +417,7 @@ void rocket(cairo_t* cr, Seat s, Rgb c, bool front) {
   cairo_line_to(cr, rx - 18, kGround - 16);
   cairo_curve_to(cr, rx - 22, 90, rx - 26, 30, rx, 4);
   cairo_close_path(cr);
-  fill_outline(cr, pal::white, pal::brown, 3);
+  fill_outline(cr, named ? lighter(c, 0.15) : pal::white, pal::brown, 3);
   disc(cr, rx, 56, 9, 9, pal::sky, 2.5);
   for (double side : {-1.0, 1.0}) {
     cairo_move_to(cr, rx + side * 18, kGround - 46);
@@ -383,7 +429,7 @@ void rocket(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A horse (carousel or rocking); the bird sits in its saddle.
-void horse(cairo_t* cr, Seat s, Rgb c, bool front) {
+void horse(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     rect(cr, s.x - 26, s.y, 52, 10, pal::red, 4);
     for (double side : {-1.0, 1.0}) rect(cr, s.x + side * 34 - 5, s.y + 12, 10, kGround - s.y - 24, lighter(c, 0.4), 3);
@@ -400,7 +446,7 @@ void horse(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // An arch or frame standing over the bird (rainbow, heart arch, slide, wheel).
-void arch(cairo_t* cr, Seat s, Rgb c, bool front) {
+void arch(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     rect(cr, s.x - 40, s.y, 80, kGround - s.y, lighter(c, 0.35), 4);
     return;
@@ -416,10 +462,10 @@ void arch(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A campfire: logs in front, flames behind; the bird sits on a log.
-void fire(cairo_t* cr, Seat s, Rgb c, bool front) {
+void fire(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
-    rect(cr, s.x - 50, s.y, 100, 14, darker(pal::wood, 0.1), 7);
-    rect(cr, s.x - 40, s.y + 16, 80, kGround - s.y - 18, pal::wood, 7);
+    rect(cr, s.x - 50, s.y, 100, 14, named ? darker(c, 0.1) : darker(pal::wood, 0.1), 7);
+    rect(cr, s.x - 40, s.y + 16, 80, kGround - s.y - 18, named ? c : pal::wood, 7);
     return;
   }
   const double fx = s.x + 40;
@@ -428,12 +474,12 @@ void fire(cairo_t* cr, Seat s, Rgb c, bool front) {
     cairo_curve_to(cr, fx - r, s.y - r * 1.6, fx, s.y - r * 2.2, fx, s.y - r * 3);
     cairo_curve_to(cr, fx, s.y - r * 2.2, fx + r, s.y - r * 1.6, fx + r, s.y);
     cairo_close_path(cr);
-    fill_outline(cr, mix(col, c, 0.1), pal::brown, 2.5);
+    fill_outline(cr, named ? mix(col, c, 0.85) : mix(col, c, 0.1), pal::brown, 2.5);
   }
 }
 
 // A mossy log lying on the lawn; the bird sits on top.
-void mossy_log(cairo_t* cr, Seat s, Rgb c, bool front) {
+void mossy_log(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (!front) {
     shadow(cr, s.x, 60);
     return;
@@ -444,7 +490,7 @@ void mossy_log(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A parasol on a pole; the bird perches on the table beneath it.
-void umbrella(cairo_t* cr, Seat s, Rgb c, bool front) {
+void umbrella(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     rect(cr, s.x - 44, s.y, 88, 9, pal::white, 4);
     rect(cr, s.x - 5, s.y + 9, 10, kGround - s.y - 10, pal::wood, 3);
@@ -459,7 +505,7 @@ void umbrella(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A shallow dish of seeds on the lawn; the bird stands at its rim and pecks.
-void dish(cairo_t* cr, Seat s, Rgb c, bool front) {
+void dish(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
     cairo_move_to(cr, s.x - 76, s.y - 1);
     cairo_curve_to(cr, s.x - 66, kGround + 2, s.x + 30, kGround + 2, s.x + 40, s.y - 1);
@@ -473,7 +519,7 @@ void dish(cairo_t* cr, Seat s, Rgb c, bool front) {
 }
 
 // A woven basket with a cloth over its food; the bird pecks at it from beside.
-void basket(cairo_t* cr, Seat s, Rgb c, bool front) {
+void basket(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   // The basket stands beside the bird, so nothing of it is in front.
   if (front) return;
   shadow(cr, s.x - 20, 60);
@@ -491,6 +537,392 @@ void basket(cairo_t* cr, Seat s, Rgb c, bool front) {
   rect(cr, bx - 38, top - 6, 76, 12, c, 5);
 }
 
+void pumpkin(cairo_t* cr, Seat s, Rgb c, bool front, bool named) { pumpkin_of(cr, s, c, front, named, false); }
+// A jack-o'-lantern: the pumpkin with its carved grin.
+void jack(cairo_t* cr, Seat s, Rgb c, bool front, bool named) { pumpkin_of(cr, s, c, front, named, true); }
+
+// A tent with its door flaps tied open; the bird stands on the groundsheet before it.
+void tent(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  if (!named) c = hex(0x5FA35A);
+  if (front) {
+    rect(cr, s.x - 50, s.y, 100, 8, darker(c, 0.3), 3);
+    return;
+  }
+  shadow(cr, s.x, 72);
+  cairo_move_to(cr, s.x - 72, s.y + 4);
+  cairo_line_to(cr, s.x, 14);
+  cairo_line_to(cr, s.x + 72, s.y + 4);
+  cairo_close_path(cr);
+  fill_outline(cr, c, pal::brown, 3);
+  // The dark doorway and its two flaps.
+  cairo_move_to(cr, s.x - 26, s.y + 4);
+  cairo_line_to(cr, s.x, 40);
+  cairo_line_to(cr, s.x + 26, s.y + 4);
+  cairo_close_path(cr);
+  fill_outline(cr, darker(c, 0.55), pal::brown, 2.5);
+  for (double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, s.x, 40);
+    cairo_line_to(cr, s.x + side * 26, s.y + 4);
+    cairo_line_to(cr, s.x + side * 40, s.y + 4);
+    cairo_close_path(cr);
+    fill_outline(cr, lighter(c, 0.2), pal::brown, 2.5);
+  }
+  // The pole's tip and the guy ropes.
+  line(cr, s.x, 14, s.x, 4, pal::brown, 3);
+  for (double side : {-1.0, 1.0}) line(cr, s.x + side * 36, 60, s.x + side * 76, kGround - 4, pal::brown, 1.5);
+}
+
+// A festive stocking hung on a little stand, its white cuff at the top; the bird sits on the stand's step.
+void stocking(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  if (!named) c = pal::red;
+  if (front) {
+    rect(cr, s.x - 40, s.y, 80, 10, pal::wood, 4);
+    for (double side : {-1.0, 1.0}) rect(cr, s.x + side * 30 - 4, s.y + 10, 8, kGround - s.y - 10, darker(pal::wood, 0.15), 2);
+    return;
+  }
+  const double sx = s.x + 30;
+  rect(cr, sx - 4, 8, 8, s.y, darker(pal::wood, 0.15), 2);
+  line(cr, sx - 24, 10, sx + 20, 10, darker(pal::wood, 0.15), 6);
+  // The stocking: a leg down from the hook, its foot turned toward the bird.
+  cairo_move_to(cr, sx - 22, 24);
+  cairo_line_to(cr, sx + 14, 24);
+  cairo_line_to(cr, sx + 14, 92);
+  cairo_curve_to(cr, sx + 14, 112, sx - 6, 118, sx - 30, 116);
+  cairo_curve_to(cr, sx - 50, 114, sx - 52, 94, sx - 36, 90);
+  cairo_line_to(cr, sx - 22, 86);
+  cairo_close_path(cr);
+  fill_outline(cr, c, pal::brown, 3);
+  rect(cr, sx - 26, 16, 44, 18, hex(0xFBF8F1), 6);
+  // A stripe and a toe patch.
+  rect(cr, sx - 22, 56, 36, 8, lighter(c, 0.45), 2, 2);
+  ellipse(cr, sx - 38, 104, 9, 9);
+  set(cr, lighter(c, 0.45));
+  cairo_fill(cr);
+}
+
+// A black iron pot on three short legs: heaped with gold coins (a pot of gold)
+// or bubbling green (a cauldron); the bird perches on its rim.
+void cauldron(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  if (!named) c = hex(0x7BC043);
+  const Rgb iron = hex(0x3B3A40);
+  // A bird that pecks stands low beside the pot, so the whole pot stands behind it.
+  const bool beside = s.y > 130;
+  const double px = beside ? s.x - 34 : s.x, rim = beside ? 96 : s.y;
+  auto body = [&] {
+    cairo_move_to(cr, px - 52, rim + 4);
+    cairo_curve_to(cr, px - 56, kGround - 4, px + 56, kGround - 4, px + 52, rim + 4);
+    cairo_close_path(cr);
+    fill_outline(cr, iron, pal::brown, 3);
+    rect(cr, px - 56, rim, 112, 10, lighter(iron, 0.2), 5);
+  };
+  if (front) {
+    if (!beside) body();
+    return;
+  }
+  shadow(cr, px, 60);
+  // What fills it, heaped above the rim.
+  for (int i = 0; i < 9; ++i) {
+    const double x = px - 40 + i * 10, y = rim - 4 - (i % 3) * 6 - (4 - std::abs(i - 4)) * 5;
+    disc(cr, x, y, 11, 8, c, 2);
+  }
+  if (beside) body();
+}
+
+// A giant striped candy cane standing hooked over the bird, which sits on the little stand at its foot.
+void candycane(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb stripe = named ? c : pal::red;
+  if (front) {
+    rect(cr, s.x - 34, s.y, 68, kGround - s.y - 1, hex(0xFBF8F1), 5);
+    rect(cr, s.x - 34, s.y + 10, 68, 8, stripe, 2, 1.5);
+    return;
+  }
+  shadow(cr, s.x + 20, 50);
+  const double px = s.x + 40;
+  // The cane: up the pole and over in a hook toward the bird.
+  auto path = [&] {
+    cairo_move_to(cr, px, kGround - 4);
+    cairo_line_to(cr, px, 44);
+    cairo_arc_negative(cr, px - 24, 44, 24, 0, kPi);
+    cairo_line_to(cr, px - 48, 58);
+  };
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  path();
+  cairo_set_line_width(cr, 22);
+  set(cr, pal::brown);
+  cairo_stroke(cr);
+  path();
+  cairo_set_line_width(cr, 16);
+  set(cr, hex(0xFBF8F1));
+  cairo_stroke(cr);
+  // Slanting stripes down the pole and round the hook.
+  cairo_set_line_width(cr, 6);
+  set(cr, stripe);
+  for (double y = 56; y < kGround - 12; y += 18) {
+    cairo_move_to(cr, px - 7, y + 6);
+    cairo_line_to(cr, px + 7, y - 4);
+  }
+  cairo_stroke(cr);
+  for (int k = 1; k < 5; ++k) {
+    const double a = kPi + k * kPi / 5;
+    cairo_move_to(cr, px - 24 + 17 * std::cos(a), 44 + 17 * std::sin(a));
+    cairo_line_to(cr, px - 24 + 31 * std::cos(a + 0.15), 44 + 31 * std::sin(a + 0.15));
+  }
+  cairo_stroke(cr);
+}
+
+// A stack of three thick books, with two tall ones standing behind; the bird sits on the top of the stack.
+void books(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb covers[] = {named ? c : hex(0x4F7CC4), named ? darker(c, 0.2) : hex(0xD9534F), named ? lighter(c, 0.2) : hex(0x5FA35A)};
+  if (!front) {
+    shadow(cr, s.x, 66);
+    for (int i = 0; i < 2; ++i) {
+      const double x = s.x + 22 + i * 24, top = 40 + i * 12;
+      rect(cr, x, top, 22, kGround - top - 2, covers[(i + 1) % 3], 3);
+      rect(cr, x + 4, top + 14, 14, 6, pal::gold, 1, 1);
+    }
+    return;
+  }
+  const double h = (kGround - s.y) / 3.0;
+  const double shift[] = {-4, 6, -2}, width[] = {104, 96, 110};
+  for (int i = 0; i < 3; ++i) {
+    const double top = s.y + i * h, w = width[i], x = s.x - w / 2 + shift[i];
+    rect(cr, x, top, w, h, covers[i], 3);
+    // The pages' edge and a band on the spine.
+    rect(cr, x + w - 14, top + 4, 10, h - 8, hex(0xFBF8F1), 1, 1.5);
+    rect(cr, x + 12, top + 3, 6, h - 6, pal::gold, 1, 1);
+  }
+}
+
+// A big die (or a puzzle cube) with its pips standing behind the bird, which sits on the little stand before it.
+void dice(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb face = named ? c : pal::white;
+  if (front) {
+    rect(cr, s.x - 30, s.y, 60, kGround - s.y - 1, darker(pal::wood, 0.1), 5);
+    return;
+  }
+  shadow(cr, s.x + 14, 64);
+  const double size = 84, x = s.x - 20, top = kGround - size - 2;
+  // The top and side faces in a slant, then the front face.
+  cairo_move_to(cr, x, top + 12);
+  cairo_line_to(cr, x + 18, top);
+  cairo_line_to(cr, x + size + 18, top);
+  cairo_line_to(cr, x + size, top + 12);
+  cairo_close_path(cr);
+  fill_outline(cr, lighter(face, 0.3), pal::brown, 2.5);
+  cairo_move_to(cr, x + size, top + 12);
+  cairo_line_to(cr, x + size + 18, top);
+  cairo_line_to(cr, x + size + 18, top + size - 12);
+  cairo_line_to(cr, x + size, top + size);
+  cairo_close_path(cr);
+  fill_outline(cr, darker(face, 0.15), pal::brown, 2.5);
+  rect(cr, x, top + 12, size, size - 12, face, 6);
+  const Rgb pip = named ? pal::white : hex(0x3B3142);
+  const double cx = x + size / 2, cy = top + 12 + (size - 12) / 2, d = 22;
+  for (auto [dx, dy] : {std::pair{-1.0, -1.0}, {1.0, 1.0}, {0.0, 0.0}, {1.0, -1.0}, {-1.0, 1.0}})
+    disc(cr, cx + dx * d, cy + dy * d, 6, 6, pip, 1.5);
+}
+
+// A china tea cup on its saucer; the bird perches on the cup's rim.
+void cup(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
+  const Rgb china = hex(0xFBF8F1);
+  if (!front) {
+    shadow(cr, s.x, 58);
+    disc(cr, s.x, s.y + 2, 46, 10, china);
+    ellipse(cr, s.x, s.y + 3, 39, 6);
+    set(cr, hex(0xB06A36));
+    cairo_fill(cr);
+    return;
+  }
+  disc(cr, s.x, kGround - 7, 62, 7, china);
+  ellipse(cr, s.x, kGround - 8, 40, 3);
+  set(cr, c, 0.6);
+  cairo_fill(cr);
+  // The handle on the right, clear of the bird.
+  cairo_set_line_width(cr, 9);
+  set(cr, pal::brown);
+  cairo_arc(cr, s.x + 44, s.y + 18, 11, -kPi / 2, kPi / 2);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 4.5);
+  set(cr, china);
+  cairo_arc(cr, s.x + 44, s.y + 18, 11, -kPi / 2, kPi / 2);
+  cairo_stroke(cr);
+  cairo_move_to(cr, s.x - 46, s.y + 2);
+  cairo_curve_to(cr, s.x - 44, s.y + 26, s.x - 30, kGround - 12, s.x - 18, kGround - 11);
+  cairo_line_to(cr, s.x + 18, kGround - 11);
+  cairo_curve_to(cr, s.x + 30, kGround - 12, s.x + 44, s.y + 26, s.x + 46, s.y + 2);
+  cairo_curve_to(cr, s.x + 30, s.y + 14, s.x - 30, s.y + 14, s.x - 46, s.y + 2);
+  cairo_close_path(cr);
+  fill_outline(cr, china, pal::brown, 3);
+  // A painted band and a little flower on the side.
+  cairo_set_line_width(cr, 4);
+  set(cr, c);
+  cairo_move_to(cr, s.x - 44, s.y + 14);
+  cairo_curve_to(cr, s.x - 28, s.y + 24, s.x + 28, s.y + 24, s.x + 44, s.y + 14);
+  cairo_stroke(cr);
+  for (int i = 0; i < 5; ++i) {
+    const double a = i * 2 * kPi / 5;
+    ellipse(cr, s.x + 5 * std::cos(a), s.y + 28 + 5 * std::sin(a), 3.5, 3.5);
+    set(cr, c);
+    cairo_fill(cr);
+  }
+}
+
+// A round wheel of cheese with a wedge cut out, on a wooden board the bird pecks from.
+void cheese(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
+  if (front) {
+    rect(cr, 6, s.y, s.x + 40 - 6, kGround - s.y - 1, pal::wood, 3, 2.5);
+    return;
+  }
+  shadow(cr, s.x - 30, 64);
+  const double cx = s.x - 40, top = s.y - 46, bottom = s.y - 6, rx = 44, ry = 13;
+  const Rgb rind = darker(c, 0.12), inside = lighter(c, 0.3);
+  // The side of the wheel, then its top face.
+  cairo_move_to(cr, cx - rx, top);
+  cairo_line_to(cr, cx - rx, bottom);
+  cairo_curve_to(cr, cx - rx, bottom + ry * 1.3, cx + rx, bottom + ry * 1.3, cx + rx, bottom);
+  cairo_line_to(cr, cx + rx, top);
+  cairo_close_path(cr);
+  fill_outline(cr, rind, pal::brown, 3);
+  disc(cr, cx, top, rx, ry, c);
+  // The cut: a wedge missing from the front right shows the pale inside and its holes.
+  cairo_move_to(cr, cx, top);
+  cairo_line_to(cr, cx + rx * 0.55, top + ry * 0.84);
+  cairo_line_to(cr, cx + rx * 0.55, bottom + ry * 0.84);
+  cairo_line_to(cr, cx, bottom);
+  cairo_close_path(cr);
+  fill_outline(cr, inside, pal::brown, 2.5);
+  const double holes[][3] = {{-26, 18, 5}, {-8, 26, 4}, {-30, 34, 3.5}, {14, 22, 3}, {20, 36, 3.5}, {-16, 6, 3}};
+  for (const auto& h : holes) {
+    ellipse(cr, cx + h[0], top + h[1], h[2], h[2] * 0.8);
+    set(cr, darker(c, 0.3));
+    cairo_fill(cr);
+  }
+}
+
+// A lucky horseshoe standing ends up in a wooden block; the bird stands in its bend.
+void horseshoe(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
+  if (front) {
+    rect(cr, s.x - 40, s.y + 10, 80, kGround - s.y - 10, pal::wood, 4);
+    return;
+  }
+  shadow(cr, s.x, 44);
+  const double cx = s.x, cy = s.y - 36, R = 58, r = 36, top = 12;
+  cairo_move_to(cr, cx + R, top);
+  cairo_line_to(cr, cx + R, cy);
+  cairo_arc(cr, cx, cy, R, 0, kPi);
+  cairo_line_to(cr, cx - R, top);
+  cairo_line_to(cr, cx - r, top);
+  cairo_line_to(cr, cx - r, cy);
+  cairo_arc_negative(cr, cx, cy, r, kPi, 0);
+  cairo_line_to(cr, cx + r, top);
+  cairo_close_path(cr);
+  fill_outline(cr, c, pal::brown, 3);
+  // The nail holes along the shoe.
+  for (int i = 0; i < 8; ++i) {
+    const double a = kPi * (i + 0.5) / 8;
+    disc(cr, cx + 47 * std::cos(a), cy + 47 * std::sin(a), 2.5, 2.5, darker(c, 0.45), 1);
+  }
+  for (double side : {-1.0, 1.0})
+    for (double y : {28.0, 52.0}) disc(cr, cx + side * 47, y, 2.5, 2.5, darker(c, 0.45), 1);
+  // A shine down the left side.
+  cairo_set_line_width(cr, 3);
+  set(cr, pal::white, 0.6);
+  cairo_move_to(cr, cx - R + 6, top + 8);
+  cairo_line_to(cr, cx - R + 6, cy);
+  cairo_stroke(cr);
+}
+
+// A fir decked for the winter feast: baubles, a star on top and a present the bird sits on.
+void fir(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
+  if (front) {
+    rect(cr, s.x - 30, s.y, 60, kGround - s.y - 1, pal::red, 4);
+    rect(cr, s.x - 5, s.y + 1, 10, kGround - s.y - 3, pal::gold, 2, 2);
+    return;
+  }
+  shadow(cr, s.x, 60);
+  rect(cr, s.x - 9, 128, 18, kGround - 130, darker(pal::wood, 0.2), 3);
+  const Rgb green = mix(hex(0x2F8A4A), c, 0.15);
+  const double tiers[][3] = {{138, 68, 82}, {100, 54, 50}, {66, 40, 20}};  // bottom, half width, top
+  for (const auto& t : tiers) {
+    cairo_move_to(cr, s.x - t[1], t[0]);
+    cairo_line_to(cr, s.x, t[2]);
+    cairo_line_to(cr, s.x + t[1], t[0]);
+    cairo_curve_to(cr, s.x + t[1] * 0.4, t[0] + 6, s.x - t[1] * 0.4, t[0] + 6, s.x - t[1], t[0]);
+    cairo_close_path(cr);
+    fill_outline(cr, green, pal::brown, 3);
+  }
+  const Rgb baubles[] = {pal::red, pal::gold, pal::blue, pal::pink};
+  const double spots[][2] = {{-52, 130}, {44, 126}, {-34, 94}, {30, 92}, {-18, 60}, {16, 58}, {58, 134}, {-4, 76}};
+  int k = 0;
+  for (const auto& p : spots) disc(cr, s.x + p[0], p[1], 5, 5, baubles[k++ % 4], 1.5);
+  star(cr, s.x, 18, 13, 6);
+  fill_outline(cr, pal::gold, pal::brown, 2);
+}
+
+// A snowman in a top hat and scarf beside the snow mound the bird sits on.
+void snowman(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
+  if (front) {
+    cairo_move_to(cr, s.x - 60, kGround);
+    cairo_curve_to(cr, s.x - 52, s.y - 2, s.x + 40, s.y - 2, s.x + 52, kGround);
+    cairo_close_path(cr);
+    fill_outline(cr, hex(0xF4F8FB), pal::brown, 3);
+    return;
+  }
+  shadow(cr, s.x + 20, 58);
+  const double x = s.x + 40;
+  const Rgb snow = mix(hex(0xF6FAFD), c, 0.1);
+  disc(cr, x, 122, 32, 30, snow);
+  disc(cr, x, 76, 24, 22, snow);
+  disc(cr, x, 40, 18, 17, snow);
+  for (double y : {68.0, 82.0}) disc(cr, x - 6, y, 2.5, 2.5, hex(0x3B3142), 1);
+  for (double dx : {-13.0, -3.0}) disc(cr, x + dx, 36, 2.4, 2.4, hex(0x3B3142), 1);
+  // The carrot nose points toward the bird.
+  cairo_move_to(cr, x - 8, 41);
+  cairo_line_to(cr, x - 28, 45);
+  cairo_line_to(cr, x - 8, 46);
+  cairo_close_path(cr);
+  fill_outline(cr, hex(0xF08A2C), pal::brown, 1.5);
+  rect(cr, x - 22, 54, 44, 9, pal::red, 4, 2);
+  rect(cr, x + 6, 56, 9, 22, pal::red, 3, 2);
+  rect(cr, x - 22, 20, 44, 6, hex(0x3B3142), 3, 2);
+  rect(cr, x - 13, 2, 26, 20, hex(0x3B3142), 3, 2);
+}
+
+// A harp standing at the bird's side, the bird on its plinth.
+void harp(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  if (front) {
+    rect(cr, s.x - 42, s.y, 112, kGround - s.y - 1, named ? darker(c, 0.3) : darker(pal::wood, 0.1), 4);
+    return;
+  }
+  shadow(cr, s.x + 20, 60);
+  const double foot = s.y + 2, px = s.x + 66, nx = s.x + 14;
+  // The strings, from the curved neck down to the slanting soundbox.
+  cairo_set_line_width(cr, 1.5);
+  set(cr, hex(0xF3EAD2));
+  for (int i = 1; i < 7; ++i) {
+    const double x = nx + (px - nx) * i / 7.0;
+    const double top = 22 + 8 * std::sin(kPi * i / 7.0);
+    const double low = 36 + (foot - 36) * (x - nx) / (px - nx);
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x, low);
+  }
+  cairo_stroke(cr);
+  line(cr, nx, 36, px, foot, pal::brown, 15);
+  line(cr, nx, 36, px, foot, c, 10);
+  line(cr, px, foot, px, 14, pal::brown, 10);
+  line(cr, px, foot, px, 14, c, 6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, nx, 36);
+  cairo_curve_to(cr, nx + 10, 8, px - 26, 40, px, 12);
+  cairo_set_line_width(cr, 11);
+  set(cr, pal::brown);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 6);
+  set(cr, c);
+  cairo_stroke(cr);
+  disc(cr, px, 12, 6, 6, c, 2);
+}
+
 const std::map<std::string, Painter>& painters() {
   static const std::map<std::string, Painter> m = {
       {"perch", perch},     {"swing", swing},   {"bath", bath},     {"pot", pot},         {"tree", tree},
@@ -499,6 +931,9 @@ const std::map<std::string, Painter>& painters() {
       {"trophy", trophy},   {"lamp", lamp},     {"food", food},     {"wheels", wheels},   {"board", board},
       {"balloon", balloon}, {"rocket", rocket}, {"horse", horse},   {"arch", arch},       {"fire", fire},
       {"log", mossy_log},        {"dish", dish},           {"basket", basket},        {"umbrella", umbrella},
+      {"cup", cup},         {"cheese", cheese}, {"horseshoe", horseshoe}, {"fir", fir},    {"snowman", snowman},
+      {"harp", harp},       {"pumpkin", pumpkin}, {"jack", jack}, {"tent", tent},   {"stocking", stocking}, {"cauldron", cauldron},
+      {"candycane", candycane}, {"books", books}, {"dice", dice},
   };
   return m;
 }
@@ -516,14 +951,14 @@ bool toy_seat(const std::string& stance, Seat& out) {
 
 bool toy_family_known(const std::string& family) { return painters().count(family) > 0; }
 
-void paint_toy_picture(cairo_t* cr, const std::string& family, Seat s, Rgb colour, bool front, int frame) {
+void paint_toy_picture(cairo_t* cr, const std::string& family, Seat s, Rgb colour, bool named, bool front, int frame) {
   auto it = painters().find(family);
   if (it == painters().end()) return;
   // A seated bird weighs the toy's seat down a little.
   if (frame == 1) s.y += 2;
   cairo_save(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  it->second(cr, s, colour, front);
+  it->second(cr, s, colour, front, named);
   cairo_restore(cr);
 }
 

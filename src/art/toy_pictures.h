@@ -18,7 +18,8 @@ bool toy_seat(const std::string& stance, Seat& out);
 // Whether a toy picture family has a painter.
 bool toy_family_known(const std::string& family);
 // Paints the family's back layer (behind the bird) or front layer (in front of
-// the bird, never above the seat) for frame 0 (empty) or 1 (a bird seated).
-void paint_toy_picture(cairo_t* cr, const std::string& family, Seat s, Rgb colour, bool front, int frame);
+// the bird, never above the seat) for frame 0 (empty) or 1 (a bird seated);
+// `named` when the colour is the one the toy's name gives, which colours the whole toy.
+void paint_toy_picture(cairo_t* cr, const std::string& family, Seat s, Rgb colour, bool named, bool front, int frame);
 
 }  // namespace art

@@ -180,7 +180,8 @@ void obj_dressup_hat::on_draw(eng::Canvas& c) {
   mini.body = "spr_dressup_bird_sil";
   mini.colourLayer.clear();
   mini.hat = hat;
-  draw_bird_figure(c, mini, x + 7, y + 24, 0.6);
+  // The head stands whole inside the card, with room above it for a tall hat.
+  draw_bird_figure(c, mini, x + 7, y + 18, 0.55);
 }
 
 // ---- arrows, Random, Remove ----

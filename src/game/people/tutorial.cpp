@@ -1,12 +1,14 @@
 // The first-run tutorial's arrow.
 #include "game/people/tutorial.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/frame/navigation.h"
 #include "game/frame/prompt.h"
+#include "game/garden/stage.h"
 #include "game/globals.h"
 #include "game/people/popup.h"
 #include "game/shop/inventory.h"
@@ -33,7 +35,8 @@ ArrowPlace tutorial_arrow_place(int stage, bool desktop) {
     case 11: return desktop ? ArrowPlace{"obj_shop", -360, -150} : ArrowPlace{"obj_shop", -110, -150};
     case 15: case 24: case 29: return {"obj_btn_inv", 0, -80};
     case 16: case 26: case 31: return desktop ? ArrowPlace{"obj_inv", -360, -150} : ArrowPlace{"obj_inv", -110, -150};
-    case 18: return {"foodRight", 0, -50};
+    // Above the feeder's roof: lower down the arrow would hide the feeder it points at.
+    case 18: return {"foodRight", 0, 0, false, ArrowSide::kAbove};
     // Beside the button: above it the arrow would cover the page count.
     case 19: return {"obj_btn_fill_food", 0, 0, false, ArrowSide::kLeft};
     // Beside the whistle: above it the arrow would cover the games button's label.
@@ -59,8 +62,33 @@ void obj_tutorial::on_create() {
   scp_npc_popup("Tutorial Pop 0");
 }
 
+// A feeder the arrow points at stands wholly on the screen: on phones, where the
+// garden can be dragged sideways, the garden glides back to its first view
+// (the one its layout keeps every right-hand thing whole in) when the feeder
+// reaches past an edge.
+void obj_tutorial::bring_into_view(eng::Instance& target) {
+  obj_bgarea* stage = world().find<obj_bgarea>();
+  const eng::SpriteInfo* info = eng::sprites().info(target.sprite_index);
+  const eng::Pixels* px = eng::sprites().pixels(target.sprite_index, 0);
+  if (stage == nullptr || info == nullptr || px == nullptr || global.desktopMode == 1) return;
+  // The painted columns of the picture, its clear margins left out.
+  int first = px->width, last = -1;
+  for (int j = 0; j < px->height; ++j)
+    for (int i = 0; i < px->width; ++i)
+      if (px->rgba[(static_cast<size_t>(j) * px->width + i) * 4 + 3] > 16) first = std::min(first, i), last = std::max(last, i);
+  if (last < first) return;
+  const double sx = std::abs(target.image_xscale);
+  const double left = target.x + (first - info->xorig) * sx, right = target.x + (last + 1 - info->xorig) * sx;
+  if (left >= 0 && right <= global.ww) return;
+  const double shift = stage->xstart - stage->x;
+  stage->x = stage->xstart;
+  target.x += shift;
+}
+
 void obj_tutorial::on_step() {
   eng::World& w = world();
+  if (global.tutorialStage == 18)
+    if (eng::Instance* feeder = w.by_id(global.foodRight)) bring_into_view(*feeder);
   if (w.exists<obj_npc_popup_control>()) {
     visible = false;
     return;
@@ -90,6 +118,23 @@ void obj_tutorial::on_step() {
     x = target->x + p.dx;
     y = target->y + p.dy;
     image_angle = turned ? 180 : 0;
+  } else if (p.side == ArrowSide::kAbove) {
+    // The first painted row of the target's picture, its clear margin left out.
+    const eng::SpriteInfo* info = eng::sprites().info(target->sprite_index);
+    const eng::Pixels* px = eng::sprites().pixels(target->sprite_index, 0);
+    int first = px ? px->height : 0;
+    if (px)
+      for (int j = 0; j < px->height && first == px->height; ++j)
+        for (int i = 0; i < px->width; ++i)
+          if (px->rgba[(static_cast<size_t>(j) * px->width + i) * 4 + 3] > 16) {
+            first = j;
+            break;
+          }
+    const double top = info ? (info->yorig - first) * std::abs(target->image_yscale) : 0;
+    const eng::SpriteInfo* mine = eng::sprites().info(sprite_index);
+    x = target->x;
+    y = target->y - top - kArrowSideGap - (mine ? mine->height - mine->yorig : 50);
+    image_angle = 0;
   } else {
     // The arrow lies on its side, its tip a small gap from the target's picture.
     double left = 0, right = 0;

@@ -14,6 +14,7 @@ enum class ArrowSide {
   kOffset,  // by (dx, dy) from the target, pointing down (up when turned)
   kLeft,    // just left of the target's picture, pointing right at it
   kRight,   // just right of the target's picture, pointing left at it
+  kAbove,   // just above the target's picture, pointing down at it
 };
 
 // Where the arrow stands at a stage: beside `target` (an object type; "foodRight"
@@ -54,6 +55,9 @@ class obj_tutorial : public eng::Instance {
   void on_create() override;
   void on_step() override;
   void on_draw(eng::Canvas& c) override;
+
+ private:
+  void bring_into_view(eng::Instance& target);
 };
 
 // The yes of "Tutorial Start", the inventory's wanted items.

@@ -74,15 +74,15 @@ void scp_itemdb_toys() {
     const std::string look = toy_picture_family(e.name, e.stance) + "_" + stance_word(e.stance);
     t.set(r, TOY_NAME, e.name);
     t.set(r, TOY_PRICE, e.price);
-    t.set(r, TOY_SPRITE_UI, pictured("spr_toy_ui_", look, r));
+    t.set(r, TOY_SPRITE_UI, pictured("spr_toy_ui_", look, r, e.name));
     t.set(r, TOY_OWNED, 0);
     t.set(r, TOY_DESCRIPTION, "Description");
     t.set(r, TOY_SHINY, e.shiny);
     t.set(r, TOY_QUANTITY, 0);
     t.set(r, TOY_ID, r);
     t.set(r, TOY_STANCE, e.stance);
-    t.set(r, TOY_SPRITE_BACK, pictured("spr_toy_back_", look, r));
-    t.set(r, TOY_SPRITE_FRONT, pictured("spr_toy_front_", look, r));
+    t.set(r, TOY_SPRITE_BACK, pictured("spr_toy_back_", look, r, e.name));
+    t.set(r, TOY_SPRITE_FRONT, pictured("spr_toy_front_", look, r, e.name));
     t.set(r, TOY_BIRD_X, e.bird_x);
     t.set(r, TOY_BIRD_Y, e.bird_y);
     t.set(r, TOY_X, e.toy_x);
@@ -126,7 +126,9 @@ void scp_itemdb_hats() {
   for (int c = 0; c < HAT_COLUMNS; ++c) t.set(0, c, row0[c]);
   for (const HatEntry& e : hat_entries()) {
     const int r = e.id;
-    const std::string look = hat_picture_family(e.name, e.place);
+    const std::string family = hat_picture_family(e.name, e.place);
+    const std::string motif = family.empty() ? "" : hat_picture_motif(e.name, family, e.place);
+    const std::string look = motif.empty() ? family : family + "_" + motif;
     t.set(r, HAT_NAME, e.name);
     t.set(r, HAT_PRICE, e.price);
     t.set(r, HAT_SPRITE_UI, pictured("spr_hat_ui_", look, r, e.name));

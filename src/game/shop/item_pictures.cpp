@@ -19,8 +19,9 @@ bool ends_with(const std::string& s, const std::string& tail) {
 // ("Pot of Gold" is a pot of coins, "Jack-o'-Lantern" a pumpkin).
 const Kinds& toy_phrases() {
   static const Kinds k = {
-      {"Jack-o’-Lantern", "ball"},       {"Pot of Gold", "vessel"}, {"Ship in a Bottle", "vessel"}, {"Balloon", "balloon"},
-      {"Silver Cup", "trophy"}, {"Tea Set", "vessel"},     {"Candy Cane", "perch"},
+       {"Ship in a Bottle", "vessel"}, {"Balloon", "balloon"},
+      {"Silver Cup", "trophy"}, {"Tea Set", "vessel"},     {"Candy Cane", "candycane"},
+      {"Christmas Tree", "fir"}, {"Jack-o’-Lantern", "jack"}, {"Pot of Gold", "cauldron"},
   };
   return k;
 }
@@ -35,33 +36,33 @@ const Kinds& toy_heads() {
       {"Pond", "bath"},          {"Well", "bath"},         {"Pot", "pot"},           {"Bouquet", "pot"},
       {"Clover", "pot"},         {"Trellis", "pot"},       {"Garden", "pot"},        {"Ring", "pot"},
       {"Tree", "tree"},          {"Treehouse", "tree"},    {"Birdhouse", "house"},   {"House", "house"},
-      {"Castle", "house"},       {"Sandcastle", "house"},  {"Fort", "house"},        {"Tent", "house"},
+      {"Castle", "house"},       {"Sandcastle", "house"},  {"Fort", "house"},        {"Tent", "tent"},
       {"Pagoda", "house"},       {"Lighthouse", "house"},  {"Tower", "house"},       {"Greenhouse", "house"},
       {"Theatre", "house"},      {"Stage", "house"},       {"Windmill", "house"},    {"Beehive", "house"},
       {"Mailbox", "house"},      {"Letterbox", "house"},   {"Clock", "house"},       {"Box", "box"},
-      {"Chest", "box"},          {"Books", "box"},         {"Kit", "box"},           {"Set", "box"},
-      {"Cube", "box"},           {"Dice", "box"},          {"Calculator", "box"},    {"Boombox", "box"},
+      {"Chest", "box"},          {"Books", "books"},         {"Kit", "box"},           {"Set", "box"},
+      {"Cube", "dice"},          {"Dice", "dice"},          {"Calculator", "box"},    {"Boombox", "box"},
       {"Machine", "box"},        {"Letter", "box"},        {"Board", "box"},         {"Chair", "seat"},
       {"Armchair", "seat"},      {"Seat", "seat"},         {"Bench", "seat"},        {"Stool", "seat"},
       {"Cushion", "seat"},       {"Throne", "seat"},       {"Ball", "ball"},         {"Globe", "ball"},
-      {"Egg", "ball"},           {"Moon", "ball"},         {"Pumpkin", "ball"},      {"Shell", "ball"},
+      {"Egg", "ball"},           {"Moon", "ball"},         {"Pumpkin", "pumpkin"},      {"Shell", "ball"},
       {"Reel", "ball"},          {"Watch", "ball"},        {"Drum", "drum"},         {"Tambourine", "drum"},
       {"Bell", "drum"},          {"Chime", "drum"},        {"Trampoline", "drum"},   {"Guitar", "strings"},
-      {"Ukulele", "strings"},    {"Harp", "strings"},      {"Piano", "keys"},        {"Keyboard", "keys"},
+      {"Ukulele", "strings"},    {"Harp", "harp"},      {"Piano", "keys"},        {"Keyboard", "keys"},
       {"Xylophone", "keys"},     {"Accordion", "keys"},    {"Harmonica", "keys"},    {"Flute", "keys"},
       {"Gramophone", "horn"},    {"Phonograph", "horn"},   {"Player", "horn"},       {"Can", "vessel"},
-      {"Teapot", "vessel"},      {"Cup", "vessel"},        {"Jar", "vessel"},        {"Tin", "vessel"},
-      {"Mould", "vessel"},       {"Terrarium", "vessel"},  {"Stocking", "vessel"},   {"Statue", "statue"},
+      {"Teapot", "vessel"},      {"Cup", "cup"},        {"Jar", "vessel"},        {"Tin", "vessel"},
+      {"Mould", "vessel"},       {"Terrarium", "vessel"},  {"Stocking", "stocking"},   {"Statue", "statue"},
       {"Bust", "statue"},        {"Lion", "statue"},       {"Gnome", "statue"},      {"Nutcracker", "statue"},
       {"Cat", "statue"},         {"Duck", "statue"},       {"Bear", "statue"},       {"Crane", "statue"},
-      {"Sculpture", "statue"},   {"Pal", "statue"},        {"Snowman", "statue"},    {"Boot", "statue"},
+      {"Sculpture", "statue"},   {"Pal", "statue"},        {"Snowman", "snowman"},    {"Boot", "statue"},
       {"Charm", "statue"},       {"Trophy", "trophy"},     {"Medal", "trophy"},      {"Coin", "trophy"},
       {"Lamp", "lamp"},          {"Lantern", "lamp"},      {"Candelabra", "lamp"},   {"Microphone", "lamp"},
       {"Bicycle", "wheels"},     {"Skateboard", "wheels"}, {"Train", "wheels"},      {"Cart", "wheels"},
       {"Wheelbarrow", "wheels"}, {"Mobile", "wheels"},     {"Surfboard", "board"},   {"Sled", "board"},
       {"Sleigh", "board"},       {"Boat", "board"},        {"Ship", "board"},        {"Kite", "balloon"},
       {"Rocket", "rocket"},      {"Horse", "horse"},       {"Merry-go-round", "horse"}, {"Arch", "arch"},
-      {"Slide", "arch"},         {"Wheel", "arch"},        {"Horseshoe", "arch"},    {"Glass", "arch"},
+      {"Slide", "arch"},         {"Wheel", "arch"},        {"Horseshoe", "horseshoe"},    {"Glass", "arch"},
       {"Run", "arch"},           {"Campfire", "fire"},     {"Log", "log"},           {"Umbrella", "umbrella"},
   };
   return k;
@@ -118,6 +119,7 @@ const Kinds& colour_words() {
       {"Snowy", "white"},         {"Snow", "white"},          {"Cloud", "white"},          {"Pearl", "white"},
       {"Sugar", "white"},         {"Cream", "white"},         {"Rice", "white"},           {"Ghost", "white"},
       {"Snowman", "white"},       {"Ice", "white"},           {"Silver", "silver"},
+      {"Horseshoe", "silver"},    {"Harp", "gold"},           {"Christmas", "green"},
   };
   return k;
 }
@@ -126,8 +128,8 @@ const Kinds& colour_words() {
 const Kinds& hat_kinds() {
   static const Kinds k = {
       {"Top Hat", "tophat"}, {"Topper", "tophat"},   {"Bowler", "bowler"},  {"Fez", "fez"},
-      {"Party Hat", "cone"}, {"Witch", "cone"},      {"Wizard", "cone"},    {"Elf", "cone"},
-      {"Jester", "cone"},    {"Santa", "cone"},      {"Chef", "toque"},     {"Beanie Doll", "doll"},
+      {"Party Hat", "cone"}, {"Witch", "witch"},     {"Wizard", "cone"},    {"Elf", "cone"},
+      {"Jester", "cone"},    {"Santa", "santa"},      {"Chef", "toque"},     {"Beanie Doll", "doll"},
       {"Doll", "doll"},      {"Beanie", "beanie"},   {"Bobble", "beanie"},  {"Pom-pom", "beanie"},
       {"Bonnet", "beanie"},  {"Hood", "beanie"},     {"Earmuffs", "muffs"}, {"Flower Crown", "flowers"},
       {"Halo", "halo"},      {"Crown", "crown"},     {"Tiara", "crown"},    {"Bow Tie", "bow"},
@@ -148,6 +150,10 @@ const Kinds& hat_kinds() {
       {"Umbrella", "umbrella"}, {"Mortarboard", "board"}, {"Cheese", "wedge"}, {"Peel", "peel"}, {"Slice", "slice"},
       {"Shark Fin", "fin"},  {"Fin", "fin"},         {"Shell", "shell"},    {"Lid", "shell"},
       {"Ghost", "ghost"},    {"Turban", "shell"},    {"Bun", "shell"},      {"Pirate", "tricorn"},
+      {"Pumpkin Hat", "pumpkin"}, {"Heart Hat", "hearthat"}, {"Leprechaun", "leprechaun"}, {"Frog Hat", "frog"},
+      {"Ladybird Hat", "ladybird"}, {"Cupcake Hat", "cupcake"}, {"Cowboy Hat", "cowboy"}, {"Pineapple Hat", "pineapple"},
+      {"Teacup Hat", "teacup"}, {"Ice Cream Hat", "icecream"}, {"Carrot Hat", "carrot"}, {"Sailor Hat", "sailor"},
+      {"Fruit Hat", "fruit"},
       {"Sombrero", "brim"},  {"Hat", "brim"},
   };
   return k;
@@ -184,6 +190,8 @@ std::string stance_word(const std::string& stance) {
 std::string toy_picture_family(const std::string& name, const std::string& stance) {
   // A toy birds peck at is a dish of seeds, a basket, or food on a plate.
   if (stance == "Peck") {
+    if (ends_with(name, "Cheese Wheel")) return "cheese";
+    if (ends_with(name, "Cauldron")) return "cauldron";
     for (const char* head : {"Dish", "Bowl", "Post"})
       if (ends_with(name, std::string(" ") + head)) return "dish";
     return ends_with(name, " Basket") ? "basket" : "food";
@@ -227,6 +235,32 @@ std::string hat_picture_family(const std::string& name, const std::string& place
   // What is worn over the eyes or round the neck is glasses or a scarf by kind.
   if (place == "Eyes") return "glasses";
   if (place == "Neck") return "scarf";
+  return "";
+}
+
+std::string hat_picture_motif(const std::string& name, const std::string& family, const std::string& place) {
+  // Nothing is added to what is worn over the eyes.
+  if (place == "Eyes") return "";
+  // Words of the name that ask for a picture on the hat, and the families that are that picture already.
+  static const Kinds motifs = {
+      {"Heart", "heart"},   {"Valentine", "heart"}, {"Kiss", "heart"},      {"Star", "star"},
+      {"Starry", "star"},   {"Moon", "moon"},       {"Snowflake", "snowflake"}, {"Skull", "skull"},
+      {"Clover", "clover"}, {"Shamrock", "clover"}, {"Petal", "flower"},    {"Daisy", "flower"},
+      {"Cloud", "cloud"},   {"Holly", "holly"},     {"Coin", "coin"},       {"Kitty", "kitty"},
+      {"Fox", "fox"},       {"Bunny Hood", "bunny"}, {"Panda", "panda"},    {"Dino", "dino"},
+  };
+  static const Kinds shown = {{"hearthat", "heart"}, {"heartglasses", "heart"}, {"star", "star"},
+                              {"flowers", "flower"}, {"ears", "bunny"}, {"catears", "kitty"}};
+  for (const auto& [word, motif] : motifs) {
+    if (!contains(name, word)) continue;
+    for (const auto& [f, m] : shown)
+      if (family == f && std::string(motif) == m) return "";
+    // Ears and spikes stand on a head only.
+    const std::string animal = motif;
+    if (place != "Head" && (animal == "kitty" || animal == "fox" || animal == "bunny" || animal == "panda" || animal == "dino"))
+      return "";
+    return motif;
+  }
   return "";
 }
 

@@ -15,6 +15,11 @@ std::string treat_picture_family(const std::string& name);
 // The picture family of a hat by its name and where it is worn ("Head",
 // "Eyes", "Neck"); "" when none.
 std::string hat_picture_family(const std::string& name, const std::string& place);
+// The picture a hat's name adds to the front of its family's picture ("Skull Bow" a
+// skull, "Kitty Beanie" cat's ears, "Moon Crown" a moon); nothing on what is worn over
+// the eyes, ears on the head only; "" when none, or when the family is that picture
+// already ("Heart Hat").
+std::string hat_picture_motif(const std::string& name, const std::string& family, const std::string& place);
 // The picture family of a misc item (a seed bag, the whistle, a sticker) by its name; "" when none.
 std::string misc_picture_family(const std::string& name);
 // The colour word a name names ("Blueberries" -> "blue", "Golden Seed" -> "gold"), which the

@@ -2,6 +2,7 @@
 // and the taps that must not leave it stranded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "art/art.h"
@@ -13,6 +14,7 @@
 #include "game/frame/prompt.h"
 #include "game/garden/food.h"
 #include "game/garden/seed_menu.h"
+#include "game/garden/stage.h"
 #include "game/globals.h"
 #include "game/item_columns.h"
 #include "game/people/popup.h"
@@ -65,7 +67,8 @@ TEST(TutorialArrow, EachStageNamesItsTargetAndOffset) {
       {6, true, "obj_shop_btn_gifts", 0, -40, false}, {10, true, "obj_shop_btn_hats", 0, -40, false},
       {15, true, "obj_btn_inv", 0, -80, false},       {24, false, "obj_btn_inv", 0, -80, false},
       {16, true, "obj_inv", -360, -150, false},       {31, false, "obj_inv", -110, -150, false},
-      {18, true, "foodRight", 0, -50, false},         {19, true, "obj_btn_fill_food", 0, 0, false, ArrowSide::kLeft},
+      {18, true, "foodRight", 0, 0, false, ArrowSide::kAbove},
+      {18, false, "foodRight", 0, 0, false, ArrowSide::kAbove},  {19, true, "obj_btn_fill_food", 0, 0, false, ArrowSide::kLeft},
       {21, true, "obj_btn_whistle", 0, 0, false, ArrowSide::kRight},   {25, true, "obj_inv_btn_gifts", 0, -40, false},
       {30, true, "obj_inv_btn_hats", 0, -40, false},
   };
@@ -261,4 +264,45 @@ TEST_F(TutorialTest, AClickOnThePopUpOverAFeederIsNotTheFeederTap) {
   scp_food_tap(feeder);
   EXPECT_EQ(global.tutorialStage, 19);
   EXPECT_EQ(global.menuArea, "Main Seed Menu");
+}
+
+// Stage 18 on a phone: however far the garden was dragged, the right feeder the
+// arrow points at stands wholly on the screen, and the arrow stands above its roof.
+TEST_F(TutorialTest, ThePhoneFeederStandsWhollyOnScreenBelowTheArrow) {
+  global.desktopMode = 0;
+  global.ww = 640;
+  global.gardenExpand = 1;
+  auto& stage = h.world().create<obj_bgarea>(640, global.hh, 900);
+  auto* feeder = dynamic_cast<obj_food*>(h.world().by_id(global.foodRight));
+  ASSERT_NE(feeder, nullptr);
+  feeder->xstart = -560;  // 80 from the left edge in the garden's first view
+  feeder->y = global.hh - 490;
+  auto& arrow = h.world().create<obj_tutorial>(0, 0, kTutorialArrowDepth);
+  h.world().destroy_all<obj_npc_popup_control>();
+  const eng::SpriteInfo* f = eng::sprites().info(feeder->sprite_index);
+  const eng::SpriteInfo* a = eng::sprites().info(arrow.sprite_index);
+  ASSERT_TRUE(f && a);
+  // Dragged by half the backdrop, and by a little less than that.
+  for (const double drag : {stage.backdrop_width() / 2, 100.0, 0.0}) {
+    stage.x = stage.xstart + drag;
+    global.tutorialStage = 18;
+    h.frames(2);
+    ASSERT_TRUE(arrow.visible) << drag;
+    // Every painted column of the feeder is on the screen.
+    const eng::Pixels* px = eng::sprites().pixels(feeder->sprite_index, 0);
+    ASSERT_NE(px, nullptr);
+    int first_row = px->height;
+    for (int j = 0; j < px->height; ++j)
+      for (int i = 0; i < px->width; ++i)
+        if (px->rgba[(static_cast<size_t>(j) * px->width + i) * 4 + 3] > 16) {
+          const double sx = feeder->x - f->xorig + i;
+          ASSERT_TRUE(sx >= 0 && sx < global.ww) << drag << ": column " << i << " at " << sx;
+          first_row = std::min(first_row, j);
+        }
+    const double top = feeder->y - f->yorig + first_row;
+    EXPECT_DOUBLE_EQ(arrow.x, feeder->x) << drag;
+    EXPECT_DOUBLE_EQ(arrow.image_angle, 0) << drag;
+    // Its tip stops the gap short of the roof's painted top.
+    EXPECT_DOUBLE_EQ(arrow.y + a->height - a->yorig, top - kArrowSideGap) << drag;
+  }
 }

@@ -29,7 +29,7 @@ struct Named {
 // Written apart from the catalogue's own word table, so a wrong table cannot pass.
 const Named kNamed[] = {
     {"Blueberries", 200, 250}, {"Blue", 200, 250},      {"Ocean", 195, 250},      {"Sky", 185, 220},
-    {"Strawberry", 345, 15},   {"Cherry", 345, 15},     {"Ruby", 340, 15},        {"Ladybird", 345, 15},
+    {"Strawberry", 345, 15},   {"Berry Cookie", 25, 45},  {"Berry", 345, 15},   {"Cherry", 345, 15},     {"Ruby", 340, 15},        {"Ladybird", 345, 15},
     {"Rose", 320, 360},        {"Rosy", 320, 360},      {"Cheese", 40, 60},       {"Lemon", 42, 62},
     {"Banana", 40, 60},        {"Honey", 25, 45},       {"Golden", 32, 50},       {"Gold", 32, 50},
     {"Mango", 15, 35},         {"Sunset", 15, 35},      {"Peach", 12, 35},        {"Coral", 0, 20},
@@ -37,6 +37,8 @@ const Named kNamed[] = {
     {"Plum", 260, 300},        {"Lilac", 250, 300},     {"Chocolate", 10, 40},    {"Cocoa", 10, 40},
     {"Silver", 0, 0, Named::Grey}, {"Snowy", 0, 0, Named::Pale}, {"Cloud", 0, 0, Named::Pale},
     {"Sugar", 0, 0, Named::Pale},  {"Pearl", 0, 0, Named::Pale},
+    {"Snowman", 0, 0, Named::Pale}, {"Horseshoe", 0, 0, Named::Grey}, {"Harp", 32, 50},
+    {"Christmas", 90, 160},    {"Pumpkin Seeds", 25, 60}, {"Pumpkin", 15, 35},    {"Midnight", 200, 260},     {"Frog", 80, 140},        {"Leprechaun", 80, 140},
 };
 
 // Where `word` first stands in the name as a whole word; npos when nowhere.
@@ -96,6 +98,7 @@ class ItemColours : public ::testing::Test {
  protected:
   void SetUp() override {
     art::register_all();
+    scp_itemdb_toys();
     scp_itemdb_gifts();
     scp_itemdb_hats();
     scp_itemdb_misc();
@@ -111,6 +114,7 @@ TEST_F(ItemColours, EveryNamedColourIsThePicturesMainColour) {
     const eng::Table* table;
     int name, sprite;
   } catalogues[] = {
+      {"toy", &global.itemToys, TOY_NAME, TOY_SPRITE_UI},
       {"treat", &global.itemGifts, TREAT_NAME, TREAT_SPRITE},
       {"hat", &global.itemHats, HAT_NAME, HAT_SPRITE_UI},
       {"misc", &global.itemMisc, MISC_NAME, MISC_SPRITE},

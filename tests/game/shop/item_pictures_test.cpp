@@ -38,6 +38,23 @@ std::string family_in(const std::string& sprite, const std::string& prefix, bool
   return with_stance ? rest.substr(0, rest.rfind('_')) : rest;
 }
 
+// The pictures a hat's name may add to its family's: the last word of the family words.
+const char* const kMotifs[] = {"heart", "star", "moon", "snowflake", "skull", "clover", "flower", "cloud",
+                               "holly", "coin", "kitty", "fox", "bunny", "panda", "dino"};
+
+// Splits a hat's FAMILY ["_" MOTIF] words into the family and the motif.
+std::string motif_off(std::string& family) {
+  const size_t cut = family.rfind('_');
+  if (cut == std::string::npos) return "";
+  const std::string last = family.substr(cut + 1);
+  for (const char* m : kMotifs)
+    if (last == m) {
+      family.resize(cut);
+      return last;
+    }
+  return "";
+}
+
 bool has_word(const std::string& name, const std::string& word) {
   const size_t at = name.find(word);
   if (at == std::string::npos) return false;
@@ -68,12 +85,16 @@ class ItemPictures : public ::testing::Test {
 TEST_F(ItemPictures, EveryToyShowsTheKindItsNameNames) {
   const Kind kinds[] = {
       {"Perch", "perch"},   {"Swing", "swing"},     {"Hammock", "swing"},   {"Birdbath", "bath"},
-      {"Fountain", "bath"}, {"Pot", "pot"},         {"Birdhouse", "house"}, {"Tent", "house"},
+      {"Fountain", "bath"}, {"Pot", "pot"},         {"Birdhouse", "house"}, {"Tent", "tent"},
       {"Can", "vessel"},    {"Teapot", "vessel"},   {"Chair", "seat"},      {"Bench", "seat"},
       {"Drum", "drum"},     {"Guitar", "strings"},  {"Piano", "keys"},      {"Trophy", "trophy"},
       {"Lantern", "lamp"},  {"Bicycle", "wheels"},  {"Surfboard", "board"}, {"Rocket", "rocket"},
       {"Globe", "ball"},    {"Tree", "tree"},       {"Box", "box"},         {"Statue", "statue"},
+      {"Stocking", "stocking"}, {"Pumpkin", "pumpkin"}, {"Pot of Gold", "cauldron"},
   };
+  const Kind own_things[] = {{"Tea Cup", "cup"},   {"Cheese Wheel", "cheese"}, {"Lucky Horseshoe", "horseshoe"},
+                             {"Christmas Tree", "fir"}, {"Snowman", "snowman"}, {"Harp", "harp"},
+                             {"Cauldron", "cauldron"}, {"Jack-o’-Lantern", "jack"}};
   const eng::Table& t = global.itemToys;
   int checked = 0;
   for (int r = 1; r < t.height(); ++r) {
@@ -82,12 +103,23 @@ TEST_F(ItemPictures, EveryToyShowsTheKindItsNameNames) {
     const std::string back = t.str(r, TOY_SPRITE_BACK);
     const std::string family = family_in(back, "spr_toy_back_", true);
     EXPECT_FALSE(family.empty());
-    EXPECT_EQ(back, "spr_toy_back_" + family + "_" + stance_word(stance) + "_" + std::to_string(r));
-    EXPECT_EQ(t.str(r, TOY_SPRITE_FRONT), "spr_toy_front_" + family + "_" + stance_word(stance) + "_" + std::to_string(r));
-    EXPECT_EQ(t.str(r, TOY_SPRITE_UI), "spr_toy_ui_" + family + "_" + stance_word(stance) + "_" + std::to_string(r));
+    // The three layers show one look: the family, the way of sitting and the colour the name gives.
+    const std::string colour = picture_colour(name);
+    const std::string look = family + "_" + stance_word(stance) + (colour.empty() ? "" : "_" + colour) + "_" + std::to_string(r);
+    EXPECT_EQ(back, "spr_toy_back_" + look);
+    EXPECT_EQ(t.str(r, TOY_SPRITE_FRONT), "spr_toy_front_" + look);
+    EXPECT_EQ(t.str(r, TOY_SPRITE_UI), "spr_toy_ui_" + look);
     for (int layer : {TOY_SPRITE_BACK, TOY_SPRITE_FRONT, TOY_SPRITE_UI})
       EXPECT_TRUE(eng::sprites().exists(t.str(r, layer))) << t.str(r, layer);
     // Birds peck at a dish, a basket or food; every other toy shows the kind its name ends in.
+    // Toys once drawn as something else show their own thing.
+    bool own = false;
+    for (const Kind& k : own_things)
+      if (name == k.word) {
+        EXPECT_EQ(family, k.family);
+        own = true;
+      }
+    if (own) continue;
     if (stance == "Peck") {
       const bool dish = has_word(name, "Dish") || has_word(name, "Bowl"), basket = has_word(name, "Basket");
       EXPECT_EQ(family, dish ? "dish" : basket ? "basket" : family == "dish" ? "dish" : "food");
@@ -137,15 +169,29 @@ TEST_F(ItemPictures, EveryTreatAndHatShowsItsKind) {
                        {"Necklace", "pearls"},    {"Boa", "boa"},               {"Scarf", "scarf"},
                        {"Beret", "beret"},        {"Viking Helmet", "viking"},  {"Helmet", "helmet"},
                        {"Antlers", "antlers"},    {"Straw Hat", "brim"}};
+  const Kind motifs[] = {{"Valentine", "heart"}, {"Skull", "skull"},   {"Moon", "moon"},   {"Snowflake", "snowflake"}, {"Holly", "holly"},
+                         {"Heart", "heart"},   {"Starry", "star"}, {"Petal", "flower"},         {"Kitty", "kitty"},
+                         {"Panda", "panda"},   {"Dino", "dino"},   {"Coin", "coin"},           {"Clover", "clover"}};
   // What is worn over the eyes.
   const std::set<std::string> eyewear = {"glasses", "shades", "heartglasses", "goggles", "monocle", "mask", "nose"};
   const eng::Table& t = global.itemHats;
   for (int r = 1; r < t.height(); ++r) {
     const std::string name = t.str(r, HAT_NAME), place = t.str(r, HAT_PLACE);
     SCOPED_TRACE(std::to_string(r) + " " + name);
-    const std::string family = family_in(t.str(r, HAT_SPRITE_FRONT), "spr_hat_front_", false);
+    std::string family = family_in(t.str(r, HAT_SPRITE_FRONT), "spr_hat_front_", false);
     EXPECT_EQ(family_in(t.str(r, HAT_SPRITE_BACK), "spr_hat_back_", false), family);
     EXPECT_EQ(family_in(t.str(r, HAT_SPRITE_UI), "spr_hat_ui_", false), family);
+    const std::string motif = motif_off(family);
+    // A hat named for a theme wears it: a skull on the Skull Bow, ears on the Kitty Beanie;
+    // a player's name ("Clover’s Keepsake Bow") is no theme.
+    for (const Kind& m : motifs)
+      if (has_word(name, m.word) && (place == "Head" || place == "Neck") && family != "hearthat" && family != "star") {
+        EXPECT_EQ(motif, m.family) << m.word;
+        break;
+      }
+    if (place == "Eyes") {
+      EXPECT_EQ(motif, "");
+    }
     for (int layer : {HAT_SPRITE_FRONT, HAT_SPRITE_BACK, HAT_SPRITE_UI})
       EXPECT_TRUE(eng::sprites().exists(t.str(r, layer))) << t.str(r, layer);
     // What is worn on the eyes is eyewear; nothing worn on the head is.
@@ -192,5 +238,31 @@ TEST_F(ItemPictures, ASeatedBirdSitsOnTheSeatInFrontOfTheToy) {
       for (int x = static_cast<int>(fx) - 12; x <= static_cast<int>(fx) + 12 && !under; ++x)
         under = opaque(fp, x, y) || opaque(bp, x, y);
     EXPECT_TRUE(under) << "nothing under the bird's feet";
+  }
+}
+
+// A hat worn on the head rests on it: the lowest painted row of its front, at
+// rest, lies at its point (the brim's row, 60 in its 70-high picture), so it
+// neither floats above the head nor sinks over the face. A halo floats by
+// nature, and headphones, earmuffs and a banana peel hang down the head's sides.
+TEST_F(ItemPictures, EveryHeadHatRestsOnItsPoint) {
+  const std::set<std::string> hanging = {"halo", "headphones", "muffs", "peel"};
+  const eng::Table& t = global.itemHats;
+  for (int r = 1; r < t.height(); ++r) {
+    if (t.str(r, HAT_PLACE) != "Head") continue;
+    const std::string sprite = t.str(r, HAT_SPRITE_FRONT);
+    std::string family = family_in(sprite, "spr_hat_front_", false);
+    motif_off(family);
+    if (hanging.count(family)) continue;
+    const eng::Pixels* px = eng::sprites().pixels(sprite, 0);
+    const eng::SpriteInfo* info = eng::sprites().info(sprite);
+    ASSERT_TRUE(px && info) << sprite;
+    int bottom = -1;
+    for (int j = 0; j < px->height; ++j)
+      for (int i = 0; i < px->width; ++i)
+        if (px->rgba[(static_cast<size_t>(j) * px->width + i) * 4 + 3] > 60) bottom = j;
+    const double below = bottom + 1 - info->yorig;
+    EXPECT_TRUE(below >= -8 && below <= 8) << r << " " << t.str(r, HAT_NAME) << " (" << sprite << "): painted to "
+                                           << below << " below its point";
   }
 }
