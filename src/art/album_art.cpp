@@ -50,10 +50,7 @@ void mini_bird(const std::string& name, Rgb body) {
     ellipse(cr, 68, 52, 5, 5);
     set(cr, pal::brown);
     cairo_fill(cr);
-    cairo_move_to(cr, 90, 58);
-    cairo_line_to(cr, 106, 64);
-    cairo_line_to(cr, 90, 70);
-    cairo_close_path(cr);
+    polygon(cr, {{90, 58}, {106, 64}, {90, 70}});
     fill_outline(cr, pal::gold, pal::brown, 2);
   });
 }

@@ -81,27 +81,6 @@ void cloud_band(cairo_t* cr, double w, double h, double alpha, unsigned seed) {
   }
 }
 
-// Whether `n` is PREFIX followed by one lower-case word (a town's name).
-bool word_after(std::string_view n, std::string_view prefix) {
-  if (n.size() <= prefix.size() || n.size() > prefix.size() + 20 || n.rfind(prefix, 0) != 0) return false;
-  for (char ch : n.substr(prefix.size()))
-    if (ch < 'a' || ch > 'z') return false;
-  return true;
-}
-
-// N when `n` is PREFIX N with N in [1, hi] (no leading zeros), else 0.
-int number_after(std::string_view n, std::string_view prefix, int hi) {
-  if (n.size() <= prefix.size() || n.size() > prefix.size() + 3 || n.rfind(prefix, 0) != 0) return 0;
-  std::string_view num = n.substr(prefix.size());
-  if (num[0] == '0') return 0;
-  int v = 0;
-  for (char ch : num) {
-    if (ch < '0' || ch > '9') return 0;
-    v = v * 10 + (ch - '0');
-  }
-  return v <= hi ? v : 0;
-}
-
 constexpr int kGardenLast = 40;
 
 // A garden style's scene: sky and ground from its number, so neighbours differ.

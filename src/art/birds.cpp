@@ -157,15 +157,9 @@ void beak_path(cairo_t* cr, const Pose& p, double open) {
     by = 52 + p.hy;
   }
   double dir = p.preen ? 1 : -1;
-  cairo_move_to(cr, bx, by - 4);
-  cairo_line_to(cr, bx + dir * 10, by + 1 - open);
-  cairo_line_to(cr, bx, by + 5);
-  cairo_close_path(cr);
+  polygon(cr, {{bx, by - 4}, {bx + dir * 10, by + 1 - open}, {bx, by + 5}});
   if (open > 0) {
-    cairo_move_to(cr, bx, by + 2);
-    cairo_line_to(cr, bx + dir * 8, by + 4 + open);
-    cairo_line_to(cr, bx, by + 6);
-    cairo_close_path(cr);
+    polygon(cr, {{bx, by + 2}, {bx + dir * 8, by + 4 + open}, {bx, by + 6}});
   }
 }
 
@@ -208,9 +202,7 @@ void paint_signs(cairo_t* cr, const Pose& p) {
     set(cr, pal::brown);
     cairo_fill(cr);
     cairo_set_line_width(cr, 1.6);
-    cairo_move_to(cr, x + 3.2, y + 8);
-    cairo_line_to(cr, x + 3.2, y - 4);
-    cairo_line_to(cr, x + 8, y - 1);
+    polyline(cr, {{x + 3.2, y + 8}, {x + 3.2, y - 4}, {x + 8, y - 1}});
     cairo_stroke(cr);
   }
 }
@@ -384,10 +376,7 @@ void paint_special_beak(cairo_t* cr, const std::string& pose, int frame, int n) 
       fill_outline(cr, hex(0xF2C14E), pal::brown, 1.6);
       break;
     case 2:
-      cairo_move_to(cr, bx, by - 3);
-      cairo_line_to(cr, bx + dir * 22, by + 2);
-      cairo_line_to(cr, bx, by + 4);
-      cairo_close_path(cr);
+      polygon(cr, {{bx, by - 3}, {bx + dir * 22, by + 2}, {bx, by + 4}});
       fill_outline(cr, hex(0x5A4A42), pal::brown, 1.4);
       break;
     case 3:

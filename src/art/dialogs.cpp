@@ -32,10 +32,7 @@ void register_dialogs() {
       cairo_save(cr);
       cairo_translate(cr, 270, 220);
       cairo_rotate(cr, i * 3.14159265358979 / 6);
-      cairo_move_to(cr, 0, 0);
-      cairo_line_to(cr, -20, -190);
-      cairo_line_to(cr, 20, -190);
-      cairo_close_path(cr);
+      polygon(cr, {{0, 0}, {-20, -190}, {20, -190}});
       set(cr, pal::gold, 0.18);
       cairo_fill(cr);
       cairo_restore(cr);

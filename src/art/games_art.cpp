@@ -54,11 +54,7 @@ void paint_game_icon(cairo_t* cr, int game, double cx, double cy) {
         ellipse(cr, cx - 30 + k * 30, cy - 40 + (k % 2) * 18, 7, 10);
         fill_outline(cr, hex(0xE8C27A), pal::brown, 2);
       }
-      cairo_move_to(cr, cx - 55, cy + 10);
-      cairo_line_to(cr, cx + 55, cy + 10);
-      cairo_line_to(cr, cx + 40, cy + 50);
-      cairo_line_to(cr, cx - 40, cy + 50);
-      cairo_close_path(cr);
+      polygon(cr, {{cx - 55, cy + 10}, {cx + 55, cy + 10}, {cx + 40, cy + 50}, {cx - 40, cy + 50}});
       fill_outline(cr, pal::wood, pal::brown, 3);
       break;
     case 4:  // a stack of three birds
@@ -130,10 +126,7 @@ void paint_baby(cairo_t* cr, int baby, bool body) {
     set(cr, pal::white);
     cairo_fill(cr);
   }
-  cairo_move_to(cr, cx - 9, cy + 6);
-  cairo_line_to(cr, cx + 9, cy + 6);
-  cairo_line_to(cr, cx, cy + 18);
-  cairo_close_path(cr);
+  polygon(cr, {{cx - 9, cy + 6}, {cx + 9, cy + 6}, {cx, cy + 18}});
   fill_outline(cr, pal::gold, pal::brown, 2);
   if (v % 2) {  // blushed cheeks
     for (int side = -1; side <= 1; side += 2) {
@@ -282,9 +275,7 @@ void register_games_art() {
   add_fixed("spr_game2_check", 48, 48, 24, 24, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     ellipse(cr, 24, 24, 21, 21);
     fill_outline(cr, pal::leaf, pal::brown, 3);
-    cairo_move_to(cr, 13, 25);
-    cairo_line_to(cr, 21, 33);
-    cairo_line_to(cr, 36, 15);
+    polyline(cr, {{13, 25}, {21, 33}, {36, 15}});
     set(cr, pal::white);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);

@@ -134,11 +134,7 @@ void paint_toy(cairo_t* cr, int id, bool front, int frame) {
         ellipse(cr, 80, 36, 8, 8);
         fill_outline(cr, pal::gold, pal::brown, 2);
       } else {
-        cairo_move_to(cr, 44, 104);
-        cairo_line_to(cr, 116, 104);
-        cairo_line_to(cr, 106, 156);
-        cairo_line_to(cr, 54, 156);
-        cairo_close_path(cr);
+        polygon(cr, {{44, 104}, {116, 104}, {106, 156}, {54, 156}});
         fill_outline(cr, hex(0xD9834F), pal::brown, 3);
         rounded_rect(cr, 38, 96, 84, 14, 4);
         fill_outline(cr, hex(0xE89A63), pal::brown, 3);
@@ -166,10 +162,7 @@ void paint_toy(cairo_t* cr, int id, bool front, int frame) {
         set(cr, pal::brown);
         cairo_fill(cr);
       } else {
-        cairo_move_to(cr, 28, 66);
-        cairo_line_to(cr, 80, 22);
-        cairo_line_to(cr, 132, 66);
-        cairo_close_path(cr);
+        polygon(cr, {{28, 66}, {80, 22}, {132, 66}});
         fill_outline(cr, darker(c, 0.25), pal::brown, 3);
         rounded_rect(cr, 56, 120 + sway, 48, 8, 4);
         fill_outline(cr, pal::wood, pal::brown, 2);
@@ -229,10 +222,7 @@ void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1, const 
       break;
     case 1:  // party cone
       if (front) {
-        cairo_move_to(cr, 22, 60);
-        cairo_line_to(cr, 40, 10);
-        cairo_line_to(cr, 58, 60);
-        cairo_close_path(cr);
+        polygon(cr, {{22, 60}, {40, 10}, {58, 60}});
         fill_outline(cr, c, pal::brown, 2.5);
         for (int i = 0; i < 3; ++i) {
           ellipse(cr, 34 + i * 6, 50 - i * 12, 3, 3);
@@ -259,14 +249,7 @@ void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1, const 
       break;
     case 3:  // crown
       if (front) {
-        cairo_move_to(cr, 16, 60);
-        cairo_line_to(cr, 16, 30);
-        cairo_line_to(cr, 28, 44);
-        cairo_line_to(cr, 40, 24);
-        cairo_line_to(cr, 52, 44);
-        cairo_line_to(cr, 64, 30);
-        cairo_line_to(cr, 64, 60);
-        cairo_close_path(cr);
+        polygon(cr, {{16, 60}, {16, 30}, {28, 44}, {40, 24}, {52, 44}, {64, 30}, {64, 60}});
         fill_outline(cr, named ? c : pal::gold, pal::brown, 2.5);
         ellipse(cr, 40, 50, 4, 4);
         set(cr, named ? lighter(c, 0.5) : c);
@@ -276,10 +259,7 @@ void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1, const 
     case 4:  // bow: its ribbon tails hang behind
       if (!front) {
         for (double side : {-1.0, 1.0}) {
-          cairo_move_to(cr, 40, 52);
-          cairo_line_to(cr, 40 + side * 12, 68);
-          cairo_line_to(cr, 40 + side * 4, 66);
-          cairo_close_path(cr);
+          polygon(cr, {{40, 52}, {40 + side * 12, 68}, {40 + side * 4, 66}});
           fill_outline(cr, darker(c, 0.2), pal::brown, 2);
         }
       } else {
@@ -423,10 +403,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     ellipse(cr, 34, 40, 2.5, 2.5);
     set(cr, pal::brown);
     cairo_fill(cr);
-    cairo_move_to(cr, 22, 44);
-    cairo_line_to(cr, 14, 46);
-    cairo_line_to(cr, 22, 49);
-    cairo_close_path(cr);
+    polygon(cr, {{22, 44}, {14, 46}, {22, 49}});
     fill_outline(cr, pal::gold, pal::brown, 1.5);
   } else if (family == "feather") {  // feathers standing up from a band
     if (!front) return;
@@ -462,17 +439,11 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     const Rgb board = named ? c : hex(0x3B3142);
     rounded_rect(cr, 24, 44, 32, 16, 3);
     fill_outline(cr, board, pal::brown, 2);
-    cairo_move_to(cr, 6, 42);
-    cairo_line_to(cr, 40, 30);
-    cairo_line_to(cr, 74, 42);
-    cairo_line_to(cr, 40, 52);
-    cairo_close_path(cr);
+    polygon(cr, {{6, 42}, {40, 30}, {74, 42}, {40, 52}});
     fill_outline(cr, board, pal::brown, 2);
     cairo_set_line_width(cr, 2.5);
     set(cr, pal::gold);
-    cairo_move_to(cr, 40, 40);
-    cairo_line_to(cr, 62, 46);
-    cairo_line_to(cr, 62, 58);
+    polyline(cr, {{40, 40}, {62, 46}, {62, 58}});
     cairo_stroke(cr);
   } else if (family == "slice") {  // a slice of fruit worn like a cap
     if (!front) return;
@@ -495,17 +466,9 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     cairo_stroke(cr);
   } else if (family == "wedge") {  // a wedge of cheese with its holes, worn point up
     if (!front) return;
-    cairo_move_to(cr, 8, 60);
-    cairo_line_to(cr, 72, 60);
-    cairo_line_to(cr, 72, 42);
-    cairo_line_to(cr, 22, 14);
-    cairo_close_path(cr);
+    polygon(cr, {{8, 60}, {72, 60}, {72, 42}, {22, 14}});
     fill_outline(cr, c, pal::brown, 2.5);
-    cairo_move_to(cr, 22, 14);
-    cairo_line_to(cr, 72, 42);
-    cairo_line_to(cr, 62, 44);
-    cairo_line_to(cr, 18, 20);
-    cairo_close_path(cr);
+    polygon(cr, {{22, 14}, {72, 42}, {62, 44}, {18, 20}});
     set(cr, lighter(c, 0.35));
     cairo_fill(cr);
     const double holes[][3] = {{30, 48, 4.5}, {50, 52, 3.5}, {60, 50, 2.5}, {38, 36, 3}, {24, 54, 2.5}};
@@ -695,10 +658,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     cairo_stroke(cr);
   } else if (family == "horn") {  // a single spiral horn standing from the brow
     if (!front) return;
-    cairo_move_to(cr, 30, 58);
-    cairo_line_to(cr, 40, 6);
-    cairo_line_to(cr, 50, 58);
-    cairo_close_path(cr);
+    polygon(cr, {{30, 58}, {40, 6}, {50, 58}});
     fill_outline(cr, named ? c : pal::gold, pal::brown, 2.5);
     cairo_set_line_width(cr, 2);
     set(cr, darker(named ? c : pal::gold, 0.3));
@@ -745,15 +705,9 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
         ellipse(cr, 40 + side * 22, 14, 8, 8);
         fill_outline(cr, named ? c : pal::gold, pal::brown, 2.5);
       } else {  // cat ears: pointed triangles with a pink inside
-        cairo_move_to(cr, 40 + side * 6, 58);
-        cairo_line_to(cr, 40 + side * 18, 20);
-        cairo_line_to(cr, 40 + side * 30, 58);
-        cairo_close_path(cr);
+        polygon(cr, {{40 + side * 6, 58}, {40 + side * 18, 20}, {40 + side * 30, 58}});
         fill_outline(cr, col, pal::brown, 2.5);
-        cairo_move_to(cr, 40 + side * 12, 56);
-        cairo_line_to(cr, 40 + side * 18, 32);
-        cairo_line_to(cr, 40 + side * 24, 56);
-        cairo_close_path(cr);
+        polygon(cr, {{40 + side * 12, 56}, {40 + side * 18, 32}, {40 + side * 24, 56}});
         set(cr, pal::pink);
         cairo_fill(cr);
       }
@@ -922,11 +876,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
   } else if (family == "fez") {  // a short flat-topped cone with a tassel
     if (!front) return;
     const Rgb hat = named ? c : hex(0xC8323C);
-    cairo_move_to(cr, 22, 60);
-    cairo_line_to(cr, 27, 30);
-    cairo_line_to(cr, 53, 30);
-    cairo_line_to(cr, 58, 60);
-    cairo_close_path(cr);
+    polygon(cr, {{22, 60}, {27, 30}, {53, 30}, {58, 60}});
     fill_outline(cr, hat, pal::brown, 2.5);
     ellipse(cr, 40, 30, 13, 3);
     fill_outline(cr, darker(hat, 0.2), pal::brown, 2);
@@ -977,17 +927,9 @@ void paint_more_treats(cairo_t* cr, int kind, Rgb c) {
       cairo_fill(cr);
       break;
     case 7:  // a cube
-      cairo_move_to(cr, 14, 24);
-      cairo_line_to(cr, 32, 14);
-      cairo_line_to(cr, 50, 24);
-      cairo_line_to(cr, 50, 46);
-      cairo_line_to(cr, 32, 56);
-      cairo_line_to(cr, 14, 46);
-      cairo_close_path(cr);
+      polygon(cr, {{14, 24}, {32, 14}, {50, 24}, {50, 46}, {32, 56}, {14, 46}});
       fill_outline(cr, lighter(c, 0.3), pal::brown, 2.5);
-      cairo_move_to(cr, 14, 24);
-      cairo_line_to(cr, 32, 34);
-      cairo_line_to(cr, 50, 24);
+      polyline(cr, {{14, 24}, {32, 34}, {50, 24}});
       cairo_move_to(cr, 32, 34);
       cairo_line_to(cr, 32, 56);
       set(cr, pal::brown);
@@ -1040,18 +982,12 @@ void paint_newer_treats(cairo_t* cr, int kind, Rgb c) {
     }
     for (int i = 0; i < 5; ++i) {
       const double a = kPi + i * kPi / 4;
-      cairo_move_to(cr, 32, 18);
-      cairo_line_to(cr, 32 + 14 * std::cos(a - 0.2), 18 + 8 * std::sin(a - 0.2) + 2);
-      cairo_line_to(cr, 32 + 14 * std::cos(a + 0.2), 18 + 8 * std::sin(a + 0.2) + 2);
-      cairo_close_path(cr);
+      polygon(cr, {{32, 18}, {32 + 14 * std::cos(a - 0.2), 18 + 8 * std::sin(a - 0.2) + 2},
+                   {32 + 14 * std::cos(a + 0.2), 18 + 8 * std::sin(a + 0.2) + 2}});
       fill_outline(cr, pal::leaf, pal::brown, 1.2);
     }
   } else if (family == "cupcake") {  // a frosted cupcake in its paper case
-    cairo_move_to(cr, 14, 34);
-    cairo_line_to(cr, 50, 34);
-    cairo_line_to(cr, 44, 58);
-    cairo_line_to(cr, 20, 58);
-    cairo_close_path(cr);
+    polygon(cr, {{14, 34}, {50, 34}, {44, 58}, {20, 58}});
     fill_outline(cr, lighter(c, 0.55), pal::brown, 2.5);
     cairo_move_to(cr, 10, 36);
     cairo_curve_to(cr, 8, 22, 20, 20, 24, 18);
@@ -1342,14 +1278,7 @@ void paint_misc_family(cairo_t* cr, std::string_view family, Rgb c) {
     cairo_curve_to(cr, 88, 86, 88, 50, 74, 30);
     cairo_close_path(cr);
     fill_outline(cr, lighter(c, 0.25), pal::brown, 3);
-    cairo_move_to(cr, 30, 30);
-    cairo_line_to(cr, 22, 12);
-    cairo_line_to(cr, 40, 20);
-    cairo_line_to(cr, 50, 10);
-    cairo_line_to(cr, 60, 20);
-    cairo_line_to(cr, 78, 12);
-    cairo_line_to(cr, 70, 30);
-    cairo_close_path(cr);
+    polygon(cr, {{30, 30}, {22, 12}, {40, 20}, {50, 10}, {60, 20}, {78, 12}, {70, 30}});
     fill_outline(cr, lighter(c, 0.25), pal::brown, 3);
     rounded_rect(cr, 28, 26, 44, 8, 4);
     fill_outline(cr, darker(c, 0.3), pal::brown, 2);
@@ -1405,10 +1334,9 @@ void paint_misc_family(cairo_t* cr, std::string_view family, Rgb c) {
   } else if (family == "sun") {  // a smiling sun with its rays
     for (int k = 0; k < 12; ++k) {
       const double a = k * kPi / 6;
-      cairo_move_to(cr, 50 + 30 * std::cos(a - 0.12), 50 + 30 * std::sin(a - 0.12));
-      cairo_line_to(cr, 50 + 46 * std::cos(a), 50 + 46 * std::sin(a));
-      cairo_line_to(cr, 50 + 30 * std::cos(a + 0.12), 50 + 30 * std::sin(a + 0.12));
-      cairo_close_path(cr);
+      polygon(cr, {{50 + 30 * std::cos(a - 0.12), 50 + 30 * std::sin(a - 0.12)},
+                   {50 + 46 * std::cos(a), 50 + 46 * std::sin(a)},
+                   {50 + 30 * std::cos(a + 0.12), 50 + 30 * std::sin(a + 0.12)}});
       fill_outline(cr, darker(c, 0.08), pal::brown, 2);
     }
     ellipse(cr, 50, 50, 30, 30);
@@ -1428,11 +1356,7 @@ void paint_misc_family(cairo_t* cr, std::string_view family, Rgb c) {
       rounded_rect(cr, x + 8, 24, 6, 52, 3);
       fill_outline(cr, c, pal::brown, 2.5);
     }
-    cairo_move_to(cr, 38, 22);
-    cairo_line_to(cr, 80, 14);
-    cairo_line_to(cr, 80, 28);
-    cairo_line_to(cr, 38, 36);
-    cairo_close_path(cr);
+    polygon(cr, {{38, 22}, {80, 14}, {80, 28}, {38, 36}});
     fill_outline(cr, c, pal::brown, 2.5);
   } else if (family == "feather") {
     feather(cr, 50, 50, 84, 0.5, c);
@@ -1443,14 +1367,7 @@ void paint_misc_family(cairo_t* cr, std::string_view family, Rgb c) {
       fill_outline(cr, c, pal::brown, 2.5);
     }
   } else if (family == "crown") {
-    cairo_move_to(cr, 14, 80);
-    cairo_line_to(cr, 14, 34);
-    cairo_line_to(cr, 32, 54);
-    cairo_line_to(cr, 50, 24);
-    cairo_line_to(cr, 68, 54);
-    cairo_line_to(cr, 86, 34);
-    cairo_line_to(cr, 86, 80);
-    cairo_close_path(cr);
+    polygon(cr, {{14, 80}, {14, 34}, {32, 54}, {50, 24}, {68, 54}, {86, 34}, {86, 80}});
     fill_outline(cr, c, pal::brown, 3);
     for (double x : {32.0, 50.0, 68.0}) {
       ellipse(cr, x, 68, 5, 5);

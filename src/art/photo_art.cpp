@@ -28,10 +28,7 @@ void round_button(const std::string& name, const std::string& what, Rgb colour, 
       set(cr, pal::white);
       cairo_arc(cr, s / 2, s / 2, s * 0.22, -2.6, 1.9);
       cairo_stroke(cr);
-      cairo_move_to(cr, s * 0.22, s * 0.28);
-      cairo_line_to(cr, s * 0.40, s * 0.40);
-      cairo_line_to(cr, s * 0.20, s * 0.48);
-      cairo_close_path(cr);
+      polygon(cr, {{s * 0.22, s * 0.28}, {s * 0.40, s * 0.40}, {s * 0.20, s * 0.48}});
       cairo_fill(cr);
     } else if (what == "minus" || what == "plus") {
       set(cr, pal::white);
@@ -114,11 +111,7 @@ void register_photo_art() {
     cairo_paint(cr);
     cairo_set_line_width(cr, 4);
     set(cr, hex(0xD8C9B2));
-    cairo_move_to(cr, 30, 62);
-    cairo_line_to(cr, 44, 44);
-    cairo_line_to(cr, 56, 56);
-    cairo_line_to(cr, 64, 48);
-    cairo_line_to(cr, 74, 62);
+    polyline(cr, {{30, 62}, {44, 44}, {56, 56}, {64, 48}, {74, 62}});
     cairo_stroke(cr);
   });
   add_fixed("spr_photo_frame_border", 100, 100, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
@@ -139,9 +132,7 @@ void register_photo_art() {
       for (int sy : {0, 1}) {
         const double x = sx ? 222 - in : in, y = sy ? 222 - in : in;
         const double dx = sx ? -len : len, dy = sy ? -len : len;
-        cairo_move_to(cr, x + dx, y);
-        cairo_line_to(cr, x, y);
-        cairo_line_to(cr, x, y + dy);
+        polyline(cr, {{x + dx, y}, {x, y}, {x, y + dy}});
       }
     set(cr, pal::brown);
     cairo_stroke_preserve(cr);

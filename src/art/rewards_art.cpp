@@ -67,10 +67,7 @@ void register_rewards_art() {
   });
   add_ribbon_banner("spr_collect_banner", "Collection", hex(0x6CBFA8));
   add_fixed("spr_collect_tab_arrow", 40, 24, 20, 12, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    cairo_move_to(cr, 4, 4);
-    cairo_line_to(cr, 36, 4);
-    cairo_line_to(cr, 20, 20);
-    cairo_close_path(cr);
+    polygon(cr, {{4, 4}, {36, 4}, {20, 20}});
     fill_outline(cr, pal::gold, pal::brown, 2);
   });
 

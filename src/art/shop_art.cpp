@@ -36,16 +36,7 @@ constexpr double kPi = 3.14159265358979323846;
 // A store's title ribbon: a ribbon with folded ends and a little emblem at each end.
 void store_banner(const std::string& name, const std::string& text, Rgb colour, const std::string& emblem) {
   add_fixed(name, 440, 96, 220, 48, 1, [=](cairo_t* cr, int, const eng::SpriteInfo&) {
-    for (int side : {-1, 1}) {
-      const double x0 = side < 0 ? 4 : 436, x1 = side < 0 ? 50 : 390;
-      cairo_move_to(cr, x0, 30);
-      cairo_line_to(cr, x1, 30);
-      cairo_line_to(cr, x1, 90);
-      cairo_line_to(cr, x0, 90);
-      cairo_line_to(cr, x0 - side * 16, 60);
-      cairo_close_path(cr);
-      fill_outline(cr, darker(colour, 0.25), pal::brown, 3);
-    }
+    ribbon_ends(cr, 440, 4, 50, 30, 90, 16, 60, colour);
     rounded_rect(cr, 30, 6, 380, 72, 16);
     fill_outline(cr, colour, pal::brown, 3);
     for (double cx : {62.0, 378.0}) {
@@ -127,10 +118,7 @@ void store_button(const std::string& name, const std::string& word, const std::s
 void video_icon(cairo_t* cr, double cx, double cy, double s) {
   rounded_rect(cr, cx - s / 2, cy - s * 0.36, s, s * 0.72, s * 0.16);
   fill_outline(cr, pal::red, pal::brown, 3);
-  cairo_move_to(cr, cx - s * 0.14, cy - s * 0.2);
-  cairo_line_to(cr, cx + s * 0.2, cy);
-  cairo_line_to(cr, cx - s * 0.14, cy + s * 0.2);
-  cairo_close_path(cr);
+  polygon(cr, {{cx - s * 0.14, cy - s * 0.2}, {cx + s * 0.2, cy}, {cx - s * 0.14, cy + s * 0.2}});
   set(cr, pal::white);
   cairo_fill(cr);
 }
@@ -171,12 +159,7 @@ void register_store_art() {
   add_fixed("spr_iap_video_icon", 80, 80, 40, 40, 1,
             [](cairo_t* cr, int, const eng::SpriteInfo&) { video_icon(cr, 40, 40, 70); });
   add_fixed("spr_iap_price_tag", 150, 60, 75, 30, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    cairo_move_to(cr, 4, 30);
-    cairo_line_to(cr, 26, 4);
-    cairo_line_to(cr, 146, 4);
-    cairo_line_to(cr, 146, 56);
-    cairo_line_to(cr, 26, 56);
-    cairo_close_path(cr);
+    polygon(cr, {{4, 30}, {26, 4}, {146, 4}, {146, 56}, {26, 56}});
     fill_outline(cr, pal::leaf, pal::brown, 3);
     ellipse(cr, 24, 30, 5, 5);
     fill_outline(cr, pal::cream, pal::brown, 2);
@@ -211,17 +194,11 @@ void register_shop_art() {
     fill_outline(cr, frame == 1 ? pal::cream : pal::blue, pal::brown, 3);
   });
   add_fixed("spr_shop_tab_arrow", 30, 18, 15, 9, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    cairo_move_to(cr, 3, 3);
-    cairo_line_to(cr, 27, 3);
-    cairo_line_to(cr, 15, 16);
-    cairo_close_path(cr);
+    polygon(cr, {{3, 3}, {27, 3}, {15, 16}});
     fill_outline(cr, pal::cream, pal::brown, 2);
   });
   add_fixed("spr_shop_arrow", 80, 110, 40, 55, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
-    cairo_move_to(cr, 12, 8);
-    cairo_line_to(cr, 72, 55);
-    cairo_line_to(cr, 12, 102);
-    cairo_close_path(cr);
+    polygon(cr, {{12, 8}, {72, 55}, {12, 102}});
     fill_outline(cr, frame == 1 ? darker(pal::leaf, 0.2) : pal::leaf, pal::brown, 4);
   });
   add_fixed("spr_shop_price_plate", 150, 50, 75, 25, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {

@@ -92,11 +92,7 @@ void bath(cairo_t* cr, Seat s, Rgb c, bool front) {
 // A terracotta pot with a flower growing up beside the bird; the bird sits on the rim.
 void pot(cairo_t* cr, Seat s, Rgb c, bool front) {
   if (front) {
-    cairo_move_to(cr, s.x - 34, s.y + 8);
-    cairo_line_to(cr, s.x + 34, s.y + 8);
-    cairo_line_to(cr, s.x + 26, kGround);
-    cairo_line_to(cr, s.x - 26, kGround);
-    cairo_close_path(cr);
+    polygon(cr, {{s.x - 34, s.y + 8}, {s.x + 34, s.y + 8}, {s.x + 26, kGround}, {s.x - 26, kGround}});
     fill_outline(cr, hex(0xD9834F), pal::brown, 3);
     rect(cr, s.x - 40, s.y, 80, 12, hex(0xE89A63), 4);
     return;
@@ -134,10 +130,7 @@ void house(cairo_t* cr, Seat s, Rgb c, bool front) {
   ellipse(cr, s.x, s.y - 26, 14, 16);
   set(cr, pal::brown);
   cairo_fill(cr);
-  cairo_move_to(cr, s.x - 62, top + 6);
-  cairo_line_to(cr, s.x, top - 44);
-  cairo_line_to(cr, s.x + 62, top + 6);
-  cairo_close_path(cr);
+  polygon(cr, {{s.x - 62, top + 6}, {s.x, top - 44}, {s.x + 62, top + 6}});
   fill_outline(cr, darker(c, 0.3), pal::brown, 3);
 }
 
@@ -239,11 +232,7 @@ void vessel(cairo_t* cr, Seat s, Rgb c, bool front) {
     return;
   }
   shadow(cr, s.x, 40);
-  cairo_move_to(cr, s.x - 30, s.y + 14);
-  cairo_line_to(cr, s.x - 70, s.y - 14);
-  cairo_line_to(cr, s.x - 64, s.y - 22);
-  cairo_line_to(cr, s.x - 22, s.y + 4);
-  cairo_close_path(cr);
+  polygon(cr, {{s.x - 30, s.y + 14}, {s.x - 70, s.y - 14}, {s.x - 64, s.y - 22}, {s.x - 22, s.y + 4}});
   fill_outline(cr, darker(c, 0.15), pal::brown, 3);
   cairo_set_line_width(cr, 8);
   set(cr, pal::brown);
@@ -340,10 +329,7 @@ void board(cairo_t* cr, Seat s, Rgb c, bool front) {
     return;
   }
   shadow(cr, s.x, 60);
-  cairo_move_to(cr, s.x + 30, s.y);
-  cairo_line_to(cr, s.x + 30, s.y - 70);
-  cairo_line_to(cr, s.x + 70, s.y - 10);
-  cairo_close_path(cr);
+  polygon(cr, {{s.x + 30, s.y}, {s.x + 30, s.y - 70}, {s.x + 70, s.y - 10}});
   fill_outline(cr, pal::white, pal::brown, 2.5);
 }
 
@@ -374,10 +360,7 @@ void rocket(cairo_t* cr, Seat s, Rgb c, bool front) {
   fill_outline(cr, pal::white, pal::brown, 3);
   disc(cr, rx, 56, 9, 9, pal::sky, 2.5);
   for (double side : {-1.0, 1.0}) {
-    cairo_move_to(cr, rx + side * 18, kGround - 46);
-    cairo_line_to(cr, rx + side * 32, kGround - 4);
-    cairo_line_to(cr, rx + side * 12, kGround - 16);
-    cairo_close_path(cr);
+    polygon(cr, {{rx + side * 18, kGround - 46}, {rx + side * 32, kGround - 4}, {rx + side * 12, kGround - 16}});
     fill_outline(cr, c, pal::brown, 2.5);
   }
 }

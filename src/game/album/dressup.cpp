@@ -105,11 +105,8 @@ void obj_birds_dressup::on_create() {
 void obj_birds_dressup::on_destroy() {
   eng::World& w = world();
   w.create<obj_save_dressup>(0, 0, 0);
-  w.destroy_all<obj_dressup_hat>();
-  w.destroy_all<obj_dressup_btn_larrow>();
-  w.destroy_all<obj_dressup_btn_rarrow>();
-  w.destroy_all<obj_birds_dressup_btn_remove>();
-  w.destroy_all<obj_birds_dressup_btn_random>();
+  w.destroy_all<obj_dressup_hat, obj_dressup_btn_larrow, obj_dressup_btn_rarrow, obj_birds_dressup_btn_remove,
+                obj_birds_dressup_btn_random>();
 }
 
 void obj_birds_dressup::on_draw(eng::Canvas& c) {
@@ -119,10 +116,7 @@ void obj_birds_dressup::on_draw(eng::Canvas& c) {
   tile_band(c, "spr_dressup_tile", top, bottom);
   c.sprite_stretched("spr_menu_border", 0, 0, y - 250, global.ww, 16);
   c.sprite_stretched("spr_menu_border", 0, 0, y + 325, global.ww, 16);
-  eng::SpriteDraw bg;
-  bg.x = x;
-  bg.y = y - 135;
-  c.sprite("spr_dressup_bg", 0, bg);
+  c.sprite("spr_dressup_bg", 0, {x, y - 135});
   BirdLook bird;
   bird.body = sprBird;
   bird.tint = babyColor;
@@ -171,9 +165,7 @@ void obj_dressup_hat::on_left_release() {
 }
 
 void obj_dressup_hat::on_draw(eng::Canvas& c) {
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
+  const eng::SpriteDraw d{x, y};
   if (itemSelected == 1) c.sprite("spr_dressup_hat_highlight", 0, d);
   c.sprite(sprite_index, btnPressed, d);
   BirdLook mini;

@@ -70,6 +70,10 @@ class obj_photo_btn : public obj_generic_btn {
   void on_alarm(int n) override;
   // Ready, and no dialog or pause holds input.
   bool can_act() const { return wait == 0 && photo_input_free(); }
+
+ protected:
+  // The usual start: the picture `sprite`, after waiting `ready` frames.
+  void start_as(const char* sprite, int ready = 0);
 };
 
 // An entry of a photo screen's scroll list: a release acts only as the end

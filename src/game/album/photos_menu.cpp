@@ -57,6 +57,12 @@ void obj_photo_btn::on_create() {
   }
 }
 
+void obj_photo_btn::start_as(const char* sprite, int ready) {
+  readyFrames = ready;
+  obj_photo_btn::on_create();
+  sprite_index = sprite;
+}
+
 void obj_photo_btn::on_alarm(int n) {
   if (n == 0) wait = 0;
 }

@@ -34,12 +34,7 @@ bool reachable(int index) { return global.gardenExpand == 1 || spot_is_right(ind
 
 }  // namespace
 
-GardenActionHooks& garden_action_hooks() {
-  static GardenActionHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = GardenActionHooks{}; });
-  (void)reset;
-  return hooks;
-}
+GardenActionHooks& garden_action_hooks() { return eng::resettable<GardenActionHooks>(); }
 
 // ---- the bird buttons ----
 
