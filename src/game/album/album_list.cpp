@@ -105,7 +105,7 @@ void obj_birds::on_create() {
 void obj_birds::on_destroy() {
   global.menuBirdsOn = 0;
   eng::World& w = world();
-  w.destroy_all<obj_birds_item, obj_birds_btn_larrow, obj_birds_btn_rarrow, obj_birds_title>();
+  w.destroy_all<obj_birds_item, obj_birds_arrow, obj_birds_title>();
   destroy_named("obj_birds_btn_vorav");
   // The close button goes with the list unless a page over it took it over.
   if (!w.exists<obj_birds_profile>()) w.destroy_all<obj_btn_close>();
@@ -128,27 +128,13 @@ void obj_birds_title::on_create() {
 
 // ---- arrows ----
 
-void obj_birds_btn_larrow::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_arrow";
-  image_xscale = -1;
-}
-
-void obj_birds_btn_larrow::on_left_release() {
+void obj_birds_arrow::turn(int step) {
   if (global.menuTier != 2 || !free_input()) return;
   scp_snd_btn_click();
-  scp_birds_prev_page();
-}
-
-void obj_birds_btn_rarrow::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_arrow";
-}
-
-void obj_birds_btn_rarrow::on_left_release() {
-  if (global.menuTier != 2 || !free_input()) return;
-  scp_snd_btn_click();
-  scp_birds_next_page();
+  if (step < 0)
+    scp_birds_prev_page();
+  else
+    scp_birds_next_page();
 }
 
 // ---- slots ----

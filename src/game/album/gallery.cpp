@@ -156,6 +156,12 @@ void obj_photos_gallery_ban::on_create() {
 
 // ---- the viewer ----
 
+void scp_gallery_keep(int slot, const std::string& picture) {
+  global.gallery.set(slot, 0, slot);
+  global.gallery.set(slot, 1, picture);
+  global.gallery.set(slot, 2, 1);
+}
+
 obj_display_image& scp_open_gallery_viewer(int slot, const std::string& picture, int active) {
   auto& v = eng::world().create<obj_display_image>(global.ww / 2, global.hh / 2, kPhotoDepth);
   v.imageID = slot;

@@ -224,6 +224,8 @@ class obj_display_delete_NO : public obj_photo_btn {
   void on_left_release() override;
 };
 
+// Keeps `picture` in gallery slot `slot`'s row: the slot, the picture, in use.
+void scp_gallery_keep(int slot, const std::string& picture);
 // Opens the gallery's viewer at the centre on a slot with its picture (handed over).
 obj_display_image& scp_open_gallery_viewer(int slot, const std::string& picture, int active);
 

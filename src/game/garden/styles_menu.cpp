@@ -1,3 +1,4 @@
+#include "game/frame/button_start.h"
 #include "game/garden/styles_menu.h"
 
 #include <cmath>
@@ -442,19 +443,13 @@ void scp_garden_use_yes(obj_garden_use_yes& self) {
   scp_destroy_t3Menus();
 }
 
-void obj_garden_buy_yes::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_buy_yes";
-}
+void obj_garden_buy_yes::on_create() { start_button(*this, "spr_shop_buy_yes"); }
 void obj_garden_buy_yes::on_left_release() {
   if (alert_open()) return;
   scp_garden_buy_yes(*this);
 }
 
-void obj_garden_buy_no::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_buy_no";
-}
+void obj_garden_buy_no::on_create() { start_button(*this, "spr_shop_buy_no"); }
 void obj_garden_buy_no::on_left_release() {
   if (alert_open()) return;
   global.menuTier = 2;
@@ -462,29 +457,20 @@ void obj_garden_buy_no::on_left_release() {
   scp_snd_btn_close();
 }
 
-void obj_garden_buy_accept::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_buy_ok";
-}
+void obj_garden_buy_accept::on_create() { start_button(*this, "spr_shop_buy_ok"); }
 void obj_garden_buy_accept::on_left_release() {
   global.menuTier = 2;
   w().destroy_all<obj_garden_buy>();
   scp_snd_btn_click();
 }
 
-void obj_garden_use_yes::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_buy_yes";
-}
+void obj_garden_use_yes::on_create() { start_button(*this, "spr_shop_buy_yes"); }
 void obj_garden_use_yes::on_left_release() {
   if (alert_open()) return;
   scp_garden_use_yes(*this);
 }
 
-void obj_garden_use_no::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_buy_no";
-}
+void obj_garden_use_no::on_create() { start_button(*this, "spr_shop_buy_no"); }
 void obj_garden_use_no::on_left_release() {
   if (alert_open()) return;
   scp_snd_btn_close();
