@@ -33,8 +33,7 @@ void register_dialogs() {
       cairo_translate(cr, 270, 220);
       cairo_rotate(cr, i * 3.14159265358979 / 6);
       polygon(cr, {{0, 0}, {-20, -190}, {20, -190}});
-      set(cr, pal::gold, 0.18);
-      cairo_fill(cr);
+      fill_with(cr, pal::gold, 0.18);
       cairo_restore(cr);
     }
   });

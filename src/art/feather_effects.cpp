@@ -20,8 +20,7 @@ void shine(const std::string& name, Rgb glow) {
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     star(cr, 48, 48, 40, 7, 4);
-    set(cr, pal::white, 0.9);
-    cairo_fill(cr);
+    fill_with(cr, pal::white, 0.9);
   });
 }
 

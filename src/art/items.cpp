@@ -108,8 +108,7 @@ void paint_toy(cairo_t* cr, int id, bool front, int frame) {
         ellipse(cr, 80, 96, 62, 16);
         fill_outline(cr, hex(0xDAD3C8), pal::brown, 3);
         ellipse(cr, 80, 94, 52, 10);
-        set(cr, pal::sky);
-        cairo_fill(cr);
+        fill_with(cr, pal::sky);
       } else {
         cairo_move_to(cr, 18, 96);
         cairo_curve_to(cr, 30, 124, 130, 124, 142, 96);
@@ -143,8 +142,7 @@ void paint_toy(cairo_t* cr, int id, bool front, int frame) {
     case 4:  // ball
       if (!front) {
         ellipse(cr, 80, 150, 40, 7);
-        set(cr, pal::brown, 0.25);
-        cairo_fill(cr);
+        fill_with(cr, pal::brown, 0.25);
       } else {
         ellipse(cr, 80, 124 + sway * 0.5, 32, 30);
         fill_outline(cr, c, pal::brown, 3);
@@ -159,8 +157,7 @@ void paint_toy(cairo_t* cr, int id, bool front, int frame) {
         rounded_rect(cr, 40, 60, 80, 96, 6);
         fill_outline(cr, c, pal::brown, 3);
         ellipse(cr, 80, 96, 14, 14);
-        set(cr, pal::brown);
-        cairo_fill(cr);
+        fill_with(cr, pal::brown);
       } else {
         polygon(cr, {{28, 66}, {80, 22}, {132, 66}});
         fill_outline(cr, darker(c, 0.25), pal::brown, 3);
@@ -214,8 +211,7 @@ void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1, const 
         rounded_rect(cr, 24, 18, 32, 40, 3);
         fill_outline(cr, dark, pal::brown, 2.5);
         rounded_rect(cr, 24, 44, 32, 8, 1);
-        set(cr, named ? darker(c, 0.3) : c);
-        cairo_fill(cr);
+        fill_with(cr, named ? darker(c, 0.3) : c);
         rounded_rect(cr, 12, 56, 56, 6, 3);
         fill_outline(cr, dark, pal::brown, 2.5);
       }
@@ -226,8 +222,7 @@ void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1, const 
         fill_outline(cr, c, pal::brown, 2.5);
         for (int i = 0; i < 3; ++i) {
           ellipse(cr, 34 + i * 6, 50 - i * 12, 3, 3);
-          set(cr, pal::white);
-          cairo_fill(cr);
+          fill_with(cr, pal::white);
         }
         ellipse(cr, 40, 10, 6, 6);
         fill_outline(cr, pal::gold, pal::brown, 2);
@@ -252,8 +247,7 @@ void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1, const 
         polygon(cr, {{16, 60}, {16, 30}, {28, 44}, {40, 24}, {52, 44}, {64, 30}, {64, 60}});
         fill_outline(cr, named ? c : pal::gold, pal::brown, 2.5);
         ellipse(cr, 40, 50, 4, 4);
-        set(cr, named ? lighter(c, 0.5) : c);
-        cairo_fill(cr);
+        fill_with(cr, named ? lighter(c, 0.5) : c);
       }
       break;
     case 4:  // bow: its ribbon tails hang behind
@@ -293,12 +287,10 @@ void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1, const 
           for (int k = 0; k < 5; ++k) {
             double a = k * 2 * kPi / 5;
             ellipse(cr, x + 4 * std::cos(a), y + 4 * std::sin(a), 3.6, 3.6);
-            set(cr, named ? (i % 2 ? c : lighter(c, 0.3)) : i % 2 ? pal::pink : pal::white);
-            cairo_fill(cr);
+            fill_with(cr, named ? (i % 2 ? c : lighter(c, 0.3)) : i % 2 ? pal::pink : pal::white);
           }
           ellipse(cr, x, y, 2.4, 2.4);
-          set(cr, pal::gold);
-          cairo_fill(cr);
+          fill_with(cr, pal::gold);
         }
       } else {
         set(cr, pal::leaf);
@@ -321,8 +313,7 @@ void paint_hat(cairo_t* cr, int id, bool front, int frame, int kind = -1, const 
         cairo_stroke(cr);
         ellipse(cr, 28, 52, 8, 8);
         ellipse(cr, 52, 52, 8, 8);
-        set(cr, named ? lighter(c, 0.5) : pal::sky, 0.35);
-        cairo_fill(cr);
+        fill_with(cr, named ? lighter(c, 0.5) : pal::sky, 0.35);
       }
       break;
     default:
@@ -345,8 +336,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     cairo_close_path(cr);
     fill_outline(cr, c, pal::brown, 2.5);
     rounded_rect(cr, 22, 48, 36, 6, 2);
-    set(cr, darker(c, 0.35));
-    cairo_fill(cr);
+    fill_with(cr, darker(c, 0.35));
     cairo_move_to(cr, 3, 58);
     cairo_curve_to(cr, 20, 64, 60, 64, 77, 58);
     cairo_curve_to(cr, 60, 54, 20, 54, 3, 58);
@@ -388,8 +378,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     rounded_rect(cr, 10, 54, 60, 8, 4);
     fill_outline(cr, darker(c, 0.2), pal::brown, 2.5);
     rounded_rect(cr, 36, 34, 8, 22, 3);
-    set(cr, lighter(c, 0.4));
-    cairo_fill(cr);
+    fill_with(cr, lighter(c, 0.4));
   } else if (family == "beret") {  // a soft flat cap leaning to one side
     if (!front) return;
     ellipse(cr, 44, 50, 28, 11);
@@ -401,8 +390,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     ellipse(cr, 40, 44, 18, 16);
     fill_outline(cr, named ? c : pal::white, pal::brown, 2.5);
     ellipse(cr, 34, 40, 2.5, 2.5);
-    set(cr, pal::brown);
-    cairo_fill(cr);
+    fill_with(cr, pal::brown);
     polygon(cr, {{22, 44}, {14, 46}, {22, 49}});
     fill_outline(cr, pal::gold, pal::brown, 1.5);
   } else if (family == "feather") {  // feathers standing up from a band
@@ -452,8 +440,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     fill_outline(cr, lighter(c, 0.55), c, 5);
     for (int i = 0; i < 5; ++i) {
       ellipse(cr, 24 + i * 8, 50 - (i % 2) * 6, 2, 3);
-      set(cr, pal::brown);
-      cairo_fill(cr);
+      fill_with(cr, pal::brown);
     }
   } else if (family == "shell") {  // a dome worn on the head (shell, lid, bun, wig)
     if (!front) return;
@@ -469,13 +456,11 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     polygon(cr, {{8, 60}, {72, 60}, {72, 42}, {22, 14}});
     fill_outline(cr, c, pal::brown, 2.5);
     polygon(cr, {{22, 14}, {72, 42}, {62, 44}, {18, 20}});
-    set(cr, lighter(c, 0.35));
-    cairo_fill(cr);
+    fill_with(cr, lighter(c, 0.35));
     const double holes[][3] = {{30, 48, 4.5}, {50, 52, 3.5}, {60, 50, 2.5}, {38, 36, 3}, {24, 54, 2.5}};
     for (const auto& h : holes) {
       ellipse(cr, h[0], h[1], h[2], h[2] * 0.85);
-      set(cr, darker(c, 0.25));
-      cairo_fill(cr);
+      fill_with(cr, darker(c, 0.25));
     }
   } else if (family == "peel") {  // a banana peel, its flaps hanging round the head
     if (!front) {
@@ -513,8 +498,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
       rounded_rect(cr, 40 + side * 27 - 8, 46, 16, 22, 6);
       fill_outline(cr, named ? c : hex(0x4A4F5C), pal::brown, 2.5);
       rounded_rect(cr, 40 + side * 27 - 4, 50, 8, 14, 3);
-      set(cr, named ? darker(c, 0.3) : hex(0xE0505A));
-      cairo_fill(cr);
+      fill_with(cr, named ? darker(c, 0.3) : hex(0xE0505A));
     }
   } else if (family == "muffs") {  // two fluffy muffs joined by a thin band
     if (!front) return;
@@ -530,8 +514,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
       }
       fill_outline(cr, c, pal::brown, 2);
       ellipse(cr, x, 57, 8, 8);
-      set(cr, c);
-      cairo_fill(cr);
+      fill_with(cr, c);
     }
   } else if (family == "shades" || family == "heartglasses") {  // tinted lenses: dark, or hearts
     if (!front) return;
@@ -557,9 +540,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
       for (double x : {22.0, 48.0}) {
         cairo_move_to(cr, x, 49);
         cairo_line_to(cr, x + 5, 49);
-        cairo_set_line_width(cr, 2);
-        set(cr, pal::white, 0.7);
-        cairo_stroke(cr);
+        stroke_with(cr, pal::white, 2, 0.7);
       }
     }
   } else if (family == "mask") {  // a band mask across the eyes with two eye holes
@@ -572,17 +553,14 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     fill_outline(cr, named ? c : hex(0x2F6FD0), pal::brown, 2.5);
     for (double x : {27.0, 53.0}) {
       ellipse(cr, x, 51, 7, 4.5);
-      set(cr, pal::white);
-      cairo_fill(cr);
+      fill_with(cr, pal::white);
       ellipse(cr, x, 51, 3, 3);
-      set(cr, pal::brown);
-      cairo_fill(cr);
+      fill_with(cr, pal::brown);
     }
   } else if (family == "monocle") {  // one round lens and its chain
     if (!front) return;
     ellipse(cr, 50, 51, 10, 10);
-    set(cr, pal::sky, 0.35);
-    cairo_fill(cr);
+    fill_with(cr, pal::sky, 0.35);
     cairo_set_line_width(cr, 4);
     set(cr, named ? c : pal::gold);
     cairo_arc(cr, 50, 51, 10, 0, 2 * kPi);
@@ -599,19 +577,16 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
       ellipse(cr, x, 51, 12, 11);
       fill_outline(cr, named ? c : hex(0x9AA3AE), pal::brown, 2.5);
       ellipse(cr, x, 51, 8, 7);
-      set(cr, lighter(pal::sky, 0.3));
-      cairo_fill(cr);
+      fill_with(cr, lighter(pal::sky, 0.3));
       ellipse(cr, x - 3, 48, 2.5, 2);
-      set(cr, pal::white);
-      cairo_fill(cr);
+      fill_with(cr, pal::white);
     }
   } else if (family == "nose") {  // a round red nose worn over the beak
     if (!front) return;
     ellipse(cr, 40, 54, 12, 12);
     fill_outline(cr, named ? c : hex(0xE0303A), pal::brown, 2.5);
     ellipse(cr, 36, 50, 3.5, 3);
-    set(cr, pal::white, 0.8);
-    cairo_fill(cr);
+    fill_with(cr, pal::white, 0.8);
   } else if (family == "pearls") {  // a string of round beads hanging round the neck
     if (!front) return;
     for (int i = 0; i <= 10; ++i) {
@@ -620,8 +595,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
       ellipse(cr, x, y, 4.6, 4.6);
       fill_outline(cr, named ? c : pal::white, pal::brown, 1.5);
       ellipse(cr, x - 1.5, y - 1.5, 1.4, 1.4);
-      set(cr, pal::white);
-      cairo_fill(cr);
+      fill_with(cr, pal::white);
     }
   } else if (family == "boa" || family == "mane") {  // a fluffy rope round the neck, its ends hanging
     if (!front) return;
@@ -638,24 +612,17 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     fill_outline(cr, c, darker(c, 0.4), 2);
     for (int i = 0; i <= 8; ++i) {
       ellipse(cr, 10 + i * 7.5, 54 + std::sin(i * kPi / 8) * 4, 4, 4);
-      set(cr, lighter(c, 0.3));
-      cairo_fill(cr);
+      fill_with(cr, lighter(c, 0.3));
     }
   } else if (family == "halo") {  // a glowing ring floating over the head
     if (!front) return;
     const Rgb ring = named ? c : pal::gold;
     ellipse(cr, 40, 30, 30, 10);
-    set(cr, lighter(ring, 0.5), 0.35);
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
+    stroke_with(cr, lighter(ring, 0.5), 12, 0.35);
     ellipse(cr, 40, 30, 26, 8);
-    set(cr, pal::brown);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::brown, 8);
     ellipse(cr, 40, 30, 26, 8);
-    set(cr, ring);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    stroke_with(cr, ring, 5);
   } else if (family == "horn") {  // a single spiral horn standing from the brow
     if (!front) return;
     polygon(cr, {{30, 58}, {40, 6}, {50, 58}});
@@ -708,8 +675,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
         polygon(cr, {{40 + side * 6, 58}, {40 + side * 18, 20}, {40 + side * 30, 58}});
         fill_outline(cr, col, pal::brown, 2.5);
         polygon(cr, {{40 + side * 12, 56}, {40 + side * 18, 32}, {40 + side * 24, 56}});
-        set(cr, pal::pink);
-        cairo_fill(cr);
+        fill_with(cr, pal::pink);
       }
     }
     if (family == "antennae" || family == "catears") {
@@ -755,8 +721,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     ellipse(cr, 40, 18, 14, 13);
     fill_outline(cr, w, pal::brown, 2.5);
     rounded_rect(cr, 25, 30, 30, 12, 2);
-    set(cr, w);
-    cairo_fill(cr);
+    fill_with(cr, w);
     cairo_set_line_width(cr, 2);
     set(cr, darker(w, 0.2));
     for (double x : {33.0, 40.0, 47.0}) {
@@ -774,8 +739,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     cairo_move_to(cr, 26, 60);
     cairo_curve_to(cr, 36, 54, 50, 54, 60, 60);
     cairo_close_path(cr);
-    set(cr, pal::white, 0.8);
-    cairo_fill(cr);
+    fill_with(cr, pal::white, 0.8);
   } else if (family == "bellcollar") {  // a collar with a round bell in front
     if (!front) return;
     rounded_rect(cr, 10, 48, 60, 10, 5);
@@ -798,16 +762,12 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     fill_outline(cr, hat, pal::brown, 2.5);
     cairo_move_to(cr, 6, 52);
     cairo_curve_to(cr, 30, 58, 50, 58, 74, 52);
-    cairo_set_line_width(cr, 3);
-    set(cr, pal::gold);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::gold, 3);
     ellipse(cr, 40, 40, 6, 5.5);
-    set(cr, pal::white);
-    cairo_fill(cr);
+    fill_with(cr, pal::white);
     for (double x : {37.5, 42.5}) {
       ellipse(cr, x, 40, 1.6, 1.6);
-      set(cr, hat);
-      cairo_fill(cr);
+      fill_with(cr, hat);
     }
   } else if (family == "bowler") {  // a round dome with a narrow curled brim
     if (!front) {
@@ -821,8 +781,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     cairo_close_path(cr);
     fill_outline(cr, hat, pal::brown, 2.5);
     rounded_rect(cr, 23, 49, 34, 5, 1);
-    set(cr, darker(hat, 0.35));
-    cairo_fill(cr);
+    fill_with(cr, darker(hat, 0.35));
     cairo_move_to(cr, 14, 56);
     cairo_curve_to(cr, 26, 62, 54, 62, 66, 56);
     cairo_curve_to(cr, 54, 58, 26, 58, 14, 56);
@@ -840,8 +799,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     fill_outline(cr, sheet, pal::brown, 2.5);
     for (double x : {32.0, 48.0}) {
       ellipse(cr, x, 42, 4, 6);
-      set(cr, pal::brown);
-      cairo_fill(cr);
+      fill_with(cr, pal::brown);
     }
   } else if (family == "rainbowwig") {  // curls in the colours of the rainbow
     if (!front) return;
@@ -886,8 +844,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     cairo_curve_to(cr, 50, 30, 56, 36, 56, 46);
     cairo_stroke(cr);
     ellipse(cr, 56, 48, 3, 4);
-    set(cr, pal::gold);
-    cairo_fill(cr);
+    fill_with(cr, pal::gold);
   }
 }
 
@@ -923,8 +880,7 @@ void paint_more_treats(cairo_t* cr, int kind, Rgb c) {
       ellipse(cr, 32, 36, 20, 19);
       fill_outline(cr, c, pal::brown, 2.5);
       ellipse(cr, 38, 14, 7, 4);
-      set(cr, pal::leaf);
-      cairo_fill(cr);
+      fill_with(cr, pal::leaf);
       break;
     case 7:  // a cube
       polygon(cr, {{14, 24}, {32, 14}, {50, 24}, {50, 46}, {32, 56}, {14, 46}});
@@ -932,9 +888,7 @@ void paint_more_treats(cairo_t* cr, int kind, Rgb c) {
       polyline(cr, {{14, 24}, {32, 34}, {50, 24}});
       cairo_move_to(cr, 32, 34);
       cairo_line_to(cr, 32, 56);
-      set(cr, pal::brown);
-      cairo_set_line_width(cr, 2);
-      cairo_stroke(cr);
+      stroke_with(cr, pal::brown, 2);
       break;
     case 8:  // a drop
       cairo_move_to(cr, 32, 8);
@@ -950,9 +904,7 @@ void paint_more_treats(cairo_t* cr, int kind, Rgb c) {
         cairo_move_to(cr, 22, 16 + i * 8);
         cairo_line_to(cr, 42, 16 + i * 8);
       }
-      set(cr, darker(pal::gold, 0.3));
-      cairo_set_line_width(cr, 1.5);
-      cairo_stroke(cr);
+      stroke_with(cr, darker(pal::gold, 0.3), 1.5);
       break;
     default:  // a rice ball with its seaweed band
       cairo_move_to(cr, 32, 10);
@@ -960,8 +912,7 @@ void paint_more_treats(cairo_t* cr, int kind, Rgb c) {
       cairo_curve_to(cr, 8, 52, 14, 24, 32, 10);
       fill_outline(cr, pal::white, pal::brown, 2.5);
       rounded_rect(cr, 22, 40, 20, 14, 2);
-      set(cr, hex(0x2F3B2F));
-      cairo_fill(cr);
+      fill_with(cr, hex(0x2F3B2F));
       break;
   }
 }
@@ -977,8 +928,7 @@ void paint_newer_treats(cairo_t* cr, int kind, Rgb c) {
     fill_outline(cr, c, pal::brown, 2.5);
     for (int i = 0; i < 9; ++i) {
       ellipse(cr, 20 + (i % 3) * 12 + (i / 3 % 2) * 5, 26 + (i / 3) * 9, 1.4, 2);
-      set(cr, hex(0xFFF1A8));
-      cairo_fill(cr);
+      fill_with(cr, hex(0xFFF1A8));
     }
     for (int i = 0; i < 5; ++i) {
       const double a = kPi + i * kPi / 4;
@@ -1009,8 +959,7 @@ void paint_newer_treats(cairo_t* cr, int kind, Rgb c) {
     cairo_line_to(cr, 24, 34);
     cairo_line_to(cr, 18, 40);
     cairo_close_path(cr);
-    set(cr, hex(0xA8581E));
-    cairo_fill(cr);
+    fill_with(cr, hex(0xA8581E));
     rounded_rect(cr, 27, 23, 10, 6, 2);
     fill_outline(cr, hex(0xFFF1A8), pal::brown, 1.5);
   } else if (family == "roll") {  // a round roll with its spiral
@@ -1040,8 +989,7 @@ void paint_newer_treats(cairo_t* cr, int kind, Rgb c) {
     fill_outline(cr, c, pal::brown, 2.5);
     for (int i = 0; i < 4; ++i) {
       ellipse(cr, 26 + (i % 2) * 12, 20 + i * 9, 2, 1.4);
-      set(cr, darker(c, 0.3));
-      cairo_fill(cr);
+      fill_with(cr, darker(c, 0.3));
     }
   } else if (family == "bean") {  // a shiny bean
     cairo_move_to(cr, 14, 38);
@@ -1051,8 +999,7 @@ void paint_newer_treats(cairo_t* cr, int kind, Rgb c) {
     cairo_curve_to(cr, 24, 52, 18, 48, 14, 38);
     fill_outline(cr, c, pal::brown, 2.5);
     ellipse(cr, 24, 24, 5, 3);
-    set(cr, pal::white, 0.7);
-    cairo_fill(cr);
+    fill_with(cr, pal::white, 0.7);
   } else if (family == "melon") {  // a wedge of watermelon: red flesh, seeds, green rind
     cairo_move_to(cr, 6, 20);
     cairo_line_to(cr, 58, 20);
@@ -1061,12 +1008,10 @@ void paint_newer_treats(cairo_t* cr, int kind, Rgb c) {
     cairo_move_to(cr, 11, 20);
     cairo_line_to(cr, 53, 20);
     cairo_curve_to(cr, 50, 40, 14, 40, 11, 20);
-    set(cr, c);
-    cairo_fill(cr);
+    fill_with(cr, c);
     for (int i = 0; i < 5; ++i) {
       ellipse(cr, 18 + i * 7, 26 + (i % 2) * 4, 1.6, 2.4);
-      set(cr, hex(0x2E2424));
-      cairo_fill(cr);
+      fill_with(cr, hex(0x2E2424));
     }
   } else if (family == "lemon") {  // a lemon, pointed at both ends
     cairo_move_to(cr, 6, 34);
@@ -1074,8 +1019,7 @@ void paint_newer_treats(cairo_t* cr, int kind, Rgb c) {
     cairo_curve_to(cr, 52, 58, 12, 58, 6, 34);
     fill_outline(cr, c, pal::brown, 2.5);
     ellipse(cr, 24, 26, 6, 3);
-    set(cr, pal::white, 0.6);
-    cairo_fill(cr);
+    fill_with(cr, pal::white, 0.6);
   } else if (family == "pretzel") {  // a twisted knot of dough with salt
     cairo_set_line_width(cr, 9);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -1090,20 +1034,17 @@ void paint_newer_treats(cairo_t* cr, int kind, Rgb c) {
     }
     for (int i = 0; i < 5; ++i) {
       rounded_rect(cr, 18 + i * 7, 22 + (i % 2) * 14, 2.5, 2.5, 1);
-      set(cr, pal::white);
-      cairo_fill(cr);
+      fill_with(cr, pal::white);
     }
   } else if (family == "chip") {  // a round slice, paler at the heart, with seeds
     ellipse(cr, 32, 32, 24, 24);
     fill_outline(cr, c, pal::brown, 2.5);
     ellipse(cr, 32, 32, 16, 16);
-    set(cr, lighter(c, 0.3));
-    cairo_fill(cr);
+    fill_with(cr, lighter(c, 0.3));
     for (int i = 0; i < 8; ++i) {
       const double a = i * kPi / 4;
       ellipse(cr, 32 + 10 * std::cos(a), 32 + 10 * std::sin(a), 1.5, 1.5);
-      set(cr, darker(c, 0.6));
-      cairo_fill(cr);
+      fill_with(cr, darker(c, 0.6));
     }
   }
 }
@@ -1121,8 +1062,7 @@ void paint_treat(cairo_t* cr, int id, int kind = -1, const Rgb* named = nullptr)
       fill_outline(cr, named ? *named : hex(0xE0A96D), pal::brown, 3);
       for (int i = 0; i < 5; ++i) {
         ellipse(cr, 22 + (i * 37 % 22), 22 + (i * 23 % 22), 3, 3);
-        set(cr, pal::brown);
-        cairo_fill(cr);
+        fill_with(cr, pal::brown);
       }
       break;
     case 1:  // berries
@@ -1146,8 +1086,7 @@ void paint_treat(cairo_t* cr, int id, int kind = -1, const Rgb* named = nullptr)
       fill_outline(cr, hex(0xFFF3D6), c, 5);
       for (int i = 0; i < 3; ++i) {
         ellipse(cr, 24 + i * 8, 36, 1.6, 2.6);
-        set(cr, hex(0x5A3A1A));
-        cairo_fill(cr);
+        fill_with(cr, hex(0x5A3A1A));
       }
       break;
     default:  // worm candy
@@ -1157,9 +1096,7 @@ void paint_treat(cairo_t* cr, int id, int kind = -1, const Rgb* named = nullptr)
       cairo_curve_to(cr, 22, 20, 32, 50, 52, 26);
       set(cr, pal::brown);
       cairo_stroke_preserve(cr);
-      cairo_set_line_width(cr, 7);
-      set(cr, c);
-      cairo_stroke(cr);
+      stroke_with(cr, c, 7);
       break;
   }
 }
@@ -1255,8 +1192,7 @@ void paint_egg(cairo_t* cr, int id) {
   fill_outline(cr, lighter(c, 0.55), pal::brown, 4);
   for (int i = 0; i < 7; ++i) {
     ellipse(cr, 34 + (i * 37) % 52, 50 + (i * 23) % 64, 5 + i % 3, 4 + i % 2);
-    set(cr, c);
-    cairo_fill(cr);
+    fill_with(cr, c);
   }
 }
 
@@ -1329,8 +1265,7 @@ void paint_misc_family(cairo_t* cr, std::string_view family, Rgb c) {
     set(cr, pal::brown);
     cairo_set_line_width(cr, 6);
     cairo_stroke_preserve(cr);
-    set(cr, c);
-    cairo_fill(cr);
+    fill_with(cr, c);
   } else if (family == "sun") {  // a smiling sun with its rays
     for (int k = 0; k < 12; ++k) {
       const double a = k * kPi / 6;
@@ -1343,8 +1278,7 @@ void paint_misc_family(cairo_t* cr, std::string_view family, Rgb c) {
     fill_outline(cr, c, pal::brown, 3);
     for (double x : {40.0, 60.0}) {
       ellipse(cr, x, 45, 3, 4);
-      set(cr, pal::brown);
-      cairo_fill(cr);
+      fill_with(cr, pal::brown);
     }
     cairo_set_line_width(cr, 3);
     cairo_arc(cr, 50, 52, 12, 0.2 * kPi, 0.8 * kPi);
@@ -1534,8 +1468,7 @@ void register_items() {
   add_fixed("spr_doll_hat_color", kHatW, kHatH, kHatW / 2.0, 60, 3, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     cairo_arc(cr, 40, 56, 22, kPi, 2 * kPi);
     cairo_close_path(cr);
-    set(cr, pal::white);
-    cairo_fill(cr);
+    fill_with(cr, pal::white);
   });
 }
 

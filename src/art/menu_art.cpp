@@ -170,8 +170,7 @@ void register_menu() {
   // The band's tile: cream with a soft leaf motif, opaque so the garden does not show through the menu.
   add_fixed("spr_menu_tile", 96, 96, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     cairo_rectangle(cr, 0, 0, 96, 96);
-    set(cr, pal::cream, 1);
-    cairo_fill(cr);
+    fill_with(cr, pal::cream, 1);
     set(cr, lighter(pal::leaf, 0.55), 0.6);
     for (auto [px, py] : {std::pair{24.0, 24.0}, {72.0, 72.0}}) {
       ellipse(cr, px, py, 9, 5);
@@ -181,14 +180,11 @@ void register_menu() {
   // The border strip above and below the band.
   add_fixed("spr_menu_border", 64, 20, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     cairo_rectangle(cr, 0, 0, 64, 20);
-    set(cr, pal::wood);
-    cairo_fill(cr);
+    fill_with(cr, pal::wood);
     cairo_rectangle(cr, 0, 0, 64, 5);
-    set(cr, lighter(pal::wood, 0.4));
-    cairo_fill(cr);
+    fill_with(cr, lighter(pal::wood, 0.4));
     cairo_rectangle(cr, 0, 15, 64, 5);
-    set(cr, pal::brown);
-    cairo_fill(cr);
+    fill_with(cr, pal::brown);
   });
   // The title banner: a ribbon reading "Menu".
   add_fixed("spr_menu_ban", 420, 90, 210, 45, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {

@@ -180,9 +180,7 @@ void register_meta_screens() {
     rounded_rect(cr, 4, 10, 352, 20, 10);
     fill_gradient(cr, 10, 30, darker(pal::cream, 0.2), pal::cream);
     rounded_rect(cr, 4, 10, 352, 20, 10);
-    set(cr, pal::brown);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::brown, 3);
   });
   add_fixed("spr_options_volbar_knob", 44, 64, 22, 32, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     rounded_rect(cr, 4, 4, 36, 56, 14);
@@ -242,8 +240,7 @@ void register_meta_screens() {
                 cairo_fill(cr);
                 cairo_pattern_destroy(g);
                 cairo_rectangle(cr, 0, 0, 1280, 1136);
-                set(cr, pal::white, 0.0);
-                cairo_fill(cr);
+                fill_with(cr, pal::white, 0.0);
                 set(cr, pal::leaf);
                 cairo_move_to(cr, 0, 1136);
                 // Hills that meet the neighbouring tiles at the same height.
@@ -277,8 +274,7 @@ void register_meta_screens() {
         ellipse(cr, 80, 78, 66, 74);
         fill_outline(cr, colours[frame % 6], pal::brown, 3);
         ellipse(cr, 56, 50, 14, 22);
-        set(cr, pal::white, 0.5);
-        cairo_fill(cr);
+        fill_with(cr, pal::white, 0.5);
       },
       0);
   // The name sign under each balloon (replaces any earlier picture of the name).

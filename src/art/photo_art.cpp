@@ -19,8 +19,7 @@ void round_button(const std::string& name, const std::string& what, Rgb colour, 
   add_fixed(name, size, size, size / 2.0, size / 2.0, 2, [=](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     const double s = size;
     ellipse(cr, s / 2, s / 2 + 3, s / 2 - 4, s / 2 - 4);
-    set(cr, darker(colour, 0.35));
-    cairo_fill(cr);
+    fill_with(cr, darker(colour, 0.35));
     ellipse(cr, s / 2, s / 2, s / 2 - 4, s / 2 - 6);
     fill_outline(cr, frame ? darker(colour, 0.15) : colour, pal::brown, 4);
     if (what == "rotate") {
@@ -74,11 +73,9 @@ void register_photo_art() {
     for (int k = 0; k < 2; ++k) {
       const double cx = 30 + 60 * k, cy = 30 + 60 * k;
       rounded_rect(cr, cx - 18, cy - 14, 36, 28, 5);
-      set(cr, hex(0xF1CFE0));
-      cairo_fill(cr);
+      fill_with(cr, hex(0xF1CFE0));
       ellipse(cr, cx, cy, 7, 7);
-      set(cr, hex(0xF8E7F0));
-      cairo_fill(cr);
+      fill_with(cr, hex(0xF8E7F0));
     }
   });
   add_fixed("spr_photos_deco", 160, 420, 80, 210, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
@@ -89,8 +86,7 @@ void register_photo_art() {
       rounded_rect(cr, -55, -60, 110, 120, 4);
       fill_outline(cr, pal::white, pal::brown, 3);
       cairo_rectangle(cr, -45, -50, 90, 80);
-      set(cr, k == 1 ? pal::sky : lighter(pal::leaf, 0.3));
-      cairo_fill(cr);
+      fill_with(cr, k == 1 ? pal::sky : lighter(pal::leaf, 0.3));
       cairo_restore(cr);
     }
   });
@@ -136,9 +132,7 @@ void register_photo_art() {
       }
     set(cr, pal::brown);
     cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 4);
-    set(cr, pal::white);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::white, 4);
   });
   add_fixed("spr_photo_notice", 300, 170, 150, 85, 1,
             [](cairo_t* cr, int, const eng::SpriteInfo&) { panel(cr, 3, 3, 294, 164, pal::cream, 20); });

@@ -63,9 +63,7 @@ void clover(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
   }
   cairo_move_to(cr, cx, cy);
   cairo_curve_to(cr, cx + r * 0.2, cy + r, cx + r * 0.6, cy + r * 1.3, cx + r * 0.9, cy + r * 1.5);
-  set(cr, darker(colour, 0.3));
-  cairo_set_line_width(cr, r * 0.18);
-  cairo_stroke(cr);
+  stroke_with(cr, darker(colour, 0.3), r * 0.18);
 }
 
 // A set's card: a framed scene in the set's colours, its name and the price.
@@ -119,8 +117,7 @@ void video_icon(cairo_t* cr, double cx, double cy, double s) {
   rounded_rect(cr, cx - s / 2, cy - s * 0.36, s, s * 0.72, s * 0.16);
   fill_outline(cr, pal::red, pal::brown, 3);
   polygon(cr, {{cx - s * 0.14, cy - s * 0.2}, {cx + s * 0.2, cy}, {cx - s * 0.14, cy + s * 0.2}});
-  set(cr, pal::white);
-  cairo_fill(cr);
+  fill_with(cr, pal::white);
 }
 
 void register_store_art() {
@@ -150,8 +147,7 @@ void register_store_art() {
   add_fixed("spr_iap_row", 580, 130, 290, 65, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     panel(cr, 3, 3, 574, 124, frame == 1 ? pal::gold : pal::cream, 22);
     rounded_rect(cr, 14, 12, 552, 20, 10);
-    set(cr, pal::white, 0.35);
-    cairo_fill(cr);
+    fill_with(cr, pal::white, 0.35);
   });
   add_fixed("spr_iap_btn", 580, 110, 290, 55, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     button(cr, 0, 0, 580, 110, frame == 1 ? pal::gold : pal::sky, false);
@@ -176,12 +172,10 @@ void register_shop_art() {
   register_store_art();
   add_fixed("spr_shop_tile", 96, 96, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     cairo_rectangle(cr, 0, 0, 96, 96);
-    set(cr, hex(0xFBE9C8));
-    cairo_fill(cr);
+    fill_with(cr, hex(0xFBE9C8));
     for (double cx : {24.0, 72.0}) {
       ellipse(cr, cx, cx, 8, 8);
-      set(cr, hex(0xF4D9A8));
-      cairo_fill(cr);
+      fill_with(cr, hex(0xF4D9A8));
     }
   });
   add_fixed("spr_shop_title_ban", 420, 90, 210, 45, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
@@ -218,13 +212,11 @@ void register_shop_art() {
     ellipse(cr, 60, 60, 48, 44);
     fill_outline(cr, hex(0xD8C7B0), pal::brown, 3);
     ellipse(cr, 78, 52, 6, 6);
-    set(cr, pal::brown);
-    cairo_fill(cr);
+    fill_with(cr, pal::brown);
   });
   add_fixed("spr_shop_doll_tint", 120, 110, 60, 55, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     ellipse(cr, 60, 40, 40, 22);
-    set(cr, pal::white, 0.8);
-    cairo_fill(cr);
+    fill_with(cr, pal::white, 0.8);
   });
   plain_panel("spr_shop_buy_bg", 480, 520, pal::cream);
   plain_panel("spr_shop_notice_bg", 420, 360, pal::cream);

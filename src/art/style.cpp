@@ -20,6 +20,17 @@ Rgb darker(Rgb c, double t) { return mix(c, Rgb{0, 0, 0}, t); }
 
 void set(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
+void fill_with(cairo_t* cr, Rgb c, double a) {
+  set(cr, c, a);
+  cairo_fill(cr);
+}
+
+void stroke_with(cairo_t* cr, Rgb c, double width, double a) {
+  set(cr, c, a);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 void polyline(cairo_t* cr, std::initializer_list<Pt> points) {
   bool first = true;
   for (const Pt& p : points) {
@@ -84,9 +95,7 @@ void panel(cairo_t* cr, double x, double y, double w, double h, Rgb fill, double
   rounded_rect(cr, x + lw / 2, y + lw / 2, w - lw, h - lw, radius);
   fill_outline(cr, fill, pal::brown, lw);
   rounded_rect(cr, x + lw * 2, y + lw * 2, w - lw * 4, h - lw * 4, std::max(2.0, radius - lw * 1.5));
-  set(cr, pal::white, 0.55);
-  cairo_set_line_width(cr, lw * 0.6);
-  cairo_stroke(cr);
+  stroke_with(cr, pal::white, lw * 0.6, 0.55);
 }
 
 void button(cairo_t* cr, double x, double y, double w, double h, Rgb fill, bool pressed) {
@@ -94,13 +103,11 @@ void button(cairo_t* cr, double x, double y, double w, double h, Rgb fill, bool 
   double r = std::min(h / 2, 22.0);
   double lw = std::clamp(h * 0.05, 2.0, 4.0);
   rounded_rect(cr, x + lw / 2, y + lw / 2 + 3, w - lw, h - lw - 3, r);
-  set(cr, darker(fill, 0.35));
-  cairo_fill(cr);
+  fill_with(cr, darker(fill, 0.35));
   rounded_rect(cr, x + lw / 2, y + lw / 2, w - lw, h - lw - 4, r);
   fill_outline(cr, f, pal::brown, lw);
   rounded_rect(cr, x + lw * 2.5, y + lw * 2, w - lw * 5, (h - lw * 4) * 0.42, r * 0.7);
-  set(cr, pal::white, 0.35);
-  cairo_fill(cr);
+  fill_with(cr, pal::white, 0.35);
 }
 
 void label(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb colour, bool bold,
@@ -128,8 +135,7 @@ void label(cairo_t* cr, const std::string& text, double cx, double cy, double si
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
   }
-  set(cr, colour);
-  cairo_fill(cr);
+  fill_with(cr, colour);
   cairo_restore(cr);
 }
 
@@ -185,9 +191,7 @@ void feather(cairo_t* cr, double cx, double cy, double len, double angle, Rgb co
     set(cr, colour);
     cairo_fill_preserve(cr);
   }
-  set(cr, pal::brown);
-  cairo_set_line_width(cr, std::max(1.5, len * 0.04));
-  cairo_stroke(cr);
+  stroke_with(cr, pal::brown, std::max(1.5, len * 0.04));
   cairo_move_to(cr, 0, -len * 0.42);
   cairo_line_to(cr, 0, len / 2);
   cairo_stroke(cr);

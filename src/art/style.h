@@ -48,6 +48,9 @@ void polygon(cairo_t* cr, std::initializer_list<Pt> points);
 void polyline(cairo_t* cr, std::initializer_list<Pt> points);
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// Fills the current path in `c`, or strokes it `width` wide.
+void fill_with(cairo_t* cr, Rgb c, double a = 1);
+void stroke_with(cairo_t* cr, Rgb c, double width, double a = 1);
 // Fills the current path and strokes it with a soft outline.
 void fill_outline(cairo_t* cr, Rgb fill, Rgb line = pal::brown, double width = 3, double alpha = 1);
 // A vertical two-colour gradient over the current path.

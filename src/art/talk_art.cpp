@@ -13,12 +13,10 @@ void register_talk() {
     fill_outline(cr, pal::white, pal::brown, 3);
     // Cover the seam between the tail and the round part.
     ellipse(cr, 30, 40, 7, 3);
-    set(cr, pal::white);
-    cairo_fill(cr);
+    fill_with(cr, pal::white);
     for (int i = -1; i <= 1; ++i) {
       cairo_arc(cr, 32 + i * 11, 25, 3.5, 0, 2 * M_PI);
-      set(cr, pal::brown);
-      cairo_fill(cr);
+      fill_with(cr, pal::brown);
     }
   });
 }

@@ -30,8 +30,7 @@ void disc(cairo_t* cr, double x, double y, double rx, double ry, Rgb fill, doubl
 
 void shadow(cairo_t* cr, double x, double w) {
   ellipse(cr, x, kGround - 2, w, 5);
-  set(cr, pal::brown, 0.22);
-  cairo_fill(cr);
+  fill_with(cr, pal::brown, 0.22);
 }
 
 void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double w) {
@@ -85,8 +84,7 @@ void bath(cairo_t* cr, Seat s, Rgb c, bool front) {
   rect(cr, s.x - 12, s.y + 10, 24, kGround - s.y - 10, hex(0xC9C2B8), 6);
   disc(cr, s.x, s.y, 60, 12, hex(0xDAD3C8));
   ellipse(cr, s.x, s.y - 1, 50, 7);
-  set(cr, pal::sky);
-  cairo_fill(cr);
+  fill_with(cr, pal::sky);
 }
 
 // A terracotta pot with a flower growing up beside the bird; the bird sits on the rim.
@@ -128,8 +126,7 @@ void house(cairo_t* cr, Seat s, Rgb c, bool front) {
   const double top = std::max(48.0, s.y - 70);
   rect(cr, s.x - 48, top, 96, kGround - top, c, 6);
   ellipse(cr, s.x, s.y - 26, 14, 16);
-  set(cr, pal::brown);
-  cairo_fill(cr);
+  fill_with(cr, pal::brown);
   polygon(cr, {{s.x - 62, top + 6}, {s.x, top - 44}, {s.x + 62, top + 6}});
   fill_outline(cr, darker(c, 0.3), pal::brown, 3);
 }
@@ -281,9 +278,7 @@ void lamp(cairo_t* cr, Seat s, Rgb c, bool front) {
   ellipse(cr, px, 28, 22, 22);
   set(cr, lighter(c, 0.5), 0.7);
   cairo_fill_preserve(cr);
-  set(cr, pal::brown);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  stroke_with(cr, pal::brown, 3);
   rect(cr, px - 16, 44, 32, 8, hex(0x5A5A60), 3);
   rect(cr, s.x - 40, s.y, px - s.x + 46, 9, hex(0x6E6E76), 4);
 }

@@ -25,8 +25,7 @@ void icon_button(const std::string& name, const std::string& what, Rgb colour, i
   add_fixed(name, size, size, size / 2.0, size / 2.0, 2, [=](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     double s = size;
     ellipse(cr, s / 2, s / 2 + 3, s / 2 - 4, s / 2 - 4);
-    set(cr, darker(colour, 0.35));
-    cairo_fill(cr);
+    fill_with(cr, darker(colour, 0.35));
     ellipse(cr, s / 2, s / 2, s / 2 - 4, s / 2 - 6);
     fill_outline(cr, frame ? darker(colour, 0.15) : colour, pal::brown, 4);
     icon(cr, what, s / 2, s / 2, s * 0.55, pal::white);
@@ -258,8 +257,7 @@ void register_ui() {
                                fill_outline(cr, hex(0xF6D6B8), pal::brown, 3);
                                for (int side : {-1, 1}) {
                                  ellipse(cr, 200 + side * 28, 185, 7, 9);
-                                 set(cr, pal::brown);
-                                 cairo_fill(cr);
+                                 fill_with(cr, pal::brown);
                                }
                                cairo_arc(cr, 200, 212, 22, 0.2, kPi - 0.2);
                                cairo_set_line_width(cr, 4);
@@ -411,8 +409,7 @@ void register_ui() {
     fill_outline(cr, lighter(pal::sky, 0.5), pal::brown, 3);
     if (full) {
       rounded_rect(cr, 50, 76, 80, 50, 6);
-      set(cr, seed);
-      cairo_fill(cr);
+      fill_with(cr, seed);
       // Grains in the glass.
       set(cr, darker(seed, 0.3));
       for (int i = 0; i < 9; ++i) {
@@ -423,9 +420,7 @@ void register_ui() {
       // A glint on the empty glass.
       cairo_move_to(cr, 56, 118);
       cairo_line_to(cr, 70, 70);
-      set(cr, pal::white, 0.8);
-      cairo_set_line_width(cr, 5);
-      cairo_stroke(cr);
+      stroke_with(cr, pal::white, 5, 0.8);
     }
     polygon(cr, {{30, 64}, {90, 20}, {150, 64}});
     fill_outline(cr, pal::red, pal::brown, 3);
