@@ -48,12 +48,8 @@ void mini_bird(const std::string& name, Rgb body) {
     ellipse(cr, 52, 64, 42, 44);
     fill_outline(cr, body, pal::brown, 3);
     ellipse(cr, 68, 52, 5, 5);
-    set(cr, pal::brown);
-    cairo_fill(cr);
-    cairo_move_to(cr, 90, 58);
-    cairo_line_to(cr, 106, 64);
-    cairo_line_to(cr, 90, 70);
-    cairo_close_path(cr);
+    fill_with(cr, pal::brown);
+    polygon(cr, {{90, 58}, {106, 64}, {90, 70}});
     fill_outline(cr, pal::gold, pal::brown, 2);
   });
 }
@@ -63,8 +59,7 @@ void mini_bird(const std::string& name, Rgb body) {
 void register_album_art() {
   add_fixed("spr_album_tile", 96, 96, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     cairo_rectangle(cr, 0, 0, 96, 96);
-    set(cr, hex(0xEAF4FB));
-    cairo_fill(cr);
+    fill_with(cr, hex(0xEAF4FB));
     for (double cx : {24.0, 72.0}) {
       feather(cr, cx, cx, 22, 0.7, hex(0xCFE6F5));
     }
@@ -106,8 +101,7 @@ void register_album_art() {
     rounded_rect(cr, 4, 14, 56, 14, 4);
     fill_outline(cr, pal::red, pal::brown, 3);
     cairo_rectangle(cr, 28, 14, 8, 44);
-    set(cr, pal::gold);
-    cairo_fill(cr);
+    fill_with(cr, pal::gold);
   });
   round_icon("spr_profile_gift_done", "check", pal::leaf, 56);
   add_fixed("spr_profile_letter_paper", 480, 400, 240, 200, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
@@ -135,21 +129,17 @@ void register_album_art() {
 
   add_fixed("spr_dressup_tile", 96, 96, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     cairo_rectangle(cr, 0, 0, 96, 96);
-    set(cr, hex(0xEEF7E6));
-    cairo_fill(cr);
+    fill_with(cr, hex(0xEEF7E6));
     for (double cx : {24.0, 72.0}) {
       star(cr, cx, cx, 9, 4);
-      set(cr, hex(0xDCEFCF));
-      cairo_fill(cr);
+      fill_with(cr, hex(0xDCEFCF));
     }
   });
   add_fixed("spr_dressup_bg", 380, 190, 190, 95, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     rounded_rect(cr, 4, 4, 372, 182, 40);
     fill_gradient(cr, 4, 186, pal::sky, hex(0xE6F6FC));
     rounded_rect(cr, 4, 4, 372, 182, 40);
-    set(cr, pal::brown);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::brown, 3);
   });
   add_fixed("spr_dressup_hat_btn", 100, 92, 50, 46, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     rounded_rect(cr, 3, 3, 94, 86, 14);
@@ -157,8 +147,7 @@ void register_album_art() {
   });
   add_fixed("spr_dressup_hat_highlight", 110, 102, 55, 51, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     rounded_rect(cr, 2, 2, 106, 98, 18);
-    set(cr, pal::gold);
-    cairo_fill(cr);
+    fill_with(cr, pal::gold);
   });
   labelled("spr_dressup_btn_random", "Random", pal::blue, 150, 62);
   labelled("spr_dressup_btn_remove", "Remove", pal::red, 150, 62);

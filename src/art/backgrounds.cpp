@@ -21,8 +21,7 @@ void cloud(cairo_t* cr, double x, double y, double s, double alpha = 1) {
   ellipse(cr, x + s * 0.8, y + s * 0.1, s * 0.75, s * 0.5);
   ellipse(cr, x - s * 0.8, y + s * 0.15, s * 0.7, s * 0.45);
   ellipse(cr, x + s * 0.2, y - s * 0.35, s * 0.6, s * 0.5);
-  set(cr, pal::white, alpha);
-  cairo_fill(cr);
+  fill_with(cr, pal::white, alpha);
 }
 
 // A garden scene: sky, far hills, near lawn, a few flowers; `tint` varies it.
@@ -39,22 +38,19 @@ void scene(cairo_t* cr, double w, double h, Rgb sky_top, Rgb sky_low, Rgb ground
   cairo_line_to(cr, w, h);
   cairo_line_to(cr, 0, h);
   cairo_close_path(cr);
-  set(cr, lighter(ground, 0.25));
-  cairo_fill(cr);
+  fill_with(cr, lighter(ground, 0.25));
   cairo_move_to(cr, 0, h * (lawn + 0.04));
   cairo_curve_to(cr, w * 0.3, h * (lawn - 0.02), w * 0.7, h * (lawn + 0.10), w, h * (lawn + 0.02));
   cairo_line_to(cr, w, h);
   cairo_line_to(cr, 0, h);
   cairo_close_path(cr);
-  set(cr, ground);
-  cairo_fill(cr);
+  fill_with(cr, ground);
   for (int i = 0; i < 3; ++i) cloud(cr, w * (0.15 + 0.33 * i + 0.05 * ((seed >> (i * 3)) & 3)), h * (0.12 + 0.05 * i), h * 0.05);
   for (int i = 0; i < 24; ++i) {
     unsigned r = (seed * 2654435761u) ^ (i * 40503u);
     double x = (r % 1000) / 1000.0 * w, y = h * (lawn + 0.10) + ((r >> 10) % 1000) / 1000.0 * h * (0.88 - lawn);
     ellipse(cr, x, y, h * 0.006, h * 0.006);
-    set(cr, i % 3 == 0 ? pal::pink : i % 3 == 1 ? pal::white : pal::gold);
-    cairo_fill(cr);
+    fill_with(cr, i % 3 == 0 ? pal::pink : i % 3 == 1 ? pal::white : pal::gold);
   }
 }
 
@@ -73,33 +69,11 @@ void logo(cairo_t* cr, double cx, double cy, double size, double grow = 1) {
 
 void cloud_band(cairo_t* cr, double w, double h, double alpha, unsigned seed) {
   cairo_rectangle(cr, 0, h * 0.6, w, h * 0.4);
-  set(cr, pal::white, alpha);
-  cairo_fill(cr);
+  fill_with(cr, pal::white, alpha);
   for (int i = 0; i < 9; ++i) {
     double s = h * (0.25 + 0.1 * ((seed >> i) & 3));
     cloud(cr, w * i / 8.0, h * 0.62, s, alpha);
   }
-}
-
-// Whether `n` is PREFIX followed by one lower-case word (a town's name).
-bool word_after(std::string_view n, std::string_view prefix) {
-  if (n.size() <= prefix.size() || n.size() > prefix.size() + 20 || n.rfind(prefix, 0) != 0) return false;
-  for (char ch : n.substr(prefix.size()))
-    if (ch < 'a' || ch > 'z') return false;
-  return true;
-}
-
-// N when `n` is PREFIX N with N in [1, hi] (no leading zeros), else 0.
-int number_after(std::string_view n, std::string_view prefix, int hi) {
-  if (n.size() <= prefix.size() || n.size() > prefix.size() + 3 || n.rfind(prefix, 0) != 0) return 0;
-  std::string_view num = n.substr(prefix.size());
-  if (num[0] == '0') return 0;
-  int v = 0;
-  for (char ch : num) {
-    if (ch < '0' || ch > '9') return 0;
-    v = v * 10 + (ch - '0');
-  }
-  return v <= hi ? v : 0;
 }
 
 constexpr int kGardenLast = 40;
@@ -189,9 +163,7 @@ void register_backgrounds() {
                                  icon(cr, "lock", in.width / 2.0, in.height / 2.0, 80, pal::brown);
                                }
                                cairo_restore(cr);
-                               set(cr, pal::brown);
-                               cairo_set_line_width(cr, 4);
-                               cairo_stroke(cr);
+                               stroke_with(cr, pal::brown, 4);
                              }});
   add_fixed("spr_title_logo", 900, 300, 450, 150, 1,
             [](cairo_t* cr, int, const eng::SpriteInfo&) { logo(cr, 430, 170, 130); });
@@ -255,8 +227,7 @@ void register_backgrounds() {
       fill_outline(cr, hex(0xFCE2C4), pal::brown, 4);
       for (int s : {-1, 1}) {
         ellipse(cr, 150 + s * 28, 104, 7, k == 2 ? 3 : 9);
-        set(cr, pal::brown);
-        cairo_fill(cr);
+        fill_with(cr, pal::brown);
       }
       cairo_set_line_width(cr, 5);
       cairo_arc(cr, 150, 130, 22, 0.2, kPi - 0.2);
@@ -268,9 +239,7 @@ void register_backgrounds() {
     });
   add_fixed("spr_game5_selector", 98, 98, 49, 49, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     rounded_rect(cr, 4, 4, 90, 90, 16);
-    set(cr, frame ? pal::gold : pal::white);
-    cairo_set_line_width(cr, 7);
-    cairo_stroke(cr);
+    stroke_with(cr, frame ? pal::gold : pal::white, 7);
   });
   add_fixed("spr_game5_star", 60, 60, 30, 30, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     star(cr, 30, 31, 27, 12);
@@ -307,8 +276,7 @@ void register_backgrounds() {
   for (const char* n : {"spr_game5_starmeter_color", "spr_game5_topbar_meter_color"})
     add_fixed(n, 300, 40, 0, 20, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
       rounded_rect(cr, 6, 6, 288, 28, 14);
-      set(cr, pal::white);
-      cairo_fill(cr);
+      fill_with(cr, pal::white);
     });
 }
 

@@ -157,15 +157,9 @@ void beak_path(cairo_t* cr, const Pose& p, double open) {
     by = 52 + p.hy;
   }
   double dir = p.preen ? 1 : -1;
-  cairo_move_to(cr, bx, by - 4);
-  cairo_line_to(cr, bx + dir * 10, by + 1 - open);
-  cairo_line_to(cr, bx, by + 5);
-  cairo_close_path(cr);
+  polygon(cr, {{bx, by - 4}, {bx + dir * 10, by + 1 - open}, {bx, by + 5}});
   if (open > 0) {
-    cairo_move_to(cr, bx, by + 2);
-    cairo_line_to(cr, bx + dir * 8, by + 4 + open);
-    cairo_line_to(cr, bx, by + 6);
-    cairo_close_path(cr);
+    polygon(cr, {{bx, by + 2}, {bx + dir * 8, by + 4 + open}, {bx, by + 6}});
   }
 }
 
@@ -205,12 +199,9 @@ void paint_signs(cairo_t* cr, const Pose& p) {
   if (p.note) {
     double x = p.note == 1 ? 18 : 84, y = 20;
     ellipse(cr, x, y + 8, 3.5, 3);
-    set(cr, pal::brown);
-    cairo_fill(cr);
+    fill_with(cr, pal::brown);
     cairo_set_line_width(cr, 1.6);
-    cairo_move_to(cr, x + 3.2, y + 8);
-    cairo_line_to(cr, x + 3.2, y - 4);
-    cairo_line_to(cr, x + 8, y - 1);
+    polyline(cr, {{x + 3.2, y + 8}, {x + 3.2, y - 4}, {x + 8, y - 1}});
     cairo_stroke(cr);
   }
 }
@@ -280,8 +271,7 @@ void paint_bird(cairo_t* cr, int id, const std::string& pose, int frame) {
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   } else {
-    set(cr, body);
-    cairo_fill(cr);
+    fill_with(cr, body);
   }
   // Crest.
   if (c.crest) {
@@ -300,16 +290,14 @@ void paint_bird(cairo_t* cr, int id, const std::string& pose, int frame) {
   }
   // Belly.
   ellipse(cr, 47, 74, 17, 15);
-  set(cr, belly, clear ? 0.45 : 1);
-  cairo_fill(cr);
+  fill_with(cr, belly, clear ? 0.45 : 1);
   // Wing.
   wing_path(cr, p);
   fill_outline(cr, wing, pal::brown, lw * 0.8, clear ? 0.55 : 1);
   // Cheek.
   if (c.cheek) {
     ellipse(cr, 37 + p.hx, 55 + p.hy, 5, 3.2);
-    set(cr, pal::pink, 0.8);
-    cairo_fill(cr);
+    fill_with(cr, pal::pink, 0.8);
   }
   // Eye.
   double ex = 38 + p.hx, ey = 44 + p.hy;
@@ -359,12 +347,10 @@ void paint_colour_layer(cairo_t* cr, const std::string& pose, int frame) {
   pose_transform(cr, p);
   body_path(cr);
   head_path(cr, p);
-  set(cr, pal::white);
-  cairo_fill(cr);
+  fill_with(cr, pal::white);
   tail_path(cr);
   wing_path(cr, p);
-  set(cr, pal::white);
-  cairo_fill(cr);
+  fill_with(cr, pal::white);
   cairo_restore(cr);
 }
 
@@ -384,10 +370,7 @@ void paint_special_beak(cairo_t* cr, const std::string& pose, int frame, int n) 
       fill_outline(cr, hex(0xF2C14E), pal::brown, 1.6);
       break;
     case 2:
-      cairo_move_to(cr, bx, by - 3);
-      cairo_line_to(cr, bx + dir * 22, by + 2);
-      cairo_line_to(cr, bx, by + 4);
-      cairo_close_path(cr);
+      polygon(cr, {{bx, by - 3}, {bx + dir * 22, by + 2}, {bx, by + 4}});
       fill_outline(cr, hex(0x5A4A42), pal::brown, 1.4);
       break;
     case 3:

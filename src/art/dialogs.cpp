@@ -32,12 +32,8 @@ void register_dialogs() {
       cairo_save(cr);
       cairo_translate(cr, 270, 220);
       cairo_rotate(cr, i * 3.14159265358979 / 6);
-      cairo_move_to(cr, 0, 0);
-      cairo_line_to(cr, -20, -190);
-      cairo_line_to(cr, 20, -190);
-      cairo_close_path(cr);
-      set(cr, pal::gold, 0.18);
-      cairo_fill(cr);
+      polygon(cr, {{0, 0}, {-20, -190}, {20, -190}});
+      fill_with(cr, pal::gold, 0.18);
       cairo_restore(cr);
     }
   });

@@ -20,8 +20,7 @@ void shine(const std::string& name, Rgb glow) {
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     star(cr, 48, 48, 40, 7, 4);
-    set(cr, pal::white, 0.9);
-    cairo_fill(cr);
+    fill_with(cr, pal::white, 0.9);
   });
 }
 
@@ -34,10 +33,7 @@ void register_feather_effects() {
   // the tip): a warning mark beside the feather that is lacking, drawn as its
   // counter's icon: frame 0 a feather, frame 1 a shiny feather.
   add_fixed("spr_need_more", 120, 70, 30, 0, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
-    cairo_move_to(cr, 18, 16);
-    cairo_line_to(cr, 30, 2);
-    cairo_line_to(cr, 44, 16);
-    cairo_close_path(cr);
+    polygon(cr, {{18, 16}, {30, 2}, {44, 16}});
     fill_outline(cr, pal::red, pal::brown, 3);
     rounded_rect(cr, 3, 14, 114, 52, 18);
     fill_outline(cr, pal::red, pal::brown, 3);

@@ -35,9 +35,7 @@ void paint_tile_bird(cairo_t* cr, int type, int frame) {
   cairo_restore(cr);
   if (frame == 1) {  // popping: a bright flash ring
     ellipse(cr, cx, 49, 44, 44);
-    set(cr, pal::white, 0.55);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::white, 6, 0.55);
   }
 }
 
@@ -62,9 +60,7 @@ void marker(const std::string& name, bool across, bool down) {
       arrow(88, 90, 80, 80);
     }
     rounded_rect(cr, 4, 4, 90, 90, 20);
-    set(cr, pal::gold, 0.95);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::gold, 4, 0.95);
   });
 }
 
@@ -91,24 +87,18 @@ void josie(const std::string& name, double eyes_open) {
     for (double ex : {74.0, 106.0}) {
       if (eyes_open > 0.6) {
         ellipse(cr, ex, 78, 5, 7);
-        set(cr, pal::brown);
-        cairo_fill(cr);
+        fill_with(cr, pal::brown);
       } else {
         cairo_move_to(cr, ex - 7, 79);
         cairo_line_to(cr, ex + 7, 79);
-        set(cr, pal::brown);
-        cairo_set_line_width(cr, eyes_open > 0.2 ? 5 : 3);
-        cairo_stroke(cr);
+        stroke_with(cr, pal::brown, eyes_open > 0.2 ? 5 : 3);
       }
     }
     cairo_arc(cr, 90, 94, 10, 0.15 * kPi, 0.85 * kPi);
-    set(cr, pal::brown);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::brown, 3);
     ellipse(cr, 66, 92, 7, 4);
     ellipse(cr, 114, 92, 7, 4);
-    set(cr, pal::pink, 0.8);
-    cairo_fill(cr);
+    fill_with(cr, pal::pink, 0.8);
   });
 }
 
@@ -124,19 +114,14 @@ void register_game5() {
     for (int x = 0; x < 8; ++x)
       for (int y = 0; y < 8; ++y) {
         rounded_rect(cr, 8 + x * 111, 8 + y * 111, 106, 106, 16);  // the cells, 111 apart
-        set(cr, (x + y) % 2 ? hex(0x8a6442) : hex(0x7b573a));
-        cairo_fill(cr);
+        fill_with(cr, (x + y) % 2 ? hex(0x8a6442) : hex(0x7b573a));
       }
   });
   add_fixed("spr_game5_selector", 126, 126, 63, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     rounded_rect(cr, 5, 5, 116, 116, 24);
-    set(cr, pal::white);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::white, 8);
     rounded_rect(cr, 5, 5, 116, 116, 24);
-    set(cr, pal::gold);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::gold, 4);
   });
   marker("spr_game5_marker_cross", true, true);
   marker("spr_game5_marker_horizontal", true, false);
@@ -149,14 +134,11 @@ void register_game5() {
   // A bird's bar: a frame over an empty trough and a fill scaled from the left.
   add_fixed("spr_game5_topbar_meter", 360, 60, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     rounded_rect(cr, 3, 3, 354, 54, 26);
-    set(cr, pal::brown);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::brown, 5);
   });
   add_fixed("spr_game5_topbar_meter_bottom", 320, 30, 0, 15, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     rounded_rect(cr, 0, 0, 320, 30, 14);
-    set(cr, hex(0x5a3a22));
-    cairo_fill(cr);
+    fill_with(cr, hex(0x5a3a22));
   });
   add_fixed("spr_game5_topbar_meter_color", 320, 30, 0, 15, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     rounded_rect(cr, 0, 0, 320, 30, 14);
@@ -170,16 +152,13 @@ void register_game5() {
   // The set meter: a tall frame, its trough and a fill that rises from the bottom.
   add_fixed("spr_game5_starmeter", 100, 700, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     rounded_rect(cr, 14, 40, 72, 620, 30);
-    set(cr, pal::brown);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::brown, 6);
     star(cr, 50, 36, 34, 15);
     fill_outline(cr, pal::gold, pal::brown, 3);
   });
   add_fixed("spr_game5_starmeter_bottom", 56, 590, 28, 590, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     rounded_rect(cr, 0, 0, 56, 590, 24);
-    set(cr, hex(0x5a3a22));
-    cairo_fill(cr);
+    fill_with(cr, hex(0x5a3a22));
   });
   add_fixed("spr_game5_starmeter_color", 56, 590, 28, 590, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     rounded_rect(cr, 0, 0, 56, 590, 24);
@@ -224,12 +203,10 @@ void register_game5() {
     for (int i = 0; i < 7; ++i) {
       const double cx = 140 + i * 280, cy = 160 + 260 * std::fabs(std::sin(i * 1.7));
       for (int k = 0; k < 3; ++k) ellipse(cr, cx + k * 50 - 50, cy - (k == 1 ? 20 : 0), 70, 42);
-      set(cr, pal::white, 0.8);
-      cairo_fill(cr);
+      fill_with(cr, pal::white, 0.8);
     }
     cairo_rectangle(cr, 0, 930, 1920, 150);
-    set(cr, pal::leaf);
-    cairo_fill(cr);
+    fill_with(cr, pal::leaf);
   });
 }
 

@@ -41,8 +41,7 @@ void paint_game_icon(cairo_t* cr, int game, double cx, double cy) {
       for (int k = 0; k < 2; ++k) {
         const double nx = cx + 35 + k * 22, ny = cy - 30 - k * 16;
         ellipse(cr, nx, ny, 8, 6);
-        set(cr, pal::brown);
-        cairo_fill(cr);
+        fill_with(cr, pal::brown);
         cairo_move_to(cr, nx + 7, ny);
         cairo_line_to(cr, nx + 7, ny - 26);
         cairo_set_line_width(cr, 3);
@@ -54,11 +53,7 @@ void paint_game_icon(cairo_t* cr, int game, double cx, double cy) {
         ellipse(cr, cx - 30 + k * 30, cy - 40 + (k % 2) * 18, 7, 10);
         fill_outline(cr, hex(0xE8C27A), pal::brown, 2);
       }
-      cairo_move_to(cr, cx - 55, cy + 10);
-      cairo_line_to(cr, cx + 55, cy + 10);
-      cairo_line_to(cr, cx + 40, cy + 50);
-      cairo_line_to(cr, cx - 40, cy + 50);
-      cairo_close_path(cr);
+      polygon(cr, {{cx - 55, cy + 10}, {cx + 55, cy + 10}, {cx + 40, cy + 50}, {cx - 40, cy + 50}});
       fill_outline(cr, pal::wood, pal::brown, 3);
       break;
     case 4:  // a stack of three birds
@@ -86,20 +81,17 @@ void sky_tile(cairo_t* cr, int w, int h, Rgb bottom, Rgb top, bool stars, unsign
     const double y = (seed >> 8) % static_cast<unsigned>(h);
     if (stars) {
       star(cr, x, y, 5, 2);
-      set(cr, pal::white, 0.85);
-      cairo_fill(cr);
+      fill_with(cr, pal::white, 0.85);
     } else {
       for (int p = 0; p < 3; ++p) ellipse(cr, x + p * 40, y + (p == 1 ? -14 : 0), 46, 26);
-      set(cr, pal::white, 0.75);
-      cairo_fill(cr);
+      fill_with(cr, pal::white, 0.75);
     }
   }
 }
 
 void pixel(cairo_t* cr, int x, int y, int w, int h, Rgb c) {
   cairo_rectangle(cr, x, y, w, h);
-  set(cr, c);
-  cairo_fill(cr);
+  fill_with(cr, c);
 }
 
 // A round baby bird's body (white, tinted when drawn) or its features.
@@ -107,15 +99,12 @@ void paint_baby(cairo_t* cr, int baby, bool body) {
   const double cx = 70, cy = 78;
   if (body) {
     ellipse(cr, cx, cy, 52, 48);
-    set(cr, pal::white);
-    cairo_fill(cr);
+    fill_with(cr, pal::white);
     return;
   }
   // The features over the tinted body: outline, wings, eyes, beak, and each baby's own tuft.
   ellipse(cr, cx, cy, 52, 48);
-  set(cr, pal::brown);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  stroke_with(cr, pal::brown, 4);
   for (int side = -1; side <= 1; side += 2) {
     ellipse(cr, cx + side * 44, cy + 10, 12, 20);
     fill_outline(cr, hex(0xF2F2F2), pal::brown, 3, 0.55);
@@ -124,31 +113,23 @@ void paint_baby(cairo_t* cr, int baby, bool body) {
   const double eyeGap = 16 + (v % 3) * 3;
   for (int side = -1; side <= 1; side += 2) {
     ellipse(cr, cx + side * eyeGap, cy - 8, 6, 8);
-    set(cr, pal::brown);
-    cairo_fill(cr);
+    fill_with(cr, pal::brown);
     ellipse(cr, cx + side * eyeGap + 2, cy - 11, 2, 2.5);
-    set(cr, pal::white);
-    cairo_fill(cr);
+    fill_with(cr, pal::white);
   }
-  cairo_move_to(cr, cx - 9, cy + 6);
-  cairo_line_to(cr, cx + 9, cy + 6);
-  cairo_line_to(cr, cx, cy + 18);
-  cairo_close_path(cr);
+  polygon(cr, {{cx - 9, cy + 6}, {cx + 9, cy + 6}, {cx, cy + 18}});
   fill_outline(cr, pal::gold, pal::brown, 2);
   if (v % 2) {  // blushed cheeks
     for (int side = -1; side <= 1; side += 2) {
       ellipse(cr, cx + side * 30, cy + 8, 8, 5);
-      set(cr, pal::pink, 0.8);
-      cairo_fill(cr);
+      fill_with(cr, pal::pink, 0.8);
     }
   }
   const int tuft = static_cast<int>((v / 7) % 3);
   for (int k = 0; k <= tuft; ++k) {
     cairo_move_to(cr, cx - 6 + k * 6, cy - 44);
     cairo_curve_to(cr, cx - 10 + k * 8, cy - 62, cx + k * 10, cy - 64, cx + 4 + k * 8, cy - 70);
-    set(cr, pal::brown);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::brown, 3);
   }
 }
 
@@ -199,8 +180,7 @@ void register_games_art() {
       sky_tile(cr, 1920, 1080, hex(skies[k - 1]), hex(skies[k % 4 == 0 ? 0 : k]), k == 3, hash("sky" + std::to_string(k)));
       if (k == 1) {  // the bottom of the first tile stands on the meadow
         cairo_rectangle(cr, 0, 960, 1920, 120);
-        set(cr, hex(0x8CCB5E));
-        cairo_fill(cr);
+        fill_with(cr, hex(0x8CCB5E));
       }
     });
   // The scoop hangs from its pivot (the origin, at the top); the bird rides in its bowl.
@@ -213,9 +193,7 @@ void register_games_art() {
     fill_outline(cr, pal::wood, pal::brown, 4);
     cairo_move_to(cr, 150, 10);
     cairo_line_to(cr, 150, 40);
-    set(cr, pal::brown);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::brown, 6);
     ellipse(cr, 150, 10, 9, 9);
     fill_outline(cr, pal::grey, pal::brown, 3);
   });
@@ -270,8 +248,7 @@ void register_games_art() {
         rounded_rect(cr, 22, 30, 46, 38, 6);
         fill_outline(cr, pal::pink, pal::brown, 3);
         cairo_rectangle(cr, 41, 30, 8, 38);
-        set(cr, pal::gold);
-        cairo_fill(cr);
+        fill_with(cr, pal::gold);
       }
     });
   };
@@ -282,12 +259,8 @@ void register_games_art() {
   add_fixed("spr_game2_check", 48, 48, 24, 24, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     ellipse(cr, 24, 24, 21, 21);
     fill_outline(cr, pal::leaf, pal::brown, 3);
-    cairo_move_to(cr, 13, 25);
-    cairo_line_to(cr, 21, 33);
-    cairo_line_to(cr, 36, 15);
-    set(cr, pal::white);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    polyline(cr, {{13, 25}, {21, 33}, {36, 15}});
+    stroke_with(cr, pal::white, 5);
   });
 
   // ---- Drop Drop: small pixel art, drawn enlarged and unsmoothed
@@ -320,19 +293,15 @@ void register_games_art() {
     fill_gradient(cr, 0, 1080, hex(0xF7E4C4), hex(0xE2B98A));
     for (int k = 0; k < 12; ++k) {  // wooden planks
       cairo_rectangle(cr, k * 160, 0, 4, 1080);
-      set(cr, hex(0xC9985F), 0.6);
-      cairo_fill(cr);
+      fill_with(cr, hex(0xC9985F), 0.6);
     }
     cairo_rectangle(cr, 0, 760, 1920, 320);
-    set(cr, hex(0xB8834E));
-    cairo_fill(cr);
+    fill_with(cr, hex(0xB8834E));
     for (int k = 0; k < 30; ++k) {  // straw on the floor
       const double x = (k * 263) % 1920, y = 800 + (k * 97) % 240;
       cairo_move_to(cr, x, y);
       cairo_line_to(cr, x + 60, y - 14);
-      set(cr, hex(0xF0CF7A));
-      cairo_set_line_width(cr, 5);
-      cairo_stroke(cr);
+      stroke_with(cr, hex(0xF0CF7A), 5);
     }
   });
   add_fixed("spr_nest_farewell_bg", 1920, 1080, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
@@ -351,8 +320,7 @@ void register_games_art() {
     cairo_close_path(cr);
     fill_outline(cr, pal::white, pal::brown, 3);
     ellipse(cr, 30, 20, 8, 4);
-    set(cr, pal::white, 0.9);
-    cairo_fill(cr);
+    fill_with(cr, pal::white, 0.9);
   });
   for (const char* what : {"feed", "pet", "wash", "light"})
     add_fixed(std::string("spr_nest_btn_") + what, 140, 140, 70, 70, 2,

@@ -108,8 +108,7 @@ void paint_toy(cairo_t* cr, int id, bool front, int frame) {
         ellipse(cr, 80, 96, 62, 16);
         fill_outline(cr, hex(0xDAD3C8), pal::brown, 3);
         ellipse(cr, 80, 94, 52, 10);
-        set(cr, pal::sky);
-        cairo_fill(cr);
+        fill_with(cr, pal::sky);
       } else {
         cairo_move_to(cr, 18, 96);
         cairo_curve_to(cr, 30, 124, 130, 124, 142, 96);
@@ -134,11 +133,7 @@ void paint_toy(cairo_t* cr, int id, bool front, int frame) {
         ellipse(cr, 80, 36, 8, 8);
         fill_outline(cr, pal::gold, pal::brown, 2);
       } else {
-        cairo_move_to(cr, 44, 104);
-        cairo_line_to(cr, 116, 104);
-        cairo_line_to(cr, 106, 156);
-        cairo_line_to(cr, 54, 156);
-        cairo_close_path(cr);
+        polygon(cr, {{44, 104}, {116, 104}, {106, 156}, {54, 156}});
         fill_outline(cr, hex(0xD9834F), pal::brown, 3);
         rounded_rect(cr, 38, 96, 84, 14, 4);
         fill_outline(cr, hex(0xE89A63), pal::brown, 3);
@@ -147,8 +142,7 @@ void paint_toy(cairo_t* cr, int id, bool front, int frame) {
     case 4:  // ball
       if (!front) {
         ellipse(cr, 80, 150, 40, 7);
-        set(cr, pal::brown, 0.25);
-        cairo_fill(cr);
+        fill_with(cr, pal::brown, 0.25);
       } else {
         ellipse(cr, 80, 124 + sway * 0.5, 32, 30);
         fill_outline(cr, c, pal::brown, 3);
@@ -163,13 +157,9 @@ void paint_toy(cairo_t* cr, int id, bool front, int frame) {
         rounded_rect(cr, 40, 60, 80, 96, 6);
         fill_outline(cr, c, pal::brown, 3);
         ellipse(cr, 80, 96, 14, 14);
-        set(cr, pal::brown);
-        cairo_fill(cr);
+        fill_with(cr, pal::brown);
       } else {
-        cairo_move_to(cr, 28, 66);
-        cairo_line_to(cr, 80, 22);
-        cairo_line_to(cr, 132, 66);
-        cairo_close_path(cr);
+        polygon(cr, {{28, 66}, {80, 22}, {132, 66}});
         fill_outline(cr, darker(c, 0.25), pal::brown, 3);
         rounded_rect(cr, 56, 120 + sway, 48, 8, 4);
         fill_outline(cr, pal::wood, pal::brown, 2);
@@ -224,23 +214,18 @@ void paint_hat_shape(cairo_t* cr, int id, bool front, int frame, int kind, const
         rounded_rect(cr, 24, 18, 32, 40, 3);
         fill_outline(cr, dark, pal::brown, 2.5);
         rounded_rect(cr, 24, 44, 32, 8, 1);
-        set(cr, named ? darker(c, 0.3) : c);
-        cairo_fill(cr);
+        fill_with(cr, named ? darker(c, 0.3) : c);
         rounded_rect(cr, 12, 56, 56, 6, 3);
         fill_outline(cr, dark, pal::brown, 2.5);
       }
       break;
     case 1:  // party cone
       if (front) {
-        cairo_move_to(cr, 22, 60);
-        cairo_line_to(cr, 40, 10);
-        cairo_line_to(cr, 58, 60);
-        cairo_close_path(cr);
+        polygon(cr, {{22, 60}, {40, 10}, {58, 60}});
         fill_outline(cr, c, pal::brown, 2.5);
         for (int i = 0; i < 3; ++i) {
           ellipse(cr, 34 + i * 6, 50 - i * 12, 3, 3);
-          set(cr, pal::white);
-          cairo_fill(cr);
+          fill_with(cr, pal::white);
         }
         ellipse(cr, 40, 10, 6, 6);
         fill_outline(cr, pal::gold, pal::brown, 2);
@@ -262,27 +247,16 @@ void paint_hat_shape(cairo_t* cr, int id, bool front, int frame, int kind, const
       break;
     case 3:  // crown
       if (front) {
-        cairo_move_to(cr, 16, 60);
-        cairo_line_to(cr, 16, 30);
-        cairo_line_to(cr, 28, 44);
-        cairo_line_to(cr, 40, 24);
-        cairo_line_to(cr, 52, 44);
-        cairo_line_to(cr, 64, 30);
-        cairo_line_to(cr, 64, 60);
-        cairo_close_path(cr);
+        polygon(cr, {{16, 60}, {16, 30}, {28, 44}, {40, 24}, {52, 44}, {64, 30}, {64, 60}});
         fill_outline(cr, named ? c : pal::gold, pal::brown, 2.5);
         ellipse(cr, 40, 50, 4, 4);
-        set(cr, named ? lighter(c, 0.5) : c);
-        cairo_fill(cr);
+        fill_with(cr, named ? lighter(c, 0.5) : c);
       }
       break;
     case 4:  // bow: its ribbon tails hang behind
       if (!front) {
         for (double side : {-1.0, 1.0}) {
-          cairo_move_to(cr, 40, 52);
-          cairo_line_to(cr, 40 + side * 12, 68);
-          cairo_line_to(cr, 40 + side * 4, 66);
-          cairo_close_path(cr);
+          polygon(cr, {{40, 52}, {40 + side * 12, 68}, {40 + side * 4, 66}});
           fill_outline(cr, darker(c, 0.2), pal::brown, 2);
         }
       } else {
@@ -316,12 +290,10 @@ void paint_hat_shape(cairo_t* cr, int id, bool front, int frame, int kind, const
           for (int k = 0; k < 5; ++k) {
             double a = k * 2 * kPi / 5;
             ellipse(cr, x + 4 * std::cos(a), y + 4 * std::sin(a), 3.6, 3.6);
-            set(cr, named ? (i % 2 ? c : lighter(c, 0.3)) : i % 2 ? pal::pink : pal::white);
-            cairo_fill(cr);
+            fill_with(cr, named ? (i % 2 ? c : lighter(c, 0.3)) : i % 2 ? pal::pink : pal::white);
           }
           ellipse(cr, x, y, 2.4, 2.4);
-          set(cr, pal::gold);
-          cairo_fill(cr);
+          fill_with(cr, pal::gold);
         }
       } else {
         set(cr, pal::leaf);
@@ -344,8 +316,7 @@ void paint_hat_shape(cairo_t* cr, int id, bool front, int frame, int kind, const
         cairo_stroke(cr);
         ellipse(cr, 28, 52, 8, 8);
         ellipse(cr, 52, 52, 8, 8);
-        set(cr, named ? lighter(c, 0.5) : pal::sky, 0.35);
-        cairo_fill(cr);
+        fill_with(cr, named ? lighter(c, 0.5) : pal::sky, 0.35);
       }
       break;
     default:
@@ -856,8 +827,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     cairo_close_path(cr);
     fill_outline(cr, c, pal::brown, 2.5);
     rounded_rect(cr, 22, 48, 36, 6, 2);
-    set(cr, darker(c, 0.35));
-    cairo_fill(cr);
+    fill_with(cr, darker(c, 0.35));
     cairo_move_to(cr, 3, 58);
     cairo_curve_to(cr, 20, 64, 60, 64, 77, 58);
     cairo_curve_to(cr, 60, 54, 20, 54, 3, 58);
@@ -899,8 +869,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     rounded_rect(cr, 10, 54, 60, 8, 4);
     fill_outline(cr, darker(c, 0.2), pal::brown, 2.5);
     rounded_rect(cr, 36, 34, 8, 22, 3);
-    set(cr, lighter(c, 0.4));
-    cairo_fill(cr);
+    fill_with(cr, lighter(c, 0.4));
   } else if (family == "beret") {  // a soft flat cap leaning to one side
     if (!front) return;
     ellipse(cr, 44, 50, 28, 11);
@@ -912,12 +881,8 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     ellipse(cr, 40, 44, 18, 16);
     fill_outline(cr, named ? c : pal::white, pal::brown, 2.5);
     ellipse(cr, 34, 40, 2.5, 2.5);
-    set(cr, pal::brown);
-    cairo_fill(cr);
-    cairo_move_to(cr, 22, 44);
-    cairo_line_to(cr, 14, 46);
-    cairo_line_to(cr, 22, 49);
-    cairo_close_path(cr);
+    fill_with(cr, pal::brown);
+    polygon(cr, {{22, 44}, {14, 46}, {22, 49}});
     fill_outline(cr, pal::gold, pal::brown, 1.5);
   } else if (family == "feather") {  // feathers standing up from a band
     if (!front) return;
@@ -953,17 +918,11 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     const Rgb board = named ? c : hex(0x3B3142);
     rounded_rect(cr, 24, 44, 32, 16, 3);
     fill_outline(cr, board, pal::brown, 2);
-    cairo_move_to(cr, 6, 42);
-    cairo_line_to(cr, 40, 30);
-    cairo_line_to(cr, 74, 42);
-    cairo_line_to(cr, 40, 52);
-    cairo_close_path(cr);
+    polygon(cr, {{6, 42}, {40, 30}, {74, 42}, {40, 52}});
     fill_outline(cr, board, pal::brown, 2);
     cairo_set_line_width(cr, 2.5);
     set(cr, pal::gold);
-    cairo_move_to(cr, 40, 40);
-    cairo_line_to(cr, 62, 46);
-    cairo_line_to(cr, 62, 58);
+    polyline(cr, {{40, 40}, {62, 46}, {62, 58}});
     cairo_stroke(cr);
   } else if (family == "slice") {  // a slice of fruit worn like a cap
     if (!front) return;
@@ -972,8 +931,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     fill_outline(cr, lighter(c, 0.55), c, 5);
     for (int i = 0; i < 5; ++i) {
       ellipse(cr, 24 + i * 8, 50 - (i % 2) * 6, 2, 3);
-      set(cr, pal::brown);
-      cairo_fill(cr);
+      fill_with(cr, pal::brown);
     }
   } else if (family == "shell") {  // a dome worn on the head (shell, lid, bun, wig)
     if (!front) return;
@@ -986,24 +944,14 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     cairo_stroke(cr);
   } else if (family == "wedge") {  // a wedge of cheese with its holes, worn point up
     if (!front) return;
-    cairo_move_to(cr, 8, 60);
-    cairo_line_to(cr, 72, 60);
-    cairo_line_to(cr, 72, 42);
-    cairo_line_to(cr, 22, 14);
-    cairo_close_path(cr);
+    polygon(cr, {{8, 60}, {72, 60}, {72, 42}, {22, 14}});
     fill_outline(cr, c, pal::brown, 2.5);
-    cairo_move_to(cr, 22, 14);
-    cairo_line_to(cr, 72, 42);
-    cairo_line_to(cr, 62, 44);
-    cairo_line_to(cr, 18, 20);
-    cairo_close_path(cr);
-    set(cr, lighter(c, 0.35));
-    cairo_fill(cr);
+    polygon(cr, {{22, 14}, {72, 42}, {62, 44}, {18, 20}});
+    fill_with(cr, lighter(c, 0.35));
     const double holes[][3] = {{30, 48, 4.5}, {50, 52, 3.5}, {60, 50, 2.5}, {38, 36, 3}, {24, 54, 2.5}};
     for (const auto& h : holes) {
       ellipse(cr, h[0], h[1], h[2], h[2] * 0.85);
-      set(cr, darker(c, 0.25));
-      cairo_fill(cr);
+      fill_with(cr, darker(c, 0.25));
     }
   } else if (family == "peel") {  // a banana peel, its flaps hanging round the head
     if (!front) {
@@ -1041,8 +989,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
       rounded_rect(cr, 40 + side * 27 - 8, 46, 16, 22, 6);
       fill_outline(cr, named ? c : hex(0x4A4F5C), pal::brown, 2.5);
       rounded_rect(cr, 40 + side * 27 - 4, 50, 8, 14, 3);
-      set(cr, named ? darker(c, 0.3) : hex(0xE0505A));
-      cairo_fill(cr);
+      fill_with(cr, named ? darker(c, 0.3) : hex(0xE0505A));
     }
   } else if (family == "muffs") {  // two fluffy muffs joined by a thin band
     if (!front) return;
@@ -1058,8 +1005,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
       }
       fill_outline(cr, c, pal::brown, 2);
       ellipse(cr, x, 57, 8, 8);
-      set(cr, c);
-      cairo_fill(cr);
+      fill_with(cr, c);
     }
   } else if (family == "shades" || family == "heartglasses") {  // tinted lenses: dark, or hearts
     if (!front) return;
@@ -1085,9 +1031,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
       for (double x : {22.0, 48.0}) {
         cairo_move_to(cr, x, 49);
         cairo_line_to(cr, x + 5, 49);
-        cairo_set_line_width(cr, 2);
-        set(cr, pal::white, 0.7);
-        cairo_stroke(cr);
+        stroke_with(cr, pal::white, 2, 0.7);
       }
     }
   } else if (family == "mask") {  // a band mask across the eyes with two eye holes
@@ -1100,17 +1044,14 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     fill_outline(cr, named ? c : hex(0x2F6FD0), pal::brown, 2.5);
     for (double x : {27.0, 53.0}) {
       ellipse(cr, x, 51, 7, 4.5);
-      set(cr, pal::white);
-      cairo_fill(cr);
+      fill_with(cr, pal::white);
       ellipse(cr, x, 51, 3, 3);
-      set(cr, pal::brown);
-      cairo_fill(cr);
+      fill_with(cr, pal::brown);
     }
   } else if (family == "monocle") {  // one round lens and its chain
     if (!front) return;
     ellipse(cr, 50, 51, 10, 10);
-    set(cr, pal::sky, 0.35);
-    cairo_fill(cr);
+    fill_with(cr, pal::sky, 0.35);
     cairo_set_line_width(cr, 4);
     set(cr, named ? c : pal::gold);
     cairo_arc(cr, 50, 51, 10, 0, 2 * kPi);
@@ -1127,19 +1068,16 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
       ellipse(cr, x, 51, 12, 11);
       fill_outline(cr, named ? c : hex(0x9AA3AE), pal::brown, 2.5);
       ellipse(cr, x, 51, 8, 7);
-      set(cr, lighter(pal::sky, 0.3));
-      cairo_fill(cr);
+      fill_with(cr, lighter(pal::sky, 0.3));
       ellipse(cr, x - 3, 48, 2.5, 2);
-      set(cr, pal::white);
-      cairo_fill(cr);
+      fill_with(cr, pal::white);
     }
   } else if (family == "nose") {  // a round red nose worn over the beak
     if (!front) return;
     ellipse(cr, 40, 54, 12, 12);
     fill_outline(cr, named ? c : hex(0xE0303A), pal::brown, 2.5);
     ellipse(cr, 36, 50, 3.5, 3);
-    set(cr, pal::white, 0.8);
-    cairo_fill(cr);
+    fill_with(cr, pal::white, 0.8);
   } else if (family == "pearls") {  // a string of round beads hanging round the neck
     if (!front) return;
     for (int i = 0; i <= 10; ++i) {
@@ -1148,8 +1086,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
       ellipse(cr, x, y, 4.6, 4.6);
       fill_outline(cr, named ? c : pal::white, pal::brown, 1.5);
       ellipse(cr, x - 1.5, y - 1.5, 1.4, 1.4);
-      set(cr, pal::white);
-      cairo_fill(cr);
+      fill_with(cr, pal::white);
     }
   } else if (family == "boa" || family == "mane") {  // a fluffy rope round the neck, its ends hanging
     if (!front) return;
@@ -1166,30 +1103,20 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     fill_outline(cr, c, darker(c, 0.4), 2);
     for (int i = 0; i <= 8; ++i) {
       ellipse(cr, 10 + i * 7.5, 54 + std::sin(i * kPi / 8) * 4, 4, 4);
-      set(cr, lighter(c, 0.3));
-      cairo_fill(cr);
+      fill_with(cr, lighter(c, 0.3));
     }
   } else if (family == "halo") {  // a glowing ring floating over the head
     if (!front) return;
     const Rgb ring = named ? c : pal::gold;
     ellipse(cr, 40, 30, 30, 10);
-    set(cr, lighter(ring, 0.5), 0.35);
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
+    stroke_with(cr, lighter(ring, 0.5), 12, 0.35);
     ellipse(cr, 40, 30, 26, 8);
-    set(cr, pal::brown);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::brown, 8);
     ellipse(cr, 40, 30, 26, 8);
-    set(cr, ring);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    stroke_with(cr, ring, 5);
   } else if (family == "horn") {  // a single spiral horn standing from the brow
     if (!front) return;
-    cairo_move_to(cr, 30, 58);
-    cairo_line_to(cr, 40, 6);
-    cairo_line_to(cr, 50, 58);
-    cairo_close_path(cr);
+    polygon(cr, {{30, 58}, {40, 6}, {50, 58}});
     fill_outline(cr, named ? c : pal::gold, pal::brown, 2.5);
     cairo_set_line_width(cr, 2);
     set(cr, darker(named ? c : pal::gold, 0.3));
@@ -1236,17 +1163,10 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
         ellipse(cr, 40 + side * 22, 14, 8, 8);
         fill_outline(cr, named ? c : pal::gold, pal::brown, 2.5);
       } else {  // cat ears: pointed triangles with a pink inside
-        cairo_move_to(cr, 40 + side * 6, 58);
-        cairo_line_to(cr, 40 + side * 18, 20);
-        cairo_line_to(cr, 40 + side * 30, 58);
-        cairo_close_path(cr);
+        polygon(cr, {{40 + side * 6, 58}, {40 + side * 18, 20}, {40 + side * 30, 58}});
         fill_outline(cr, col, pal::brown, 2.5);
-        cairo_move_to(cr, 40 + side * 12, 56);
-        cairo_line_to(cr, 40 + side * 18, 32);
-        cairo_line_to(cr, 40 + side * 24, 56);
-        cairo_close_path(cr);
-        set(cr, pal::pink);
-        cairo_fill(cr);
+        polygon(cr, {{40 + side * 12, 56}, {40 + side * 18, 32}, {40 + side * 24, 56}});
+        fill_with(cr, pal::pink);
       }
     }
     if (family == "antennae" || family == "catears") {
@@ -1292,8 +1212,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     ellipse(cr, 40, 18, 14, 13);
     fill_outline(cr, w, pal::brown, 2.5);
     rounded_rect(cr, 25, 30, 30, 12, 2);
-    set(cr, w);
-    cairo_fill(cr);
+    fill_with(cr, w);
     cairo_set_line_width(cr, 2);
     set(cr, darker(w, 0.2));
     for (double x : {33.0, 40.0, 47.0}) {
@@ -1311,8 +1230,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     cairo_move_to(cr, 26, 60);
     cairo_curve_to(cr, 36, 54, 50, 54, 60, 60);
     cairo_close_path(cr);
-    set(cr, pal::white, 0.8);
-    cairo_fill(cr);
+    fill_with(cr, pal::white, 0.8);
   } else if (family == "bellcollar") {  // a collar with a round bell in front
     if (!front) return;
     rounded_rect(cr, 10, 48, 60, 10, 5);
@@ -1335,16 +1253,12 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     fill_outline(cr, hat, pal::brown, 2.5);
     cairo_move_to(cr, 6, 52);
     cairo_curve_to(cr, 30, 58, 50, 58, 74, 52);
-    cairo_set_line_width(cr, 3);
-    set(cr, pal::gold);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::gold, 3);
     ellipse(cr, 40, 40, 6, 5.5);
-    set(cr, pal::white);
-    cairo_fill(cr);
+    fill_with(cr, pal::white);
     for (double x : {37.5, 42.5}) {
       ellipse(cr, x, 40, 1.6, 1.6);
-      set(cr, hat);
-      cairo_fill(cr);
+      fill_with(cr, hat);
     }
   } else if (family == "bowler") {  // a round dome with a narrow curled brim
     if (!front) {
@@ -1358,8 +1272,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     cairo_close_path(cr);
     fill_outline(cr, hat, pal::brown, 2.5);
     rounded_rect(cr, 23, 49, 34, 5, 1);
-    set(cr, darker(hat, 0.35));
-    cairo_fill(cr);
+    fill_with(cr, darker(hat, 0.35));
     cairo_move_to(cr, 14, 56);
     cairo_curve_to(cr, 26, 62, 54, 62, 66, 56);
     cairo_curve_to(cr, 54, 58, 26, 58, 14, 56);
@@ -1377,8 +1290,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     fill_outline(cr, sheet, pal::brown, 2.5);
     for (double x : {32.0, 48.0}) {
       ellipse(cr, x, 42, 4, 6);
-      set(cr, pal::brown);
-      cairo_fill(cr);
+      fill_with(cr, pal::brown);
     }
   } else if (family == "rainbowwig") {  // curls in the colours of the rainbow
     if (!front) return;
@@ -1413,11 +1325,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
   } else if (family == "fez") {  // a short flat-topped cone with a tassel
     if (!front) return;
     const Rgb hat = named ? c : hex(0xC8323C);
-    cairo_move_to(cr, 22, 60);
-    cairo_line_to(cr, 27, 30);
-    cairo_line_to(cr, 53, 30);
-    cairo_line_to(cr, 58, 60);
-    cairo_close_path(cr);
+    polygon(cr, {{22, 60}, {27, 30}, {53, 30}, {58, 60}});
     fill_outline(cr, hat, pal::brown, 2.5);
     ellipse(cr, 40, 30, 13, 3);
     fill_outline(cr, darker(hat, 0.2), pal::brown, 2);
@@ -1427,8 +1335,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     cairo_curve_to(cr, 50, 30, 56, 36, 56, 46);
     cairo_stroke(cr);
     ellipse(cr, 56, 48, 3, 4);
-    set(cr, pal::gold);
-    cairo_fill(cr);
+    fill_with(cr, pal::gold);
   }
 }
 
@@ -1464,26 +1371,15 @@ void paint_more_treats(cairo_t* cr, int kind, Rgb c) {
       ellipse(cr, 32, 36, 20, 19);
       fill_outline(cr, c, pal::brown, 2.5);
       ellipse(cr, 38, 14, 7, 4);
-      set(cr, pal::leaf);
-      cairo_fill(cr);
+      fill_with(cr, pal::leaf);
       break;
     case 7:  // a cube
-      cairo_move_to(cr, 14, 24);
-      cairo_line_to(cr, 32, 14);
-      cairo_line_to(cr, 50, 24);
-      cairo_line_to(cr, 50, 46);
-      cairo_line_to(cr, 32, 56);
-      cairo_line_to(cr, 14, 46);
-      cairo_close_path(cr);
+      polygon(cr, {{14, 24}, {32, 14}, {50, 24}, {50, 46}, {32, 56}, {14, 46}});
       fill_outline(cr, lighter(c, 0.3), pal::brown, 2.5);
-      cairo_move_to(cr, 14, 24);
-      cairo_line_to(cr, 32, 34);
-      cairo_line_to(cr, 50, 24);
+      polyline(cr, {{14, 24}, {32, 34}, {50, 24}});
       cairo_move_to(cr, 32, 34);
       cairo_line_to(cr, 32, 56);
-      set(cr, pal::brown);
-      cairo_set_line_width(cr, 2);
-      cairo_stroke(cr);
+      stroke_with(cr, pal::brown, 2);
       break;
     case 8:  // a drop
       cairo_move_to(cr, 32, 8);
@@ -1499,9 +1395,7 @@ void paint_more_treats(cairo_t* cr, int kind, Rgb c) {
         cairo_move_to(cr, 22, 16 + i * 8);
         cairo_line_to(cr, 42, 16 + i * 8);
       }
-      set(cr, darker(pal::gold, 0.3));
-      cairo_set_line_width(cr, 1.5);
-      cairo_stroke(cr);
+      stroke_with(cr, darker(pal::gold, 0.3), 1.5);
       break;
     default:  // a rice ball with its seaweed band
       cairo_move_to(cr, 32, 10);
@@ -1509,8 +1403,7 @@ void paint_more_treats(cairo_t* cr, int kind, Rgb c) {
       cairo_curve_to(cr, 8, 52, 14, 24, 32, 10);
       fill_outline(cr, pal::white, pal::brown, 2.5);
       rounded_rect(cr, 22, 40, 20, 14, 2);
-      set(cr, hex(0x2F3B2F));
-      cairo_fill(cr);
+      fill_with(cr, hex(0x2F3B2F));
       break;
   }
 }
@@ -1526,23 +1419,16 @@ void paint_newer_treats(cairo_t* cr, int kind, Rgb c) {
     fill_outline(cr, c, pal::brown, 2.5);
     for (int i = 0; i < 9; ++i) {
       ellipse(cr, 20 + (i % 3) * 12 + (i / 3 % 2) * 5, 26 + (i / 3) * 9, 1.4, 2);
-      set(cr, hex(0xFFF1A8));
-      cairo_fill(cr);
+      fill_with(cr, hex(0xFFF1A8));
     }
     for (int i = 0; i < 5; ++i) {
       const double a = kPi + i * kPi / 4;
-      cairo_move_to(cr, 32, 18);
-      cairo_line_to(cr, 32 + 14 * std::cos(a - 0.2), 18 + 8 * std::sin(a - 0.2) + 2);
-      cairo_line_to(cr, 32 + 14 * std::cos(a + 0.2), 18 + 8 * std::sin(a + 0.2) + 2);
-      cairo_close_path(cr);
+      polygon(cr, {{32, 18}, {32 + 14 * std::cos(a - 0.2), 18 + 8 * std::sin(a - 0.2) + 2},
+                   {32 + 14 * std::cos(a + 0.2), 18 + 8 * std::sin(a + 0.2) + 2}});
       fill_outline(cr, pal::leaf, pal::brown, 1.2);
     }
   } else if (family == "cupcake") {  // a frosted cupcake in its paper case
-    cairo_move_to(cr, 14, 34);
-    cairo_line_to(cr, 50, 34);
-    cairo_line_to(cr, 44, 58);
-    cairo_line_to(cr, 20, 58);
-    cairo_close_path(cr);
+    polygon(cr, {{14, 34}, {50, 34}, {44, 58}, {20, 58}});
     fill_outline(cr, lighter(c, 0.55), pal::brown, 2.5);
     cairo_move_to(cr, 10, 36);
     cairo_curve_to(cr, 8, 22, 20, 20, 24, 18);
@@ -1564,8 +1450,7 @@ void paint_newer_treats(cairo_t* cr, int kind, Rgb c) {
     cairo_line_to(cr, 24, 34);
     cairo_line_to(cr, 18, 40);
     cairo_close_path(cr);
-    set(cr, hex(0xA8581E));
-    cairo_fill(cr);
+    fill_with(cr, hex(0xA8581E));
     rounded_rect(cr, 27, 23, 10, 6, 2);
     fill_outline(cr, hex(0xFFF1A8), pal::brown, 1.5);
   } else if (family == "roll") {  // a round roll with its spiral
@@ -1595,8 +1480,7 @@ void paint_newer_treats(cairo_t* cr, int kind, Rgb c) {
     fill_outline(cr, c, pal::brown, 2.5);
     for (int i = 0; i < 4; ++i) {
       ellipse(cr, 26 + (i % 2) * 12, 20 + i * 9, 2, 1.4);
-      set(cr, darker(c, 0.3));
-      cairo_fill(cr);
+      fill_with(cr, darker(c, 0.3));
     }
   } else if (family == "bean") {  // a shiny bean
     cairo_move_to(cr, 14, 38);
@@ -1606,8 +1490,7 @@ void paint_newer_treats(cairo_t* cr, int kind, Rgb c) {
     cairo_curve_to(cr, 24, 52, 18, 48, 14, 38);
     fill_outline(cr, c, pal::brown, 2.5);
     ellipse(cr, 24, 24, 5, 3);
-    set(cr, pal::white, 0.7);
-    cairo_fill(cr);
+    fill_with(cr, pal::white, 0.7);
   } else if (family == "melon") {  // a wedge of watermelon: red flesh, seeds, green rind
     cairo_move_to(cr, 6, 20);
     cairo_line_to(cr, 58, 20);
@@ -1616,12 +1499,10 @@ void paint_newer_treats(cairo_t* cr, int kind, Rgb c) {
     cairo_move_to(cr, 11, 20);
     cairo_line_to(cr, 53, 20);
     cairo_curve_to(cr, 50, 40, 14, 40, 11, 20);
-    set(cr, c);
-    cairo_fill(cr);
+    fill_with(cr, c);
     for (int i = 0; i < 5; ++i) {
       ellipse(cr, 18 + i * 7, 26 + (i % 2) * 4, 1.6, 2.4);
-      set(cr, hex(0x2E2424));
-      cairo_fill(cr);
+      fill_with(cr, hex(0x2E2424));
     }
   } else if (family == "lemon") {  // a lemon, pointed at both ends
     cairo_move_to(cr, 6, 34);
@@ -1629,8 +1510,7 @@ void paint_newer_treats(cairo_t* cr, int kind, Rgb c) {
     cairo_curve_to(cr, 52, 58, 12, 58, 6, 34);
     fill_outline(cr, c, pal::brown, 2.5);
     ellipse(cr, 24, 26, 6, 3);
-    set(cr, pal::white, 0.6);
-    cairo_fill(cr);
+    fill_with(cr, pal::white, 0.6);
   } else if (family == "pretzel") {  // a twisted knot of dough with salt
     cairo_set_line_width(cr, 9);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -1645,20 +1525,17 @@ void paint_newer_treats(cairo_t* cr, int kind, Rgb c) {
     }
     for (int i = 0; i < 5; ++i) {
       rounded_rect(cr, 18 + i * 7, 22 + (i % 2) * 14, 2.5, 2.5, 1);
-      set(cr, pal::white);
-      cairo_fill(cr);
+      fill_with(cr, pal::white);
     }
   } else if (family == "chip") {  // a round slice, paler at the heart, with seeds
     ellipse(cr, 32, 32, 24, 24);
     fill_outline(cr, c, pal::brown, 2.5);
     ellipse(cr, 32, 32, 16, 16);
-    set(cr, lighter(c, 0.3));
-    cairo_fill(cr);
+    fill_with(cr, lighter(c, 0.3));
     for (int i = 0; i < 8; ++i) {
       const double a = i * kPi / 4;
       ellipse(cr, 32 + 10 * std::cos(a), 32 + 10 * std::sin(a), 1.5, 1.5);
-      set(cr, darker(c, 0.6));
-      cairo_fill(cr);
+      fill_with(cr, darker(c, 0.6));
     }
   }
 }
@@ -1676,8 +1553,7 @@ void paint_treat(cairo_t* cr, int id, int kind = -1, const Rgb* named = nullptr)
       fill_outline(cr, named ? *named : hex(0xE0A96D), pal::brown, 3);
       for (int i = 0; i < 5; ++i) {
         ellipse(cr, 22 + (i * 37 % 22), 22 + (i * 23 % 22), 3, 3);
-        set(cr, pal::brown);
-        cairo_fill(cr);
+        fill_with(cr, pal::brown);
       }
       break;
     case 1:  // berries
@@ -1701,8 +1577,7 @@ void paint_treat(cairo_t* cr, int id, int kind = -1, const Rgb* named = nullptr)
       fill_outline(cr, hex(0xFFF3D6), c, 5);
       for (int i = 0; i < 3; ++i) {
         ellipse(cr, 24 + i * 8, 36, 1.6, 2.6);
-        set(cr, hex(0x5A3A1A));
-        cairo_fill(cr);
+        fill_with(cr, hex(0x5A3A1A));
       }
       break;
     default:  // worm candy
@@ -1712,9 +1587,7 @@ void paint_treat(cairo_t* cr, int id, int kind = -1, const Rgb* named = nullptr)
       cairo_curve_to(cr, 22, 20, 32, 50, 52, 26);
       set(cr, pal::brown);
       cairo_stroke_preserve(cr);
-      cairo_set_line_width(cr, 7);
-      set(cr, c);
-      cairo_stroke(cr);
+      stroke_with(cr, c, 7);
       break;
   }
 }
@@ -1817,8 +1690,7 @@ void paint_egg(cairo_t* cr, int id) {
   fill_outline(cr, lighter(c, 0.55), pal::brown, 4);
   for (int i = 0; i < 7; ++i) {
     ellipse(cr, 34 + (i * 37) % 52, 50 + (i * 23) % 64, 5 + i % 3, 4 + i % 2);
-    set(cr, c);
-    cairo_fill(cr);
+    fill_with(cr, c);
   }
 }
 
@@ -1840,14 +1712,7 @@ void paint_misc_family(cairo_t* cr, std::string_view family, Rgb c) {
     cairo_curve_to(cr, 88, 86, 88, 50, 74, 30);
     cairo_close_path(cr);
     fill_outline(cr, lighter(c, 0.25), pal::brown, 3);
-    cairo_move_to(cr, 30, 30);
-    cairo_line_to(cr, 22, 12);
-    cairo_line_to(cr, 40, 20);
-    cairo_line_to(cr, 50, 10);
-    cairo_line_to(cr, 60, 20);
-    cairo_line_to(cr, 78, 12);
-    cairo_line_to(cr, 70, 30);
-    cairo_close_path(cr);
+    polygon(cr, {{30, 30}, {22, 12}, {40, 20}, {50, 10}, {60, 20}, {78, 12}, {70, 30}});
     fill_outline(cr, lighter(c, 0.25), pal::brown, 3);
     rounded_rect(cr, 28, 26, 44, 8, 4);
     fill_outline(cr, darker(c, 0.3), pal::brown, 2);
@@ -1898,23 +1763,20 @@ void paint_misc_family(cairo_t* cr, std::string_view family, Rgb c) {
     set(cr, pal::brown);
     cairo_set_line_width(cr, 6);
     cairo_stroke_preserve(cr);
-    set(cr, c);
-    cairo_fill(cr);
+    fill_with(cr, c);
   } else if (family == "sun") {  // a smiling sun with its rays
     for (int k = 0; k < 12; ++k) {
       const double a = k * kPi / 6;
-      cairo_move_to(cr, 50 + 30 * std::cos(a - 0.12), 50 + 30 * std::sin(a - 0.12));
-      cairo_line_to(cr, 50 + 46 * std::cos(a), 50 + 46 * std::sin(a));
-      cairo_line_to(cr, 50 + 30 * std::cos(a + 0.12), 50 + 30 * std::sin(a + 0.12));
-      cairo_close_path(cr);
+      polygon(cr, {{50 + 30 * std::cos(a - 0.12), 50 + 30 * std::sin(a - 0.12)},
+                   {50 + 46 * std::cos(a), 50 + 46 * std::sin(a)},
+                   {50 + 30 * std::cos(a + 0.12), 50 + 30 * std::sin(a + 0.12)}});
       fill_outline(cr, darker(c, 0.08), pal::brown, 2);
     }
     ellipse(cr, 50, 50, 30, 30);
     fill_outline(cr, c, pal::brown, 3);
     for (double x : {40.0, 60.0}) {
       ellipse(cr, x, 45, 3, 4);
-      set(cr, pal::brown);
-      cairo_fill(cr);
+      fill_with(cr, pal::brown);
     }
     cairo_set_line_width(cr, 3);
     cairo_arc(cr, 50, 52, 12, 0.2 * kPi, 0.8 * kPi);
@@ -1926,11 +1788,7 @@ void paint_misc_family(cairo_t* cr, std::string_view family, Rgb c) {
       rounded_rect(cr, x + 8, 24, 6, 52, 3);
       fill_outline(cr, c, pal::brown, 2.5);
     }
-    cairo_move_to(cr, 38, 22);
-    cairo_line_to(cr, 80, 14);
-    cairo_line_to(cr, 80, 28);
-    cairo_line_to(cr, 38, 36);
-    cairo_close_path(cr);
+    polygon(cr, {{38, 22}, {80, 14}, {80, 28}, {38, 36}});
     fill_outline(cr, c, pal::brown, 2.5);
   } else if (family == "feather") {
     feather(cr, 50, 50, 84, 0.5, c);
@@ -1941,14 +1799,7 @@ void paint_misc_family(cairo_t* cr, std::string_view family, Rgb c) {
       fill_outline(cr, c, pal::brown, 2.5);
     }
   } else if (family == "crown") {
-    cairo_move_to(cr, 14, 80);
-    cairo_line_to(cr, 14, 34);
-    cairo_line_to(cr, 32, 54);
-    cairo_line_to(cr, 50, 24);
-    cairo_line_to(cr, 68, 54);
-    cairo_line_to(cr, 86, 34);
-    cairo_line_to(cr, 86, 80);
-    cairo_close_path(cr);
+    polygon(cr, {{14, 80}, {14, 34}, {32, 54}, {50, 24}, {68, 54}, {86, 34}, {86, 80}});
     fill_outline(cr, c, pal::brown, 3);
     for (double x : {32.0, 50.0, 68.0}) {
       ellipse(cr, x, 68, 5, 5);
@@ -2115,8 +1966,7 @@ void register_items() {
   add_fixed("spr_doll_hat_color", kHatW, kHatH, kHatW / 2.0, 60, 3, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     cairo_arc(cr, 40, 56, 22, kPi, 2 * kPi);
     cairo_close_path(cr);
-    set(cr, pal::white);
-    cairo_fill(cr);
+    fill_with(cr, pal::white);
   });
 }
 

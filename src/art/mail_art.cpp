@@ -20,8 +20,7 @@ void register_mail_art() {
   });
   add_fixed("spr_mail_color_layer", 96, 96, 48, 48, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     ellipse(cr, 48, 48, 44, 44);
-    set(cr, pal::white, 0.55);
-    cairo_fill(cr);
+    fill_with(cr, pal::white, 0.55);
   });
 }
 

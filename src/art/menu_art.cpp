@@ -13,14 +13,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kBtnW = 124, kBtnH = 96;
 
 void gear(cairo_t* cr, double cx, double cy, double r) {
-  for (int i = 0; i < 8; ++i) {
-    double a = i * kPi / 4;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, a);
-    cairo_rectangle(cr, -r * 0.18, -r * 1.15, r * 0.36, r * 0.5);
-    cairo_restore(cr);
-  }
+  gear_teeth(cr, cx, cy, -r * 0.18, -r * 1.15, r * 0.36, r * 0.5);
   cairo_fill(cr);
   ellipse(cr, cx, cy, r * 0.8, r * 0.8);
   cairo_fill(cr);
@@ -40,10 +33,7 @@ void pictogram(cairo_t* cr, const std::string& key, double cx, double cy, double
     ellipse(cr, cx + s * 0.12, cy - s * 0.06, s * 0.05, s * 0.05);
     cairo_fill(cr);
     set(cr, pal::gold);
-    cairo_move_to(cr, cx + s * 0.34, cy - s * 0.02);
-    cairo_line_to(cr, cx + s * 0.52, cy + s * 0.05);
-    cairo_line_to(cr, cx + s * 0.34, cy + s * 0.12);
-    cairo_close_path(cr);
+    polygon(cr, {{cx + s * 0.34, cy - s * 0.02}, {cx + s * 0.52, cy + s * 0.05}, {cx + s * 0.34, cy + s * 0.12}});
     cairo_fill(cr);
   } else if (key == "inv") {
     rounded_rect(cr, cx - s * 0.36, cy - s * 0.15, s * 0.72, s * 0.55, s * 0.1);
@@ -72,12 +62,8 @@ void pictogram(cairo_t* cr, const std::string& key, double cx, double cy, double
     rounded_rect(cr, cx - s * 0.4, cy - s * 0.3, s * 0.8, s * 0.6, s * 0.06);
     cairo_fill(cr);
     set(cr, pal::leaf);
-    cairo_move_to(cr, cx - s * 0.32, cy + s * 0.22);
-    cairo_line_to(cr, cx - s * 0.08, cy - s * 0.1);
-    cairo_line_to(cr, cx + s * 0.08, cy + s * 0.08);
-    cairo_line_to(cr, cx + s * 0.18, cy - s * 0.02);
-    cairo_line_to(cr, cx + s * 0.32, cy + s * 0.22);
-    cairo_close_path(cr);
+    polygon(cr, {{cx - s * 0.32, cy + s * 0.22}, {cx - s * 0.08, cy - s * 0.1}, {cx + s * 0.08, cy + s * 0.08},
+                 {cx + s * 0.18, cy - s * 0.02}, {cx + s * 0.32, cy + s * 0.22}});
     cairo_fill(cr);
     set(cr, pal::gold);
     ellipse(cr, cx + s * 0.2, cy - s * 0.16, s * 0.06, s * 0.06);
@@ -85,9 +71,7 @@ void pictogram(cairo_t* cr, const std::string& key, double cx, double cy, double
   } else if (key == "npc") {
     rounded_rect(cr, cx - s * 0.4, cy - s * 0.32, s * 0.8, s * 0.5, s * 0.15);
     cairo_fill(cr);
-    cairo_move_to(cr, cx - s * 0.18, cy + s * 0.15);
-    cairo_line_to(cr, cx - s * 0.26, cy + s * 0.38);
-    cairo_line_to(cr, cx + s * 0.02, cy + s * 0.15);
+    polyline(cr, {{cx - s * 0.18, cy + s * 0.15}, {cx - s * 0.26, cy + s * 0.38}, {cx + s * 0.02, cy + s * 0.15}});
     cairo_fill(cr);
   } else if (key == "collect" || key == "story") {
     for (int side : {-1, 1}) {
@@ -186,8 +170,7 @@ void register_menu() {
   // The band's tile: cream with a soft leaf motif, opaque so the garden does not show through the menu.
   add_fixed("spr_menu_tile", 96, 96, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     cairo_rectangle(cr, 0, 0, 96, 96);
-    set(cr, pal::cream, 1);
-    cairo_fill(cr);
+    fill_with(cr, pal::cream, 1);
     set(cr, lighter(pal::leaf, 0.55), 0.6);
     for (auto [px, py] : {std::pair{24.0, 24.0}, {72.0, 72.0}}) {
       ellipse(cr, px, py, 9, 5);
@@ -197,28 +180,16 @@ void register_menu() {
   // The border strip above and below the band.
   add_fixed("spr_menu_border", 64, 20, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     cairo_rectangle(cr, 0, 0, 64, 20);
-    set(cr, pal::wood);
-    cairo_fill(cr);
+    fill_with(cr, pal::wood);
     cairo_rectangle(cr, 0, 0, 64, 5);
-    set(cr, lighter(pal::wood, 0.4));
-    cairo_fill(cr);
+    fill_with(cr, lighter(pal::wood, 0.4));
     cairo_rectangle(cr, 0, 15, 64, 5);
-    set(cr, pal::brown);
-    cairo_fill(cr);
+    fill_with(cr, pal::brown);
   });
   // The title banner: a ribbon reading "Menu".
   add_fixed("spr_menu_ban", 420, 90, 210, 45, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     const double w = 420, h = 90;
-    for (int side : {-1, 1}) {
-      double x0 = side < 0 ? 2 : w - 2, x1 = side < 0 ? 40 : w - 40;
-      cairo_move_to(cr, x0, h * 0.25);
-      cairo_line_to(cr, x1, h * 0.25);
-      cairo_line_to(cr, x1, h - 4);
-      cairo_line_to(cr, x0, h - 4);
-      cairo_line_to(cr, x0 - side * 14, h * 0.62);
-      cairo_close_path(cr);
-      fill_outline(cr, darker(pal::leaf, 0.25), pal::brown, 3);
-    }
+    ribbon_ends(cr, w, 2, 40, h * 0.25, h - 4, 14, h * 0.62, pal::leaf);
     rounded_rect(cr, 26, 4, w - 52, h - 18, 12);
     fill_outline(cr, pal::leaf, pal::brown, 3);
     label(cr, "Menu", w / 2, h / 2 - 5, h * 0.42, pal::white, true, w - 90, 2.5);

@@ -15,22 +15,14 @@ void note(cairo_t* cr, double cx, double cy, double s) {
   fill_outline(cr, pal::brown, pal::brown, 2);
   cairo_rectangle(cr, cx - s * 0.1, cy - s * 0.35, s * 0.06, s * 0.6);
   fill_outline(cr, pal::brown, pal::brown, 1);
-  cairo_move_to(cr, cx - s * 0.07, cy - s * 0.35);
-  cairo_line_to(cr, cx + s * 0.25, cy - s * 0.2);
-  cairo_line_to(cr, cx + s * 0.25, cy - s * 0.05);
-  cairo_line_to(cr, cx - s * 0.07, cy - s * 0.2);
-  cairo_close_path(cr);
+  polygon(cr, {{cx - s * 0.07, cy - s * 0.35}, {cx + s * 0.25, cy - s * 0.2}, {cx + s * 0.25, cy - s * 0.05},
+               {cx - s * 0.07, cy - s * 0.2}});
   fill_outline(cr, pal::brown, pal::brown, 1);
 }
 
 void speaker(cairo_t* cr, double cx, double cy, double s) {
-  cairo_move_to(cr, cx - s * 0.35, cy - s * 0.12);
-  cairo_line_to(cr, cx - s * 0.15, cy - s * 0.12);
-  cairo_line_to(cr, cx + s * 0.08, cy - s * 0.32);
-  cairo_line_to(cr, cx + s * 0.08, cy + s * 0.32);
-  cairo_line_to(cr, cx - s * 0.15, cy + s * 0.12);
-  cairo_line_to(cr, cx - s * 0.35, cy + s * 0.12);
-  cairo_close_path(cr);
+  polygon(cr, {{cx - s * 0.35, cy - s * 0.12}, {cx - s * 0.15, cy - s * 0.12}, {cx + s * 0.08, cy - s * 0.32},
+               {cx + s * 0.08, cy + s * 0.32}, {cx - s * 0.15, cy + s * 0.12}, {cx - s * 0.35, cy + s * 0.12}});
   fill_outline(cr, pal::brown, pal::brown, 2);
   set(cr, pal::brown);
   cairo_set_line_width(cr, s * 0.05);
@@ -42,14 +34,7 @@ void speaker(cairo_t* cr, double cx, double cy, double s) {
 }
 
 void gear(cairo_t* cr, double cx, double cy, double s) {
-  for (int i = 0; i < 8; ++i) {
-    double a = i * kTau / 8;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, a);
-    cairo_rectangle(cr, s * 0.26, -s * 0.07, s * 0.14, s * 0.14);
-    cairo_restore(cr);
-  }
+  gear_teeth(cr, cx, cy, s * 0.26, -s * 0.07, s * 0.14, s * 0.14);
   ellipse(cr, cx, cy, s * 0.3, s * 0.3);
   fill_outline(cr, pal::grey, pal::brown, 2);
   ellipse(cr, cx, cy, s * 0.11, s * 0.11);
@@ -108,10 +93,7 @@ void register_meta_screens() {
   });
   // Points down; the room turns it to point left or right.
   add_fixed("spr_test_arrow", 40, 40, 20, 20, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
-    cairo_move_to(cr, 6, 10);
-    cairo_line_to(cr, 34, 10);
-    cairo_line_to(cr, 20, 34);
-    cairo_close_path(cr);
+    polygon(cr, {{6, 10}, {34, 10}, {20, 34}});
     fill_outline(cr, frame ? darker(pal::blue, 0.2) : pal::blue, pal::brown, 3);
   });
   add_fixed("spr_test_btn", 200, 46, 100, 23, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
@@ -198,9 +180,7 @@ void register_meta_screens() {
     rounded_rect(cr, 4, 10, 352, 20, 10);
     fill_gradient(cr, 10, 30, darker(pal::cream, 0.2), pal::cream);
     rounded_rect(cr, 4, 10, 352, 20, 10);
-    set(cr, pal::brown);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::brown, 3);
   });
   add_fixed("spr_options_volbar_knob", 44, 64, 22, 32, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     rounded_rect(cr, 4, 4, 36, 56, 14);
@@ -260,8 +240,7 @@ void register_meta_screens() {
                 cairo_fill(cr);
                 cairo_pattern_destroy(g);
                 cairo_rectangle(cr, 0, 0, 1280, 1136);
-                set(cr, pal::white, 0.0);
-                cairo_fill(cr);
+                fill_with(cr, pal::white, 0.0);
                 set(cr, pal::leaf);
                 cairo_move_to(cr, 0, 1136);
                 // Hills that meet the neighbouring tiles at the same height.
@@ -295,8 +274,7 @@ void register_meta_screens() {
         ellipse(cr, 80, 78, 66, 74);
         fill_outline(cr, colours[frame % 6], pal::brown, 3);
         ellipse(cr, 56, 50, 14, 22);
-        set(cr, pal::white, 0.5);
-        cairo_fill(cr);
+        fill_with(cr, pal::white, 0.5);
       },
       0);
   // The name sign under each balloon (replaces any earlier picture of the name).

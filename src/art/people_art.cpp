@@ -14,10 +14,7 @@ void register_people_art() {
   });
   // "More to come": a small triangle pointing down.
   add_fixed("spr_npc_popup_next", 40, 32, 20, 16, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    cairo_move_to(cr, 4, 4);
-    cairo_line_to(cr, 36, 4);
-    cairo_line_to(cr, 20, 28);
-    cairo_close_path(cr);
+    polygon(cr, {{4, 4}, {36, 4}, {20, 28}});
     fill_outline(cr, pal::gold, pal::brown, 3);
   });
   // The last page's mark.
@@ -28,14 +25,7 @@ void register_people_art() {
   });
   // The tutorial's arrow, pointing down at its target.
   add_fixed("spr_tutorial_arrow", 80, 100, 40, 50, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    cairo_move_to(cr, 24, 6);
-    cairo_line_to(cr, 56, 6);
-    cairo_line_to(cr, 56, 52);
-    cairo_line_to(cr, 76, 52);
-    cairo_line_to(cr, 40, 94);
-    cairo_line_to(cr, 4, 52);
-    cairo_line_to(cr, 24, 52);
-    cairo_close_path(cr);
+    polygon(cr, {{24, 6}, {56, 6}, {56, 52}, {76, 52}, {40, 94}, {4, 52}, {24, 52}});
     fill_outline(cr, pal::red, pal::brown, 4);
   });
   // A shopkeeper's gift: a wrapped box.

@@ -19,8 +19,7 @@ void round_button(const std::string& name, const std::string& what, Rgb colour, 
   add_fixed(name, size, size, size / 2.0, size / 2.0, 2, [=](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     const double s = size;
     ellipse(cr, s / 2, s / 2 + 3, s / 2 - 4, s / 2 - 4);
-    set(cr, darker(colour, 0.35));
-    cairo_fill(cr);
+    fill_with(cr, darker(colour, 0.35));
     ellipse(cr, s / 2, s / 2, s / 2 - 4, s / 2 - 6);
     fill_outline(cr, frame ? darker(colour, 0.15) : colour, pal::brown, 4);
     if (what == "rotate") {
@@ -28,10 +27,7 @@ void round_button(const std::string& name, const std::string& what, Rgb colour, 
       set(cr, pal::white);
       cairo_arc(cr, s / 2, s / 2, s * 0.22, -2.6, 1.9);
       cairo_stroke(cr);
-      cairo_move_to(cr, s * 0.22, s * 0.28);
-      cairo_line_to(cr, s * 0.40, s * 0.40);
-      cairo_line_to(cr, s * 0.20, s * 0.48);
-      cairo_close_path(cr);
+      polygon(cr, {{s * 0.22, s * 0.28}, {s * 0.40, s * 0.40}, {s * 0.20, s * 0.48}});
       cairo_fill(cr);
     } else if (what == "minus" || what == "plus") {
       set(cr, pal::white);
@@ -77,11 +73,9 @@ void register_photo_art() {
     for (int k = 0; k < 2; ++k) {
       const double cx = 30 + 60 * k, cy = 30 + 60 * k;
       rounded_rect(cr, cx - 18, cy - 14, 36, 28, 5);
-      set(cr, hex(0xF1CFE0));
-      cairo_fill(cr);
+      fill_with(cr, hex(0xF1CFE0));
       ellipse(cr, cx, cy, 7, 7);
-      set(cr, hex(0xF8E7F0));
-      cairo_fill(cr);
+      fill_with(cr, hex(0xF8E7F0));
     }
   });
   add_fixed("spr_photos_deco", 160, 420, 80, 210, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
@@ -92,8 +86,7 @@ void register_photo_art() {
       rounded_rect(cr, -55, -60, 110, 120, 4);
       fill_outline(cr, pal::white, pal::brown, 3);
       cairo_rectangle(cr, -45, -50, 90, 80);
-      set(cr, k == 1 ? pal::sky : lighter(pal::leaf, 0.3));
-      cairo_fill(cr);
+      fill_with(cr, k == 1 ? pal::sky : lighter(pal::leaf, 0.3));
       cairo_restore(cr);
     }
   });
@@ -114,11 +107,7 @@ void register_photo_art() {
     cairo_paint(cr);
     cairo_set_line_width(cr, 4);
     set(cr, hex(0xD8C9B2));
-    cairo_move_to(cr, 30, 62);
-    cairo_line_to(cr, 44, 44);
-    cairo_line_to(cr, 56, 56);
-    cairo_line_to(cr, 64, 48);
-    cairo_line_to(cr, 74, 62);
+    polyline(cr, {{30, 62}, {44, 44}, {56, 56}, {64, 48}, {74, 62}});
     cairo_stroke(cr);
   });
   add_fixed("spr_photo_frame_border", 100, 100, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
@@ -139,15 +128,11 @@ void register_photo_art() {
       for (int sy : {0, 1}) {
         const double x = sx ? 222 - in : in, y = sy ? 222 - in : in;
         const double dx = sx ? -len : len, dy = sy ? -len : len;
-        cairo_move_to(cr, x + dx, y);
-        cairo_line_to(cr, x, y);
-        cairo_line_to(cr, x, y + dy);
+        polyline(cr, {{x + dx, y}, {x, y}, {x, y + dy}});
       }
     set(cr, pal::brown);
     cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 4);
-    set(cr, pal::white);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::white, 4);
   });
   add_fixed("spr_photo_notice", 300, 170, 150, 85, 1,
             [](cairo_t* cr, int, const eng::SpriteInfo&) { panel(cr, 3, 3, 294, 164, pal::cream, 20); });

@@ -12,8 +12,7 @@ void present(cairo_t* cr, double cx, double cy, double s) {
   rounded_rect(cr, cx - s * 0.58, cy - s / 2, s * 1.16, s * 0.3, s * 0.06);
   fill_outline(cr, lighter(pal::red, 0.2), pal::brown, 3);
   cairo_rectangle(cr, cx - s * 0.09, cy - s / 2, s * 0.18, s);
-  set(cr, pal::gold);
-  cairo_fill(cr);
+  fill_with(cr, pal::gold);
   for (int side : {-1, 1}) {
     ellipse(cr, cx + side * s * 0.2, cy - s * 0.58, s * 0.2, s * 0.12);
     fill_outline(cr, pal::gold, pal::brown, 2);
@@ -27,8 +26,7 @@ void register_rewards_art() {
   add_fixed("spr_badges_item", 470, 196, 235, 98, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     panel(cr, 2, 2, 466, 192, pal::paper, 22);
     ellipse(cr, 100, 98, 88, 88);
-    set(cr, lighter(pal::wood, 0.55));
-    cairo_fill(cr);
+    fill_with(cr, lighter(pal::wood, 0.55));
   });
   // A feather standing upright: the panel behind a row's present or mark.
   add_fixed("spr_badges_feather", 76, 170, 38, 85, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
@@ -39,9 +37,7 @@ void register_rewards_art() {
     fill_outline(cr, lighter(pal::blue, 0.35), pal::brown, 3);
     cairo_move_to(cr, 38, 20);
     cairo_line_to(cr, 38, 166);
-    set(cr, pal::brown);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_with(cr, pal::brown, 3);
   });
   add_fixed("spr_badges_present", 64, 64, 32, 32, 1,
             [](cairo_t* cr, int, const eng::SpriteInfo&) { present(cr, 32, 36, 44); });
@@ -67,10 +63,7 @@ void register_rewards_art() {
   });
   add_ribbon_banner("spr_collect_banner", "Collection", hex(0x6CBFA8));
   add_fixed("spr_collect_tab_arrow", 40, 24, 20, 12, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    cairo_move_to(cr, 4, 4);
-    cairo_line_to(cr, 36, 4);
-    cairo_line_to(cr, 20, 20);
-    cairo_close_path(cr);
+    polygon(cr, {{4, 4}, {36, 4}, {20, 20}});
     fill_outline(cr, pal::gold, pal::brown, 2);
   });
 

@@ -8,10 +8,7 @@ void register_seed_menu_art() {
   add_fixed("spr_fill_food_arrow", 100, 100, 50, 50, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     ellipse(cr, 50, 50, 44, 44);
     fill_outline(cr, frame == 1 ? darker(pal::gold, 0.2) : pal::gold, pal::brown, 4);
-    cairo_move_to(cr, 38, 26);
-    cairo_line_to(cr, 70, 50);
-    cairo_line_to(cr, 38, 74);
-    cairo_close_path(cr);
+    polygon(cr, {{38, 26}, {70, 50}, {38, 74}});
     fill_outline(cr, pal::white, pal::brown, 3);
   });
 }

@@ -36,16 +36,7 @@ constexpr double kPi = 3.14159265358979323846;
 // A store's title ribbon: a ribbon with folded ends and a little emblem at each end.
 void store_banner(const std::string& name, const std::string& text, Rgb colour, const std::string& emblem) {
   add_fixed(name, 440, 96, 220, 48, 1, [=](cairo_t* cr, int, const eng::SpriteInfo&) {
-    for (int side : {-1, 1}) {
-      const double x0 = side < 0 ? 4 : 436, x1 = side < 0 ? 50 : 390;
-      cairo_move_to(cr, x0, 30);
-      cairo_line_to(cr, x1, 30);
-      cairo_line_to(cr, x1, 90);
-      cairo_line_to(cr, x0, 90);
-      cairo_line_to(cr, x0 - side * 16, 60);
-      cairo_close_path(cr);
-      fill_outline(cr, darker(colour, 0.25), pal::brown, 3);
-    }
+    ribbon_ends(cr, 440, 4, 50, 30, 90, 16, 60, colour);
     rounded_rect(cr, 30, 6, 380, 72, 16);
     fill_outline(cr, colour, pal::brown, 3);
     for (double cx : {62.0, 378.0}) {
@@ -72,9 +63,7 @@ void clover(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
   }
   cairo_move_to(cr, cx, cy);
   cairo_curve_to(cr, cx + r * 0.2, cy + r, cx + r * 0.6, cy + r * 1.3, cx + r * 0.9, cy + r * 1.5);
-  set(cr, darker(colour, 0.3));
-  cairo_set_line_width(cr, r * 0.18);
-  cairo_stroke(cr);
+  stroke_with(cr, darker(colour, 0.3), r * 0.18);
 }
 
 // A set's card: a framed scene in the set's colours, its name and the price.
@@ -127,12 +116,8 @@ void store_button(const std::string& name, const std::string& word, const std::s
 void video_icon(cairo_t* cr, double cx, double cy, double s) {
   rounded_rect(cr, cx - s / 2, cy - s * 0.36, s, s * 0.72, s * 0.16);
   fill_outline(cr, pal::red, pal::brown, 3);
-  cairo_move_to(cr, cx - s * 0.14, cy - s * 0.2);
-  cairo_line_to(cr, cx + s * 0.2, cy);
-  cairo_line_to(cr, cx - s * 0.14, cy + s * 0.2);
-  cairo_close_path(cr);
-  set(cr, pal::white);
-  cairo_fill(cr);
+  polygon(cr, {{cx - s * 0.14, cy - s * 0.2}, {cx + s * 0.2, cy}, {cx - s * 0.14, cy + s * 0.2}});
+  fill_with(cr, pal::white);
 }
 
 void register_store_art() {
@@ -162,8 +147,7 @@ void register_store_art() {
   add_fixed("spr_iap_row", 580, 130, 290, 65, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     panel(cr, 3, 3, 574, 124, frame == 1 ? pal::gold : pal::cream, 22);
     rounded_rect(cr, 14, 12, 552, 20, 10);
-    set(cr, pal::white, 0.35);
-    cairo_fill(cr);
+    fill_with(cr, pal::white, 0.35);
   });
   add_fixed("spr_iap_btn", 580, 110, 290, 55, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     button(cr, 0, 0, 580, 110, frame == 1 ? pal::gold : pal::sky, false);
@@ -171,12 +155,7 @@ void register_store_art() {
   add_fixed("spr_iap_video_icon", 80, 80, 40, 40, 1,
             [](cairo_t* cr, int, const eng::SpriteInfo&) { video_icon(cr, 40, 40, 70); });
   add_fixed("spr_iap_price_tag", 150, 60, 75, 30, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    cairo_move_to(cr, 4, 30);
-    cairo_line_to(cr, 26, 4);
-    cairo_line_to(cr, 146, 4);
-    cairo_line_to(cr, 146, 56);
-    cairo_line_to(cr, 26, 56);
-    cairo_close_path(cr);
+    polygon(cr, {{4, 30}, {26, 4}, {146, 4}, {146, 56}, {26, 56}});
     fill_outline(cr, pal::leaf, pal::brown, 3);
     ellipse(cr, 24, 30, 5, 5);
     fill_outline(cr, pal::cream, pal::brown, 2);
@@ -193,12 +172,10 @@ void register_shop_art() {
   register_store_art();
   add_fixed("spr_shop_tile", 96, 96, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     cairo_rectangle(cr, 0, 0, 96, 96);
-    set(cr, hex(0xFBE9C8));
-    cairo_fill(cr);
+    fill_with(cr, hex(0xFBE9C8));
     for (double cx : {24.0, 72.0}) {
       ellipse(cr, cx, cx, 8, 8);
-      set(cr, hex(0xF4D9A8));
-      cairo_fill(cr);
+      fill_with(cr, hex(0xF4D9A8));
     }
   });
   add_fixed("spr_shop_title_ban", 420, 90, 210, 45, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
@@ -211,17 +188,11 @@ void register_shop_art() {
     fill_outline(cr, frame == 1 ? pal::cream : pal::blue, pal::brown, 3);
   });
   add_fixed("spr_shop_tab_arrow", 30, 18, 15, 9, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    cairo_move_to(cr, 3, 3);
-    cairo_line_to(cr, 27, 3);
-    cairo_line_to(cr, 15, 16);
-    cairo_close_path(cr);
+    polygon(cr, {{3, 3}, {27, 3}, {15, 16}});
     fill_outline(cr, pal::cream, pal::brown, 2);
   });
   add_fixed("spr_shop_arrow", 80, 110, 40, 55, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
-    cairo_move_to(cr, 12, 8);
-    cairo_line_to(cr, 72, 55);
-    cairo_line_to(cr, 12, 102);
-    cairo_close_path(cr);
+    polygon(cr, {{12, 8}, {72, 55}, {12, 102}});
     fill_outline(cr, frame == 1 ? darker(pal::leaf, 0.2) : pal::leaf, pal::brown, 4);
   });
   add_fixed("spr_shop_price_plate", 150, 50, 75, 25, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
@@ -241,13 +212,11 @@ void register_shop_art() {
     ellipse(cr, 60, 60, 48, 44);
     fill_outline(cr, hex(0xD8C7B0), pal::brown, 3);
     ellipse(cr, 78, 52, 6, 6);
-    set(cr, pal::brown);
-    cairo_fill(cr);
+    fill_with(cr, pal::brown);
   });
   add_fixed("spr_shop_doll_tint", 120, 110, 60, 55, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     ellipse(cr, 60, 40, 40, 22);
-    set(cr, pal::white, 0.8);
-    cairo_fill(cr);
+    fill_with(cr, pal::white, 0.8);
   });
   plain_panel("spr_shop_buy_bg", 480, 520, pal::cream);
   plain_panel("spr_shop_notice_bg", 420, 360, pal::cream);

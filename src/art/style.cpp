@@ -20,6 +20,33 @@ Rgb darker(Rgb c, double t) { return mix(c, Rgb{0, 0, 0}, t); }
 
 void set(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
+void fill_with(cairo_t* cr, Rgb c, double a) {
+  set(cr, c, a);
+  cairo_fill(cr);
+}
+
+void stroke_with(cairo_t* cr, Rgb c, double width, double a) {
+  set(cr, c, a);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void polyline(cairo_t* cr, std::initializer_list<Pt> points) {
+  bool first = true;
+  for (const Pt& p : points) {
+    if (first)
+      cairo_move_to(cr, p.x, p.y);
+    else
+      cairo_line_to(cr, p.x, p.y);
+    first = false;
+  }
+}
+
+void polygon(cairo_t* cr, std::initializer_list<Pt> points) {
+  polyline(cr, points);
+  cairo_close_path(cr);
+}
+
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::max(0.0, std::min({r, w / 2, h / 2}));
   cairo_new_sub_path(cr);
@@ -68,9 +95,7 @@ void panel(cairo_t* cr, double x, double y, double w, double h, Rgb fill, double
   rounded_rect(cr, x + lw / 2, y + lw / 2, w - lw, h - lw, radius);
   fill_outline(cr, fill, pal::brown, lw);
   rounded_rect(cr, x + lw * 2, y + lw * 2, w - lw * 4, h - lw * 4, std::max(2.0, radius - lw * 1.5));
-  set(cr, pal::white, 0.55);
-  cairo_set_line_width(cr, lw * 0.6);
-  cairo_stroke(cr);
+  stroke_with(cr, pal::white, lw * 0.6, 0.55);
 }
 
 void button(cairo_t* cr, double x, double y, double w, double h, Rgb fill, bool pressed) {
@@ -78,13 +103,11 @@ void button(cairo_t* cr, double x, double y, double w, double h, Rgb fill, bool 
   double r = std::min(h / 2, 22.0);
   double lw = std::clamp(h * 0.05, 2.0, 4.0);
   rounded_rect(cr, x + lw / 2, y + lw / 2 + 3, w - lw, h - lw - 3, r);
-  set(cr, darker(fill, 0.35));
-  cairo_fill(cr);
+  fill_with(cr, darker(fill, 0.35));
   rounded_rect(cr, x + lw / 2, y + lw / 2, w - lw, h - lw - 4, r);
   fill_outline(cr, f, pal::brown, lw);
   rounded_rect(cr, x + lw * 2.5, y + lw * 2, w - lw * 5, (h - lw * 4) * 0.42, r * 0.7);
-  set(cr, pal::white, 0.35);
-  cairo_fill(cr);
+  fill_with(cr, pal::white, 0.35);
 }
 
 void label(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb colour, bool bold,
@@ -112,8 +135,7 @@ void label(cairo_t* cr, const std::string& text, double cx, double cy, double si
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
   }
-  set(cr, colour);
-  cairo_fill(cr);
+  fill_with(cr, colour);
   cairo_restore(cr);
 }
 
@@ -123,6 +145,16 @@ void heart(cairo_t* cr, double cx, double cy, double s) {
   cairo_curve_to(cr, cx - s * 0.9, cy - s * 0.1, cx - s * 0.45, cy - s * 0.75, cx, cy - s * 0.3);
   cairo_curve_to(cr, cx + s * 0.45, cy - s * 0.75, cx + s * 0.9, cy - s * 0.1, cx, cy + s * 0.45);
   cairo_close_path(cr);
+}
+
+void gear_teeth(cairo_t* cr, double cx, double cy, double x, double y, double w, double h) {
+  for (int i = 0; i < 8; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, i * kPi / 4);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_restore(cr);
+  }
 }
 
 void star(cairo_t* cr, double cx, double cy, double ro, double ri, int points) {
@@ -159,9 +191,7 @@ void feather(cairo_t* cr, double cx, double cy, double len, double angle, Rgb co
     set(cr, colour);
     cairo_fill_preserve(cr);
   }
-  set(cr, pal::brown);
-  cairo_set_line_width(cr, std::max(1.5, len * 0.04));
-  cairo_stroke(cr);
+  stroke_with(cr, pal::brown, std::max(1.5, len * 0.04));
   cairo_move_to(cr, 0, -len * 0.42);
   cairo_line_to(cr, 0, len / 2);
   cairo_stroke(cr);
@@ -181,9 +211,7 @@ void icon(cairo_t* cr, const std::string& what, double cx, double cy, double s, 
   cairo_set_line_width(cr, lw);
   set(cr, c);
   if (what == "back") {
-    cairo_move_to(cr, cx + s * 0.25, cy - s * 0.35);
-    cairo_line_to(cr, cx - s * 0.2, cy);
-    cairo_line_to(cr, cx + s * 0.25, cy + s * 0.35);
+    polyline(cr, {{cx + s * 0.25, cy - s * 0.35}, {cx - s * 0.2, cy}, {cx + s * 0.25, cy + s * 0.35}});
     cairo_stroke(cr);
   } else if (what == "close") {
     cairo_move_to(cr, cx - s * 0.3, cy - s * 0.3);
@@ -201,19 +229,13 @@ void icon(cairo_t* cr, const std::string& what, double cx, double cy, double s, 
     cairo_set_line_width(cr, lw * 0.7);
     rounded_rect(cr, cx - s * 0.4, cy - s * 0.28, s * 0.8, s * 0.56, s * 0.06);
     cairo_stroke(cr);
-    cairo_move_to(cr, cx - s * 0.38, cy - s * 0.24);
-    cairo_line_to(cr, cx, cy + s * 0.06);
-    cairo_line_to(cr, cx + s * 0.38, cy - s * 0.24);
+    polyline(cr, {{cx - s * 0.38, cy - s * 0.24}, {cx, cy + s * 0.06}, {cx + s * 0.38, cy - s * 0.24}});
     cairo_stroke(cr);
   } else if (what == "check") {
-    cairo_move_to(cr, cx - s * 0.32, cy);
-    cairo_line_to(cr, cx - s * 0.08, cy + s * 0.26);
-    cairo_line_to(cr, cx + s * 0.34, cy - s * 0.28);
+    polyline(cr, {{cx - s * 0.32, cy}, {cx - s * 0.08, cy + s * 0.26}, {cx + s * 0.34, cy - s * 0.28}});
     cairo_stroke(cr);
   } else if (what == "garden") {
-    cairo_move_to(cr, cx - s * 0.38, cy - s * 0.02);
-    cairo_line_to(cr, cx, cy - s * 0.36);
-    cairo_line_to(cr, cx + s * 0.38, cy - s * 0.02);
+    polyline(cr, {{cx - s * 0.38, cy - s * 0.02}, {cx, cy - s * 0.36}, {cx + s * 0.38, cy - s * 0.02}});
     cairo_stroke(cr);
     cairo_set_line_width(cr, lw * 0.8);
     rounded_rect(cr, cx - s * 0.26, cy - s * 0.06, s * 0.52, s * 0.4, s * 0.04);
@@ -227,9 +249,7 @@ void icon(cairo_t* cr, const std::string& what, double cx, double cy, double s, 
   } else if (what == "arrow") {
     cairo_move_to(cr, cx - s * 0.35, cy);
     cairo_line_to(cr, cx + s * 0.3, cy);
-    cairo_move_to(cr, cx + s * 0.05, cy - s * 0.25);
-    cairo_line_to(cr, cx + s * 0.32, cy);
-    cairo_line_to(cr, cx + s * 0.05, cy + s * 0.25);
+    polyline(cr, {{cx + s * 0.05, cy - s * 0.25}, {cx + s * 0.32, cy}, {cx + s * 0.05, cy + s * 0.25}});
     cairo_stroke(cr);
   } else if (what == "whistle") {
     ellipse(cr, cx + s * 0.08, cy + s * 0.08, s * 0.26, s * 0.22);
@@ -277,6 +297,25 @@ void icon(cairo_t* cr, const std::string& what, double cx, double cy, double s, 
   cairo_restore(cr);
 }
 
+int number_after(std::string_view n, std::string_view prefix, int hi) {
+  if (n.size() <= prefix.size() || n.size() > prefix.size() + 3 || n.rfind(prefix, 0) != 0) return 0;
+  std::string_view num = n.substr(prefix.size());
+  if (num[0] == '0') return 0;
+  int v = 0;
+  for (char ch : num) {
+    if (ch < '0' || ch > '9') return 0;
+    v = v * 10 + (ch - '0');
+  }
+  return v <= hi ? v : 0;
+}
+
+bool word_after(std::string_view n, std::string_view prefix) {
+  if (n.size() <= prefix.size() || n.size() > prefix.size() + 20 || n.rfind(prefix, 0) != 0) return false;
+  for (char ch : n.substr(prefix.size()))
+    if (ch < 'a' || ch > 'z') return false;
+  return true;
+}
+
 unsigned hash(const std::string& s) {
   unsigned h = 2166136261u;
   for (unsigned char c : s) h = (h ^ c) * 16777619u;
@@ -309,18 +348,18 @@ void add_fixed(const std::string& name, int w, int h, double xorig, double yorig
   fixed()[name] = std::move(f);
 }
 
+void ribbon_ends(cairo_t* cr, double w, double edge, double reach, double top, double bottom, double notch,
+                 double notch_y, Rgb colour) {
+  for (int side : {-1, 1}) {
+    const double x0 = side < 0 ? edge : w - edge, x1 = side < 0 ? reach : w - reach;
+    polygon(cr, {{x0, top}, {x1, top}, {x1, bottom}, {x0, bottom}, {x0 - side * notch, notch_y}});
+    fill_outline(cr, darker(colour, 0.25), pal::brown, 3);
+  }
+}
+
 void add_ribbon_banner(const std::string& name, const std::string& text, Rgb colour) {
   add_fixed(name, 460, 100, 230, 50, 1, [=](cairo_t* cr, int, const eng::SpriteInfo&) {
-    for (int side : {-1, 1}) {
-      const double x0 = side < 0 ? 2 : 458, x1 = side < 0 ? 44 : 416;
-      cairo_move_to(cr, x0, 26);
-      cairo_line_to(cr, x1, 26);
-      cairo_line_to(cr, x1, 94);
-      cairo_line_to(cr, x0, 94);
-      cairo_line_to(cr, x0 - side * 14, 60);
-      cairo_close_path(cr);
-      fill_outline(cr, darker(colour, 0.25), pal::brown, 3);
-    }
+    ribbon_ends(cr, 460, 2, 44, 26, 94, 14, 60, colour);
     rounded_rect(cr, 28, 6, 404, 78, 12);
     fill_outline(cr, colour, pal::brown, 3);
     label(cr, text, 230, 44, 40, pal::white, true, 360, 3);

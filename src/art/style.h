@@ -4,7 +4,9 @@
 #include <cairo.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/sprites.h"
 
@@ -36,8 +38,19 @@ inline const Rgb grey{0.55, 0.55, 0.58};
 }  // namespace pal
 
 void set(cairo_t* cr, Rgb c, double a = 1);
+// A point of a drawn shape.
+struct Pt {
+  double x = 0, y = 0;
+};
+// Adds the closed outline through `points` to the path, as a new sub-path.
+void polygon(cairo_t* cr, std::initializer_list<Pt> points);
+// The same, left open: a run of straight lines for stroking.
+void polyline(cairo_t* cr, std::initializer_list<Pt> points);
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// Fills the current path in `c`, or strokes it `width` wide.
+void fill_with(cairo_t* cr, Rgb c, double a = 1);
+void stroke_with(cairo_t* cr, Rgb c, double width, double a = 1);
 // Fills the current path and strokes it with a soft outline.
 void fill_outline(cairo_t* cr, Rgb fill, Rgb line = pal::brown, double width = 3, double alpha = 1);
 // A vertical two-colour gradient over the current path.
@@ -50,10 +63,19 @@ void button(cairo_t* cr, double x, double y, double w, double h, Rgb fill, bool 
 void label(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb colour, bool bold = true,
            double maxw = 0, double outline = 0, Rgb outline_colour = pal::brown);
 void heart(cairo_t* cr, double cx, double cy, double size);
+// Adds a gear's eight teeth around (cx, cy) to the path: the rectangle (x, y,
+// w, h), given about the centre, turned by each eighth of a turn.
+void gear_teeth(cairo_t* cr, double cx, double cy, double x, double y, double w, double h);
 void star(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points = 5);
 void feather(cairo_t* cr, double cx, double cy, double len, double angle, Rgb colour, bool shiny = false);
 // A plain icon picture drawn centred at (cx, cy) in a box `s` units wide.
 void icon(cairo_t* cr, const std::string& what, double cx, double cy, double s, Rgb colour);
+
+// Name matching for the families of numbered and named pictures:
+// N when `n` is PREFIX N with N in [1, hi] (no leading zeros), else 0,
+int number_after(std::string_view n, std::string_view prefix, int hi);
+// and whether `n` is PREFIX followed by one lower-case word.
+bool word_after(std::string_view n, std::string_view prefix);
 
 // Simple deterministic hash for picking variations from names and ids.
 unsigned hash(const std::string& s);
@@ -63,6 +85,11 @@ using Paint = std::function<void(cairo_t*, int frame, const eng::SpriteInfo&)>;
 // Adds a fixed sprite name with its size, origin and painter.
 void add_fixed(const std::string& name, int w, int h, double xorig, double yorig, int frames, Paint paint,
                double speed = 1);
+// The two folded ends of a ribbon `w` wide, drawn before its band in a darker
+// `colour`: each runs from `edge` to `reach` in from its side, between heights
+// `top` and `bottom`, and is notched `notch` deep at height `notch_y`.
+void ribbon_ends(cairo_t* cr, double w, double edge, double reach, double top, double bottom, double notch,
+                 double notch_y, Rgb colour);
 // Adds a 460 by 100 title banner: a ribbon in `colour` with folded ends,
 // reading `text`, its origin at the centre.
 void add_ribbon_banner(const std::string& name, const std::string& text, Rgb colour);

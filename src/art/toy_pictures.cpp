@@ -30,8 +30,7 @@ void disc(cairo_t* cr, double x, double y, double rx, double ry, Rgb fill, doubl
 
 void shadow(cairo_t* cr, double x, double w) {
   ellipse(cr, x, kGround - 2, w, 5);
-  set(cr, pal::brown, 0.22);
-  cairo_fill(cr);
+  fill_with(cr, pal::brown, 0.22);
 }
 
 void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double w) {
@@ -96,11 +95,7 @@ void bath(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
 // A terracotta pot with a flower growing up beside the bird; the bird sits on the rim.
 void pot(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
   if (front) {
-    cairo_move_to(cr, s.x - 34, s.y + 8);
-    cairo_line_to(cr, s.x + 34, s.y + 8);
-    cairo_line_to(cr, s.x + 26, kGround);
-    cairo_line_to(cr, s.x - 26, kGround);
-    cairo_close_path(cr);
+    polygon(cr, {{s.x - 34, s.y + 8}, {s.x + 34, s.y + 8}, {s.x + 26, kGround}, {s.x - 26, kGround}});
     fill_outline(cr, named ? c : hex(0xD9834F), pal::brown, 3);
     rect(cr, s.x - 40, s.y, 80, 12, named ? lighter(c, 0.15) : hex(0xE89A63), 4);
     return;
@@ -136,12 +131,8 @@ void house(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) 
   const double top = std::max(48.0, s.y - 70);
   rect(cr, s.x - 48, top, 96, kGround - top, c, 6);
   ellipse(cr, s.x, s.y - 26, 14, 16);
-  set(cr, pal::brown);
-  cairo_fill(cr);
-  cairo_move_to(cr, s.x - 62, top + 6);
-  cairo_line_to(cr, s.x, top - 44);
-  cairo_line_to(cr, s.x + 62, top + 6);
-  cairo_close_path(cr);
+  fill_with(cr, pal::brown);
+  polygon(cr, {{s.x - 62, top + 6}, {s.x, top - 44}, {s.x + 62, top + 6}});
   fill_outline(cr, darker(c, 0.3), pal::brown, 3);
 }
 
@@ -285,11 +276,7 @@ void vessel(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named)
     return;
   }
   shadow(cr, s.x, 40);
-  cairo_move_to(cr, s.x - 30, s.y + 14);
-  cairo_line_to(cr, s.x - 70, s.y - 14);
-  cairo_line_to(cr, s.x - 64, s.y - 22);
-  cairo_line_to(cr, s.x - 22, s.y + 4);
-  cairo_close_path(cr);
+  polygon(cr, {{s.x - 30, s.y + 14}, {s.x - 70, s.y - 14}, {s.x - 64, s.y - 22}, {s.x - 22, s.y + 4}});
   fill_outline(cr, darker(c, 0.15), pal::brown, 3);
   cairo_set_line_width(cr, 8);
   set(cr, pal::brown);
@@ -386,10 +373,7 @@ void board(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) 
     return;
   }
   shadow(cr, s.x, 60);
-  cairo_move_to(cr, s.x + 30, s.y);
-  cairo_line_to(cr, s.x + 30, s.y - 70);
-  cairo_line_to(cr, s.x + 70, s.y - 10);
-  cairo_close_path(cr);
+  polygon(cr, {{s.x + 30, s.y}, {s.x + 30, s.y - 70}, {s.x + 70, s.y - 10}});
   fill_outline(cr, named ? lighter(c, 0.3) : pal::white, pal::brown, 2.5);
 }
 
@@ -420,10 +404,7 @@ void rocket(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named)
   fill_outline(cr, named ? lighter(c, 0.15) : pal::white, pal::brown, 3);
   disc(cr, rx, 56, 9, 9, pal::sky, 2.5);
   for (double side : {-1.0, 1.0}) {
-    cairo_move_to(cr, rx + side * 18, kGround - 46);
-    cairo_line_to(cr, rx + side * 32, kGround - 4);
-    cairo_line_to(cr, rx + side * 12, kGround - 16);
-    cairo_close_path(cr);
+    polygon(cr, {{rx + side * 18, kGround - 46}, {rx + side * 32, kGround - 4}, {rx + side * 12, kGround - 16}});
     fill_outline(cr, c, pal::brown, 2.5);
   }
 }

@@ -18,27 +18,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kBadgeLast = 40;
 
-// N when `n` is PREFIX N with N in [1, hi] (no leading zeros), else 0.
-int number_after(std::string_view n, std::string_view prefix, int hi) {
-  if (n.size() <= prefix.size() || n.size() > prefix.size() + 3 || n.rfind(prefix, 0) != 0) return 0;
-  std::string_view num = n.substr(prefix.size());
-  if (num[0] == '0') return 0;
-  int v = 0;
-  for (char ch : num) {
-    if (ch < '0' || ch > '9') return 0;
-    v = v * 10 + (ch - '0');
-  }
-  return v <= hi ? v : 0;
-}
-
-// Whether `n` is PREFIX followed by one lower-case word.
-bool word_after(std::string_view n, std::string_view prefix) {
-  if (n.size() <= prefix.size() || n.size() > prefix.size() + 20 || n.rfind(prefix, 0) != 0) return false;
-  for (char ch : n.substr(prefix.size()))
-    if (ch < 'a' || ch > 'z') return false;
-  return true;
-}
-
 // The plate of "spr_name_tag_N" (1..9), else 0.
 int plate_number(std::string_view n) { return number_after(n, "spr_name_tag_", 9); }
 
@@ -46,8 +25,7 @@ void icon_button(const std::string& name, const std::string& what, Rgb colour, i
   add_fixed(name, size, size, size / 2.0, size / 2.0, 2, [=](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     double s = size;
     ellipse(cr, s / 2, s / 2 + 3, s / 2 - 4, s / 2 - 4);
-    set(cr, darker(colour, 0.35));
-    cairo_fill(cr);
+    fill_with(cr, darker(colour, 0.35));
     ellipse(cr, s / 2, s / 2, s / 2 - 4, s / 2 - 6);
     fill_outline(cr, frame ? darker(colour, 0.15) : colour, pal::brown, 4);
     icon(cr, what, s / 2, s / 2, s * 0.55, pal::white);
@@ -68,17 +46,7 @@ void panel_sprite(const std::string& name, int w, int h, Rgb fill = pal::cream, 
 
 void banner(const std::string& name, const std::string& text, Rgb colour, int w = 360, int h = 70) {
   add_fixed(name, w, h, w / 2.0, h / 2.0, 1, [=](cairo_t* cr, int, const eng::SpriteInfo&) {
-    // A ribbon with folded ends.
-    for (int side : {-1, 1}) {
-      double x0 = side < 0 ? 2 : w - 2, x1 = side < 0 ? 34 : w - 34;
-      cairo_move_to(cr, x0, h * 0.25);
-      cairo_line_to(cr, x1, h * 0.25);
-      cairo_line_to(cr, x1, h - 4);
-      cairo_line_to(cr, x0, h - 4);
-      cairo_line_to(cr, x0 + side * -12, h * 0.62);
-      cairo_close_path(cr);
-      fill_outline(cr, darker(colour, 0.25), pal::brown, 3);
-    }
+    ribbon_ends(cr, w, 2, 34, h * 0.25, h - 4, 12, h * 0.62, colour);
     rounded_rect(cr, 22, 4, w - 44, h - 16, 10);
     fill_outline(cr, colour, pal::brown, 3);
     if (!text.empty()) label(cr, text, w / 2.0, h / 2.0 - 4, h * 0.36, pal::white, true, w - 70, 2);
@@ -117,14 +85,7 @@ std::string words_of(std::string_view s) {
 void paint_cursor(cairo_t* cr, int frame) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   if (frame == 0) {  // arrow
-    cairo_move_to(cr, 4, 4);
-    cairo_line_to(cr, 4, 40);
-    cairo_line_to(cr, 14, 31);
-    cairo_line_to(cr, 21, 46);
-    cairo_line_to(cr, 28, 43);
-    cairo_line_to(cr, 21, 28);
-    cairo_line_to(cr, 34, 28);
-    cairo_close_path(cr);
+    polygon(cr, {{4, 4}, {4, 40}, {14, 31}, {21, 46}, {28, 43}, {21, 28}, {34, 28}});
     fill_outline(cr, pal::white, pal::brown, 3);
   } else {  // a pointing or grabbing hand: a round mitten
     ellipse(cr, 22, 30, 14, 13);
@@ -156,14 +117,7 @@ void register_ui() {
   icon_button("spr_social_bar_patreon", "P", hex(0xE8664E), 70);
   icon_button("spr_social_bar_twitter", "t", hex(0x4FB2EC), 70);
   add_fixed("spr_green_arrow", 90, 70, 45, 35, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    cairo_move_to(cr, 6, 24);
-    cairo_line_to(cr, 50, 24);
-    cairo_line_to(cr, 50, 6);
-    cairo_line_to(cr, 86, 35);
-    cairo_line_to(cr, 50, 64);
-    cairo_line_to(cr, 50, 46);
-    cairo_line_to(cr, 6, 46);
-    cairo_close_path(cr);
+    polygon(cr, {{6, 24}, {50, 24}, {50, 6}, {86, 35}, {50, 64}, {50, 46}, {6, 46}});
     fill_outline(cr, pal::leaf, pal::brown, 3);
   });
 
@@ -303,8 +257,7 @@ void register_ui() {
                                fill_outline(cr, hex(0xF6D6B8), pal::brown, 3);
                                for (int side : {-1, 1}) {
                                  ellipse(cr, 200 + side * 28, 185, 7, 9);
-                                 set(cr, pal::brown);
-                                 cairo_fill(cr);
+                                 fill_with(cr, pal::brown);
                                }
                                cairo_arc(cr, 200, 212, 22, 0.2, kPi - 0.2);
                                cairo_set_line_width(cr, 4);
@@ -320,17 +273,13 @@ void register_ui() {
   // Wider on the right than the left: the text starts 75 px left of the origin and runs 200 px.
   add_fixed("spr_egg_talk_bg", 240, 110, 95, 55, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     rounded_rect(cr, 4, 4, 232, 86, 22);
-    cairo_move_to(cr, 80, 88);
-    cairo_line_to(cr, 95, 106);
-    cairo_line_to(cr, 110, 88);
+    polyline(cr, {{80, 88}, {95, 106}, {110, 88}});
     fill_outline(cr, pal::white, pal::brown, 3);
   });
   // The letter card's speech bubble: it holds a thank-you line of three rows 260 px wide.
   add_fixed("spr_mail_speech", 280, 100, 140, 50, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     rounded_rect(cr, 18, 3, 258, 94, 20);
-    cairo_move_to(cr, 22, 38);
-    cairo_line_to(cr, 3, 50);
-    cairo_line_to(cr, 22, 62);
+    polyline(cr, {{22, 38}, {3, 50}, {22, 62}});
     fill_outline(cr, pal::white, pal::brown, 3);
   });
   panel_sprite("spr_shop_item_bg", 260, 300, pal::paper);
@@ -460,8 +409,7 @@ void register_ui() {
     fill_outline(cr, lighter(pal::sky, 0.5), pal::brown, 3);
     if (full) {
       rounded_rect(cr, 50, 76, 80, 50, 6);
-      set(cr, seed);
-      cairo_fill(cr);
+      fill_with(cr, seed);
       // Grains in the glass.
       set(cr, darker(seed, 0.3));
       for (int i = 0; i < 9; ++i) {
@@ -472,14 +420,9 @@ void register_ui() {
       // A glint on the empty glass.
       cairo_move_to(cr, 56, 118);
       cairo_line_to(cr, 70, 70);
-      set(cr, pal::white, 0.8);
-      cairo_set_line_width(cr, 5);
-      cairo_stroke(cr);
+      stroke_with(cr, pal::white, 5, 0.8);
     }
-    cairo_move_to(cr, 30, 64);
-    cairo_line_to(cr, 90, 20);
-    cairo_line_to(cr, 150, 64);
-    cairo_close_path(cr);
+    polygon(cr, {{30, 64}, {90, 20}, {150, 64}});
     fill_outline(cr, pal::red, pal::brown, 3);
     if (full) {
       // The heap on the tray, over the box's lower edge.

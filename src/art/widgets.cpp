@@ -49,12 +49,7 @@ void register_widgets() {
   add_fixed("spr_kb_backspace", 110, 60, 55, 30, 2, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
     button(cr, 1, 1, 108, 58, lighter(pal::red, 0.35), frame == 1);
     // A left-pointing key shape with a cross.
-    cairo_move_to(cr, 28, 28);
-    cairo_line_to(cr, 44, 14);
-    cairo_line_to(cr, 84, 14);
-    cairo_line_to(cr, 84, 42);
-    cairo_line_to(cr, 44, 42);
-    cairo_close_path(cr);
+    polygon(cr, {{28, 28}, {44, 14}, {84, 14}, {84, 42}, {44, 42}});
     fill_outline(cr, pal::white, pal::brown, 3);
     set(cr, pal::brown);
     cairo_set_line_width(cr, 4);

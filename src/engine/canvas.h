@@ -57,6 +57,19 @@ class Canvas {
 
   // Sprites by name and frame (a name that names nothing draws nothing).
   virtual void sprite(const std::string& name, double frame, const SpriteDraw& d) = 0;
+  // The common placement: at (x, y), scaled alike both ways, unturned; an
+  // empty name draws nothing.
+  void sprite_scaled(const std::string& name, double frame, double x, double y, double scale = 1,
+                     Colour blend = c_white, double alpha = 1) {
+    if (name.empty()) return;
+    SpriteDraw d;
+    d.x = x;
+    d.y = y;
+    d.xscale = d.yscale = scale;
+    d.blend = blend;
+    d.alpha = alpha;
+    sprite(name, frame, d);
+  }
   // A sprite frame stretched into the rectangle (x, y, w, h).
   virtual void sprite_stretched(const std::string& name, double frame, double x, double y, double w, double h,
                                 Colour blend = c_white, double alpha = 1) = 0;

@@ -26,8 +26,8 @@ class RecordingCanvas : public CanvasDecorator {
  public:
   RecordingCanvas(std::unique_ptr<Canvas> inner, int width, int height, bool lazy)
       : CanvasDecorator(std::move(inner)), lw_(std::max(1, width)), lh_(std::max(1, height)), lazy_(lazy) {
-    view_w_ = gui_w_ = lw_;
-    view_h_ = gui_h_ = lh_;
+    now_.view_w = now_.gui_w = lw_;
+    now_.view_h = now_.gui_h = lh_;
   }
 
   // ---- frame control ----
@@ -65,7 +65,7 @@ class RecordingCanvas : public CanvasDecorator {
 
   // ---- state ----
   void set_gui(bool gui) override {
-    gui_ = gui;
+    now_.gui = gui;
     inner_->set_gui(gui);
     note_state([this, gui] { inner_->set_gui(gui); });
   }
@@ -73,36 +73,36 @@ class RecordingCanvas : public CanvasDecorator {
     note_state([this, w, h] { inner_->set_gui_size(w, h); });
     inner_->set_gui_size(w, h);
     if (w > 0 && h > 0) {
-      gui_w_ = w;
-      gui_h_ = h;
+      now_.gui_w = w;
+      now_.gui_h = h;
     }
   }
   void set_view(double x, double y, double w, double h) override {
     note_state([this, x, y, w, h] { inner_->set_view(x, y, w, h); });
     inner_->set_view(x, y, w, h);
-    view_x_ = x;
-    view_y_ = y;
+    now_.view_x = x;
+    now_.view_y = y;
     if (w > 0 && h > 0) {
-      view_w_ = w;
-      view_h_ = h;
+      now_.view_w = w;
+      now_.view_h = h;
     }
   }
   void set_font(const std::string& f) override {
     note_state([this, f] { inner_->set_font(f); });
     inner_->set_font(f);
-    font_ = f;
+    now_.font = f;
   }
   void set_align(HAlign h, VAlign v) override {
     note_state([this, h, v] { inner_->set_align(h, v); });
     inner_->set_align(h, v);
-    halign_ = h;
-    valign_ = v;
+    now_.halign = h;
+    now_.valign = v;
   }
   void set_colour(Colour c, double alpha) override {
     note_state([this, c, alpha] { inner_->set_colour(c, alpha); });
     inner_->set_colour(c, alpha);
-    colour_ = c;
-    alpha_ = alpha;
+    now_.colour = c;
+    now_.alpha = alpha;
   }
 
   // ---- draws ----
@@ -280,9 +280,7 @@ class RecordingCanvas : public CanvasDecorator {
     std::unordered_set<SurfaceId> surfaces;
   };
 
-  DrawState state() const {
-    return {gui_, view_x_, view_y_, view_w_, view_h_, gui_w_, gui_h_, font_, halign_, valign_, colour_, alpha_};
-  }
+  DrawState state() const { return now_; }
   // Puts the inner canvas in drawing state d.
   void apply(const DrawState& d) {
     inner_->set_gui(d.gui);
@@ -304,8 +302,9 @@ class RecordingCanvas : public CanvasDecorator {
   // Whether a rectangle in the current layer's units covers the whole screen.
   bool covers_screen(double x1, double y1, double x2, double y2) const {
     if (target_ != 0) return false;
-    const double sx = gui_ ? lw_ / gui_w_ : lw_ / view_w_, sy = gui_ ? lh_ / gui_h_ : lh_ / view_h_;
-    const double ox = gui_ ? 0 : view_x_, oy = gui_ ? 0 : view_y_;
+    const double sx = now_.gui ? lw_ / now_.gui_w : lw_ / now_.view_w;
+    const double sy = now_.gui ? lh_ / now_.gui_h : lh_ / now_.view_h;
+    const double ox = now_.gui ? 0 : now_.view_x, oy = now_.gui ? 0 : now_.view_y;
     // As the screen's pixels: the same single-precision points the inner canvas draws at.
     const float ax = static_cast<float>((x1 - ox) * sx), ay = static_cast<float>((y1 - oy) * sy);
     const float bx = static_cast<float>((x2 - ox) * sx), by = static_cast<float>((y2 - oy) * sy);
@@ -399,14 +398,7 @@ class RecordingCanvas : public CanvasDecorator {
   Recorded rec_, last_rec_;
   SurfaceId target_ = 0;
 
-  bool gui_ = false;
-  double view_x_ = 0, view_y_ = 0, view_w_ = 1, view_h_ = 1;
-  double gui_w_ = 1, gui_h_ = 1;
-  std::string font_;
-  HAlign halign_ = HAlign::Left;
-  VAlign valign_ = VAlign::Top;
-  Colour colour_ = c_white;
-  double alpha_ = 1;
+  DrawState now_;  // the drawing state as last set
 };
 
 }  // namespace

@@ -94,7 +94,9 @@ class Instance {
   // Draws the sprite with the instance's image fields.
   void draw_self(Canvas& c) const { draw_self(c, image_index); }
   // The same, showing image `frame`.
-  void draw_self(Canvas& c, double frame) const;
+  void draw_self(Canvas& c, double frame) const { draw_self_at(c, frame, x, y); }
+  // The same, standing at (px, py) in place of the instance's position.
+  void draw_self_at(Canvas& c, double frame, double px, double py) const;
 
   // Destroys this instance: its destroy and clean-up handlers run at once; it
   // is skipped from then on and removed at the end of the frame.

@@ -193,17 +193,23 @@ int Script::run(World& world, std::string* message) {
       if (message) *message = "script line " + std::to_string(c.line) + ": " + why;
       return 1;
     };
+    // The point a tap or hover names: "X Y", or "OBJECT [K]" for the reach
+    // point of the K-th instance of a type (the first when K is left out).
+    auto object_k = [&] { return c.words.size() == 3 ? std::atoi(c.words[2].c_str()) : 1; };
+    auto target = [&](double& x, double& y) {
+      if (c.words.size() == 3 && to_number(c.words[1], x)) {
+        to_number(c.words[2], y);
+        return true;
+      }
+      return point_of(c.words[1], object_k(), x, y);
+    };
+    auto no_target = [&] { return "no instance " + std::to_string(object_k()) + " of " + c.words[1]; };
     const std::string& w = c.words[0];
     if (w == "frames") {
       step(std::atoll(c.words[1].c_str()));
     } else if (w == "tap") {
       double x = 0, y = 0;
-      if (c.words.size() == 3 && to_number(c.words[1], x)) {
-        to_number(c.words[2], y);
-      } else {
-        int k = c.words.size() == 3 ? std::atoi(c.words[2].c_str()) : 1;
-        if (!point_of(c.words[1], k, x, y)) return fail("no instance " + std::to_string(k) + " of " + c.words[1]);
-      }
+      if (!target(x, y)) return fail(no_target());
       world.queue_input({InputKind::LeftPress, x, y});
       if (!step(1)) break;
       world.queue_input({InputKind::LeftRelease, x, y});
@@ -237,12 +243,7 @@ int Script::run(World& world, std::string* message) {
       if (!shoot(c.words[1])) return fail("could not save screenshot " + c.words[1]);
     } else if (w == "hover") {
       double x = 0, y = 0;
-      if (c.words.size() == 3 && to_number(c.words[1], x)) {
-        to_number(c.words[2], y);
-      } else {
-        int k = c.words.size() == 3 ? std::atoi(c.words[2].c_str()) : 1;
-        if (!point_of(c.words[1], k, x, y)) return fail("no instance " + std::to_string(k) + " of " + c.words[1]);
-      }
+      if (!target(x, y)) return fail(no_target());
       world.queue_input({InputKind::Move, x, y});
       step(1);
     } else if (w == "buttons") {

@@ -493,11 +493,11 @@ void Instance::reach_point(double& px, double& py) const {
   }
 }
 
-void Instance::draw_self(Canvas& c, double frame) const {
+void Instance::draw_self_at(Canvas& c, double frame, double px, double py) const {
   if (sprite_index.empty()) return;
   SpriteDraw d;
-  d.x = x;
-  d.y = y;
+  d.x = px;
+  d.y = py;
   d.xscale = image_xscale;
   d.yscale = image_yscale;
   d.angle = image_angle;

@@ -155,6 +155,17 @@ TEST_F(WorldTest, DestroyRunsHandlerButRoomEndOnlyCleansUp) {
   EXPECT_EQ(world.instance_count(), 0);
 }
 
+TEST_F(WorldTest, DestroyAllTakesItsTypesInTheOrderGiven) {
+  world.create<obj_recorder>(0, 0, 0).tag = "r1";
+  world.create<obj_child>(0, 0, 0).tag = "c1";
+  world.create<obj_recorder>(0, 0, 0).tag = "r2";
+  // The children first, then the recorders left; one type alone goes in creation order.
+  world.destroy_all<obj_child, obj_recorder>();
+  std::vector<std::string> want = {"c1:destroy", "c1:cleanup", "r1:destroy", "r1:cleanup", "r2:destroy", "r2:cleanup"};
+  EXPECT_EQ(g_log, want);
+  EXPECT_EQ(world.instance_count(), 0);
+}
+
 TEST_F(WorldTest, RoomChangeHappensAfterTheWholeStep) {
   struct obj_leaver : Instance {
     void on_step() override { world().goto_room("rm_b"); }

@@ -12,6 +12,7 @@
 #include "game/frame/backgrounds.h"
 #include "game/frame/log.h"
 #include "game/frame/menu_button.h"
+#include "game/frame/page_turn.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
@@ -54,12 +55,7 @@ std::vector<Place> slot_places(bool desktop) {
 
 void turn_page(int delta) {
   eng::world().destroy_all<obj_birds_item>();
-  const int pages = global.itemHeight;
-  if (delta > 0)
-    global.page = global.page >= pages ? 1 : global.page + 1;
-  else
-    global.page = global.page <= 1 ? pages : global.page - 1;
-  if (global.page < 1) global.page = 1;
+  scp_turn_global_page(delta);
   scp_birds_fill_items();
 }
 
@@ -109,10 +105,7 @@ void obj_birds::on_create() {
 void obj_birds::on_destroy() {
   global.menuBirdsOn = 0;
   eng::World& w = world();
-  w.destroy_all<obj_birds_item>();
-  w.destroy_all<obj_birds_btn_larrow>();
-  w.destroy_all<obj_birds_btn_rarrow>();
-  w.destroy_all<obj_birds_title>();
+  w.destroy_all<obj_birds_item, obj_birds_arrow, obj_birds_title>();
   destroy_named("obj_birds_btn_vorav");
   // The close button goes with the list unless a page over it took it over.
   if (!w.exists<obj_birds_profile>()) w.destroy_all<obj_btn_close>();
@@ -120,17 +113,8 @@ void obj_birds::on_destroy() {
 
 void obj_birds::on_draw(eng::Canvas& c) {
   scp_draw_fadebg(c);
-  const double top = y - 285, bottom = y + 285;
-  c.rect(0, top, global.ww, bottom, eng::make_colour(252, 236, 204), 1);
-  tile_band(c, "spr_album_tile", top, bottom);
-  const eng::SpriteInfo* border = eng::sprites().info("spr_menu_border");
-  const double bh = border ? border->height : 0;
-  c.sprite_stretched("spr_menu_border", 0, 0, top - bh / 2, global.ww, bh);
-  c.sprite_stretched("spr_menu_border", 0, 0, bottom - bh / 2, global.ww, bh);
-  eng::SpriteDraw plate;
-  plate.x = x;
-  plate.y = y + 298;
-  c.sprite("spr_album_page_plate", 0, plate);
+  album_band(c, y - 285, y + 285);
+  c.sprite("spr_album_page_plate", 0, {x, y + 298});
   c.set_font("fnt_main");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(eng::c_white);
@@ -144,27 +128,13 @@ void obj_birds_title::on_create() {
 
 // ---- arrows ----
 
-void obj_birds_btn_larrow::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_arrow";
-  image_xscale = -1;
-}
-
-void obj_birds_btn_larrow::on_left_release() {
+void obj_birds_arrow::turn(int step) {
   if (global.menuTier != 2 || !free_input()) return;
   scp_snd_btn_click();
-  scp_birds_prev_page();
-}
-
-void obj_birds_btn_rarrow::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_arrow";
-}
-
-void obj_birds_btn_rarrow::on_left_release() {
-  if (global.menuTier != 2 || !free_input()) return;
-  scp_snd_btn_click();
-  scp_birds_next_page();
+  if (step < 0)
+    scp_birds_prev_page();
+  else
+    scp_birds_next_page();
 }
 
 // ---- slots ----
@@ -241,13 +211,7 @@ void obj_birds_item::on_step() {
 void obj_birds_item::on_draw(eng::Canvas& c) {
   if (birdID <= 0 || std::fabs(x - list_x()) >= 420) return;
   auto pic = [&](const std::string& name, double dy, double scale, eng::Colour blend, double alpha = 1) {
-    eng::SpriteDraw d;
-    d.x = x;
-    d.y = y + dy;
-    d.xscale = d.yscale = scale;
-    d.blend = blend;
-    d.alpha = alpha;
-    c.sprite(name, 0, d);
+    c.sprite_scaled(name, 0, x, y + dy, scale, blend, alpha);
   };
   const double backdrop = 0.36, plate = 0.7;
   const double bx = x, by = y - 25;

@@ -8,6 +8,7 @@
 #include "engine/instance.h"
 #include "game/album/bird_figure.h"
 #include "game/frame/button.h"
+#include "game/frame/paging.h"
 
 namespace game {
 
@@ -29,16 +30,7 @@ class obj_birds_title : public eng::Instance {
 };
 
 // The page arrows.
-class obj_birds_btn_larrow : public obj_generic_btn {
-  OBJECT_TYPE(obj_birds_btn_larrow, obj_generic_btn)
-  void on_create() override;
-  void on_left_release() override;
-};
-class obj_birds_btn_rarrow : public obj_generic_btn {
-  OBJECT_TYPE(obj_birds_btn_rarrow, obj_generic_btn)
-  void on_create() override;
-  void on_left_release() override;
-};
+PW_PAGE_ARROWS(obj_birds_arrow, obj_birds_btn_larrow, obj_birds_btn_rarrow)
 
 // One album slot.
 class obj_birds_item : public eng::Instance {

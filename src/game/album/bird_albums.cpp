@@ -7,6 +7,7 @@
 
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "game/album/photo_viewer.h"
 #include "game/album/photos.h"
 #include "game/catalogue/bird_columns.h"
 #include "game/frame/ads.h"
@@ -272,8 +273,7 @@ void obj_bird_albums::on_alarm(int n) {
 
 void obj_bird_albums::build() {
   eng::World& w = world();
-  w.destroy_all<obj_album_frame>();
-  w.destroy_all<obj_album_ban>();
+  w.destroy_all<obj_album_frame, obj_album_ban>();
   const bool desktop = global.desktopMode == 1;
   const double gap = desktop ? global.ww / 8.0 : global.ww / 3.5;
   const double side = desktop ? global.ww / 9.0 : global.ww / 4.0;
@@ -334,10 +334,7 @@ namespace {
 obj_display_image_album* album_viewer() { return eng::world().find<obj_display_image_album>(); }
 
 void make_album_delete_share() {
-  obj_display_image_album* v = album_viewer();
-  if (!v) return;
-  eng::world().create<obj_display_album_delete>(v->x + 90, v->y + 230, v->depth() - 2);
-  eng::world().create<obj_display_share_birdalbum>(v->x - 90, v->y + 230, v->depth() - 2);
+  place_viewer_buttons<obj_display_album_delete, obj_display_share_birdalbum>(album_viewer(), 90, 230);
 }
 
 }  // namespace
@@ -361,28 +358,16 @@ void obj_display_image_album::on_draw(eng::Canvas& c) {
                     "spr_album_polaroid_border");
 }
 
-void obj_display_album_delete::on_create() {
-  readyFrames = 5;
-  obj_photo_btn::on_create();
-  sprite_index = "spr_display_delete";
-}
+void obj_display_album_delete::on_create() { start_as("spr_display_delete", 5); }
 
 void obj_display_album_delete::on_left_release() {
-  if (!can_act()) return;
-  scp_snd_btn_close();
-  obj_display_image_album* v = album_viewer();
-  const double vx = v ? v->x : global.ww / 2.0, vy = v ? v->y : global.hh / 2.0;
-  const int d = v ? v->depth() - 2 : depth();
-  world().create<obj_display_delete_album_YES>(vx - 100, vy + 300, d);
-  world().create<obj_display_delete_album_NO>(vx + 100, vy + 300, d);
-  destroy_named("obj_display_share_birdalbum");
-  destroy();
+  if (can_act())
+    ask_photo_delete<obj_display_delete_album_YES, obj_display_delete_album_NO>(*this, album_viewer(),
+                                                                                "obj_display_share_birdalbum");
 }
 
 void obj_display_share_birdalbum::on_create() {
-  readyFrames = 5;
-  obj_photo_btn::on_create();
-  sprite_index = "spr_display_share";
+  start_as("spr_display_share", 5);
   if (global.desktopMode == 1) destroy();
 }
 
@@ -392,10 +377,7 @@ void obj_display_share_birdalbum::on_left_release() {
   if (obj_display_image_album* v = album_viewer()) scp_share_photo(photo_album_file(v->birdID, v->imageID));
 }
 
-void obj_display_delete_album_YES::on_create() {
-  obj_photo_btn::on_create();
-  sprite_index = "spr_photo_btn_yes";
-}
+void obj_display_delete_album_YES::on_create() { start_as("spr_photo_btn_yes"); }
 
 void obj_display_delete_album_YES::on_draw(eng::Canvas& c) {
   draw_photo_notice(c, y - 130, "Are you sure you want to delete this image? This cannot be undone.");
@@ -416,17 +398,10 @@ void obj_display_delete_album_YES::on_left_release() {
   global.menuArea = from_list ? "Bird Album From Photos" : "Bird Album";
 }
 
-void obj_display_delete_album_NO::on_create() {
-  obj_photo_btn::on_create();
-  sprite_index = "spr_photo_btn_no";
-}
+void obj_display_delete_album_NO::on_create() { start_as("spr_photo_btn_no"); }
 
 void obj_display_delete_album_NO::on_left_release() {
-  if (!can_act()) return;
-  destroy_named("obj_display_delete_album_YES");
-  destroy();
-  scp_snd_btn_close();
-  make_album_delete_share();
+  if (can_act()) decline_photo_delete(*this, "obj_display_delete_album_YES", make_album_delete_share);
 }
 
 }  // namespace game

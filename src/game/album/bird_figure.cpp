@@ -15,16 +15,6 @@ std::string text_of(const eng::Value& v) { return v.is_text() ? v.text() : std::
 
 eng::Colour face_colour(FigureFace f, eng::Colour colour) { return f == FigureFace::Black ? eng::c_black : colour; }
 
-void pic(eng::Canvas& c, const std::string& name, double x, double y, double scale, eng::Colour blend, double alpha) {
-  if (name.empty()) return;
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = d.yscale = scale;
-  d.blend = blend;
-  d.alpha = alpha;
-  c.sprite(name, 0, d);
-}
 
 }  // namespace
 
@@ -58,11 +48,12 @@ void draw_hat(eng::Canvas& c, const HatLook& hat, double hx, double hy, double s
   if (hat.hat <= 0) return;
   const double x = hx + hat.dx * scale, y = hy + hat.dy * scale;
   if (!front) {
-    pic(c, hat.back, x, y, scale, face_colour(face, eng::c_white), alpha);
+    c.sprite_scaled(hat.back, 0, x, y, scale, face_colour(face, eng::c_white), alpha);
     return;
   }
-  if (hat.dollHat == 1 && face == FigureFace::Colour) pic(c, "spr_doll_hat_color", x, y, scale, hat.dollHatColor, alpha);
-  pic(c, hat.front, x, y, scale, face_colour(face, eng::c_white), alpha);
+  if (hat.dollHat == 1 && face == FigureFace::Colour)
+    c.sprite_scaled("spr_doll_hat_color", 0, x, y, scale, hat.dollHatColor, alpha);
+  c.sprite_scaled(hat.front, 0, x, y, scale, face_colour(face, eng::c_white), alpha);
 }
 
 void draw_bird_figure(eng::Canvas& c, const BirdLook& look, double x, double y, double scale, FigureFace face,
@@ -71,8 +62,8 @@ void draw_bird_figure(eng::Canvas& c, const BirdLook& look, double x, double y, 
   // The hat point of a bird at rest, as in the garden: 4 left of and 22 above the bird point.
   const double hx = x + kRestHatDx * scale, hy = y + kRestHatDy * scale;
   draw_hat(c, look.hat, hx, hy, scale, false, hatFace, alpha);
-  pic(c, look.colourLayer, x, y, scale, face_colour(face, look.tint), alpha);
-  pic(c, look.body, x, y, scale, face_colour(face, eng::c_white), alpha);
+  c.sprite_scaled(look.colourLayer, 0, x, y, scale, face_colour(face, look.tint), alpha);
+  c.sprite_scaled(look.body, 0, x, y, scale, face_colour(face, eng::c_white), alpha);
   draw_hat(c, look.hat, hx, hy, scale, true, hatFace, alpha);
 }
 
@@ -84,6 +75,15 @@ void tile_band(eng::Canvas& c, const std::string& sprite, double top, double bot
     const double h = std::min(th, bottom - ty);
     for (double tx = 0; tx < global.ww; tx += tw) c.sprite_part(sprite, 0, 0, 0, tw, h, tx, ty);
   }
+}
+
+void album_band(eng::Canvas& c, double top, double bottom) {
+  c.rect(0, top, global.ww, bottom, eng::make_colour(252, 236, 204), 1);
+  tile_band(c, "spr_album_tile", top, bottom);
+  const eng::SpriteInfo* border = eng::sprites().info("spr_menu_border");
+  const double bh = border ? border->height : 0;
+  c.sprite_stretched("spr_menu_border", 0, 0, top - bh / 2, global.ww, bh);
+  c.sprite_stretched("spr_menu_border", 0, 0, bottom - bh / 2, global.ww, bh);
 }
 
 }  // namespace game

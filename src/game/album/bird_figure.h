@@ -50,4 +50,8 @@ void draw_hat(eng::Canvas& c, const HatLook& hat, double hx, double hy, double s
 // Tiles a sprite over the screen-wide band from `top` to `bottom` only.
 void tile_band(eng::Canvas& c, const std::string& sprite, double top, double bottom);
 
+// The album's screen-wide band from `top` to `bottom`: cream under the album
+// tile, with a menu border centred on each edge.
+void album_band(eng::Canvas& c, double top, double bottom);
+
 }  // namespace game

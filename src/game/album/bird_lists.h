@@ -4,25 +4,47 @@
 // the quotes list (one card per talk line of the bird, its text once the
 // player has read it in the garden, else "? ? ?"). Both count under the list:
 // received or read, " / ", and the total. They change nothing and save nothing.
+#include <cstdint>
 #include <string>
 
 #include "game/frame/scroll_list.h"
 
 namespace game {
 
-class obj_birds_quotes : public obj_scroll_holder {
-  OBJECT_TYPE(obj_birds_quotes, obj_scroll_holder)
+// What the two lists share: the bird they list for, and the count under the
+// list with its place.
+class obj_birds_tally : public obj_scroll_holder {
+  OBJECT_TYPE(obj_birds_tally, obj_scroll_holder)
 
   int birdID = 0;
-  int thisWidth = 0;  // cards: the bird's current talk lines
-  int quotesOwned = 0, quotesTotal = 0;
   std::string displayTotal = "0 / 0";
   double counterX = 0, counterY = 0;
+  uint64_t banner = 0;  // the banner above the list, which goes with it
 
-  void on_create() override;
   void on_step() override;
   void on_draw(eng::Canvas& c) override;
   void on_destroy() override;
+
+ protected:
+  // The list's start: the menu area `area`, the list window, the counter's
+  // place below it and the bird of the profile page.
+  void open_list(const char* area);
+  // Lays out `count` cards of kind Item, two a row on desktop and one on
+  // phones, the first row at `top` and one each `step`; a last row's missing
+  // card is made but hidden. `fill(card, i)` fills shown card i (from 0) and
+  // answers whether it counts as had. Then the list's range ends `tail` past
+  // the rows, and the counter reads "had / count". Returns how many are had.
+  template <class Item, class Fill>
+  int lay_cards(int count, double top, double step, double tail, Fill fill);
+};
+
+class obj_birds_quotes : public obj_birds_tally {
+  OBJECT_TYPE(obj_birds_quotes, obj_birds_tally)
+
+  int thisWidth = 0;  // cards: the bird's current talk lines
+  int quotesOwned = 0, quotesTotal = 0;
+
+  void on_create() override;
 };
 
 class obj_birds_quotes_item : public obj_scroll_item {
@@ -35,18 +57,12 @@ class obj_birds_quotes_item : public obj_scroll_item {
   void draw_item(eng::Canvas& c, double x, double y) override;
 };
 
-class obj_birds_treats : public obj_scroll_holder {
-  OBJECT_TYPE(obj_birds_treats, obj_scroll_holder)
+class obj_birds_treats : public obj_birds_tally {
+  OBJECT_TYPE(obj_birds_treats, obj_birds_tally)
 
-  int birdID = 0;
   int giftsOwned = 0, giftsTotal = 0;
-  std::string displayTotal = "0 / 0";
-  double counterX = 0, counterY = 0;
 
   void on_create() override;
-  void on_step() override;
-  void on_draw(eng::Canvas& c) override;
-  void on_destroy() override;
 };
 
 class obj_birds_treats_item : public obj_scroll_item {

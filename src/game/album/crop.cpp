@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "game/album/photos.h"
 #include "game/frame/alerts.h"
+#include "game/frame/button_start.h"
 #include "game/frame/feather_counter.h"
 #include "game/frame/log.h"
 #include "game/frame/navigation.h"
@@ -171,11 +172,7 @@ void obj_camera_crop_area::on_draw(eng::Canvas& c) {
 
 // ---- buttons ----
 
-void obj_btn_orientation::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_btn_orientation";
-  image_speed = 0;
-}
+void obj_btn_orientation::on_create() { start_button(*this, "spr_btn_orientation"); }
 
 void obj_btn_orientation::on_left_release() {
   obj_image_captured* s = crop_screen();
@@ -184,11 +181,7 @@ void obj_btn_orientation::on_left_release() {
   s->IMAGE_ROTATE = scp_crop_next_rotation(s->IMAGE_ROTATE);
 }
 
-void obj_btn_zoomin::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_btn_zoomin";
-  image_speed = 0;
-}
+void obj_btn_zoomin::on_create() { start_button(*this, "spr_btn_zoomin"); }
 
 void obj_btn_zoomin::on_left_release() {
   obj_image_captured* s = crop_screen();
@@ -197,11 +190,7 @@ void obj_btn_zoomin::on_left_release() {
   s->SCALE = scp_crop_zoom(s->SCALE, 0.1);
 }
 
-void obj_btn_zoomout::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_btn_zoomout";
-  image_speed = 0;
-}
+void obj_btn_zoomout::on_create() { start_button(*this, "spr_btn_zoomout"); }
 
 void obj_btn_zoomout::on_left_release() {
   obj_image_captured* s = crop_screen();
@@ -210,11 +199,7 @@ void obj_btn_zoomout::on_left_release() {
   s->SCALE = scp_crop_zoom(s->SCALE, -0.1);
 }
 
-void obj_btn_crop_ok::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_btn_crop_ok";
-  image_speed = 0;
-}
+void obj_btn_crop_ok::on_create() { start_button(*this, "spr_btn_crop_ok"); }
 
 void obj_btn_crop_ok::on_left_release() {
   obj_image_captured* s = crop_screen();
@@ -237,11 +222,7 @@ void obj_btn_crop_ok::on_left_release() {
   s->alarm[0] = 4;
 }
 
-void obj_photos_cut_YES::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_photo_btn_yes";
-  image_speed = 0;
-}
+void obj_photos_cut_YES::on_create() { start_button(*this, "spr_photo_btn_yes"); }
 
 void obj_photos_cut_YES::on_draw(eng::Canvas& c) {
   draw_photo_notice(c, y - 130, "Crop this picture like this? This cannot be undone.");
@@ -264,19 +245,13 @@ void obj_photos_cut_YES::on_left_release() {
     s->alarm[1] = 3;
     return;
   }
-  global.gallery.set(slot, 0, slot);
-  global.gallery.set(slot, 1, pic);
-  global.gallery.set(slot, 2, 1);
+  scp_gallery_keep(slot, pic);
   s->State = "Kept";  // the picture now belongs to the viewer
   scp_open_gallery_viewer(slot, pic, 1);
   s->destroy();
 }
 
-void obj_photos_cut_NO::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_photo_btn_no";
-  image_speed = 0;
-}
+void obj_photos_cut_NO::on_create() { start_button(*this, "spr_photo_btn_no"); }
 
 void obj_photos_cut_NO::on_left_release() {
   obj_image_captured* s = crop_screen();

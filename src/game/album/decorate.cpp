@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "game/album/photos.h"
 #include "game/frame/alerts.h"
+#include "game/frame/button_start.h"
 #include "game/frame/log.h"
 #include "game/frame/prompt.h"
 #include "game/frame/screen.h"
@@ -25,6 +26,17 @@ double corner_x() { return global.ww / 2.0 - kGalleryPhotoHalf; }
 double corner_y() { return global.hh / 2.0 - kGalleryPhotoHalf; }
 
 constexpr const char* kSaveQuestion = "Are you sure you want to save this image? This cannot be undone.";
+
+// A sticker book button's press: with the decorate screen free, the book
+// Book opens over it as menu area `area`.
+template <class Book>
+void open_book(obj_generic_btn& button, const char* area) {
+  if (global.gameIsPaused != 0) return;
+  scp_snd_btn_click();
+  if (global.menuArea != "Decorate Image") return;
+  global.menuArea = area;
+  eng::world().create<Book>(global.ww / 2.0, global.hh / 2.0 + 32, button.depth() - 10);
+}
 
 }  // namespace
 
@@ -83,42 +95,15 @@ void obj_decorate_image::on_cleanup() {
 
 // ---- buttons ----
 
-void obj_decorate_btn_birds::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_decorate_btn_birds";
-  image_speed = 0;
-  image_xscale = image_yscale = 0.8;
-}
+void obj_decorate_btn_birds::on_create() { start_button(*this, "spr_decorate_btn_birds", 0.8); }
 
-void obj_decorate_btn_birds::on_left_release() {
-  if (global.gameIsPaused != 0) return;
-  scp_snd_btn_click();
-  if (global.menuArea != "Decorate Image") return;
-  global.menuArea = "Bird Sticker Book";
-  world().create<obj_sticker_book_birds>(global.ww / 2.0, global.hh / 2.0 + 32, depth() - 10);
-}
+void obj_decorate_btn_birds::on_left_release() { open_book<obj_sticker_book_birds>(*this, "Bird Sticker Book"); }
 
-void obj_decorate_btn_stickers::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_decorate_btn_stickers";
-  image_speed = 0;
-  image_xscale = image_yscale = 0.8;
-}
+void obj_decorate_btn_stickers::on_create() { start_button(*this, "spr_decorate_btn_stickers", 0.8); }
 
-void obj_decorate_btn_stickers::on_left_release() {
-  if (global.gameIsPaused != 0) return;
-  scp_snd_btn_click();
-  if (global.menuArea != "Decorate Image") return;
-  global.menuArea = "Sticker Book";
-  world().create<obj_sticker_book>(global.ww / 2.0, global.hh / 2.0 + 32, depth() - 10);
-}
+void obj_decorate_btn_stickers::on_left_release() { open_book<obj_sticker_book>(*this, "Sticker Book"); }
 
-void obj_photo_save::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_photo_save";
-  image_speed = 0;
-  image_xscale = image_yscale = 0.8;
-}
+void obj_photo_save::on_create() { start_button(*this, "spr_photo_save", 0.8); }
 
 void obj_photo_save::on_left_release() {
   if (global.menuArea != "Decorate Image" || global.gameIsPaused != 0) return;
@@ -132,11 +117,7 @@ void obj_photo_save::on_left_release() {
   destroy();
 }
 
-void obj_decorate_save_YES::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_photo_btn_yes";
-  image_speed = 0;
-}
+void obj_decorate_save_YES::on_create() { start_button(*this, "spr_photo_btn_yes"); }
 
 void obj_decorate_save_YES::on_draw(eng::Canvas& c) {
   if (stopDraw == 0) draw_photo_notice(c, y - 130, kSaveQuestion);
@@ -167,20 +148,12 @@ void obj_decorate_save_YES::on_alarm(int n) {
     return;
   }
   global.newSprite = pic;
-  if (slot >= 1 && slot < global.gallery.height()) {
-    global.gallery.set(slot, 0, slot);
-    global.gallery.set(slot, 1, pic);
-    global.gallery.set(slot, 2, 1);
-  }
+  if (slot >= 1 && slot < global.gallery.height()) scp_gallery_keep(slot, pic);
   scp_open_gallery_viewer(slot, pic, 1);
   d->destroy();
 }
 
-void obj_decorate_save_NO::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_photo_btn_no";
-  image_speed = 0;
-}
+void obj_decorate_save_NO::on_create() { start_button(*this, "spr_photo_btn_no"); }
 
 void obj_decorate_save_NO::on_left_release() {
   if (global.gameIsPaused != 0) return;

@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "game/album/profile.h"
 #include "game/catalogue/bird_columns.h"
+#include "game/frame/button_start.h"
 #include "game/frame/log.h"
 #include "game/frame/sound.h"
 #include "game/garden/spot.h"
@@ -105,11 +106,7 @@ void obj_birds_dressup::on_create() {
 void obj_birds_dressup::on_destroy() {
   eng::World& w = world();
   w.create<obj_save_dressup>(0, 0, 0);
-  w.destroy_all<obj_dressup_hat>();
-  w.destroy_all<obj_dressup_btn_larrow>();
-  w.destroy_all<obj_dressup_btn_rarrow>();
-  w.destroy_all<obj_birds_dressup_btn_remove>();
-  w.destroy_all<obj_birds_dressup_btn_random>();
+  w.destroy_all<obj_dressup_hat, obj_dressup_arrow, obj_birds_dressup_btn_remove, obj_birds_dressup_btn_random>();
 }
 
 void obj_birds_dressup::on_draw(eng::Canvas& c) {
@@ -119,10 +116,7 @@ void obj_birds_dressup::on_draw(eng::Canvas& c) {
   tile_band(c, "spr_dressup_tile", top, bottom);
   c.sprite_stretched("spr_menu_border", 0, 0, y - 250, global.ww, 16);
   c.sprite_stretched("spr_menu_border", 0, 0, y + 325, global.ww, 16);
-  eng::SpriteDraw bg;
-  bg.x = x;
-  bg.y = y - 135;
-  c.sprite("spr_dressup_bg", 0, bg);
+  c.sprite("spr_dressup_bg", 0, {x, y - 135});
   BirdLook bird;
   bird.body = sprBird;
   bird.tint = babyColor;
@@ -154,10 +148,7 @@ void scp_dressup_populate_btns(obj_birds_dressup& self) {
 
 // ---- hat buttons ----
 
-void obj_dressup_hat::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_dressup_hat_btn";
-}
+void obj_dressup_hat::on_create() { start_button(*this, "spr_dressup_hat_btn"); }
 
 void obj_dressup_hat::on_left_release() {
   obj_birds_dressup* d = screen();
@@ -171,9 +162,7 @@ void obj_dressup_hat::on_left_release() {
 }
 
 void obj_dressup_hat::on_draw(eng::Canvas& c) {
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
+  const eng::SpriteDraw d{x, y};
   if (itemSelected == 1) c.sprite("spr_dressup_hat_highlight", 0, d);
   c.sprite(sprite_index, btnPressed, d);
   BirdLook mini;
@@ -186,37 +175,18 @@ void obj_dressup_hat::on_draw(eng::Canvas& c) {
 
 // ---- arrows, Random, Remove ----
 
-void obj_dressup_btn_larrow::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_arrow";
-  image_xscale = -1;
-}
-
-void obj_dressup_btn_larrow::on_left_release() {
+void obj_dressup_arrow::turn(int step) {
   obj_birds_dressup* d = screen();
   if (!d || !acting()) return;
   scp_snd_btn_click();
-  global.page = global.page <= 1 ? d->pageLast : global.page - 1;
+  if (step < 0)
+    global.page = global.page <= 1 ? d->pageLast : global.page - 1;
+  else
+    global.page = global.page >= d->pageLast ? 1 : global.page + 1;
   refill(*d, 0);
 }
 
-void obj_dressup_btn_rarrow::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_arrow";
-}
-
-void obj_dressup_btn_rarrow::on_left_release() {
-  obj_birds_dressup* d = screen();
-  if (!d || !acting()) return;
-  scp_snd_btn_click();
-  global.page = global.page >= d->pageLast ? 1 : global.page + 1;
-  refill(*d, 0);
-}
-
-void obj_birds_dressup_btn_random::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_dressup_btn_random";
-}
+void obj_birds_dressup_btn_random::on_create() { start_button(*this, "spr_dressup_btn_random"); }
 
 void obj_birds_dressup_btn_random::on_left_release() {
   obj_birds_dressup* d = screen();
@@ -231,10 +201,7 @@ void obj_birds_dressup_btn_random::on_left_release() {
   refill(*d, pick);
 }
 
-void obj_birds_dressup_btn_remove::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_dressup_btn_remove";
-}
+void obj_birds_dressup_btn_remove::on_create() { start_button(*this, "spr_dressup_btn_remove"); }
 
 void obj_birds_dressup_btn_remove::on_left_release() {
   obj_birds_dressup* d = screen();

@@ -10,6 +10,7 @@
 #include "engine/instance.h"
 #include "game/album/bird_figure.h"
 #include "game/frame/button.h"
+#include "game/frame/paging.h"
 
 namespace game {
 
@@ -61,11 +62,12 @@ class obj_dressup_hat : public obj_generic_btn {
     void on_create() override;             \
     void on_left_release() override;       \
   };
-PW_DRESSUP_BUTTON(obj_dressup_btn_larrow)
-PW_DRESSUP_BUTTON(obj_dressup_btn_rarrow)
 PW_DRESSUP_BUTTON(obj_birds_dressup_btn_random)
 PW_DRESSUP_BUTTON(obj_birds_dressup_btn_remove)
 #undef PW_DRESSUP_BUTTON
+
+// The page arrows over the hats, wrapping round at either end.
+PW_PAGE_ARROWS(obj_dressup_arrow, obj_dressup_btn_larrow, obj_dressup_btn_rarrow)
 
 // Saves the bird table and the garden spots, then removes itself.
 class obj_save_dressup : public eng::Instance {

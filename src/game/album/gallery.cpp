@@ -8,6 +8,7 @@
 #include "engine/files.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "game/album/photo_viewer.h"
 #include "game/album/photos.h"
 #include "game/frame/alerts.h"
 #include "game/frame/feather_counter.h"
@@ -155,6 +156,12 @@ void obj_photos_gallery_ban::on_create() {
 
 // ---- the viewer ----
 
+void scp_gallery_keep(int slot, const std::string& picture) {
+  global.gallery.set(slot, 0, slot);
+  global.gallery.set(slot, 1, picture);
+  global.gallery.set(slot, 2, 1);
+}
+
 obj_display_image& scp_open_gallery_viewer(int slot, const std::string& picture, int active) {
   auto& v = eng::world().create<obj_display_image>(global.ww / 2, global.hh / 2, kPhotoDepth);
   v.imageID = slot;
@@ -171,10 +178,8 @@ void obj_display_image::named_fields(eng::NamedFields& out) const {
 
 void obj_display_image::on_create() {
   global.menuArea = "View Image";
-  eng::World& w = world();
-  w.create<obj_display_delete>(x + 200, y + 315, depth() - 2);
-  w.create<obj_display_share>(x - 200, y + 315, depth() - 2);
-  w.create<obj_photos_btn_decorate>(x, y + 315, depth() - 2);
+  place_viewer_buttons<obj_display_delete, obj_display_share>(this, 200, 315);
+  world().create<obj_photos_btn_decorate>(x, y + 315, depth() - 2);
 }
 
 void obj_display_image::on_destroy() {
@@ -210,10 +215,7 @@ namespace {
 obj_display_image* gallery_viewer() { return eng::world().find<obj_display_image>(); }
 
 void make_gallery_delete_share() {
-  obj_display_image* v = gallery_viewer();
-  if (!v) return;
-  eng::world().create<obj_display_delete>(v->x + 200, v->y + 315, v->depth() - 2);
-  eng::world().create<obj_display_share>(v->x - 200, v->y + 315, v->depth() - 2);
+  place_viewer_buttons<obj_display_delete, obj_display_share>(gallery_viewer(), 200, 315);
 }
 
 }  // namespace
@@ -233,28 +235,15 @@ void scp_share_photo(const std::string& file) {
   platform::share_image(kShareCopy);
 }
 
-void obj_display_delete::on_create() {
-  readyFrames = 5;
-  obj_photo_btn::on_create();
-  sprite_index = "spr_display_delete";
-}
+void obj_display_delete::on_create() { start_as("spr_display_delete", 5); }
 
 void obj_display_delete::on_left_release() {
-  if (!can_act()) return;
-  scp_snd_btn_close();
-  obj_display_image* v = gallery_viewer();
-  const double vx = v ? v->x : global.ww / 2.0, vy = v ? v->y : global.hh / 2.0;
-  const int d = v ? v->depth() - 2 : depth();
-  world().create<obj_display_delete_YES>(vx - 100, vy + 300, d);
-  world().create<obj_display_delete_NO>(vx + 100, vy + 300, d);
-  destroy_named("obj_display_share");
-  destroy();
+  if (can_act())
+    ask_photo_delete<obj_display_delete_YES, obj_display_delete_NO>(*this, gallery_viewer(), "obj_display_share");
 }
 
 void obj_display_share::on_create() {
-  readyFrames = 5;
-  obj_photo_btn::on_create();
-  sprite_index = "spr_display_share";
+  start_as("spr_display_share", 5);
   // The desktop has no share sheet.
   if (global.desktopMode == 1) destroy();
 }
@@ -282,10 +271,7 @@ void obj_photos_btn_decorate::on_left_release() {
   v->destroy();
 }
 
-void obj_display_delete_YES::on_create() {
-  obj_photo_btn::on_create();
-  sprite_index = "spr_photo_btn_yes";
-}
+void obj_display_delete_YES::on_create() { start_as("spr_photo_btn_yes"); }
 
 void obj_display_delete_YES::on_draw(eng::Canvas& c) {
   draw_photo_notice(c, y - 130, kDeleteQuestion);
@@ -306,17 +292,10 @@ void obj_display_delete_YES::on_left_release() {
   world().create<obj_gallery>(global.ww / 2, global.hh / 2, kPhotoDepth);
 }
 
-void obj_display_delete_NO::on_create() {
-  obj_photo_btn::on_create();
-  sprite_index = "spr_photo_btn_no";
-}
+void obj_display_delete_NO::on_create() { start_as("spr_photo_btn_no"); }
 
 void obj_display_delete_NO::on_left_release() {
-  if (!can_act()) return;
-  destroy_named("obj_display_delete_YES");
-  destroy();
-  scp_snd_btn_close();
-  make_gallery_delete_share();
+  if (can_act()) decline_photo_delete(*this, "obj_display_delete_YES", make_gallery_delete_share);
 }
 
 }  // namespace game

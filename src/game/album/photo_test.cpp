@@ -4,6 +4,7 @@
 #include "engine/input.h"
 #include "engine/world.h"
 #include "game/album/photos.h"
+#include "game/frame/button_start.h"
 #include "game/frame/log.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
@@ -74,11 +75,7 @@ void obj_photo_shoot::on_alarm(int n) {
 
 void obj_photo_shoot::on_destroy() { destroy_named("obj_photo_takepic"); }
 
-void obj_photo_takepic::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_menu_btn_camera";
-  image_speed = 0;
-}
+void obj_photo_takepic::on_create() { start_button(*this, "spr_menu_btn_camera"); }
 
 void obj_photo_takepic::on_left_release() {
   obj_photo_shoot* frame = world().find<obj_photo_shoot>();

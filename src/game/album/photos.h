@@ -70,6 +70,10 @@ class obj_photo_btn : public obj_generic_btn {
   void on_alarm(int n) override;
   // Ready, and no dialog or pause holds input.
   bool can_act() const { return wait == 0 && photo_input_free(); }
+
+ protected:
+  // The usual start: the picture `sprite`, after waiting `ready` frames.
+  void start_as(const char* sprite, int ready = 0);
 };
 
 // An entry of a photo screen's scroll list: a release acts only as the end
@@ -220,6 +224,8 @@ class obj_display_delete_NO : public obj_photo_btn {
   void on_left_release() override;
 };
 
+// Keeps `picture` in gallery slot `slot`'s row: the slot, the picture, in use.
+void scp_gallery_keep(int slot, const std::string& picture);
 // Opens the gallery's viewer at the centre on a slot with its picture (handed over).
 obj_display_image& scp_open_gallery_viewer(int slot, const std::string& picture, int active);
 

@@ -12,6 +12,7 @@
 #include "game/frame/alerts.h"
 #include "game/frame/back.h"
 #include "game/frame/backgrounds.h"
+#include "game/frame/button_start.h"
 #include "game/frame/fade.h"
 #include "game/frame/feather_counter.h"
 #include "game/frame/log.h"
@@ -55,6 +56,12 @@ void obj_photo_btn::on_create() {
     wait = 1;
     alarm[0] = readyFrames;
   }
+}
+
+void obj_photo_btn::start_as(const char* sprite, int ready) {
+  readyFrames = ready;
+  obj_photo_btn::on_create();
+  sprite_index = sprite;
 }
 
 void obj_photo_btn::on_alarm(int n) {
@@ -107,11 +114,7 @@ void obj_photos_ban::on_create() {
   image_speed = 0;
 }
 
-void obj_photos_btn_gallery::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_photos_btn_gallery";
-  image_speed = 0;
-}
+void obj_photos_btn_gallery::on_create() { start_button(*this, "spr_photos_btn_gallery"); }
 
 void obj_photos_btn_gallery::on_left_release() {
   if (!photo_input_free() || global.menuArea != "Main Photo Menu") return;
@@ -120,11 +123,7 @@ void obj_photos_btn_gallery::on_left_release() {
   scp_snd_btn_click();
 }
 
-void obj_photos_btn_bird_albums::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_photos_btn_bird_albums";
-  image_speed = 0;
-}
+void obj_photos_btn_bird_albums::on_create() { start_button(*this, "spr_photos_btn_bird_albums"); }
 
 void obj_photos_btn_bird_albums::on_left_release() {
   if (global.menuArea != "Main Photo Menu" || !photo_input_free()) return;
@@ -135,11 +134,7 @@ void obj_photos_btn_bird_albums::on_left_release() {
   eng::world().create<obj_bird_album_list>(global.ww / 2, global.hh / 2, d);
 }
 
-void obj_photos_btn_josie::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_photos_btn_josie";
-  image_speed = 0;
-}
+void obj_photos_btn_josie::on_create() { start_button(*this, "spr_photos_btn_josie"); }
 
 void obj_photos_btn_josie::on_left_release() {
   if (!photo_input_free()) return;
@@ -156,11 +151,7 @@ bool scp_gallery_full() {
   return global.galleryHeight > 1;
 }
 
-void obj_import_gallery_desktop::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_import_gallery";
-  image_speed = 0;
-}
+void obj_import_gallery_desktop::on_create() { start_button(*this, "spr_import_gallery"); }
 
 void obj_import_gallery_desktop::on_left_release() {
   if (!photo_input_free() || global.menuArea != "Main Photo Menu") return;

@@ -26,12 +26,7 @@
 
 namespace game {
 
-AlbumHooks& album_hooks() {
-  static AlbumHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = AlbumHooks{}; });
-  (void)reset;
-  return hooks;
-}
+AlbumHooks& album_hooks() { return eng::reset_value<AlbumHooks>(); }
 
 void album_not_built(const std::string& what) {
   static std::set<std::string> said;
@@ -106,36 +101,20 @@ void obj_birds_profile::on_create() {
 
 void obj_birds_profile::on_destroy() {
   eng::World& w = world();
-  w.destroy_all<obj_birds_tut_popup>();
-  w.destroy_all<obj_profile_btn>();
-  w.destroy_all<obj_btn_close>();
+  w.destroy_all<obj_birds_tut_popup, obj_profile_btn, obj_btn_close>();
   if (FeatherCounter* c = feather_counter()) c->drawFeathers = 1;
 }
 
 void obj_birds_profile::on_draw(eng::Canvas& c) {
   const ProfileLayout L = profile_layout(x, y);
   auto pic = [&](const std::string& name, double px, double py, double scale = 1, eng::Colour blend = eng::c_white,
-                 double frame = 0) {
-    if (name.empty()) return;
-    eng::SpriteDraw d;
-    d.x = px;
-    d.y = py;
-    d.xscale = d.yscale = scale;
-    d.blend = blend;
-    c.sprite(name, frame, d);
-  };
+                 double frame = 0) { c.sprite_scaled(name, frame, px, py, scale, blend); };
   auto box = [&](const std::string& sprite, double cx, double cy, double w, double h) {
     c.sprite_stretched(sprite, 0, cx - w / 2, cy - h / 2, w, h);
   };
 
   // The band and its borders.
-  const double top = y - 350, bottom = y + 350;
-  c.rect(0, top, global.ww, bottom, eng::make_colour(252, 236, 204), 1);
-  tile_band(c, "spr_album_tile", top, bottom);
-  const eng::SpriteInfo* border = eng::sprites().info("spr_menu_border");
-  const double bh = border ? border->height : 0;
-  c.sprite_stretched("spr_menu_border", 0, 0, top - bh / 2, global.ww, bh);
-  c.sprite_stretched("spr_menu_border", 0, 0, bottom - bh / 2, global.ww, bh);
+  album_band(c, y - 350, y + 350);
 
   // The bird on its backdrop.
   pic(backdropSprite, L.birdX, L.backdropY, L.backdropScale);

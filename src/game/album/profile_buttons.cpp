@@ -133,8 +133,7 @@ void obj_birds_btn_dressup::on_left_release() {
   auto& d = w.create<obj_birds_dressup>(global.ww / 2, global.hh / 2, kDressupDepth);
   d.sprBird = bird.body;
   d.babyColor = bird.tint;
-  w.destroy_all<obj_birds_profile>();
-  w.destroy_all<obj_birds>();
+  w.destroy_all<obj_birds_profile, obj_birds>();
 }
 
 // ---- nickname ----
@@ -210,10 +209,7 @@ void obj_bird_profile_letter::on_destroy() { global.gameIsPaused = 0; }
 
 void obj_bird_profile_letter::on_draw(eng::Canvas& c) {
   scp_draw_fadebg(c);
-  eng::SpriteDraw paper;
-  paper.x = x;
-  paper.y = y;
-  c.sprite("spr_profile_letter_paper", 0, paper);
+  c.sprite("spr_profile_letter_paper", 0, {x, y});
   c.set_font("fnt_small");
   c.set_align(eng::HAlign::Left, eng::VAlign::Top);
   c.set_colour(kBrown);
@@ -268,11 +264,7 @@ void obj_birds_btn_gift::on_left_release() {
 }
 
 void obj_birds_btn_gift::on_draw(eng::Canvas& c) {
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = image_xscale;
-  d.yscale = image_yscale;
+  eng::SpriteDraw d{x, y, image_xscale, image_yscale};
   if (received == 1) {
     c.sprite("spr_profile_gift_done", 0, d);
     return;

@@ -6,7 +6,7 @@
 #include "game/catalogue/bird_catalogue.h"
 #include "game/catalogue/bird_columns.h"
 #include "game/frame/cursor.h"
-#include "game/frame/screen.h"
+#include "game/debug/showcase_room.h"
 #include "game/garden/mail.h"
 #include "game/garden/mail_screen.h"
 #include "game/garden/spot.h"
@@ -16,16 +16,9 @@ namespace game {
 
 namespace {
 
-class obj_mail_showcase_backdrop : public eng::Instance {
-  OBJECT_TYPE(obj_mail_showcase_backdrop, eng::Instance)
-  void on_draw(eng::Canvas& c) override { c.sprite_stretched("spr_bg_mail", 0, 0, 0, global.ww, global.hh); }
-};
-
 void start(eng::World& w) {
-  scp_define_dimensions();
   scp_birddb();
   global.birdsMail = eng::Grid(100, 7);
-  w.create<obj_mail_showcase_backdrop>(0, 0, 1000);
   if (!w.exists<obj_cursor>()) w.create<obj_cursor>(0, 0, -900000);
   // A nest-only bird that has grown up shows its colour; the others their hearts.
   global.bird.set(113, BIRD_TINT, eng::make_colour(120, 200, 255));
@@ -42,11 +35,6 @@ void start(eng::World& w) {
 
 }  // namespace
 
-void register_mail_showcase_room(eng::World& w) {
-  eng::RoomDef r;
-  r.name = "rm_mail_showcase";
-  r.creation = [&w] { start(w); };
-  w.add_room(r);
-}
+void register_mail_showcase_room(eng::World& w) { add_showcase_room(w, "rm_mail_showcase", "spr_bg_mail", start); }
 
 }  // namespace game

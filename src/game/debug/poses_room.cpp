@@ -1,6 +1,6 @@
 #include "game/debug/poses_room.h"
 
-#include "game/frame/screen.h"
+#include "game/debug/showcase_room.h"
 #include "game/garden/flights.h"
 #include "game/garden/poses.h"
 #include "game/garden/spot.h"
@@ -10,14 +10,7 @@ namespace game {
 
 namespace {
 
-class obj_poses_backdrop : public eng::Instance {
-  OBJECT_TYPE(obj_poses_backdrop, eng::Instance)
-  void on_draw(eng::Canvas& c) override { c.sprite_stretched("spr_bg_garden", 0, 0, 0, global.ww, global.hh); }
-};
-
 void start(eng::World& w) {
-  scp_define_dimensions();
-  w.create<obj_poses_backdrop>(0, 0, 1000);
   // Five seated birds, each in a pose of its own, and one arriving.
   const char* poses[5] = {"Idle", "IdleDance", "IdlePreen", "ActHappy", "IdleNap"};
   for (int i = 0; i < 5; ++i) {
@@ -34,11 +27,6 @@ void start(eng::World& w) {
 
 }  // namespace
 
-void register_poses_room(eng::World& w) {
-  eng::RoomDef r;
-  r.name = "rm_poses_showcase";
-  r.creation = [&w] { start(w); };
-  w.add_room(r);
-}
+void register_poses_room(eng::World& w) { add_showcase_room(w, "rm_poses_showcase", "spr_bg_garden", start); }
 
 }  // namespace game

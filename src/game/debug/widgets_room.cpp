@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/world.h"
+#include "game/debug/showcase_room.h"
 #include "game/frame/back.h"
 #include "game/frame/cursor.h"
 #include "game/frame/keyboard.h"
 #include "game/frame/log.h"
-#include "game/frame/screen.h"
 #include "game/frame/scroll_list.h"
 #include "game/frame/util.h"
 #include "game/globals.h"
@@ -19,11 +19,6 @@
 namespace game {
 
 namespace {
-
-class obj_widgets_backdrop : public eng::Instance {
-  OBJECT_TYPE(obj_widgets_backdrop, eng::Instance)
-  void on_draw(eng::Canvas& c) override { c.sprite_stretched("spr_bg_garden", 0, 0, 0, global.ww, global.hh); }
-};
 
 class obj_showcase_row : public obj_scroll_item {
   OBJECT_TYPE(obj_showcase_row, obj_scroll_item)
@@ -71,8 +66,6 @@ class obj_keyboard_showcase : public eng::Instance {
 };
 
 void start(eng::World& w, bool keyboard) {
-  scp_define_dimensions();
-  w.create<obj_widgets_backdrop>(0, 0, 1000);
   if (!w.exists<obj_cursor>()) w.create<obj_cursor>(0, 0, -900000);
   if (keyboard)
     w.create<obj_keyboard_showcase>(0, 0, 0);
@@ -83,12 +76,9 @@ void start(eng::World& w, bool keyboard) {
 }  // namespace
 
 void register_widget_rooms(eng::World& w) {
-  for (const bool keyboard : {false, true}) {
-    eng::RoomDef r;
-    r.name = keyboard ? "rm_keyboard_showcase" : "rm_scroll_showcase";
-    r.creation = [&w, keyboard] { start(w, keyboard); };
-    w.add_room(r);
-  }
+  for (const bool keyboard : {false, true})
+    add_showcase_room(w, keyboard ? "rm_keyboard_showcase" : "rm_scroll_showcase", "spr_bg_garden",
+                      [keyboard](eng::World& room) { start(room, keyboard); });
 }
 
 }  // namespace game

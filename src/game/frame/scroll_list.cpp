@@ -189,18 +189,7 @@ void scp_scroll_item(obj_scroll_item& self) {
 
 void obj_scroll_item::on_step() { scp_scroll_item(*this); }
 
-void obj_scroll_item::draw_item(eng::Canvas& c, double ix, double iy) {
-  if (sprite_index.empty()) return;
-  eng::SpriteDraw d;
-  d.x = ix;
-  d.y = iy;
-  d.xscale = image_xscale;
-  d.yscale = image_yscale;
-  d.angle = image_angle;
-  d.blend = image_blend;
-  d.alpha = image_alpha;
-  c.sprite(sprite_index, image_index, d);
-}
+void obj_scroll_item::draw_item(eng::Canvas& c, double ix, double iy) { draw_self_at(c, image_index, ix, iy); }
 
 void obj_scroll_item::on_draw(eng::Canvas& c) {
   obj_scroll_holder* h = list_holder();

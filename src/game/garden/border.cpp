@@ -168,8 +168,12 @@ void obj_border_btn::on_create() {
   image_speed = 0;
   mask_index = "spr_panel_150x130";  // its box is the card's
   const double half = kPickerCardW / 2;
-  w().create<obj_border_larrow>(x - half - 60, y, depth() - 1);
-  w().create<obj_border_rarrow>(x + half + 60, y, depth() - 1);
+  obj_page_arrow* arrows[] = {&w().create<obj_border_larrow>(x - half - 60, y, depth() - 1),
+                              &w().create<obj_border_rarrow>(x + half + 60, y, depth() - 1)};
+  for (obj_page_arrow* a : arrows) {
+    a->image_xscale *= 0.6;
+    a->image_yscale *= 0.6;
+  }
 }
 
 void obj_border_btn::on_draw(eng::Canvas& c) {
@@ -182,32 +186,14 @@ void obj_border_btn::on_draw(eng::Canvas& c) {
 }
 
 void obj_border_btn::on_destroy() {
-  w().destroy_all<obj_border_larrow>();
-  w().destroy_all<obj_border_rarrow>();
+  w().destroy_all<obj_border_arrow>();
 }
 
-namespace {
-void step_border(int dir) {
+void obj_border_arrow::turn(int step) {
   scp_snd_btn_click();
-  global.borderID = border_next_owned(global.borderID, dir);
+  global.borderID = border_next_owned(global.borderID, step);
   scp_border_change();
 }
-}  // namespace
-
-void obj_border_larrow::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_arrow";
-  image_xscale = -0.6;
-  image_yscale = 0.6;
-}
-void obj_border_larrow::on_left_release() { step_border(-1); }
-
-void obj_border_rarrow::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_arrow";
-  image_xscale = image_yscale = 0.6;
-}
-void obj_border_rarrow::on_left_release() { step_border(+1); }
 
 }  // namespace game
 

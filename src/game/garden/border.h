@@ -5,6 +5,7 @@
 // arrows over the owned styles.
 #include "engine/instance.h"
 #include "game/frame/button.h"
+#include "game/frame/paging.h"
 
 namespace game {
 
@@ -46,16 +47,9 @@ class obj_border_btn : public eng::Instance {
   void on_draw(eng::Canvas& c) override;
 };
 
-class obj_border_larrow : public obj_generic_btn {
-  OBJECT_TYPE(obj_border_larrow, obj_generic_btn)
-  void on_create() override;
-  void on_left_release() override;
-};
-class obj_border_rarrow : public obj_generic_btn {
-  OBJECT_TYPE(obj_border_rarrow, obj_generic_btn)
-  void on_create() override;
-  void on_left_release() override;
-};
+// The picker's arrows, page arrows at 0.6 of their size: each step goes to
+// the next owned style that way.
+PW_PAGE_ARROWS(obj_border_arrow, obj_border_larrow, obj_border_rarrow)
 
 // Applies `borderPairing` and `borderID` to the picker and the border, then
 // saves "options" (with `save` false only when that moved `borderID`).

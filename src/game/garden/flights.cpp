@@ -96,12 +96,7 @@ void whistle_landing(obj_bird_spot& self) {
 
 }  // namespace
 
-FlightHooks& flight_hooks() {
-  static FlightHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = FlightHooks{}; });
-  (void)reset;
-  return hooks;
-}
+FlightHooks& flight_hooks() { return eng::reset_value<FlightHooks>(); }
 
 // ---- the flying bird ----
 

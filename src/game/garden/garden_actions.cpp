@@ -32,14 +32,18 @@ constexpr int kTutorialWhistleStage = 21;
 
 bool reachable(int index) { return global.gardenExpand == 1 || spot_is_right(index); }
 
+// A give button's press, outside the tutorial: the inventory opens from the
+// garden on `section` (1 the treats, 2 the hats) and the button goes.
+void give_from_inventory(obj_bird_action_btn& button, int section) {
+  if (global.tutorialOn != 0 || global.gameIsPaused != 0) return;
+  scp_snd_btn_click();
+  scp_inv_open_from_garden(section);
+  button.destroy();
+}
+
 }  // namespace
 
-GardenActionHooks& garden_action_hooks() {
-  static GardenActionHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = GardenActionHooks{}; });
-  (void)reset;
-  return hooks;
-}
+GardenActionHooks& garden_action_hooks() { return eng::reset_value<GardenActionHooks>(); }
 
 // ---- the bird buttons ----
 
@@ -103,24 +107,14 @@ void obj_btn_give_treat::on_create() {
   sprite_index = "spr_btn_treat";
 }
 
-void obj_btn_give_treat::on_left_release() {
-  if (global.tutorialOn != 0 || global.gameIsPaused != 0) return;
-  scp_snd_btn_click();
-  scp_inv_open_from_garden(1);
-  destroy();
-}
+void obj_btn_give_treat::on_left_release() { give_from_inventory(*this, 1); }
 
 void obj_btn_give_hat::on_create() {
   obj_bird_action_btn::on_create();
   sprite_index = "spr_btn_hat";
 }
 
-void obj_btn_give_hat::on_left_release() {
-  if (global.tutorialOn != 0 || global.gameIsPaused != 0) return;
-  scp_snd_btn_click();
-  scp_inv_open_from_garden(2);
-  destroy();
-}
+void obj_btn_give_hat::on_left_release() { give_from_inventory(*this, 2); }
 
 void scp_spot_tap_bird(obj_bird_spot& self) {
   if (global.tutorialOn != 0 || self.birdOn != 1 || global.menuArea != "None" || global.gameIsPaused != 0) return;

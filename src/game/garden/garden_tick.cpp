@@ -61,12 +61,7 @@ void decay(int kind, int& level, double seeded, double& seedEnd, uint64_t food) 
 
 }  // namespace
 
-GardenTickHooks& garden_tick_hooks() {
-  static GardenTickHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = GardenTickHooks{}; });
-  (void)reset;
-  return hooks;
-}
+GardenTickHooks& garden_tick_hooks() { return eng::reset_value<GardenTickHooks>(); }
 
 void scp_mailbox_exist() {
   if (garden_tick_hooks().mailbox_exist) garden_tick_hooks().mailbox_exist();

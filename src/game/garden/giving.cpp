@@ -41,12 +41,7 @@ void tutorial_step(int from, const char* popup) {
 
 }  // namespace
 
-GivingHooks& giving_hooks() {
-  static GivingHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = GivingHooks{}; });
-  (void)reset;
-  return hooks;
-}
+GivingHooks& giving_hooks() { return eng::reset_value<GivingHooks>(); }
 
 // ---- the hearts ----
 

@@ -1,3 +1,4 @@
+#include "game/frame/button_start.h"
 #include "game/garden/mail_screen.h"
 
 #include <string>
@@ -124,10 +125,7 @@ void obj_mail_message::draw_item(eng::Canvas& c, double cx, double cy) {
              {cx + heartX + heartSpacing * k, cy + heartY});
 }
 
-void obj_mail_accept_all::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_mail_accept_all";
-}
+void obj_mail_accept_all::on_create() { start_button(*this, "spr_mail_accept_all"); }
 
 void obj_mail_accept_all::on_left_release() {
   // Once the screen is closing (its fade is under way) a second tap must not

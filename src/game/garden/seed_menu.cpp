@@ -1,3 +1,4 @@
+#include "game/frame/button_start.h"
 #include "game/garden/seed_menu.h"
 
 #include "game/frame/fit.h"
@@ -269,10 +270,7 @@ void obj_fill_food_btn_larrow::on_left_release() {
   show_page(*menu, menu->page <= 1 ? menu->kinds() : menu->page - 1);
 }
 
-void obj_fill_food_btn_rarrow::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_fill_food_arrow";
-}
+void obj_fill_food_btn_rarrow::on_create() { start_button(*this, "spr_fill_food_arrow"); }
 
 void obj_fill_food_btn_rarrow::on_left_release() {
   obj_fill_food* menu = open_menu();

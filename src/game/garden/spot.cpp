@@ -66,12 +66,7 @@ const std::array<const char*, kPoseCount>& bird_pose_words() {
   return words;
 }
 
-SpotHooks& spot_hooks() {
-  static SpotHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = SpotHooks{}; });
-  (void)reset;
-  return hooks;
-}
+SpotHooks& spot_hooks() { return eng::reset_value<SpotHooks>(); }
 
 // ---- the spot ----
 

@@ -1,3 +1,4 @@
+#include "game/frame/button_start.h"
 #include "game/garden/styles_menu.h"
 
 #include <cmath>
@@ -130,10 +131,14 @@ void obj_garden::on_create() {
   g.itemHeight = garden_page_count(g.invGardenHeight - 1);
   bandW = g.ww;
   const double arrow = desktopMode ? 560 : 300;
-  auto& l = w().create<obj_garden_btn_larrow>(x - arrow, y - 30, depth() - 10);
-  auto& r = w().create<obj_garden_btn_rarrow>(x + arrow, y - 30, depth() - 10);
+  obj_page_arrow* arrows[] = {&w().create<obj_garden_btn_larrow>(x - arrow, y - 30, depth() - 10),
+                              &w().create<obj_garden_btn_rarrow>(x + arrow, y - 30, depth() - 10)};
+  for (obj_page_arrow* a : arrows) {
+    a->image_xscale *= desktopMode ? 1 : 0.5;
+    a->image_yscale *= desktopMode ? 1 : 0.5;
+  }
   scp_garden_fill_items();
-  l.visible = r.visible = g.invGardenHeight >= 6;
+  for (obj_page_arrow* a : arrows) a->visible = g.invGardenHeight >= 6;
   if (desktopMode) {
     w().create<obj_border_toggle>(x + 250, y + 215, depth() - 10);
   } else {
@@ -147,18 +152,9 @@ void obj_garden::on_create() {
 }
 
 void obj_garden::on_destroy() {
-  eng::World& ww = w();
-  ww.destroy_all<obj_garden_item>();
-  ww.destroy_all<obj_garden_btn_larrow>();
-  ww.destroy_all<obj_garden_btn_rarrow>();
-  ww.destroy_all<obj_garden_btn_expand>();
-  ww.destroy_all<obj_border_btn>();
-  ww.destroy_all<obj_border_toggle>();
-  ww.destroy_all<obj_btn_close>();
-  ww.destroy_all<obj_btn_garden_buy_feathers>();
-  ww.destroy_all<obj_garden_ban>();
-  ww.destroy_all<obj_garden_buy>();
-  ww.destroy_all<obj_garden_use>();
+  w().destroy_all<obj_garden_item, obj_garden_btn_larrow, obj_garden_btn_rarrow, obj_garden_btn_expand, obj_border_btn,
+                  obj_border_toggle, obj_btn_close, obj_btn_garden_buy_feathers, obj_garden_ban, obj_garden_buy,
+                  obj_garden_use>();
 }
 
 void obj_garden::on_global_left_press() {
@@ -250,11 +246,7 @@ void obj_garden_item::on_draw(eng::Canvas& c) {
   const double cx = m ? m->x : global.ww / 2;
   if (itemNo == 0 || std::abs(x - cx) > offsetDraw) return;
   auto at = [&](const std::string& name, double dx, double dy, double scale = 1) {
-    eng::SpriteDraw d;
-    d.x = x + dx;
-    d.y = y + dy;
-    d.xscale = d.yscale = scale;
-    c.sprite(name, 0, d);
+    c.sprite_scaled(name, 0, x + dx, y + dy, scale);
   };
   at(gardenThumb, 0, 0, 0.65);
   at("spr_gar_item_banner", 0, -70, 0.72);
@@ -274,27 +266,12 @@ void obj_garden_item::on_draw(eng::Canvas& c) {
 
 // ---- arrows and banner ----
 
-void obj_garden_btn_larrow::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_arrow";
-  // Phones place the arrows near the screen's edges: smaller there, so they stay whole.
-  const double k = global.desktopMode ? 1 : 0.5;
-  image_xscale = -k;
-  image_yscale = k;
-}
-void obj_garden_btn_larrow::on_left_release() {
+void obj_garden_arrow::turn(int step) {
   if (!visible || global.menuTier != 2 || global.gameIsPaused != 0) return;
-  scp_garden_prev_page();
-  scp_snd_btn_click();
-}
-void obj_garden_btn_rarrow::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_arrow";
-  image_xscale = image_yscale = global.desktopMode ? 1 : 0.5;
-}
-void obj_garden_btn_rarrow::on_left_release() {
-  if (!visible || global.menuTier != 2 || global.gameIsPaused != 0) return;
-  scp_garden_next_page();
+  if (step < 0)
+    scp_garden_prev_page();
+  else
+    scp_garden_next_page();
   scp_snd_btn_click();
 }
 
@@ -365,9 +342,7 @@ void obj_garden_buy::on_create() {
 }
 
 void obj_garden_buy::on_destroy() {
-  w().destroy_all<obj_garden_buy_yes>();
-  w().destroy_all<obj_garden_buy_no>();
-  w().destroy_all<obj_garden_buy_accept>();
+  w().destroy_all<obj_garden_buy_yes, obj_garden_buy_no, obj_garden_buy_accept>();
   if (eng::Instance* b = w().by_id(closeButton)) b->destroy();
   global.menuArea = "Main Customize Menu";
 }
@@ -391,8 +366,7 @@ void obj_garden_use::on_create() {
 }
 
 void obj_garden_use::on_destroy() {
-  w().destroy_all<obj_garden_use_yes>();
-  w().destroy_all<obj_garden_use_no>();
+  w().destroy_all<obj_garden_use_yes, obj_garden_use_no>();
   if (eng::Instance* b = w().by_id(closeButton)) b->destroy();
   global.menuArea = "Main Customize Menu";
 }
@@ -469,19 +443,13 @@ void scp_garden_use_yes(obj_garden_use_yes& self) {
   scp_destroy_t3Menus();
 }
 
-void obj_garden_buy_yes::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_buy_yes";
-}
+void obj_garden_buy_yes::on_create() { start_button(*this, "spr_shop_buy_yes"); }
 void obj_garden_buy_yes::on_left_release() {
   if (alert_open()) return;
   scp_garden_buy_yes(*this);
 }
 
-void obj_garden_buy_no::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_buy_no";
-}
+void obj_garden_buy_no::on_create() { start_button(*this, "spr_shop_buy_no"); }
 void obj_garden_buy_no::on_left_release() {
   if (alert_open()) return;
   global.menuTier = 2;
@@ -489,29 +457,20 @@ void obj_garden_buy_no::on_left_release() {
   scp_snd_btn_close();
 }
 
-void obj_garden_buy_accept::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_buy_ok";
-}
+void obj_garden_buy_accept::on_create() { start_button(*this, "spr_shop_buy_ok"); }
 void obj_garden_buy_accept::on_left_release() {
   global.menuTier = 2;
   w().destroy_all<obj_garden_buy>();
   scp_snd_btn_click();
 }
 
-void obj_garden_use_yes::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_buy_yes";
-}
+void obj_garden_use_yes::on_create() { start_button(*this, "spr_shop_buy_yes"); }
 void obj_garden_use_yes::on_left_release() {
   if (alert_open()) return;
   scp_garden_use_yes(*this);
 }
 
-void obj_garden_use_no::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_shop_buy_no";
-}
+void obj_garden_use_no::on_create() { start_button(*this, "spr_shop_buy_no"); }
 void obj_garden_use_no::on_left_release() {
   if (alert_open()) return;
   scp_snd_btn_close();

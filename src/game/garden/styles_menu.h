@@ -9,6 +9,7 @@
 
 #include "engine/instance.h"
 #include "game/frame/button.h"
+#include "game/frame/paging.h"
 #include "game/shop/garden_styles.h"
 
 namespace game {
@@ -52,16 +53,9 @@ class obj_garden_item : public eng::Instance, public GardenStyleFields {
   void named_fields(eng::NamedFields& out) const override;
 };
 
-class obj_garden_btn_larrow : public obj_generic_btn {
-  OBJECT_TYPE(obj_garden_btn_larrow, obj_generic_btn)
-  void on_create() override;
-  void on_left_release() override;
-};
-class obj_garden_btn_rarrow : public obj_generic_btn {
-  OBJECT_TYPE(obj_garden_btn_rarrow, obj_generic_btn)
-  void on_create() override;
-  void on_left_release() override;
-};
+// The page arrows; on phones they stand near the screen's edges at half
+// size, so they stay whole.
+PW_PAGE_ARROWS(obj_garden_arrow, obj_garden_btn_larrow, obj_garden_btn_rarrow)
 
 // The menu's title banner.
 class obj_garden_ban : public eng::Instance {

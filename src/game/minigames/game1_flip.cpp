@@ -176,17 +176,8 @@ void obj_game1_card::on_draw(eng::Canvas& c) {
   image_index = faceUp || matched ? 1 : 0;
   draw_self(c);
   if (!(faceUp || matched)) return;
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y + 10 * image_yscale;
-  d.xscale = d.yscale = 1.3 * image_xscale;
-  c.sprite("spr_bird_idle_" + std::to_string(bird), 0, d);
-  if (matched) {
-    eng::SpriteDraw s;
-    s.x = x + 70 * image_xscale;
-    s.y = y - 90 * image_yscale;
-    c.sprite("spr_game2_check", 0, s);
-  }
+  c.sprite_scaled("spr_bird_idle_" + std::to_string(bird), 0, x, y + 10 * image_yscale, 1.3 * image_xscale);
+  if (matched) c.sprite("spr_game2_check", 0, {x + 70 * image_xscale, y - 90 * image_yscale});
 }
 
 void scp_game1_build_room() { eng::world().create<obj_game1_manager>(0, 0, 0); }

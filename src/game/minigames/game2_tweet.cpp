@@ -202,12 +202,7 @@ void obj_game2_box::on_create() {
 void obj_game2_box::on_draw(eng::Canvas& c) {
   draw_self(c);
   obj_game2_manager* m = manager();
-  if (m && m->game2_score >= score_val) {
-    eng::SpriteDraw d;
-    d.x = x + 10;
-    d.y = y - 10;
-    c.sprite("spr_game2_check", 0, d);
-  }
+  if (m && m->game2_score >= score_val) c.sprite("spr_game2_check", 0, {x + 10, y - 10});
 }
 
 void obj_game2_box_feather::on_create() {

@@ -234,12 +234,7 @@ void obj_game4_manager::on_step() {
 
 void obj_game4_manager::on_draw_gui(eng::Canvas& c) {
   const double W = world().gui_width(), H = world().gui_height();
-  if (press_space_shown()) {
-    eng::SpriteDraw d;
-    d.x = W / 2;
-    d.y = H / 2;
-    c.sprite("spr_game4_press_space", 0, d);
-  }
+  if (press_space_shown()) c.sprite("spr_game4_press_space", 0, {W / 2, H / 2});
   if (clock.paused) scp_draw_pause_veil(c, W, H);
 }
 

@@ -16,6 +16,7 @@
 #include "game/globals.h"
 #include "game/minigames/game5_prizes.h"
 #include "game/minigames/game5_screen.h"
+#include "game/minigames/game_clock.h"
 #include "game/saves/field_file.h"
 #include "game/saves/sections.h"
 
@@ -471,20 +472,7 @@ void obj_game5_manager::on_draw(eng::Canvas& c) {
 }
 
 void obj_game5_manager::on_draw_gui(eng::Canvas& c) {
-  if (!paused) return;
-  const double w = world().gui_width(), h = world().gui_height();
-  c.rect(0, 0, w, h, eng::c_black, 0.35);
-  const std::string oldFont = c.font();
-  c.set_font("fnt_cardenio_med_L");
-  c.set_colour(eng::c_white, 1);
-  c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
-  const double h1 = c.measure("PAUSED").h;
-  const double h2 = c.measure("Press ESC to Play").h;
-  c.text(w / 2, h / 2 - h1 / 2, "PAUSED");
-  c.text(w / 2, h / 2 + 1.5 * h2, "Press ESC to Play");
-  c.set_align(eng::HAlign::Left, eng::VAlign::Top);
-  c.set_colour(eng::c_white, 1);
-  c.set_font(oldFont);
+  if (paused) scp_draw_pause_veil(c, world().gui_width(), world().gui_height());
 }
 
 // ---------------------------------------------------------------- blocks
@@ -564,23 +552,13 @@ void obj_game5_block_base::on_draw(eng::Canvas& c) {
   if (subType >= 0 && !secondHalf) {
     static const char* kMarkers[] = {"spr_game5_marker_cross", "spr_game5_marker_horizontal",
                                      "spr_game5_marker_vertical"};
-    eng::SpriteDraw d;
-    d.x = x;
-    d.y = y;
-    d.xscale = d.yscale = 1 + 0.025 * (std::cos(t / 200000) + 1);
-    c.sprite(kMarkers[std::min(subType, 2)], 0, d);
+    c.sprite_scaled(kMarkers[std::min(subType, 2)], 0, x, y, 1 + 0.025 * (std::cos(t / 200000) + 1));
   }
   if (!(isDead && isDying)) return;
   const eng::SpriteInfo* info = eng::sprites().info(sprite_index);
   const double cx = x, cy = y + (info ? info->height / 2.0 : 0);
   const double a = t / 100000;
-  auto star = [&](double dx, double dy) {
-    eng::SpriteDraw d;
-    d.x = cx + dx;
-    d.y = cy + dy;
-    d.xscale = d.yscale = 0.5;
-    c.sprite("spr_game5_star", 0, d);
-  };
+  auto star = [&](double dx, double dy) { c.sprite_scaled("spr_game5_star", 0, cx + dx, cy + dy, 0.5); };
   if (doomCnt >= 0.5) {
     const double d = 66 * inverse_lerp(0.5, 1, doomCnt);
     star(-d * std::cos(a), -d * std::sin(a));

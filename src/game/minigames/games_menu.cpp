@@ -49,16 +49,12 @@ void obj_games::on_create() {
 }
 
 void obj_games::on_destroy() {
-  world().destroy_all<obj_btn_game>();
-  world().destroy_all<obj_btn_close>();
+  world().destroy_all<obj_btn_game, obj_btn_close>();
 }
 
 void obj_games::on_draw(eng::Canvas& c) {
   scp_draw_fadebg(c);
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  c.sprite("spr_panel_1160x440", 0, d);
+  c.sprite("spr_panel_1160x440", 0, {x, y});
   c.set_font("fnt_title");
   c.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   c.set_colour(kBrown, 1);
