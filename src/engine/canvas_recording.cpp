@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -119,7 +118,7 @@ class RecordingCanvas : public CanvasDecorator {
 
   // ---- draws ----
   void sprite(const std::string& name, double frame, const SpriteDraw& d) override {
-    if (!deferring()) return inner_->sprite(name, frame, d);
+    if (!defers_draw()) return inner_->sprite(name, frame, d);
     bool cover = false;
     if (d.angle == 0 && d.alpha >= 1) {
       const SpriteInfo* in = sprites().info(name);
@@ -136,7 +135,7 @@ class RecordingCanvas : public CanvasDecorator {
 
   void sprite_stretched(const std::string& name, double frame, double x, double y, double w, double h, Colour blend,
                         double alpha) override {
-    if (!deferring()) return inner_->sprite_stretched(name, frame, x, y, w, h, blend, alpha);
+    if (!defers_draw()) return inner_->sprite_stretched(name, frame, x, y, w, h, blend, alpha);
     bool cover = false;
     if (alpha >= 1 && w > 0 && h > 0) {
       const SpriteInfo* in = sprites().info(name);
@@ -147,7 +146,7 @@ class RecordingCanvas : public CanvasDecorator {
   }
 
   void sprite_tiled(const std::string& name, double frame, double x, double y, Colour blend, double alpha) override {
-    if (!deferring()) return inner_->sprite_tiled(name, frame, x, y, blend, alpha);
+    if (!defers_draw()) return inner_->sprite_tiled(name, frame, x, y, blend, alpha);
     const SpriteInfo* in = sprites().info(name);
     bool cover = alpha >= 1 && in && in->width > 0 && in->height > 0 && inner_->known_opaque(name, frame);
     defer([=, this] { inner_->sprite_tiled(name, frame, x, y, blend, alpha); },
@@ -156,13 +155,13 @@ class RecordingCanvas : public CanvasDecorator {
 
   void sprite_part(const std::string& name, double frame, double left, double top, double w, double h, double x,
                    double y, double xscale, double yscale, Colour blend, double alpha) override {
-    if (!deferring()) return inner_->sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha);
+    if (!defers_draw()) return inner_->sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha);
     defer([=, this] { inner_->sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha); },
           sprite_key('p', name, frame, {left, top, w, h, x, y, xscale, yscale, alpha}, blend));
   }
 
   void rect(double x1, double y1, double x2, double y2, Colour c, double alpha, bool outline) override {
-    if (!deferring()) return inner_->rect(x1, y1, x2, y2, c, alpha, outline);
+    if (!defers_draw()) return inner_->rect(x1, y1, x2, y2, c, alpha, outline);
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     OpKind kind = OpKind::Draw;
@@ -178,19 +177,19 @@ class RecordingCanvas : public CanvasDecorator {
   }
 
   void circle(double x, double y, double r, Colour c, double alpha, bool outline) override {
-    if (!deferring()) return inner_->circle(x, y, r, c, alpha, outline);
+    if (!defers_draw()) return inner_->circle(x, y, r, c, alpha, outline);
     defer([=, this] { inner_->circle(x, y, r, c, alpha, outline); }, key_of('o', {x, y, r, alpha, outline ? 1.0 : 0.0}, c));
   }
 
   void line(double x1, double y1, double x2, double y2, double width, Colour c, double alpha) override {
-    if (!deferring()) return inner_->line(x1, y1, x2, y2, width, c, alpha);
+    if (!defers_draw()) return inner_->line(x1, y1, x2, y2, width, c, alpha);
     defer([=, this] { inner_->line(x1, y1, x2, y2, width, c, alpha); }, key_of('l', {x1, y1, x2, y2, width, alpha}, c));
   }
 
   void text(double x, double y, const std::string& s, double xscale, double yscale, double wrap, double sep,
             double angle) override {
     record_text(s);
-    if (!deferring()) return inner_->text(x, y, s, xscale, yscale, wrap, sep, angle);
+    if (!defers_draw()) return inner_->text(x, y, s, xscale, yscale, wrap, sep, angle);
     defer([=, this] { inner_->text(x, y, s, xscale, yscale, wrap, sep, angle); },
           key_of('x', {x, y, xscale, yscale, wrap, sep, angle}) + s);
   }
@@ -198,7 +197,7 @@ class RecordingCanvas : public CanvasDecorator {
   void text_outline(double x, double y, const std::string& s, double width, Colour outline, int quality, double xscale,
                     double yscale, double wrap, double sep) override {
     record_text(s);
-    if (!deferring()) return inner_->text_outline(x, y, s, width, outline, quality, xscale, yscale, wrap, sep);
+    if (!defers_draw()) return inner_->text_outline(x, y, s, width, outline, quality, xscale, yscale, wrap, sep);
     defer([=, this] { inner_->text_outline(x, y, s, width, outline, quality, xscale, yscale, wrap, sep); },
           key_of('X', {x, y, width, static_cast<double>(quality), xscale, yscale, wrap, sep}, outline) + s);
   }
@@ -215,7 +214,6 @@ class RecordingCanvas : public CanvasDecorator {
   bool surface_set_target(SurfaceId s) override {
     if (!inner_->surface_exists(s)) return false;
     before_surface_change(s);
-    ++surface_version_[s];  // what it holds may change from here
     if (!inner_->surface_set_target(s)) return false;
     target_ = s;
     return true;
@@ -227,13 +225,13 @@ class RecordingCanvas : public CanvasDecorator {
   }
 
   void surface_clear(Colour c, double alpha) override {
-    if (!deferring()) return inner_->surface_clear(c, alpha);
+    if (!defers_draw()) return inner_->surface_clear(c, alpha);
     defer([=, this] { inner_->surface_clear(c, alpha); }, key_of('c', {alpha}, c));
   }
 
   void surface_draw(SurfaceId s, double x, double y, double xscale, double yscale, Colour blend,
                     double alpha) override {
-    if (!deferring()) return inner_->surface_draw(s, x, y, xscale, yscale, blend, alpha);
+    if (!defers_draw()) return inner_->surface_draw(s, x, y, xscale, yscale, blend, alpha);
     rec_.surfaces.insert(s);
     defer([=, this] { inner_->surface_draw(s, x, y, xscale, yscale, blend, alpha); },
           surface_key('d', s, {x, y, xscale, yscale, alpha}, blend));
@@ -241,7 +239,7 @@ class RecordingCanvas : public CanvasDecorator {
 
   void surface_draw_part(SurfaceId s, double left, double top, double w, double h, double x, double y, double xscale,
                          double yscale, Colour blend, double alpha) override {
-    if (!deferring()) return inner_->surface_draw_part(s, left, top, w, h, x, y, xscale, yscale, blend, alpha);
+    if (!defers_draw()) return inner_->surface_draw_part(s, left, top, w, h, x, y, xscale, yscale, blend, alpha);
     rec_.surfaces.insert(s);
     defer([=, this] { inner_->surface_draw_part(s, left, top, w, h, x, y, xscale, yscale, blend, alpha); },
           surface_key('e', s, {left, top, w, h, x, y, xscale, yscale, alpha}, blend));
@@ -321,6 +319,11 @@ class RecordingCanvas : public CanvasDecorator {
 
   // Whether the frame's screen drawing is recorded rather than drawn now.
   bool deferring() const { return recording_ && target_ == 0; }
+  // The same for a draw, which changes the surface it draws into.
+  bool defers_draw() {
+    if (target_ != 0) ++surface_version_[target_];
+    return deferring();
+  }
   // Records a screen draw of the current frame.
   void defer(std::function<void()> op, std::string key, OpKind kind = OpKind::Draw) {
     rec_.ops.push_back({std::move(op), std::move(key), kind});
@@ -426,11 +429,17 @@ class RecordingCanvas : public CanvasDecorator {
       keep_at = shared > 0 ? shared - 1 : 0;
       while (splits_veils(keep_at)) --keep_at;
       if (keep_at <= first || keep_at <= from) keep_at = 0;  // only hidden draws, or no more than the kept picture
+      // A copy of the screen costs about what a draw over all of it does: the
+      // picture is kept when it saves the frames after at least two draws.
+      if (reuse_ == ScreenReuse::Auto && keep_at > 0) {
+        int saved = 0;
+        for (size_t i = std::max(first, from); i < keep_at; ++i) saved += r.ops[i].kind != OpKind::State;
+        if (saved < 2) keep_at = 0;
+      }
     }
-    const auto t0 = std::chrono::steady_clock::now();
     for (size_t i = 0; i < n; ++i) {
       const Op& op = r.ops[i];
-      if (i == keep_at && keep_at > 0) keep_picture(keys, keep_at, t0);
+      if (i == keep_at && keep_at > 0) keep_picture(keys, keep_at);
       if (op.kind == OpKind::State) {
         op.fn();
       } else if (i < first || i < from) {
@@ -459,21 +468,15 @@ class RecordingCanvas : public CanvasDecorator {
         op.fn();
       }
     }
-    if (keep_at == n && keep_at > 0) keep_picture(keys, keep_at, t0);
+    if (keep_at == n && keep_at > 0) keep_picture(keys, keep_at);
     last_keys_ = std::move(keys);
     apply(now);
   }
 
-  // Keeps the screen's picture after the first `ops` operations of a frame
-  // with these keys, begun drawing at t0: when drawing them took longer than
-  // two copies of the screen (or always, when asked).
-  void keep_picture(const std::vector<std::string>& keys, size_t ops, std::chrono::steady_clock::time_point t0) {
-    const auto t1 = std::chrono::steady_clock::now();
-    const double drawn_ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
-    if (reuse_ == ScreenReuse::Auto && drawn_ms < 2 * copy_ms_) return;
+  // Keeps the screen's picture after the first `ops` operations of a frame with these keys.
+  void keep_picture(const std::vector<std::string>& keys, size_t ops) {
     kept_keys_.clear();
     if (!inner_->keep_screen_picture()) return;
-    copy_ms_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t1).count();
     kept_keys_.assign(keys.begin(), keys.begin() + static_cast<long>(ops) + 1);
   }
 
@@ -521,8 +524,7 @@ class RecordingCanvas : public CanvasDecorator {
   ScreenReuse reuse_ = ScreenReuse::Auto;
   std::vector<std::string> last_keys_;  // the keys of the frame drawn last
   std::vector<std::string> kept_keys_;  // the keys of the start and operations the kept picture holds
-  double copy_ms_ = 0.5;                // what keeping a picture took last
-  std::unordered_map<SurfaceId, uint64_t> surface_version_;  // bumped whenever a surface may change
+  std::unordered_map<SurfaceId, uint64_t> surface_version_;  // bumped by every draw into a surface and its freeing
   uint64_t surfaces_lost_ = 0;
 
   bool gui_ = false;

@@ -9,8 +9,8 @@
 namespace eng {
 
 // Whether a frame that begins as the last one did starts from the screen's
-// picture kept after those draws: when drawing them costs more than copying
-// the picture, always, or never.
+// picture kept after those draws: when that saves at least two draws, always,
+// or never.
 enum class ScreenReuse { Auto, Always, Never };
 
 // `width` by `height`: the screen's size in the inner canvas's pixels.

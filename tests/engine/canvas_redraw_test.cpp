@@ -186,8 +186,14 @@ TEST(SdlCanvasRedraw, AFrameStartedFromTheKeptPictureIsTheFrameDrawnInFull) {
       {"the same start, a draw moved", 1, nullptr},
       {"a draw more at the end", 2, nullptr},
       {"the same frame again", 2, nullptr},
-      {"a sprite's pixels replaced", 3, [&](Canvas&, SurfaceId) { block(40); }},
-      {"a surface repainted", 4, [&](Canvas& c, SurfaceId s) { paint(c, s, kRed); }},
+      {"a sprite's pixels replaced", 2, [&](Canvas&, SurfaceId) { block(40); }},
+      {"the same frame again", 2, nullptr},
+      {"a surface repainted", 2, [&](Canvas& c, SurfaceId s) { paint(c, s, kRed); }},
+      {"a surface made the target and left as it was", 2,
+       [&](Canvas& c, SurfaceId s) {
+         c.surface_set_target(s);
+         c.surface_reset_target();
+       }},
       {"the view moved", 5, nullptr},
       {"a colour set differently", 6, nullptr},
       {"a veil fewer", 7, nullptr},
