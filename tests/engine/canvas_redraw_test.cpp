@@ -107,6 +107,13 @@ TEST(SdlCanvasRedraw, ASurfaceDrawnAgainShowsItsLastDrawsAndNothingOlder) {
     c.set_font("fnt_small");
     c.text(2, 2, "ab");
   };
+  auto red_word = [](Canvas& c) {
+    c.set_font("fnt_small");
+    c.set_colour(kRed, 1);
+    c.text(2, 2, "ab");
+    c.set_colour(c_white, 1);
+  };
+  auto title_font = [](Canvas& c) { c.set_font("fnt_title"); };  // the current font changes, nothing is drawn
   auto seq = [](std::vector<Draws> d) {
     return [d](Canvas& c) {
       for (const Draws& f : d) f(c);
@@ -124,6 +131,8 @@ TEST(SdlCanvasRedraw, ASurfaceDrawnAgainShowsItsLastDrawsAndNothingOlder) {
       {"a picture moved (only what was drawn is cleared)", block_at(4), block_at(44)},
       {"nothing drawn the second time", seq({block_at(4), red}), seq({})},
       {"a text among the draws", seq({tile, word}), seq({tile, word, red})},
+      {"a text in another colour", seq({tile, word}), seq({tile, red_word})},
+      {"a text drawn again in the font it was asked in", seq({word, red}), seq({word, title_font, block_at(40)})},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
