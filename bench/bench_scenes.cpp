@@ -380,6 +380,20 @@ void BM_SpriteCacheLongGardenStay(benchmark::State& state) {
   }
 }
 
+// With PW_PERF_SCREEN=NAME and PW_PERF_CTL=FIFO, a profiler started with
+// `perf record --control fifo:FIFO -D -1 ...` records only that screen's
+// steady frames.
+void perf_control(const std::string& screen, const char* command) {
+  const char* want = getenv("PW_PERF_SCREEN");
+  const char* fifo = getenv("PW_PERF_CTL");
+  if (!want || !fifo || screen != want) return;
+  if (FILE* f = std::fopen(fifo, "w")) {
+    std::fputs(command, f);
+    std::fputc('\n', f);
+    std::fclose(f);
+  }
+}
+
 // The table of the tour: one line a scene, printed together once every tour ran.
 std::vector<std::string>& tour_table() {
   // Kept past the static objects' end, as the printer reads it then.
@@ -424,7 +438,9 @@ class Tour {
     ms.clear();
     const size_t c1 = g_.cpu_times.size();
     if (getenv("PW_LOG_PAINTS")) std::fprintf(stderr, "STEADY %s%s\n", name.c_str(), suffix_.c_str());
+    perf_control(name, "enable");
     g_.frames(steady, &ms);
+    perf_control(name, "disable");
     cpu.assign(g_.cpu_times.begin() + static_cast<long>(c1), g_.cpu_times.end());
     tour_table().push_back(scene_line(name + suffix_, ms, cpu));
     ++scenes_;

@@ -174,6 +174,12 @@ class Canvas {
   // The renderer lost its render targets (a device reset): every surface is
   // dropped, so surface_exists reads false and the game re-creates it.
   virtual void lose_surfaces() {}
+  // The screen layer's picture as drawn so far kept aside (true when kept),
+  // and put back over the screen in place of drawing it again (true when put
+  // back): a frame that starts with the same draws as the one kept starts from
+  // its picture. A canvas that rasterizes nothing keeps none.
+  virtual bool keep_screen_picture() { return false; }
+  virtual bool restore_screen_picture() { return false; }
 
   // Texts drawn since the last begin_frame (every canvas records them).
   const std::vector<std::string>& texts_drawn() const { return texts_; }

@@ -32,6 +32,8 @@ class CanvasDecorator : public Canvas {
   void screen_shows() override { inner_->screen_shows(); }
   bool known_opaque(const std::string& name, double frame) override { return inner_->known_opaque(name, frame); }
   void lose_surfaces() override { inner_->lose_surfaces(); }
+  bool keep_screen_picture() override { return inner_->keep_screen_picture(); }
+  bool restore_screen_picture() override { return inner_->restore_screen_picture(); }
 
   void set_gui(bool gui) override { inner_->set_gui(gui); }
   void set_gui_size(double w, double h) override { inner_->set_gui_size(w, h); }

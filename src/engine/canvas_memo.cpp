@@ -1,9 +1,10 @@
 // Surfaces drawn the same again. A surface remembers the draws made on it
 // since its last clear, each by a key of everything that shapes it. When it is
-// cleared and the same draws come again (a band tiled every frame), nothing
-// is drawn: its pixels are already what they would make. The first draw that
-// differs, or the target changing before the sequence is complete, draws for
-// real what matched so far. Draws on the screen pass straight through.
+// cleared and the same draws come again (a band tiled every frame, a list
+// item with its words), nothing is drawn: its pixels are already what they
+// would make. The first draw that differs, or the target changing before the
+// sequence is complete, draws for real what matched so far. Draws on the
+// screen pass straight through.
 #include "engine/canvas_memo.h"
 
 #include <algorithm>
@@ -90,17 +91,44 @@ class SurfaceMemoCanvas : public CanvasDecorator {
     memo_break();
     inner_->line(x1, y1, x2, y2, width, c, alpha);
   }
+  // Texts are known by their words and the font, colour and alignment they
+  // are drawn in; one drawn later, for real, is drawn in those again.
   void text(double x, double y, const std::string& s, double xscale, double yscale, double wrap, double sep,
             double angle) override {
     record_text(s);
-    memo_break();
+    if (memo_skips([&] { return text_key('x', s, {x, y, xscale, yscale, wrap, sep, angle}, 0); },
+                   [=, this, st = style_] {
+                     in_style(st, [&] { inner_->text(x, y, s, xscale, yscale, wrap, sep, angle); });
+                   }))
+      return;
     inner_->text(x, y, s, xscale, yscale, wrap, sep, angle);
   }
   void text_outline(double x, double y, const std::string& s, double width, Colour outline, int quality,
                     double xscale, double yscale, double wrap, double sep) override {
     record_text(s);
-    memo_break();
+    if (memo_skips(
+            [&] {
+              return text_key('X', s, {x, y, width, static_cast<double>(quality), xscale, yscale, wrap, sep}, outline);
+            },
+            [=, this, st = style_] {
+              in_style(st, [&] { inner_->text_outline(x, y, s, width, outline, quality, xscale, yscale, wrap, sep); });
+            }))
+      return;
     inner_->text_outline(x, y, s, width, outline, quality, xscale, yscale, wrap, sep);
+  }
+  void set_font(const std::string& f) override {
+    style_.font = f;
+    inner_->set_font(f);
+  }
+  void set_align(HAlign h, VAlign v) override {
+    style_.halign = h;
+    style_.valign = v;
+    inner_->set_align(h, v);
+  }
+  void set_colour(Colour c, double alpha) override {
+    style_.colour = c;
+    style_.alpha = alpha;
+    inner_->set_colour(c, alpha);
   }
   void surface_draw(SurfaceId s, double x, double y, double xscale, double yscale, Colour blend,
                     double alpha) override {
@@ -187,6 +215,38 @@ class SurfaceMemoCanvas : public CanvasDecorator {
     return key;
   }
 
+  // What shapes a text besides its own arguments.
+  struct TextStyle {
+    std::string font;
+    Colour colour = c_white;
+    double alpha = 1;
+    HAlign halign = HAlign::Left;
+    VAlign valign = VAlign::Top;
+    bool operator==(const TextStyle& o) const {
+      return font == o.font && colour == o.colour && alpha == o.alpha && halign == o.halign && valign == o.valign;
+    }
+  };
+  std::string text_key(char kind, const std::string& s, std::initializer_list<double> nums, Colour colour) const {
+    std::string key = op_key(kind, std::string(), 0, nums, colour);
+    key.append(reinterpret_cast<const char*>(&style_.colour), sizeof style_.colour);
+    for (double v : {style_.alpha, static_cast<double>(style_.halign), static_cast<double>(style_.valign)})
+      key.append(reinterpret_cast<const char*>(&v), sizeof v);
+    key += style_.font;
+    key += '\x1f';
+    return key + s;
+  }
+  // Draws in style st, then puts the current one back.
+  void in_style(const TextStyle& st, const std::function<void()>& draw) {
+    if (st == style_) return draw();
+    inner_->set_font(st.font);
+    inner_->set_colour(st.colour, st.alpha);
+    inner_->set_align(st.halign, st.valign);
+    draw();
+    inner_->set_font(style_.font);
+    inner_->set_colour(style_.colour, style_.alpha);
+    inner_->set_align(style_.halign, style_.valign);
+  }
+
   // The memo of the target surface, or null (the screen).
   Memo* target_memo() {
     if (target_ == 0) return nullptr;
@@ -267,6 +327,7 @@ class SurfaceMemoCanvas : public CanvasDecorator {
   std::unordered_map<SurfaceId, Memo> memos_;  // per surface: the draws on it since its last clear
   SurfaceId target_ = 0;                       // the surface drawn into (0: the screen)
   SurfaceId memo_target_ = 0;                  // the surface whose draws are being matched
+  TextStyle style_;                            // the font, colour and alignment set now
 };
 
 }  // namespace

@@ -6,11 +6,20 @@
 // looks at cost no pixels. Surfaces always draw at once; a frame that showed
 // a surface goes live (draws what it recorded, then the rest at once) before
 // that surface changes, so the screen keeps the picture it showed.
+//
+// Every recorded operation has a key of everything that shapes what it draws.
+// A frame that begins with the same operations as the last one keeps the
+// screen's picture after them aside; the frames after that begin the same way
+// start from that picture and draw only the rest (a still backdrop under a
+// panel costs one copy a frame, a screen standing still costs one copy).
 #include "engine/canvas_recording.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -24,8 +33,9 @@ namespace {
 
 class RecordingCanvas : public CanvasDecorator {
  public:
-  RecordingCanvas(std::unique_ptr<Canvas> inner, int width, int height, bool lazy)
-      : CanvasDecorator(std::move(inner)), lw_(std::max(1, width)), lh_(std::max(1, height)), lazy_(lazy) {
+  RecordingCanvas(std::unique_ptr<Canvas> inner, int width, int height, bool lazy, ScreenReuse reuse)
+      : CanvasDecorator(std::move(inner)), lw_(std::max(1, width)), lh_(std::max(1, height)), lazy_(lazy),
+        reuse_(reuse) {
     now_.view_w = now_.gui_w = lw_;
     now_.view_h = now_.gui_h = lh_;
   }
@@ -67,10 +77,10 @@ class RecordingCanvas : public CanvasDecorator {
   void set_gui(bool gui) override {
     now_.gui = gui;
     inner_->set_gui(gui);
-    note_state([this, gui] { inner_->set_gui(gui); });
+    note_state([this, gui] { inner_->set_gui(gui); }, key_of('g', {gui ? 1.0 : 0.0}));
   }
   void set_gui_size(double w, double h) override {
-    note_state([this, w, h] { inner_->set_gui_size(w, h); });
+    note_state([this, w, h] { inner_->set_gui_size(w, h); }, key_of('z', {w, h}));
     inner_->set_gui_size(w, h);
     if (w > 0 && h > 0) {
       now_.gui_w = w;
@@ -78,7 +88,7 @@ class RecordingCanvas : public CanvasDecorator {
     }
   }
   void set_view(double x, double y, double w, double h) override {
-    note_state([this, x, y, w, h] { inner_->set_view(x, y, w, h); });
+    note_state([this, x, y, w, h] { inner_->set_view(x, y, w, h); }, key_of('v', {x, y, w, h}));
     inner_->set_view(x, y, w, h);
     now_.view_x = x;
     now_.view_y = y;
@@ -88,18 +98,19 @@ class RecordingCanvas : public CanvasDecorator {
     }
   }
   void set_font(const std::string& f) override {
-    note_state([this, f] { inner_->set_font(f); });
+    note_state([this, f] { inner_->set_font(f); }, "f" + f);
     inner_->set_font(f);
     now_.font = f;
   }
   void set_align(HAlign h, VAlign v) override {
-    note_state([this, h, v] { inner_->set_align(h, v); });
+    note_state([this, h, v] { inner_->set_align(h, v); },
+               key_of('a', {static_cast<double>(h), static_cast<double>(v)}));
     inner_->set_align(h, v);
     now_.halign = h;
     now_.valign = v;
   }
   void set_colour(Colour c, double alpha) override {
-    note_state([this, c, alpha] { inner_->set_colour(c, alpha); });
+    note_state([this, c, alpha] { inner_->set_colour(c, alpha); }, key_of('k', {alpha}, c));
     inner_->set_colour(c, alpha);
     now_.colour = c;
     now_.alpha = alpha;
@@ -107,7 +118,7 @@ class RecordingCanvas : public CanvasDecorator {
 
   // ---- draws ----
   void sprite(const std::string& name, double frame, const SpriteDraw& d) override {
-    if (!deferring()) return inner_->sprite(name, frame, d);
+    if (!defers_draw()) return inner_->sprite(name, frame, d);
     bool cover = false;
     if (d.angle == 0 && d.alpha >= 1) {
       const SpriteInfo* in = sprites().info(name);
@@ -117,42 +128,47 @@ class RecordingCanvas : public CanvasDecorator {
         cover = covers_screen(l, t, l + in->width * std::fabs(d.xscale), t + in->height * std::fabs(d.yscale));
       }
     }
-    defer([this, name, frame, d] { inner_->sprite(name, frame, d); }, cover ? OpKind::Cover : OpKind::Draw);
+    defer([this, name, frame, d] { inner_->sprite(name, frame, d); },
+          sprite_key('s', name, frame, {d.x, d.y, d.xscale, d.yscale, d.angle, d.alpha}, d.blend),
+          cover ? OpKind::Cover : OpKind::Draw);
   }
 
   void sprite_stretched(const std::string& name, double frame, double x, double y, double w, double h, Colour blend,
                         double alpha) override {
-    if (!deferring()) return inner_->sprite_stretched(name, frame, x, y, w, h, blend, alpha);
+    if (!defers_draw()) return inner_->sprite_stretched(name, frame, x, y, w, h, blend, alpha);
     bool cover = false;
     if (alpha >= 1 && w > 0 && h > 0) {
       const SpriteInfo* in = sprites().info(name);
       cover = in && inner_->known_opaque(name, frame) && covers_screen(x, y, x + w, y + h);
     }
     defer([=, this] { inner_->sprite_stretched(name, frame, x, y, w, h, blend, alpha); },
-          cover ? OpKind::Cover : OpKind::Draw);
+          sprite_key('w', name, frame, {x, y, w, h, alpha}, blend), cover ? OpKind::Cover : OpKind::Draw);
   }
 
   void sprite_tiled(const std::string& name, double frame, double x, double y, Colour blend, double alpha) override {
-    if (!deferring()) return inner_->sprite_tiled(name, frame, x, y, blend, alpha);
+    if (!defers_draw()) return inner_->sprite_tiled(name, frame, x, y, blend, alpha);
     const SpriteInfo* in = sprites().info(name);
     bool cover = alpha >= 1 && in && in->width > 0 && in->height > 0 && inner_->known_opaque(name, frame);
-    defer([=, this] { inner_->sprite_tiled(name, frame, x, y, blend, alpha); }, cover ? OpKind::Cover : OpKind::Draw);
+    defer([=, this] { inner_->sprite_tiled(name, frame, x, y, blend, alpha); },
+          sprite_key('t', name, frame, {x, y, alpha}, blend), cover ? OpKind::Cover : OpKind::Draw);
   }
 
   void sprite_part(const std::string& name, double frame, double left, double top, double w, double h, double x,
                    double y, double xscale, double yscale, Colour blend, double alpha) override {
-    if (!deferring()) return inner_->sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha);
-    defer([=, this] { inner_->sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha); });
+    if (!defers_draw()) return inner_->sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha);
+    defer([=, this] { inner_->sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha); },
+          sprite_key('p', name, frame, {left, top, w, h, x, y, xscale, yscale, alpha}, blend));
   }
 
   void rect(double x1, double y1, double x2, double y2, Colour c, double alpha, bool outline) override {
-    if (!deferring()) return inner_->rect(x1, y1, x2, y2, c, alpha, outline);
+    if (!defers_draw()) return inner_->rect(x1, y1, x2, y2, c, alpha, outline);
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     OpKind kind = OpKind::Draw;
     if (!outline && covers_screen(x1, y1, x2, y2)) kind = alpha >= 1 ? OpKind::Cover : OpKind::Veil;
     if (kind == OpKind::Veil && alpha <= 0) return;
-    Op op{[=, this] { inner_->rect(x1, y1, x2, y2, c, alpha, outline); }, kind, c, alpha};
+    Op op{[=, this] { inner_->rect(x1, y1, x2, y2, c, alpha, outline); },
+          key_of('r', {x1, y1, x2, y2, alpha, outline ? 1.0 : 0.0}, c), kind, c, alpha};
     op.x1 = x1;
     op.y1 = y1;
     op.x2 = x2;
@@ -161,33 +177,36 @@ class RecordingCanvas : public CanvasDecorator {
   }
 
   void circle(double x, double y, double r, Colour c, double alpha, bool outline) override {
-    if (!deferring()) return inner_->circle(x, y, r, c, alpha, outline);
-    defer([=, this] { inner_->circle(x, y, r, c, alpha, outline); });
+    if (!defers_draw()) return inner_->circle(x, y, r, c, alpha, outline);
+    defer([=, this] { inner_->circle(x, y, r, c, alpha, outline); }, key_of('o', {x, y, r, alpha, outline ? 1.0 : 0.0}, c));
   }
 
   void line(double x1, double y1, double x2, double y2, double width, Colour c, double alpha) override {
-    if (!deferring()) return inner_->line(x1, y1, x2, y2, width, c, alpha);
-    defer([=, this] { inner_->line(x1, y1, x2, y2, width, c, alpha); });
+    if (!defers_draw()) return inner_->line(x1, y1, x2, y2, width, c, alpha);
+    defer([=, this] { inner_->line(x1, y1, x2, y2, width, c, alpha); }, key_of('l', {x1, y1, x2, y2, width, alpha}, c));
   }
 
   void text(double x, double y, const std::string& s, double xscale, double yscale, double wrap, double sep,
             double angle) override {
     record_text(s);
-    if (!deferring()) return inner_->text(x, y, s, xscale, yscale, wrap, sep, angle);
-    defer([=, this] { inner_->text(x, y, s, xscale, yscale, wrap, sep, angle); });
+    if (!defers_draw()) return inner_->text(x, y, s, xscale, yscale, wrap, sep, angle);
+    defer([=, this] { inner_->text(x, y, s, xscale, yscale, wrap, sep, angle); },
+          key_of('x', {x, y, xscale, yscale, wrap, sep, angle}) + s);
   }
 
   void text_outline(double x, double y, const std::string& s, double width, Colour outline, int quality, double xscale,
                     double yscale, double wrap, double sep) override {
     record_text(s);
-    if (!deferring()) return inner_->text_outline(x, y, s, width, outline, quality, xscale, yscale, wrap, sep);
-    defer([=, this] { inner_->text_outline(x, y, s, width, outline, quality, xscale, yscale, wrap, sep); });
+    if (!defers_draw()) return inner_->text_outline(x, y, s, width, outline, quality, xscale, yscale, wrap, sep);
+    defer([=, this] { inner_->text_outline(x, y, s, width, outline, quality, xscale, yscale, wrap, sep); },
+          key_of('X', {x, y, width, static_cast<double>(quality), xscale, yscale, wrap, sep}, outline) + s);
   }
 
   // ---- surfaces ----
   void surface_free(SurfaceId s) override {
     if (!inner_->surface_exists(s)) return;
     before_surface_change(s);
+    ++surface_version_[s];
     if (target_ == s) target_ = 0;
     inner_->surface_free(s);
   }
@@ -206,22 +225,24 @@ class RecordingCanvas : public CanvasDecorator {
   }
 
   void surface_clear(Colour c, double alpha) override {
-    if (!deferring()) return inner_->surface_clear(c, alpha);
-    defer([=, this] { inner_->surface_clear(c, alpha); });
+    if (!defers_draw()) return inner_->surface_clear(c, alpha);
+    defer([=, this] { inner_->surface_clear(c, alpha); }, key_of('c', {alpha}, c));
   }
 
   void surface_draw(SurfaceId s, double x, double y, double xscale, double yscale, Colour blend,
                     double alpha) override {
-    if (!deferring()) return inner_->surface_draw(s, x, y, xscale, yscale, blend, alpha);
+    if (!defers_draw()) return inner_->surface_draw(s, x, y, xscale, yscale, blend, alpha);
     rec_.surfaces.insert(s);
-    defer([=, this] { inner_->surface_draw(s, x, y, xscale, yscale, blend, alpha); });
+    defer([=, this] { inner_->surface_draw(s, x, y, xscale, yscale, blend, alpha); },
+          surface_key('d', s, {x, y, xscale, yscale, alpha}, blend));
   }
 
   void surface_draw_part(SurfaceId s, double left, double top, double w, double h, double x, double y, double xscale,
                          double yscale, Colour blend, double alpha) override {
-    if (!deferring()) return inner_->surface_draw_part(s, left, top, w, h, x, y, xscale, yscale, blend, alpha);
+    if (!defers_draw()) return inner_->surface_draw_part(s, left, top, w, h, x, y, xscale, yscale, blend, alpha);
     rec_.surfaces.insert(s);
-    defer([=, this] { inner_->surface_draw_part(s, left, top, w, h, x, y, xscale, yscale, blend, alpha); });
+    defer([=, this] { inner_->surface_draw_part(s, left, top, w, h, x, y, xscale, yscale, blend, alpha); },
+          surface_key('e', s, {left, top, w, h, x, y, xscale, yscale, alpha}, blend));
   }
 
   // A read of the screen reads the last frame: a recorded one is drawn first.
@@ -242,6 +263,8 @@ class RecordingCanvas : public CanvasDecorator {
   void lose_surfaces() override {
     if (recording_ && !rec_.surfaces.empty()) go_live();
     if (target_ != 0) surface_reset_target();
+    ++surfaces_lost_;
+    forget_pictures();
     inner_->lose_surfaces();
   }
 
@@ -256,6 +279,7 @@ class RecordingCanvas : public CanvasDecorator {
   enum class OpKind { State, Draw, Cover, Veil };
   struct Op {
     std::function<void()> fn;
+    std::string key;  // everything that shapes what it draws
     OpKind kind = OpKind::Draw;
     Colour colour = c_black;  // a veil's colour and opacity, and its rectangle
     double alpha = 0;
@@ -293,11 +317,63 @@ class RecordingCanvas : public CanvasDecorator {
 
   // Whether the frame's screen drawing is recorded rather than drawn now.
   bool deferring() const { return recording_ && target_ == 0; }
+  // The same for a draw, which changes the surface it draws into.
+  bool defers_draw() {
+    if (target_ != 0) ++surface_version_[target_];
+    return deferring();
+  }
   // Records a screen draw of the current frame.
-  void defer(std::function<void()> op, OpKind kind = OpKind::Draw) { rec_.ops.push_back({std::move(op), kind}); }
+  void defer(std::function<void()> op, std::string key, OpKind kind = OpKind::Draw) {
+    rec_.ops.push_back({std::move(op), std::move(key), kind});
+  }
   // Records a state change (it shapes later screen draws even while a surface is the target).
-  void note_state(std::function<void()> op) {
-    if (recording_) rec_.ops.push_back({std::move(op), OpKind::State});
+  void note_state(std::function<void()> op, std::string key) {
+    if (recording_) rec_.ops.push_back({std::move(op), std::move(key), OpKind::State});
+  }
+
+  // An operation's key: its kind, its numbers and colour as they are.
+  static std::string key_of(char kind, std::initializer_list<double> nums, Colour colour = 0) {
+    std::string key(1, kind);
+    key.reserve(1 + nums.size() * sizeof(double) + sizeof colour);
+    for (double v : nums) key.append(reinterpret_cast<const char*>(&v), sizeof v);
+    key.append(reinterpret_cast<const char*>(&colour), sizeof colour);
+    return key;
+  }
+  // A sprite draw's key: also the sprite, the frame it shows and the picture's generation.
+  static std::string sprite_key(char kind, const std::string& name, double frame, std::initializer_list<double> nums,
+                                Colour colour) {
+    std::string key = key_of(kind, nums, colour);
+    const SpriteInfo* in = sprites().info(name);
+    int f = -1;
+    if (in) {
+      const int n = std::max(1, in->frames);
+      f = static_cast<int>(std::floor(frame));
+      f = ((f % n) + n) % n;
+    }
+    key += name;
+    key += '#' + std::to_string(f) + '@' + std::to_string(sprites().generation(name));
+    return key;
+  }
+  // A surface draw's key: also the surface and how often it may have changed.
+  std::string surface_key(char kind, SurfaceId s, std::initializer_list<double> nums, Colour colour) const {
+    std::string key = key_of(kind, nums, colour);
+    auto it = surface_version_.find(s);
+    key += std::to_string(s) + '@' + std::to_string(it == surface_version_.end() ? 0 : it->second) + '@' +
+           std::to_string(surfaces_lost_);
+    return key;
+  }
+  // The key of the state a recorded frame starts from and its clear.
+  static std::string start_key(const Recorded& r) {
+    const DrawState& d = r.start;
+    std::string key = key_of('S', {d.gui ? 1.0 : 0.0, d.view_x, d.view_y, d.view_w, d.view_h, d.gui_w, d.gui_h,
+                                   static_cast<double>(d.halign), static_cast<double>(d.valign), d.alpha},
+                             d.colour);
+    key.append(reinterpret_cast<const char*>(&r.clear), sizeof r.clear);
+    return key + d.font;
+  }
+  void forget_pictures() {
+    kept_keys_.clear();
+    last_keys_.clear();
   }
   // Whether a rectangle in the current layer's units covers the whole screen.
   bool covers_screen(double x1, double y1, double x2, double y2) const {
@@ -319,16 +395,53 @@ class RecordingCanvas : public CanvasDecorator {
     apply(r.start);
     // Draws before the last opaque layer over the whole screen are hidden by it.
     size_t first = 0;
-    for (size_t i = r.ops.size(); i-- > 0;)
+    const size_t n = r.ops.size();
+    for (size_t i = n; i-- > 0;)
       if (r.ops[i].kind == OpKind::Cover) {
         first = i;
         break;
       }
-    for (size_t i = 0; i < r.ops.size(); ++i) {
+    // The frame's keys: its start, then each operation's (a hidden draw is
+    // known only as hidden).
+    std::vector<std::string> keys;
+    keys.reserve(n + 1);
+    keys.push_back(start_key(r));
+    for (size_t i = 0; i < n; ++i)
+      keys.push_back(r.ops[i].kind != OpKind::State && i < first ? std::string("\x01") : r.ops[i].key);
+    // A run of veils is drawn as one: a picture is kept or used only at its ends.
+    auto splits_veils = [&](size_t at) {
+      return at > first && at < n && r.ops[at - 1].kind == OpKind::Veil && r.ops[at].kind == OpKind::Veil;
+    };
+    // The kept picture holds the first `from` operations' pixels when this frame starts with its keys.
+    size_t from = 0;
+    const size_t kept_ops = kept_keys_.empty() ? 0 : kept_keys_.size() - 1;
+    if (reuse_ != ScreenReuse::Never && kept_ops > 0 && kept_ops <= n && !splits_veils(kept_ops) &&
+        std::equal(kept_keys_.begin(), kept_keys_.end(), keys.begin()) && inner_->restore_screen_picture())
+      from = kept_ops;
+    // The picture after the operations this frame shares with the last one
+    // is kept (when that is more than the kept picture holds), when drawing
+    // them again costs more than the copies.
+    size_t keep_at = 0;
+    if (reuse_ != ScreenReuse::Never) {
+      size_t shared = 0;
+      while (shared < keys.size() && shared < last_keys_.size() && keys[shared] == last_keys_[shared]) ++shared;
+      keep_at = shared > 0 ? shared - 1 : 0;
+      while (splits_veils(keep_at)) --keep_at;
+      if (keep_at <= first || keep_at <= from) keep_at = 0;  // only hidden draws, or no more than the kept picture
+      // A copy of the screen costs about what a draw over all of it does: the
+      // picture is kept when it saves the frames after at least two draws.
+      if (reuse_ == ScreenReuse::Auto && keep_at > 0) {
+        int saved = 0;
+        for (size_t i = std::max(first, from); i < keep_at; ++i) saved += r.ops[i].kind != OpKind::State;
+        if (saved < 2) keep_at = 0;
+      }
+    }
+    for (size_t i = 0; i < n; ++i) {
       const Op& op = r.ops[i];
+      if (i == keep_at && keep_at > 0) keep_picture(keys, keep_at);
       if (op.kind == OpKind::State) {
         op.fn();
-      } else if (i < first) {
+      } else if (i < first || i < from) {
         continue;
       } else if (op.kind == OpKind::Veil) {
         // Veils laid straight on one another are one veil of their combined colour.
@@ -354,7 +467,16 @@ class RecordingCanvas : public CanvasDecorator {
         op.fn();
       }
     }
+    if (keep_at == n && keep_at > 0) keep_picture(keys, keep_at);
+    last_keys_ = std::move(keys);
     apply(now);
+  }
+
+  // Keeps the screen's picture after the first `ops` operations of a frame with these keys.
+  void keep_picture(const std::vector<std::string>& keys, size_t ops) {
+    kept_keys_.clear();
+    if (!inner_->keep_screen_picture()) return;
+    kept_keys_.assign(keys.begin(), keys.begin() + static_cast<long>(ops) + 1);
   }
 
   // Draws recorded frame r as a screen layer of its own, leaving the target as it was.
@@ -398,13 +520,20 @@ class RecordingCanvas : public CanvasDecorator {
   Recorded rec_, last_rec_;
   SurfaceId target_ = 0;
 
+  ScreenReuse reuse_ = ScreenReuse::Auto;
+  std::vector<std::string> last_keys_;  // the keys of the frame drawn last
+  std::vector<std::string> kept_keys_;  // the keys of the start and operations the kept picture holds
+  std::unordered_map<SurfaceId, uint64_t> surface_version_;  // bumped by every draw into a surface and its freeing
+  uint64_t surfaces_lost_ = 0;
+
   DrawState now_;  // the drawing state as last set
 };
 
 }  // namespace
 
-std::unique_ptr<Canvas> make_recording_canvas(std::unique_ptr<Canvas> inner, int width, int height, bool lazy) {
-  return std::make_unique<RecordingCanvas>(std::move(inner), width, height, lazy);
+std::unique_ptr<Canvas> make_recording_canvas(std::unique_ptr<Canvas> inner, int width, int height, bool lazy,
+                                              ScreenReuse reuse) {
+  return std::make_unique<RecordingCanvas>(std::move(inner), width, height, lazy, reuse);
 }
 
 }  // namespace eng

@@ -8,7 +8,13 @@
 
 namespace eng {
 
+// Whether a frame that begins as the last one did starts from the screen's
+// picture kept after those draws: when that saves at least two draws, always,
+// or never.
+enum class ScreenReuse { Auto, Always, Never };
+
 // `width` by `height`: the screen's size in the inner canvas's pixels.
-std::unique_ptr<Canvas> make_recording_canvas(std::unique_ptr<Canvas> inner, int width, int height, bool lazy);
+std::unique_ptr<Canvas> make_recording_canvas(std::unique_ptr<Canvas> inner, int width, int height, bool lazy,
+                                              ScreenReuse reuse = ScreenReuse::Auto);
 
 }  // namespace eng

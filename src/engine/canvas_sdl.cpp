@@ -20,6 +20,7 @@
 #include "engine/canvas_decorator.h"
 #include "engine/canvas_memo.h"
 #include "engine/canvas_recording.h"
+#include "engine/canvas_sdl_kept.h"
 #include "engine/canvas_sdl_pixels.h"
 #include "engine/canvas_sdl_textures.h"
 #include "engine/canvas_sdl_window.h"
@@ -41,6 +42,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
     for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.tex);
     for (SDL_Texture* t : frame_)
       if (t) SDL_DestroyTexture(t);
+    kept_.drop();
     if (ren_) SDL_DestroyRenderer(ren_);
     if (base_) SDL_FreeSurface(base_);
     if (last_copy_) SDL_FreeSurface(last_copy_);
@@ -525,8 +527,13 @@ class SdlCanvas : public Canvas, public SdlWindow {
     window_to_view(wx, wy, view_x_, view_y_, view_w_, view_h_, rx, ry);
   }
 
+  // The screen as drawn so far, copied aside, and put back.
+  bool keep_screen_picture() override { return target_ == 0 && kept_.keep(ren_, base_, screen()); }
+  bool restore_screen_picture() override { return target_ == 0 && kept_.restore(ren_, base_); }
+
   void lose_surfaces() override {
     if (target_ != 0) surface_reset_target();
+    kept_.drop();
     for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.tex);
     surfaces_.clear();
     tex_.drop_textures();
@@ -734,18 +741,9 @@ class SdlCanvas : public Canvas, public SdlWindow {
       sw = it->second.w;
       sh = it->second.h;
     }
-    if (w <= 0 || h <= 0) {
-      x = y = 0;
-      w = sw;
-      h = sh;
-    }
-    int x1 = std::max(0, x), y1 = std::max(0, y);
-    int x2 = std::min(sw, x + w), y2 = std::min(sh, y + h);
-    if (x2 <= x1 || y2 <= y1) return false;
+    int x1, y1;
     Pixels px;
-    px.width = x2 - x1;
-    px.height = y2 - y1;
-    px.rgba.resize(static_cast<size_t>(px.width) * px.height * 4);
+    if (!region_pixels(sw, sh, x, y, w, h, x1, y1, px)) return false;
     if (s == 0 && base_) {
       // The software screen (or the last frame kept aside) is read as it is.
       SDL_RenderFlush(ren_);
@@ -761,6 +759,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
   SDL_Renderer* ren_ = nullptr;
   SDL_Surface* base_ = nullptr;       // the software screen (offscreen canvases)
   SDL_Surface* last_copy_ = nullptr;  // the last frame, kept while the screen draws the next early
+  KeptScreen kept_;                   // the screen's picture kept aside in a frame
   bool last_saved_ = false;           // last_copy_ holds the last frame
   SDL_Texture* frame_[2] = {nullptr, nullptr};
   int cur_ = 0, last_ = 0;
@@ -790,7 +789,8 @@ class SdlCanvas : public Canvas, public SdlWindow {
 std::unique_ptr<Canvas> make_sdl_canvas(const SdlCanvasConfig& config, std::string* error) {
   auto c = std::make_unique<SdlCanvas>();
   if (!c->open(config, error)) return nullptr;
-  return make_surface_memo(make_recording_canvas(std::move(c), config.width, config.height, config.lazy_screen));
+  return make_surface_memo(make_recording_canvas(std::move(c), config.width, config.height, config.lazy_screen,
+                                                   config.reuse_screen));
 }
 
 SdlWindow* sdl_window(Canvas& canvas) { return find_canvas<SdlCanvas>(canvas); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/canvas.h"
+#include "engine/canvas_recording.h"
 
 namespace eng {
 
@@ -21,6 +22,9 @@ struct SdlCanvasConfig {
   // The screen layer of a frame is recorded and rasterized only when a capture
   // or screenshot reads it (surfaces always draw at once).
   bool lazy_screen = false;
+  // A frame that begins as the last one did starts from the screen's picture
+  // after those draws (see ScreenReuse in canvas_recording.h).
+  ScreenReuse reuse_screen = ScreenReuse::Auto;
 };
 
 // Opens the backend; null with `error` set when it can't (no display, no SDL).

@@ -152,6 +152,22 @@ SDL_Surface* outline_glyphs(SDL_Surface* glyphs, double width, int dirs, double 
   return out;
 }
 
+bool region_pixels(int sw, int sh, int x, int y, int w, int h, int& x1, int& y1, Pixels& px) {
+  if (w <= 0 || h <= 0) {
+    x = y = 0;
+    w = sw;
+    h = sh;
+  }
+  x1 = std::max(0, x);
+  y1 = std::max(0, y);
+  const int x2 = std::min(sw, x + w), y2 = std::min(sh, y + h);
+  if (x2 <= x1 || y2 <= y1) return false;
+  px.width = x2 - x1;
+  px.height = y2 - y1;
+  px.rgba.resize(static_cast<size_t>(px.width) * px.height * 4);
+  return true;
+}
+
 bool copy_pixels(const SDL_Surface* from, SDL_Surface* to) {
   if (!to || to->pitch != from->pitch || to->h != from->h) return false;
   std::memcpy(to->pixels, from->pixels, static_cast<size_t>(from->pitch) * from->h);

@@ -47,6 +47,11 @@ SDL_Surface* outline_glyphs(SDL_Surface* glyphs, double width, int dirs, double 
 // (false, copying nothing, when `to` is null or differs).
 bool copy_pixels(const SDL_Surface* from, SDL_Surface* to);
 
+// Sizes px for the region at (x, y), w by h, of an sw by sh source, clipped to
+// it (w or h of 0 or less: the whole source), with its top left in (x1, y1);
+// false when none of it is inside.
+bool region_pixels(int sw, int sh, int x, int y, int w, int h, int& x1, int& y1, Pixels& px);
+
 // Reads px.width by px.height pixels at (x1, y1) of an RGBA32 surface into px,
 // opaque (a screen's).
 void read_screen_rows(const SDL_Surface* from, int x1, int y1, Pixels& px);

@@ -2,7 +2,8 @@
 // blended straight into the screen gives the colour a blended fill gives; a
 // surface cleared and drawn again shows exactly its last draws (the same ones
 // kept, a shorter or different sequence redrawn, nothing older left on it);
-// and frames painted ahead are the frames the painter paints.
+// a frame started from the picture the last one kept aside is the frame drawn
+// in full; and frames painted ahead are the frames the painter paints.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -23,11 +24,12 @@ namespace {
 constexpr Colour kRed = make_colour(255, 0, 0);
 constexpr Colour kGreen = make_colour(0, 200, 0);
 
-std::unique_ptr<Canvas> offscreen() {
+std::unique_ptr<Canvas> offscreen(ScreenReuse reuse = ScreenReuse::Auto) {
   SdlCanvasConfig cfg;
   cfg.window = false;
   cfg.width = 120;
   cfg.height = 80;
+  cfg.reuse_screen = reuse;
   std::string err;
   auto c = make_sdl_canvas(cfg, &err);
   EXPECT_TRUE(c) << err;
@@ -105,6 +107,13 @@ TEST(SdlCanvasRedraw, ASurfaceDrawnAgainShowsItsLastDrawsAndNothingOlder) {
     c.set_font("fnt_small");
     c.text(2, 2, "ab");
   };
+  auto red_word = [](Canvas& c) {
+    c.set_font("fnt_small");
+    c.set_colour(kRed, 1);
+    c.text(2, 2, "ab");
+    c.set_colour(c_white, 1);
+  };
+  auto title_font = [](Canvas& c) { c.set_font("fnt_title"); };  // the current font changes, nothing is drawn
   auto seq = [](std::vector<Draws> d) {
     return [d](Canvas& c) {
       for (const Draws& f : d) f(c);
@@ -122,6 +131,8 @@ TEST(SdlCanvasRedraw, ASurfaceDrawnAgainShowsItsLastDrawsAndNothingOlder) {
       {"a picture moved (only what was drawn is cleared)", block_at(4), block_at(44)},
       {"nothing drawn the second time", seq({block_at(4), red}), seq({})},
       {"a text among the draws", seq({tile, word}), seq({tile, word, red})},
+      {"a text in another colour", seq({tile, word}), seq({tile, red_word})},
+      {"a text drawn again in the font it was asked in", seq({word, red}), seq({word, title_font, block_at(40)})},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -137,6 +148,87 @@ TEST(SdlCanvasRedraw, ASurfaceDrawnAgainShowsItsLastDrawsAndNothingOlder) {
     show(*fresh, t, k.second);
     EXPECT_EQ(got, screen(*fresh));
   }
+}
+
+// Frames that begin with the same draws as the one before: every frame of a
+// canvas that starts from the kept picture reads what drawing it all gives,
+// when the shared start changes in a way only its inputs show (a sprite's
+// pixels replaced, a surface repainted, a state set, a veil's run cut).
+TEST(SdlCanvasRedraw, AFrameStartedFromTheKeptPictureIsTheFrameDrawnInFull) {
+  test::ScopedFontTable fonts_in_use(test::small_font_table());
+  auto paint = [](Canvas& c, SurfaceId s, Colour col) {
+    c.surface_set_target(s);
+    c.surface_clear(col, 1);
+    c.surface_reset_target();
+  };
+  auto block = [](uint8_t blue) {
+    Pixels px;
+    px.width = px.height = 8;
+    px.rgba.assign(8 * 8 * 4, 255);
+    for (int i = 0; i < 64; ++i) px.rgba[i * 4 + 2] = blue;
+    sprites().add_sprite("spr_test_redraw_block", px, 0, 0);
+  };
+  // The frame: a backdrop, a sprite, a surface, a text and two veils, then
+  // what moves, with what changes from frame to frame set by `k`.
+  auto frame = [](Canvas& c, SurfaceId s, int k) {
+    c.begin_frame(c_black);
+    c.set_view(k == 5 ? 4 : 0, 0, 120, 80);
+    c.rect(0, 0, 120, 80, kGreen, 1);
+    c.sprite("spr_test_redraw_block", 0, SpriteDraw{10, 10});
+    c.surface_draw(s, 30, 5);
+    c.set_font("fnt_small");
+    c.set_colour(k == 6 ? kRed : c_white, 1);
+    c.text(5, 60, "still");
+    c.rect(-10, -10, 130, 90, c_black, 0.3);
+    if (k != 7) c.rect(-10, -10, 130, 90, kRed, 0.2);
+    c.circle(60 + k, 40, 8, c_white, 1);
+    if (k == 2) c.line(0, 0, 120, 80, 2, kRed, 1);
+    c.end_frame();
+  };
+  struct Step {
+    const char* what;
+    int k;
+    std::function<void(Canvas&, SurfaceId)> before;
+  };
+  const Step steps[] = {
+      {"the first frame", 0, nullptr},
+      {"the same start, a draw moved", 1, nullptr},
+      {"a draw more at the end", 2, nullptr},
+      {"the same frame again", 2, nullptr},
+      {"a sprite's pixels replaced", 2, [&](Canvas&, SurfaceId) { block(40); }},
+      {"the same frame again", 2, nullptr},
+      {"a surface repainted", 2, [&](Canvas& c, SurfaceId s) { paint(c, s, kRed); }},
+      {"a surface made the target and left as it was", 2,
+       [&](Canvas& c, SurfaceId s) {
+         c.surface_set_target(s);
+         c.surface_reset_target();
+       }},
+      {"the view moved", 5, nullptr},
+      {"a colour set differently", 6, nullptr},
+      {"a veil fewer", 7, nullptr},
+      {"back to the first", 0, nullptr},
+      {"and once more", 0, nullptr},
+  };
+  block(200);
+  auto reused = offscreen(ScreenReuse::Always);
+  auto drawn = offscreen(ScreenReuse::Never);
+  ASSERT_TRUE(reused && drawn);
+  const SurfaceId rs = reused->surface_create(20, 20), ds = drawn->surface_create(20, 20);
+  paint(*reused, rs, c_white);
+  paint(*drawn, ds, c_white);
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    if (st.before) {
+      st.before(*reused, rs);
+      st.before(*drawn, ds);
+    }
+    frame(*reused, rs, st.k);
+    frame(*drawn, ds, st.k);
+    const auto want = screen(*drawn);
+    ASSERT_FALSE(want.empty());
+    EXPECT_TRUE(screen(*reused) == want);
+  }
+  sprites().remove_sprite("spr_test_redraw_block");
 }
 
 TEST(SpritesPaintedAhead, AreTheFramesThePainterPaints) {
