@@ -634,6 +634,6 @@ BENCHMARK(BM_SceneCloseShop)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneLoadingVeil)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TourDesktop)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TourPhone)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TourThreeVisits)->Arg(0)->Arg(1024)->Arg(48)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TourThreeVisits)->Arg(0)->Arg(1024)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
