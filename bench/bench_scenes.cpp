@@ -426,6 +426,7 @@ class Tour {
               int steady = 90) {
     std::vector<double> ms;
     const size_t c0 = g_.cpu_times.size();
+    if (working_sets) g_.world().canvas().mark_textures();
     if (getenv("PW_LOG_PAINTS")) std::fprintf(stderr, "SCREEN %s%s\n", name.c_str(), suffix_.c_str());
     if (!open(&ms)) {
       std::fprintf(stderr, "the tour could not open %s\n", name.c_str());
@@ -443,9 +444,12 @@ class Tour {
     perf_control(name, "disable");
     cpu.assign(g_.cpu_times.begin() + static_cast<long>(c1), g_.cpu_times.end());
     tour_table().push_back(scene_line(name + suffix_, ms, cpu));
+    if (working_sets) working_sets->emplace_back(name, g_.world().canvas().texture_stats().drawn_bytes);
     ++scenes_;
     return true;
   }
+  // When set, each screen's sprite textures drawn from its opening to its end (bytes).
+  std::vector<std::pair<std::string, size_t>>* working_sets = nullptr;
   int scenes() const { return scenes_; }
   const std::vector<std::string>& missed() const { return missed_; }
 
@@ -587,21 +591,37 @@ void tour(benchmark::State& state, bool phone) {
 void BM_TourDesktop(benchmark::State& state) { tour(state, false); }
 
 // Every screen visited three times in one run, under a sprite cache limit of
-// the argument's MiB: the process's peak resident memory (run one alone, as
-// other benchmarks before it raise the peak) and the run's worst frame.
+// the argument's MiB (0: the game's default): the process's peak resident
+// memory (run one alone, as other benchmarks before it raise the peak), the
+// run's worst frame, the largest screen's sprite working set (each screen's
+// textures drawn from its opening on, printed with PW_WORKING_SETS set), the
+// frames the cache dropped and how many of those a frame painted again itself.
 void BM_TourThreeVisits(benchmark::State& state) {
   for (auto _ : state) {
     Game g(false, true);
     if (!g.ok()) return state.SkipWithError("no software renderer");
-    g.world().canvas().set_texture_limit(static_cast<size_t>(state.range(0)) << 20);
+    if (state.range(0) > 0) g.world().canvas().set_texture_limit(static_cast<size_t>(state.range(0)) << 20);
     Tour t(g, false);
+    std::vector<std::pair<std::string, size_t>> sets;
+    t.working_sets = &sets;
     const size_t lines = tour_table().size();
     if (!play_tour(g, false, t, 3)) state.SkipWithError("the tour lost its way");
     tour_table().resize(lines);  // the table keeps the single tours' lines
+    size_t largest = 0;
+    for (const auto& [name, bytes] : sets) {
+      largest = std::max(largest, bytes);
+      if (getenv("PW_WORKING_SETS")) std::fprintf(stderr, "working set %-14s %6.1f MiB\n", name.c_str(), bytes / 1048576.0);
+    }
+    const eng::Canvas::TextureStats st = g.world().canvas().texture_stats();
     state.counters["scenes"] = t.scenes();
     state.counters["sprite_MiB"] = g.world().canvas().texture_peak_bytes() / 1048576.0;
+    state.counters["set_MiB"] = largest / 1048576.0;
+    state.counters["evicted"] = static_cast<double>(st.evicted);
+    state.counters["repainted"] = static_cast<double>(st.repainted);
     const double worst = g.cpu_times.empty() ? 0 : *std::max_element(g.cpu_times.begin(), g.cpu_times.end());
     state.counters["max_cpu_pct"] = 100 * worst / kBudgetMs;
+    std::fprintf(stderr, "ThreeVisits: largest working set %.1f MiB, %zu frames dropped, %zu painted again in a frame\n",
+                 largest / 1048576.0, st.evicted, st.repainted);
   }
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
@@ -630,6 +650,6 @@ BENCHMARK(BM_SceneCloseShop)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneLoadingVeil)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TourDesktop)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TourPhone)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TourThreeVisits)->Arg(192)->Arg(96)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TourThreeVisits)->Arg(0)->Arg(1024)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

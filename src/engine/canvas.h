@@ -145,6 +145,16 @@ class Canvas {
   virtual size_t texture_peak_bytes() const { return 0; }
   // The most bytes of sprite textures kept; the least recently drawn go first.
   virtual void set_texture_limit(size_t bytes) { (void)bytes; }
+  // What the sprite texture cache did: the bytes of the sprite textures drawn
+  // since mark_textures() (a screen's working set), the frames it dropped to
+  // stay under its limit, and how many of those a frame painted again itself.
+  struct TextureStats {
+    size_t drawn_bytes = 0;
+    size_t evicted = 0;
+    size_t repainted = 0;
+  };
+  virtual TextureStats texture_stats() const { return {}; }
+  virtual void mark_textures() {}
   // Paints these sprites' frames ahead (on a worker), so the screen that
   // needs them next does not paint them in its first frame. A canvas that
   // rasterizes nothing, or only on demand, does nothing.

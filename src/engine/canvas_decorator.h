@@ -114,6 +114,8 @@ class CanvasDecorator : public Canvas {
   size_t texture_bytes() const override { return inner_->texture_bytes(); }
   size_t texture_peak_bytes() const override { return inner_->texture_peak_bytes(); }
   void set_texture_limit(size_t bytes) override { inner_->set_texture_limit(bytes); }
+  TextureStats texture_stats() const override { return inner_->texture_stats(); }
+  void mark_textures() override { inner_->mark_textures(); }
   void paint_ahead(const std::vector<std::string>& names) override { inner_->paint_ahead(names); }
 
  protected:

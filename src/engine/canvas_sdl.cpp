@@ -520,6 +520,8 @@ class SdlCanvas : public Canvas, public SdlWindow {
   size_t texture_bytes() const override { return tex_.bytes(); }
   size_t texture_peak_bytes() const override { return tex_.peak_bytes(); }
   void set_texture_limit(size_t bytes) override { tex_.set_limit(bytes); }
+  TextureStats texture_stats() const override { return tex_.stats(); }
+  void mark_textures() override { tex_.mark(); }
   void paint_ahead(const std::vector<std::string>& names) override { tex_.paint_ahead(names); }
 
   // ---- used by the event pump ----

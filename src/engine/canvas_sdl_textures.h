@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -23,9 +24,17 @@ namespace eng {
 // Sets a texture's scaling as the smooth filtering switch says.
 void apply_filter(SDL_Texture* t);
 
-// The sprite textures kept by default: every bird of a full garden in all its
-// poses fits many times over, and a long stay stays well under a desktop's memory.
-constexpr size_t kDefaultTextureLimit = size_t{192} << 20;
+// The sprite textures kept by default: the largest screen's pictures (a
+// mini-game's, under 50 MiB at 1920 by 1080) with room to spare, so a screen
+// standing still never drops what it draws; what other screens left goes
+// first, and their openings paint it again ahead (paint_ahead).
+constexpr size_t kDefaultTextureLimit = size_t{64} << 20;
+// The frames after an opening's paint_ahead() in which the sprites drawn
+// count as that screen's, painted ahead with its list from then on.
+constexpr uint64_t kLearnFrames = 90;
+// A picture painted ahead pushes out sprite textures not drawn for this many
+// frames, so painted pixels do not wait in memory beside a full cache.
+constexpr uint64_t kStaleFrames = 90;
 
 class SdlTextures {
  public:
@@ -61,6 +70,16 @@ class SdlTextures {
   void set_limit(size_t bytes) {
     limit_bytes_ = bytes;
     trim_sprites();
+  }
+  // From the next frame on, the sprite textures drawn count as drawn since the mark.
+  void mark() { mark_frame_ = frame_no_ + 1; }
+  Canvas::TextureStats stats() const {
+    Canvas::TextureStats st;
+    for (const auto& [k, t] : sprite_tex_)
+      if (t.used >= mark_frame_) st.drawn_bytes += t.bytes;
+    st.evicted = evicted_;
+    st.repainted = repainted_;
+    return st;
   }
   // The veil picture: w by h pixels of colour c at opacity a8, refilled when
   // the colour changes; null when it can't be made.
@@ -150,6 +169,7 @@ class SdlTextures {
     if (ahead_.empty()) return;
     constexpr double kRoomMs = 11;
     constexpr double kBytesPerMs = 1.2e6;
+    bool trimmed = false;
     for (size_t i = 0; i < ahead_.size();) {
       const auto& [name, f] = ahead_[i];
       const SpriteInfo* in = sprites().info(name);
@@ -161,8 +181,14 @@ class SdlTextures {
         ++i;
         continue;
       }
-      // Painted ahead is no reason to push out what was drawn: only into room left.
-      if (sprite_bytes_ + static_cast<size_t>(in->width) * in->height * 4 > limit_bytes_) {
+      // Painted ahead is no reason to push out what was drawn lately: only
+      // into room left, or made by dropping what no frame drew for a while.
+      const size_t need = static_cast<size_t>(in->width) * in->height * 4;
+      if (sprite_bytes_ + need > limit_bytes_ && !trimmed && frame_no_ > kStaleFrames) {
+        trimmed = true;  // one look a frame: a trim sorts the whole cache
+        trim_sprites(need, frame_no_ - kStaleFrames);
+      }
+      if (sprite_bytes_ + need > limit_bytes_) {
         ++i;
         continue;
       }
@@ -173,7 +199,15 @@ class SdlTextures {
     }
   }
 
+  // Paints the frames of these sprites ahead, with the sprites the screen
+  // opened by this list drew in its first frames before (learnt then), so
+  // what the cache dropped since is painted on the worker, not in a frame.
   void paint_ahead(const std::vector<std::string>& names) {
+    std::string id;
+    for (const std::string& name : names) id += name + '\x1f';
+    learning_ = &screens_[id];
+    learn_from_ = frame_no_ + 1;
+    learn_until_ = frame_no_ + kLearnFrames;
     std::vector<std::string> wanted;
     for (const std::string& name : names) {
       const SpriteInfo* in = sprites().info(name);
@@ -189,6 +223,15 @@ class SdlTextures {
     for (const std::string& name : wanted) {
       const SpriteInfo* in = sprites().info(name);
       for (int f = 0; in && f < std::max(1, in->frames); ++f) ahead_.emplace_back(name, f);
+    }
+    // The frames this screen drew before that the cache dropped since.
+    for (const std::string& name : *learning_) {
+      const SpriteInfo* in = sprites().info(name);
+      for (int f = 0; in && f < std::max(1, in->frames); ++f) {
+        if (!evicted_keys_.count(sprite_key(name, *in, f, nullptr))) continue;
+        sprites().paint_ahead_frame(name, f);
+        ahead_.emplace_back(name, f);
+      }
     }
   }
 
@@ -223,11 +266,13 @@ class SdlTextures {
       std::string tkey = key + '@' + std::to_string(blend);
       auto it = sprite_tex_.find(tkey);
       if (it != sprite_tex_.end() && it->second.gen == gen) {
+        if (it->second.used < learn_from_) learn(name);
         it->second.used = frame_no_;
         return &it->second;
       }
       // The base keeps its pixels for the copy, so a picture drawn tinted
       // first is painted once, not once for each.
+      note_remade(tkey, name, f);
       const SpriteTex* base = sprite_texture(name, in, frame, c_white, true);
       if (!base) return nullptr;
       if (base->empty) {
@@ -261,6 +306,7 @@ class SdlTextures {
     auto it = sprite_tex_.find(key);
     if (it != sprite_tex_.end()) {
       if (it->second.gen == gen) {
+        if (it->second.used < learn_from_) learn(name);
         it->second.used = frame_no_;
         return &it->second;
       }
@@ -268,6 +314,8 @@ class SdlTextures {
       SDL_DestroyTexture(it->second.tex);
       sprite_tex_.erase(it);
     }
+    note_remade(key, name, f);
+    learn(name);
     const Pixels* px = sprites().pixels(name, f);
     if (!px || px->width <= 0 || px->height <= 0) return nullptr;
     bool opaque = true, empty = true;
@@ -303,13 +351,13 @@ class SdlTextures {
 
   // Drops the least recently drawn sprite textures until the cache, with
   // `room` bytes more, is within its limit, down to a tenth under it so trims
-  // are rare; textures drawn in this frame stay.
-  void trim_sprites(size_t room = 0) {
+  // are rare; textures drawn in this frame (or since frame `drawn_since`) stay.
+  void trim_sprites(size_t room = 0, uint64_t drawn_since = ~uint64_t{0}) {
     if (sprite_bytes_ + room <= limit_bytes_) return;
     std::vector<std::pair<uint64_t, std::string>> order;
     order.reserve(sprite_tex_.size());
     for (auto& [k, t] : sprite_tex_)
-      if (t.used != frame_no_) order.emplace_back(t.used, k);
+      if (t.used != frame_no_ && t.used < drawn_since) order.emplace_back(t.used, k);
     std::sort(order.begin(), order.end());
     const size_t low = limit_bytes_ - limit_bytes_ / 10;
     const size_t goal = low > room ? low - room : 0;
@@ -319,7 +367,21 @@ class SdlTextures {
       sprite_bytes_ -= it->second.bytes;
       SDL_DestroyTexture(it->second.tex);
       sprite_tex_.erase(it);
+      evicted_keys_.insert(k);
+      ++evicted_;
     }
+  }
+
+  // A sprite drawn for the first time since the last opening's list, in the
+  // frames that count as that screen's.
+  void learn(const std::string& name) {
+    if (learning_ && frame_no_ <= learn_until_) learning_->insert(name);
+  }
+
+  // A texture is being made under `key` for frame f of `name`: when the cache
+  // dropped it before and its pixels are not ready, this frame paints it again.
+  void note_remade(const std::string& key, const std::string& name, int f) {
+    if (evicted_keys_.erase(key) && !sprites().pixels_ready(name, f)) ++repainted_;
   }
 
   // Caches a text picture made from its pixels (straight RGBA) and returns it.
@@ -376,6 +438,14 @@ class SdlTextures {
   size_t sprite_bytes_ = 0, text_bytes_ = 0, peak_bytes_ = 0;
   size_t limit_bytes_ = kDefaultTextureLimit;
   uint64_t frame_no_ = 0;
+  uint64_t mark_frame_ = 0;
+  size_t evicted_ = 0, repainted_ = 0;
+  std::unordered_set<std::string> evicted_keys_;  // dropped by the limit and not made again since
+  // The sprites each opening's list was followed by, by the list; the set
+  // being learnt now and the frames that count for it.
+  std::unordered_map<std::string, std::unordered_set<std::string>> screens_;
+  std::unordered_set<std::string>* learning_ = nullptr;
+  uint64_t learn_from_ = 0, learn_until_ = 0;
   SDL_Texture* layer_ = nullptr;  // the full-screen layer, the key it holds, the key last asked for
   std::string layer_key_, layer_seen_;
   SDL_Texture* veil_ = nullptr;  // the veil picture and the colour it holds

@@ -392,23 +392,37 @@ const Pixels* SpriteRegistry::pixels(const std::string& name, int frame) {
 }
 
 void SpriteRegistry::paint_ahead(const std::vector<std::string>& names) {
-  Impl* I = impl();
   for (const std::string& name : names) {
-    if (I->added.count(name)) continue;
-    Entry* e = I->find(name);
-    if (!e || e->source != Entry::Source::Family || e->info.width <= 0 || e->info.height <= 0) continue;
-    const int n = std::max(1, e->info.frames);
-    for (int f = 0; f < n; ++f) {
-      if (static_cast<int>(e->frames.size()) > f && e->frames[f]) continue;
-      I->ahead.add({frame_key(name, f), name, f, e->info, I->families[e->family].paint, e->gen});
-    }
+    const SpriteInfo* in = info(name);
+    for (int f = 0; in && f < std::max(1, in->frames); ++f) paint_ahead_frame(name, f);
   }
+}
+
+void SpriteRegistry::paint_ahead_frame(const std::string& name, int frame) {
+  Impl* I = impl();
+  if (I->added.count(name)) return;
+  Entry* e = I->find(name);
+  if (!e || e->source != Entry::Source::Family || e->info.width <= 0 || e->info.height <= 0) return;
+  const int n = std::max(1, e->info.frames);
+  frame = ((frame % n) + n) % n;
+  if (static_cast<int>(e->frames.size()) > frame && e->frames[frame]) return;
+  I->ahead.add({frame_key(name, frame), name, frame, e->info, I->families[e->family].paint, e->gen});
 }
 
 void SpriteRegistry::wait_painted_ahead() { impl()->ahead.wait_idle(); }
 
 bool SpriteRegistry::painted_ahead(const std::string& name, int frame) {
   return impl()->ahead.done(frame_key(name, frame));
+}
+
+bool SpriteRegistry::pixels_ready(const std::string& name, int frame) {
+  Impl* I = impl();
+  Entry* e = I->find(name);
+  if (!e || e->source != Entry::Source::Family) return true;
+  const int n = std::max(1, e->info.frames);
+  frame = ((frame % n) + n) % n;
+  if (static_cast<int>(e->frames.size()) > frame && e->frames[frame]) return true;
+  return I->ahead.done(frame_key(name, frame));
 }
 
 void SpriteRegistry::add_family(SpriteFamily family) {

@@ -72,10 +72,15 @@ class SpriteRegistry {
   // rather than painting it twice). Names that are not painted (PNG files,
   // sprites added at run time, unknown names) and frames already held are skipped.
   void paint_ahead(const std::vector<std::string>& names);
+  // Paints one frame of a sprite ahead, as paint_ahead() does each frame.
+  void paint_ahead_frame(const std::string& name, int frame);
   // Waits until every frame asked to be painted ahead is painted (tests, benchmarks).
   void wait_painted_ahead();
   // Whether a frame asked to be painted ahead is painted and waiting for its first use.
   bool painted_ahead(const std::string& name, int frame);
+  // Whether pixels(name, frame) would answer without painting: the frame is
+  // held, painted ahead, or not a painted sprite's.
+  bool pixels_ready(const std::string& name, int frame);
   // Folder searched for artists' PNG files.
   void set_asset_dir(const std::string& dir);
   // Bumped whenever a sprite's pixels change, so renderers can re-upload.

@@ -3,9 +3,12 @@
 // surface cleared and drawn again shows exactly its last draws (the same ones
 // kept, a shorter or different sequence redrawn, nothing older left on it);
 // a frame started from the picture the last one kept aside is the frame drawn
-// in full; and frames painted ahead are the frames the painter paints.
+// in full; frames painted ahead are the frames the painter paints; and a
+// picture the sprite cache dropped is painted again ahead when its screen
+// opens again.
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -260,6 +263,55 @@ TEST(SpritesPaintedAhead, AreTheFramesThePainterPaints) {
   EXPECT_EQ(painted(), 3);
   EXPECT_TRUE(sprites().painted_ahead("spr_test_ahead", 2));
   sprites().forget_lookups();  // the painter's family goes with the test
+}
+
+// Two 32 by 32 pictures under a cache that holds one: the screen opened by
+// a list draws `a`, another draws `b` and pushes `a` out. Drawn again with
+// no opening, `a` is painted in the frame; after the list opens its screen
+// again, it is painted on the worker and the frame only uploads it.
+TEST(SdlTextureCache, WhatItDroppedIsPaintedAheadWhenItsScreenOpensAgain) {
+  SpriteFamily fam;
+  fam.name = "cache test";
+  fam.describe = [](const std::string& n, SpriteInfo& out) {
+    if (n != "spr_test_cache_a" && n != "spr_test_cache_b") return false;
+    out.width = out.height = 32;
+    return true;
+  };
+  const std::thread::id game_thread = std::this_thread::get_id();
+  auto in_frame = std::make_shared<std::atomic<int>>(0);
+  fam.paint = [in_frame, game_thread](cairo_t*, const std::string&, int, const SpriteInfo&) {
+    if (std::this_thread::get_id() == game_thread) ++*in_frame;
+  };
+  sprites().add_family(fam);
+  auto c = offscreen();
+  ASSERT_TRUE(c);
+  c->set_texture_limit(32 * 32 * 4 * 3 / 2);
+  auto frame_drawing = [&](const char* name) {
+    c->begin_frame(c_black);
+    c->sprite(name, 0, SpriteDraw{1, 1});
+    c->end_frame();
+  };
+  auto open_screen = [&] {
+    c->paint_ahead({"spr_test_cache_screen"});  // a list naming no sprite of its own
+    sprites().wait_painted_ahead();
+  };
+  open_screen();
+  frame_drawing("spr_test_cache_a");
+  frame_drawing("spr_test_cache_b");
+  EXPECT_EQ(c->texture_stats().evicted, 1u);
+  int painted = in_frame->load();
+  frame_drawing("spr_test_cache_a");  // no opening: painted again in the frame
+  EXPECT_EQ(in_frame->load(), painted + 1);
+  EXPECT_EQ(c->texture_stats().repainted, 1u);
+
+  frame_drawing("spr_test_cache_b");  // `a` dropped again (and `b` painted again)
+  open_screen();
+  painted = in_frame->load();
+  const size_t repainted = c->texture_stats().repainted;
+  frame_drawing("spr_test_cache_a");
+  EXPECT_EQ(in_frame->load(), painted);
+  EXPECT_EQ(c->texture_stats().repainted, repainted);
+  sprites().forget_lookups();
 }
 
 }  // namespace
