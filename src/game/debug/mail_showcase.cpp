@@ -2,6 +2,9 @@
 // through a spot with a toy, and the mail screen opens over the mail backdrop.
 #include "game/debug/mail_showcase.h"
 
+#include <algorithm>
+
+#include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/catalogue/bird_catalogue.h"
 #include "game/catalogue/bird_columns.h"
@@ -18,7 +21,15 @@ namespace {
 
 class obj_mail_showcase_backdrop : public eng::Instance {
   OBJECT_TYPE(obj_mail_showcase_backdrop, eng::Instance)
-  void on_draw(eng::Canvas& c) override { c.sprite_stretched("spr_bg_mail", 0, 0, 0, global.ww, global.hh); }
+  // The backdrop keeps its shape: scaled alike on both axes to cover the
+  // screen, centred, so the phone's tall screen shows its middle.
+  void on_draw(eng::Canvas& c) override {
+    const eng::SpriteInfo* s = eng::sprites().info("spr_bg_mail");
+    if (!s || s->width <= 0 || s->height <= 0) return;
+    const double k = std::max(global.ww / s->width, global.hh / s->height);
+    const double w = s->width * k, h = s->height * k;
+    c.sprite_stretched("spr_bg_mail", 0, (global.ww - w) / 2, (global.hh - h) / 2, w, h);
+  }
 };
 
 void start(eng::World& w) {
