@@ -24,6 +24,14 @@ obj_decorate_image* decorate_screen() { return eng::world().find<obj_decorate_im
 double corner_x() { return global.ww / 2.0 - kGalleryPhotoHalf; }
 double corner_y() { return global.hh / 2.0 - kGalleryPhotoHalf; }
 
+// A sticker book opens in front of its button and of the active sticker's
+// adjust buttons, which take no presses while a book is open.
+int book_depth(const eng::Instance& button) {
+  int d = button.depth() - 10;
+  eng::world().for_each<obj_sticker_adjust>([&](obj_sticker_adjust& b) { d = std::min(d, b.depth() - 10); });
+  return d;
+}
+
 constexpr const char* kSaveQuestion = "Are you sure you want to save this image? This cannot be undone.";
 
 }  // namespace
@@ -95,7 +103,7 @@ void obj_decorate_btn_birds::on_left_release() {
   scp_snd_btn_click();
   if (global.menuArea != "Decorate Image") return;
   global.menuArea = "Bird Sticker Book";
-  world().create<obj_sticker_book_birds>(global.ww / 2.0, global.hh / 2.0 + 32, depth() - 10);
+  world().create<obj_sticker_book_birds>(global.ww / 2.0, global.hh / 2.0 + 32, book_depth(*this));
 }
 
 void obj_decorate_btn_stickers::on_create() {
@@ -110,7 +118,7 @@ void obj_decorate_btn_stickers::on_left_release() {
   scp_snd_btn_click();
   if (global.menuArea != "Decorate Image") return;
   global.menuArea = "Sticker Book";
-  world().create<obj_sticker_book>(global.ww / 2.0, global.hh / 2.0 + 32, depth() - 10);
+  world().create<obj_sticker_book>(global.ww / 2.0, global.hh / 2.0 + 32, book_depth(*this));
 }
 
 void obj_photo_save::on_create() {
