@@ -268,14 +268,17 @@ void register_meta_screens() {
       "spr_credits_balloon", 160, 230, 80, 115, 6,
       [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
         const Rgb colours[6] = {pal::red, pal::blue, pal::leaf, pal::gold, pal::pink, hex(0xB48FC8)};
+        // The balloon's top stays within 65 of its origin: the next balloon of
+        // the same column rises about 313 lower and must clear this one's sign
+        // (which ends 238 below the origin).
         set(cr, pal::brown);
         cairo_set_line_width(cr, 2);
-        cairo_move_to(cr, 80, 150);
-        cairo_curve_to(cr, 70, 180, 90, 200, 80, 230);
+        cairo_move_to(cr, 80, 172);
+        cairo_curve_to(cr, 72, 192, 88, 210, 80, 230);
         cairo_stroke(cr);
-        ellipse(cr, 80, 78, 66, 74);
+        ellipse(cr, 80, 112, 54, 60);
         fill_outline(cr, colours[frame % 6], pal::brown, 3);
-        ellipse(cr, 56, 50, 14, 22);
+        ellipse(cr, 61, 90, 11, 18);
         set(cr, pal::white, 0.5);
         cairo_fill(cr);
       },
