@@ -1,7 +1,7 @@
 // Backgrounds and backdrops: garden scenes, the title's sky with its cloud
 // bands and logo, the profile backdrops "spr_backdrop_TOWN", the garden styles
 // "spr_garden_bg_N" and "spr_garden_thumb_N", the family
-// "spr_bg_WORDS", the credits pictures, the desktop border and the art of
+// "spr_bg_WORDS", the credits' end logo and cloud, the desktop border and the art of
 // the mini-games.
 #include <cmath>
 #include <string_view>
@@ -93,13 +93,6 @@ void background(const std::string& name, int w, int h, Rgb top, Rgb low, Rgb gro
             [=](cairo_t* cr, int, const eng::SpriteInfo&) { scene(cr, w, h, top, low, ground, seed); });
 }
 
-void picture(const std::string& name, int w, int h, const std::string& caption, Rgb colour) {
-  add_fixed(name, w, h, w / 2.0, h / 2.0, 1, [=](cairo_t* cr, int, const eng::SpriteInfo&) {
-    panel(cr, 0, 0, w, h, lighter(colour, 0.6), 24);
-    label(cr, caption, w / 2.0, h / 2.0, std::min(h * 0.2, 60.0), colour, true, w - 40, 2, pal::white);
-  });
-}
-
 }  // namespace
 
 void register_backgrounds() {
@@ -171,8 +164,12 @@ void register_backgrounds() {
             [](cairo_t* cr, int, const eng::SpriteInfo&) { logo(cr, 430, 200, 150); });
   add_fixed("spr_title_logo_mobile", 520, 240, 260, 120, 1,
             [](cairo_t* cr, int, const eng::SpriteInfo&) { logo(cr, 250, 135, 86); });
-  add_fixed("spr_credits_end_logo", 900, 300, 450, 150, 1,
-            [](cairo_t* cr, int, const eng::SpriteInfo&) { logo(cr, 430, 170, 130); });
+  // The end logo, small enough for the phone's width, with the bird on its last letter.
+  add_fixed("spr_credits_end_logo", 600, 150, 300, 75, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    cairo_translate(cr, 300 - 0.5 * 450, 0);
+    cairo_scale(cr, 0.5, 0.5);
+    logo(cr, 430, 170, 130);
+  });
   // The splash logo grows in over 26 images and rests on the 27th.
   for (const char* n : {"spr_splash_logo", "spr_splash_logo1"})
     add_fixed(n, 900, 300, 450, 150, 27, [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
@@ -186,21 +183,11 @@ void register_backgrounds() {
   add_fixed("spr_title_clouds_front", 1024, 200, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     cloud_band(cr, 1024, 200, 1, hash("spr_title_clouds_front"));
   });
-  add_fixed("spr_credits_end_clouds", 1920, 300, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    cloud_band(cr, 1920, 300, 1, hash("spr_credits_end_clouds"));
+  // The end cloud: a few puffs under the logo, centred on its place.
+  add_fixed("spr_credits_end_clouds", 600, 200, 300, 100, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    const double puffs[][3] = {{150, 120, 70}, {300, 95, 90}, {450, 125, 68}, {225, 150, 60}, {380, 152, 62}};
+    for (const auto& p : puffs) cloud(cr, p[0], p[1], p[2]);
   });
-  add_fixed("spr_credits_end_thankyou", 900, 160, 450, 80, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    label(cr, "Thank you for playing!", 450, 80, 64, pal::white, true, 860, 6, pal::brown);
-  });
-  picture("spr_credits_0", 1000, 600, "Pellowick", pal::blue);
-  picture("spr_credits_0_desktop", 1400, 700, "Pellowick", pal::blue);
-  picture("spr_credits_1", 1000, 600, "Garden", pal::leaf);
-  picture("spr_credits_2a", 1000, 600, "Friends", pal::pink);
-  picture("spr_credits_2b", 1000, 600, "Letters", pal::gold);
-  picture("spr_credits_3", 1000, 600, "Nest", hex(0xC9A06B));
-  picture("spr_credits_4", 1000, 600, "Story", pal::blue);
-  picture("spr_credits_8", 1000, 600, "Music", pal::pink);
-  picture("spr_credits_end_1", 1000, 600, "The end", pal::leaf);
   add_fixed("spr_border", 1920, 1080, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     // A leafy frame around the desktop garden; the middle stays clear.
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);

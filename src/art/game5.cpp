@@ -165,12 +165,38 @@ void register_game5() {
     fill_gradient(cr, 0, 590, lighter(pal::gold, 0.3), hex(0xf0a020));
   });
 
+  // The idle hint over the board's middle: a see-through roundel with two
+  // arrows chasing each other, the shuffle's sign, shown large after a long
+  // stillness. Only the arrows are solid, so the blocks under it stay in view.
   add_fixed("spr_game5_hint_bird", 40, 40, 20, 20, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    cairo_save(cr);
-    cairo_translate(cr, 20 - kBirdXOrigin * 0.3, 22 - kBirdYOrigin * 0.3);
-    cairo_scale(cr, 0.3, 0.3);
-    paint_bird(cr, 12, "idle", 0);
-    cairo_restore(cr);
+    cairo_arc(cr, 20, 20, 18, 0, 2 * M_PI);
+    set(cr, pal::white, 0.22);
+    cairo_fill_preserve(cr);
+    set(cr, pal::white, 0.7);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    for (int k = 0; k < 2; ++k) {
+      cairo_save(cr);
+      cairo_translate(cr, 20, 20);
+      cairo_rotate(cr, k * M_PI);
+      // An arc over the top, its head pointing down on the right.
+      cairo_new_path(cr);
+      cairo_arc(cr, 0, 0, 11, M_PI * 1.08, M_PI * 1.80);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      set(cr, pal::brown, 0.85);
+      cairo_set_line_width(cr, 4.4);
+      cairo_stroke_preserve(cr);
+      set(cr, pal::gold);
+      cairo_set_line_width(cr, 2.4);
+      cairo_stroke(cr);
+      const double a = M_PI * 1.86, hx = 11 * std::cos(a), hy = 11 * std::sin(a);
+      cairo_move_to(cr, hx + 4.2, hy - 1.2);
+      cairo_line_to(cr, hx - 3.0, hy - 3.4);
+      cairo_line_to(cr, hx + 1.4, hy + 4.4);
+      cairo_close_path(cr);
+      fill_outline(cr, pal::gold, pal::brown, 1, 1);
+      cairo_restore(cr);
+    }
   });
   text_button("spr_game5_btn_shuffle", "Shuffle", pal::red, 220, 80);
   text_button("spr_game5_btn_help", "?", pal::blue, 90, 80);

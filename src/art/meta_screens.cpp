@@ -205,26 +205,7 @@ void register_meta_screens() {
     cairo_paint(cr);
   });
 
-  // ---- credits ----
-  const struct {
-    const char* name;
-    const char* text;
-    Rgb colour;
-  } cards[] = {{"spr_credits_5", "Art", pal::leaf},
-               {"spr_credits_6", "Birdsong", pal::gold},
-               {"spr_credits_7", "Testing", pal::pink},
-               {"spr_credits_rights", "Pellowick. All rights reserved.", pal::grey}};
-  for (const auto& c : cards) {
-    const std::string text = c.text;
-    const Rgb colour = c.colour;
-    const bool rights = text.size() > 12;
-    const int w = rights ? 900 : 1000, h = rights ? 80 : 600;
-    add_fixed(c.name, w, h, w / 2.0, h / 2.0, 1, [=](cairo_t* cr, int, const eng::SpriteInfo&) {
-      if (!rights) panel(cr, 0, 0, w, h, lighter(colour, 0.6), 24);
-      label(cr, text, w / 2.0, h / 2.0, rights ? 30 : 60, rights ? pal::white : colour, true, w - 40, 2,
-            rights ? pal::brown : pal::white);
-    });
-  }
+  // ---- credits (the cards: credits_cards.cpp) ----
   // The backdrop strip: eight tiles standing on the bottom edge, dawn to dusk.
   static const unsigned kSkies[8] = {0x9AD4F5, 0x8CCDF2, 0x7CC7F2, 0x86C2E8, 0xF6C99A, 0xF4A98C, 0xB48FC8, 0x5E6AA8};
   for (int i = 0; i < 8; ++i) {
@@ -266,23 +247,28 @@ void register_meta_screens() {
       "spr_credits_balloon", 160, 230, 80, 115, 6,
       [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
         const Rgb colours[6] = {pal::red, pal::blue, pal::leaf, pal::gold, pal::pink, hex(0xB48FC8)};
+        // The balloon's top stays within 65 of its origin: the next balloon of
+        // the same column rises about 313 lower and must clear this one's sign
+        // (which ends 238 below the origin).
         set(cr, pal::brown);
         cairo_set_line_width(cr, 2);
-        cairo_move_to(cr, 80, 150);
-        cairo_curve_to(cr, 70, 180, 90, 200, 80, 230);
+        cairo_move_to(cr, 80, 172);
+        cairo_curve_to(cr, 72, 192, 88, 210, 80, 230);
         cairo_stroke(cr);
-        ellipse(cr, 80, 78, 66, 74);
+        ellipse(cr, 80, 112, 54, 60);
         fill_outline(cr, colours[frame % 6], pal::brown, 3);
-        ellipse(cr, 56, 50, 14, 22);
+        ellipse(cr, 61, 90, 11, 18);
         fill_with(cr, pal::white, 0.5);
       },
       0);
   // The name sign under each balloon (replaces any earlier picture of the name).
+  // Its origin sits 10 above its middle: the names are centred 175 to 183 below
+  // the balloon and the sign 170, so two lines with their descenders fit.
   add_fixed(
-      "spr_cre_textballoon", 200, 96, 100, 48, 6,
+      "spr_cre_textballoon", 200, 116, 100, 48, 6,
       [](cairo_t* cr, int frame, const eng::SpriteInfo&) {
         const Rgb colours[6] = {pal::wood, hex(0x9A6B43), hex(0x6FA85A), hex(0x5C8FB8), hex(0xB86B6B), hex(0x8A7BB0)};
-        rounded_rect(cr, 4, 4, 192, 88, 18);
+        rounded_rect(cr, 4, 4, 192, 108, 18);
         fill_outline(cr, colours[frame % 6], pal::brown, 3);
       },
       0);

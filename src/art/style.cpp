@@ -1,6 +1,8 @@
 // The shared drawing style and the fixed-name sprite table.
 #include "art/style.h"
 
+#include "art/credits_cards.h"
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -400,6 +402,7 @@ void register_all() {
   register_game5();
   register_games_art();
   register_meta_screens();
+  register_credit_cards();
   register_mail_art();
   register_talk();
   register_seed_menu_art();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -282,6 +283,37 @@ TextSize Fonts::measure(const std::string& font, const std::string& text, double
   return {l.w, l.h};
 }
 
+namespace {
+
+// Lays a run's glyphs on the block at (x, y), keeping at each pixel the more
+// opaque of the two: lines set closer than the face's height overlap, and a
+// plain copy would wipe the descenders of the line above with the clear top
+// of the line below.
+void lay_over(SDL_Surface* block, SDL_Surface* run, int x, int y) {
+  SDL_Surface* src = SDL_ConvertSurfaceFormat(run, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!src) return;
+  SDL_LockSurface(block);
+  SDL_LockSurface(src);
+  for (int sy = 0; sy < src->h; ++sy) {
+    const int dy = y + sy;
+    if (dy < 0 || dy >= block->h) continue;
+    const uint8_t* from = static_cast<const uint8_t*>(src->pixels) + static_cast<size_t>(sy) * src->pitch;
+    uint8_t* to = static_cast<uint8_t*>(block->pixels) + static_cast<size_t>(dy) * block->pitch;
+    for (int sx = 0; sx < src->w; ++sx) {
+      const int dx = x + sx;
+      if (dx < 0 || dx >= block->w) continue;
+      const uint8_t* a = from + sx * 4;
+      uint8_t* b = to + dx * 4;
+      if (a[3] > b[3]) std::memcpy(b, a, 4);
+    }
+  }
+  SDL_UnlockSurface(src);
+  SDL_UnlockSurface(block);
+  SDL_FreeSurface(src);
+}
+
+}  // namespace
+
 SDL_Surface* Fonts::render(const std::string& font, const TextLayout& layout, HAlign h) {
   const OpenFont* f = cache().get(role(font));
   if (!f || layout.lines.empty()) return nullptr;
@@ -305,9 +337,7 @@ SDL_Surface* Fonts::render(const std::string& font, const TextLayout& layout, HA
       int rw = 0, rh = 0;
       TTF_SizeUTF8(face, r.text.c_str(), &rw, &rh);
       if (SDL_Surface* s = TTF_RenderUTF8_Blended(face, r.text.c_str(), white)) {
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-        SDL_Rect dst{x, y, s->w, s->h};
-        SDL_BlitSurface(s, nullptr, block, &dst);
+        lay_over(block, s, x, y);
         SDL_FreeSurface(s);
       }
       x += rw;

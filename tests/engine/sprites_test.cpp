@@ -165,4 +165,28 @@ TEST(Fonts, WrappingAndGlyphsOutsideTheMainFace) {
   }
 }
 
+// Lines set closer than the face's height overlap; the lower line keeps the
+// descenders of the line above whole.
+TEST(Fonts, TightLinesKeepTheDescendersAbove) {
+  test::ScopedFontTable fonts_in_use(test::small_font_table());
+  ASSERT_TRUE(fonts().available());
+  auto ink = [](const std::string& text, double sep) {
+    TextLayout l = fonts().layout("fnt_text", text, -1, sep);
+    SDL_Surface* surf = fonts().render("fnt_text", l, HAlign::Left);
+    EXPECT_TRUE(surf);
+    if (!surf) return 0.0;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
+    double sum = 0;
+    for (int y = 0; y < rgba->h; ++y)
+      for (int x = 0; x < rgba->w; ++x) sum += static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(surf);
+    return sum;
+  };
+  const double one = ink("gyp", -1);
+  const double fh = fonts().layout("fnt_text", "gyp").font_height;
+  ASSERT_GT(one, 0);
+  EXPECT_NEAR(ink("gyp\ngyp", fh * 0.75), 2 * one, one * 0.02);
+}
+
 }  // namespace

@@ -25,6 +25,14 @@ obj_decorate_image* decorate_screen() { return eng::world().find<obj_decorate_im
 double corner_x() { return global.ww / 2.0 - kGalleryPhotoHalf; }
 double corner_y() { return global.hh / 2.0 - kGalleryPhotoHalf; }
 
+// A sticker book opens in front of its button and of the active sticker's
+// adjust buttons, which take no presses while a book is open.
+int book_depth(const eng::Instance& button) {
+  int d = button.depth() - 10;
+  eng::world().for_each<obj_sticker_adjust>([&](obj_sticker_adjust& b) { d = std::min(d, b.depth() - 10); });
+  return d;
+}
+
 constexpr const char* kSaveQuestion = "Are you sure you want to save this image? This cannot be undone.";
 
 // A sticker book button's press: with the decorate screen free, the book
@@ -35,7 +43,7 @@ void open_book(obj_generic_btn& button, const char* area) {
   scp_snd_btn_click();
   if (global.menuArea != "Decorate Image") return;
   global.menuArea = area;
-  eng::world().create<Book>(global.ww / 2.0, global.hh / 2.0 + 32, button.depth() - 10);
+  eng::world().create<Book>(global.ww / 2.0, global.hh / 2.0 + 32, book_depth(button));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ class World;
 namespace game {
 
 // Adds the room `name`: on creation the dimensions, the sprite `backdrop`
-// stretched over the screen at depth 1000, then `fill`.
+// covering the screen (its shape kept) at depth 1000, then `fill`.
 void add_showcase_room(eng::World& w, const std::string& name, const std::string& backdrop,
                        std::function<void(eng::World&)> fill);
 

@@ -123,6 +123,7 @@ void obj_btn_close::on_create() {
 
 void obj_btn_close::on_step() {
   obj_generic_btn::on_step();
+  if (!keepOnScreen) return;
   const eng::SpriteInfo* info = eng::sprites().info(sprite_index);
   if (!info) return;
   constexpr double kMargin = 6;

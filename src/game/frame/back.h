@@ -39,6 +39,10 @@ void scp_pause_click_delay();
 class obj_btn_close : public obj_generic_btn {
   OBJECT_TYPE(obj_btn_close, obj_generic_btn)
 
+  // False for a button that its screen places beyond the edge on purpose,
+  // where another button already does its job.
+  bool keepOnScreen = true;
+
   void on_create() override;
   // Keeps the whole button on the screen, wherever its screen put it.
   void on_step() override;

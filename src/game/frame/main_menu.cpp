@@ -134,7 +134,10 @@ void obj_main_menu::on_create() {
   sprBorderHeight = border ? border->height : 0;
 
   w.destroy_all<obj_btn_close>();
-  w.create<obj_btn_close>(x + 380, y - (bgSurfH / 2 - 5), depth() - 1);
+  auto& close = w.create<obj_btn_close>(x + 380, y - (bgSurfH / 2 - 5), depth() - 1);
+  // On phones that corner lies beyond the right edge; the garden's menu button
+  // shows its close face there and closes the menu, so one close is on screen.
+  close.keepOnScreen = desktop;
 }
 
 void obj_main_menu::on_destroy() {

@@ -68,6 +68,10 @@ void credit_name_font(int length, std::string& font, double& offsetY) {
   }
 }
 
+double credit_name_scale(const std::string& font) {
+  return font == "fnt_credits_short" ? 0.45 : font == "fnt_credits_med" ? 0.5 : 0.55;
+}
+
 std::vector<std::string> credit_names() {
   // Supporters who asked to be named, as they wished to appear.
   static const char* kSpecial[] = {
@@ -280,10 +284,8 @@ void obj_credits_balloon::on_draw(eng::Canvas& c) {
   c.set_colour(fontColor, 1);
   std::string text = textDisplay;
   std::replace(text.begin(), text.end(), '#', '\n');
-  // The name fonts are drawn scaled down to sit on the sign; wrap and line
-  // spacing are given in sign units.
-  const double k = fontText == "fnt_credits_short" ? 0.45 : fontText == "fnt_credits_med" ? 0.5 : 0.55;
-  c.text(x, y + typeOffsetY, text, k, k, 160 / k, 22 / k);
+  const double k = credit_name_scale(fontText);
+  c.text(x, y + typeOffsetY, text, k, k, kCreditNameWrap / k, kCreditNameSep / k);
 }
 
 // ---- star bursts ----

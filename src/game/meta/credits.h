@@ -238,6 +238,10 @@ std::vector<std::string> credit_names();
 int credit_name_length(const std::string& name);
 // The font and sign offset for a name of that many characters.
 void credit_name_font(int length, std::string& font, double& offsetY);
+// The scale a name font is drawn at to sit on the sign; the wrap width (160)
+// and the line spacing (22) are sign units, so the font's own are these over it.
+double credit_name_scale(const std::string& font);
+inline constexpr double kCreditNameWrap = 160, kCreditNameSep = 22;
 
 // The nap frame that the cycle shows at a count, or -1 where it keeps its frame.
 int story_bird_nap_frame(int count);

@@ -13,9 +13,12 @@ using eng::Ease;
 
 // Step of each moment (index = moment number; 0 unused). Each step leaves the
 // moves the previous moment started on the same card or layer time to end.
+// The balloons start once the last scrolling card has left the top, and the
+// end cards come once the last balloon has floated away, so no card ever
+// shares the screen with a name sign.
 constexpr std::array<int, 24> kCreditsSteps = {0,    30,   180,  240,  390,  450,  630,  720,
-                                               870,  930,  1000, 1130, 1330, 1530, 1730, 1800,
-                                               2130, 2400, 2800, 3300, 3500, 3620, 3760, 3900};
+                                               870,  930,  1000, 1130, 1330, 1530, 1730, 2040,
+                                               2130, 3600, 5000, 6900, 7100, 7220, 7360, 7500};
 // Moment 1 places the first story bird as the room opens; the fly-bys follow
 // 150 frames apart, then the second story bird and the two landings.
 constexpr int kBirdsFirstFlyBy = 150;
@@ -205,6 +208,8 @@ std::shared_ptr<const eng::Timeline> tml_credits() {
     at(19, [](C& s) {
       s.world().destroy_all<obj_credits_part>();
       s.obj_credits_endquote = card(s, "spr_credits_end_1", W() / 2, M());
+      // The story birds nap in the middle by now: the quote stands in front of them.
+      s.obj_credits_endquote->set_depth(kCreditsStoryBirdDepth - 1);
       fade(*s.obj_credits_endquote.get(), 0, 1, 90, Ease::Linear);
     });
     at(20, [](C& s) {
@@ -224,11 +229,12 @@ std::shared_ptr<const eng::Timeline> tml_credits() {
       s.world().create<obj_black_slow_fade>(0, 0, kCreditsVeilDepth);
       s.obj_credits_thankyouend = card(s, "spr_credits_end_thankyou", W() / 2, M() - 90);
       s.obj_credits_rights = card(s, "spr_credits_rights", W() / 2, M() + 250);
-      // The end cards stand in front of the veil.
-      for (auto* h : {&s.obj_credits_thankyouend, &s.obj_credits_rights}) {
-        h->get()->set_depth(kCreditsVeilDepth - 1);
-        fade(*h->get(), 0, 1, 90, Ease::Linear);
-      }
+      for (auto* h : {&s.obj_credits_thankyouend, &s.obj_credits_rights}) fade(*h->get(), 0, 1, 90, Ease::Linear);
+      // The end picture stands in front of the veil: the cloud, the logo, the
+      // two cards and the story birds napping on the cloud stay bright.
+      for (auto* h : {&s.obj_credits_cloud, &s.obj_credits_logoend, &s.obj_credits_thankyouend, &s.obj_credits_rights})
+        if (obj_credits_part* c = h->get()) c->set_depth(kCreditsVeilDepth - 2);
+      s.world().for_each<obj_credits_story_bird>([](obj_credits_story_bird& b) { b.set_depth(kCreditsVeilDepth - 3); });
     });
     return t;
   }();

@@ -200,7 +200,9 @@ void obj_options_btn_setting::set_switch(bool on) {
 }
 
 void obj_options_btn_setting::on_draw(eng::Canvas& c) {
-  c.sprite("spr_options_row_plate", 0, {x - kMiscSwitchX, y});
+  // The plate (520 wide) ends 6 past the switch's right end (70 from its
+  // centre), so the switch sits wholly on it.
+  c.sprite("spr_options_row_plate", 0, {x - kMiscSwitchX + 16, y});
   c.set_font("fnt_button_small");
   c.set_align(eng::HAlign::Left, eng::VAlign::Middle);
   c.set_colour(kTitleOutline, 1);

@@ -241,9 +241,11 @@ void obj_nest_control::on_draw(eng::Canvas& c) {
   const double bx = L.panelX - 220, bw = 440;
   c.rect(bx, top + 130, bx + bw, top + 150, eng::make_colour(120, 90, 60), 1);
   c.rect(bx, top + 130, bx + bw * into, top + 150, eng::make_colour(250, 200, 60), 1);
-  const double rowGap = desktop() ? 105 : 62;
+  // On phones the four rows share the lower 250 of the 400-high panel, the
+  // last bar well above its rim.
+  const double rowGap = desktop() ? 105 : 55;
   for (int s = STAT_FOOD; s <= STAT_SLEEP; ++s) {
-    const double ry = top + (desktop() ? 215 : 195) + (s - 1) * rowGap;
+    const double ry = top + (desktop() ? 215 : 182) + (s - 1) * rowGap;
     const double v = std::clamp(t.num(baby, s), 0.0, BABY_STAT_MAX) / BABY_STAT_MAX;
     c.set_font("fnt_button_small");
     c.set_align(eng::HAlign::Left, eng::VAlign::Middle);

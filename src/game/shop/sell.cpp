@@ -50,9 +50,10 @@ SellOffer offer_of(const std::string& section, int id) {
 
 bool list_area() { return global.menuArea == "Sell" || global.menuArea == "Sell Shortcut"; }
 
-// The item's picture centred at (x, y) on its backdrop: a treat, or a hat on its stand.
-void draw_offer(eng::Canvas& c, const SellOffer& o, double x, double y) {
-  c.sprite("spr_shop_item_bg", 0, {x, y, 0.6, 0.6, 0, eng::c_white, 1});
+// The item's picture centred at (x, y) on its backdrop (drawn at `backdrop` of
+// its size): a treat, or a hat on its stand.
+void draw_offer(eng::Canvas& c, const SellOffer& o, double x, double y, double backdrop = 0.6) {
+  c.sprite("spr_shop_item_bg", 0, {x, y, backdrop, backdrop, 0, eng::c_white, 1});
   if (o.sellSection == "Gifts") {
     c.sprite(o.sprite, 0, {x, y, 1, 1, 0, eng::c_white, 1});
     return;
@@ -149,7 +150,8 @@ void obj_sell_item::on_left_release() {
 
 void obj_sell_item::draw_item(eng::Canvas& c, double ix, double iy) {
   c.sprite(sprite_index, 0, {ix, iy, 1, 1, 0, eng::c_white, 1});
-  draw_offer(c, offer, ix - 120, iy + 10);
+  // The backdrop (300 high) at 0.52 stays inside the row's 180-high frame.
+  draw_offer(c, offer, ix - 120, iy + 4, 0.52);
   draw_name(c, offer.name, ix - 120, iy - 62);
   draw_price(c, ix + 120, iy, offer.price);
 }

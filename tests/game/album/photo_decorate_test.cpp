@@ -325,8 +325,14 @@ TEST(PhotoStickers, ADragOfTheBookIsNoPick) {
   global.bird.set(4, BIRD_MET, 1);
   global.bird.set(9, BIRD_MET, 2);
   obj_bird_sticker& b = scp_bird_sticker_create(9, "", "", eng::c_white);
+  scp_sticker_adjust_create(true, 9);
   f.tap("obj_decorate_btn_birds");
   EXPECT_FALSE(b.visible);
+  // The book (and its dim veil) lies over the bird sticker's adjust buttons.
+  auto* book = f.h().world().find<obj_sticker_book_birds>();
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(f.h().world().count<obj_sticker_adjust>(), 4);
+  f.h().world().for_each<obj_sticker_adjust>([&](obj_sticker_adjust& a) { EXPECT_GT(a.depth(), book->depth()) << a.adjustType; });
   std::vector<int> listed;
   f.h().world().for_each<obj_sticker_book_birds_item>([&](obj_sticker_book_birds_item& e) { listed.push_back(e.birdID); });
   EXPECT_EQ(listed, (std::vector<int>{4, 9}));

@@ -110,6 +110,10 @@ TEST_P(MainMenuTest, GridOfThePlatform) {
   auto* close = h.world().find<obj_btn_close>();
   EXPECT_DOUBLE_EQ(close->x, m.x + 380);
   EXPECT_DOUBLE_EQ(close->y, m.y + (desktop ? -280 : -345));
+  // It stays there: on phones beyond the edge, so the menu button's close face is the only one shown.
+  h.frames(2);
+  EXPECT_DOUBLE_EQ(close->x, m.x + 380);
+  EXPECT_EQ(close->x > global.ww, !desktop);
 }
 
 TEST_P(MainMenuTest, DebugButtonOnlyInTestMode) {

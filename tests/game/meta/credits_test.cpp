@@ -1,10 +1,16 @@
 // The credits room, its balloons, back button and clouds, and its two timelines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "art/credits_cards.h"
+#include "engine/fonts.h"
+#include "engine/sprites.h"
 #include "engine/timeline.h"
 #include "engine/world.h"
 #include "game/frame/fade.h"
@@ -327,4 +333,121 @@ TEST(CreditsNap, CycleFramesAndItsRepeat) {
     int frame;
   } cases[] = {{0, -1}, {3, 0}, {150, 1}, {190, 0}, {251, -1}, {284, 2}, {344, 1}, {824, 1}, {850, -1}};
   for (const auto& c : cases) EXPECT_EQ(story_bird_nap_frame(c.count), c.frame) << c.count;
+}
+
+namespace {
+
+struct Box {
+  double x0, y0, x1, y1;
+  bool overlaps(const Box& o) const { return x0 < o.x1 - 0.5 && o.x0 < x1 - 0.5 && y0 < o.y1 - 0.5 && o.y0 < y1 - 0.5; }
+};
+
+Box sprite_box(const std::string& sprite, double x, double y, double xs, double ys) {
+  const eng::SpriteInfo* s = eng::sprites().info(sprite);
+  if (!s) return {x, y, x, y};
+  return {x - s->xorig * xs, y - s->yorig * ys, x + (s->width - s->xorig) * xs, y + (s->height - s->yorig) * ys};
+}
+
+}  // namespace
+
+// At every frame of the credits, on both layouts: no two cards that can be
+// seen overlap, nor a card and a balloon or its name sign; a card that stands
+// still stands wholly on the screen (or wholly off it), a card never sticks
+// out sideways once it has slid in, and every name sign is inside the
+// screen's width.
+TEST_F(CreditsTest, CardsNeverOverlapAndStayOnTheScreen) {
+  for (bool phone : {false, true}) {
+    SCOPED_TRACE(phone ? "phone" : "desktop");
+    test::Harness h(true, phone);
+    obj_control_credits& c = open(h);
+    eng::World& w = h.world();
+    const double W = global.ww, H = global.hh;
+    const Box screen = {0, 0, W, H};
+    std::map<uint64_t, std::pair<double, double>> before;
+    std::vector<std::string> faults;
+    auto fault = [&](const std::string& f) {
+      if (faults.size() < 6) faults.push_back(f);
+    };
+    const int end = tml_credits_step(23) + 150;
+    for (int frame = 0; frame <= end && eng::timeline_position(c) <= end; ++frame) {
+      h.frames(1);
+      const std::string at = " at frame " + std::to_string(frame);
+      std::vector<std::pair<std::string, Box>> seen;
+      w.for_each<obj_credits_balloon>([&](obj_credits_balloon& b) {
+        const Box s = sprite_box("spr_cre_textballoon", b.x, b.y + 170, 1, 1);
+        if (s.x0 < 0 || s.x1 > W) fault("the sign of " + b.textDisplay + " sticks out sideways" + at);
+        if (s.overlaps(screen)) seen.push_back({"the sign of " + b.textDisplay, s});
+        const Box r = sprite_box(b.sprite_index, b.x, b.y, 1, 1);
+        if (b.State == "Normal" && r.overlaps(screen)) seen.push_back({"the balloon of " + b.textDisplay, r});
+      });
+      std::map<uint64_t, std::pair<double, double>> now;
+      w.for_each<obj_credits_part>([&](obj_credits_part& p) {
+        now[p.id()] = {p.x, p.y};
+        if (!p.visible || p.image_alpha < 0.02) return;
+        const Box b = sprite_box(p.sprite_index, p.x, p.y, p.image_xscale, p.image_yscale);
+        auto was = before.find(p.id());
+        const bool still_x = was != before.end() && was->second.first == p.x;
+        const bool still = still_x && was->second.second == p.y;
+        if (still_x && (b.x0 < 0 || b.x1 > W)) fault(p.sprite_index + " sticks out sideways" + at);
+        const bool inside = b.y0 >= 0 && b.y1 <= H && b.x0 >= 0 && b.x1 <= W;
+        const bool outside = b.y1 <= 0 || b.y0 >= H;
+        if (still && !inside && !outside) fault(p.sprite_index + " rests cut by the screen's edge" + at);
+        if (outside) return;
+        for (const auto& [other, ob] : seen)
+          if (b.overlaps(ob)) fault(p.sprite_index + " overlaps " + other + at);
+        seen.push_back({p.sprite_index, b});
+      });
+      before = std::move(now);
+    }
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+  }
+}
+
+// Each card's texts lie inside its panel, descenders included, and every
+// credit card holds its heading and the names under it.
+TEST(CreditCards, TextsInsideThePanelAndHeadingsWithNames) {
+  for (const std::string& card : art::credit_card_names()) {
+    SCOPED_TRACE(card);
+    const art::CardBox p = art::credit_card_panel(card);
+    const std::vector<art::CardText> texts = art::credit_card_texts(card);
+    ASSERT_FALSE(texts.empty());
+    const bool credit = card.size() > 12 && card.compare(0, 12, "spr_credits_") == 0 && std::isdigit(static_cast<unsigned char>(card[12]));
+    if (credit) {
+      EXPECT_GE(texts.size(), 2u) << "a heading without names";
+    }
+    double last = -1;
+    for (const art::CardText& t : texts) {
+      EXPECT_GE(t.ink.x0, p.x0) << t.text;
+      EXPECT_LE(t.ink.x1, p.x1) << t.text;
+      EXPECT_GE(t.ink.y0, p.y0) << t.text;
+      EXPECT_LE(t.ink.y1, p.y1) << t.text;
+      EXPECT_GE(t.ink.y0, last) << t.text << " runs into the line above";
+      last = t.ink.y1;
+    }
+  }
+}
+
+// Every credited name, wrapped as the balloon draws it, fits on its sign.
+TEST_F(CreditsTest, EveryNameFitsOnItsSign) {
+  test::Harness h(true);
+  const eng::SpriteInfo* sign = eng::sprites().info("spr_cre_textballoon");
+  ASSERT_NE(sign, nullptr);
+  constexpr double kRim = 4;
+  const Box room = {-sign->xorig + kRim, 170 - sign->yorig + kRim, sign->width - sign->xorig - kRim,
+                    170 - sign->yorig + sign->height - kRim};
+  std::vector<std::string> names = credit_names();
+  for (int i = 1; i <= kCreditNameCount; ++i) {
+    std::string text = names[i];
+    std::replace(text.begin(), text.end(), '#', '\n');
+    std::string font;
+    double offset = 0;
+    credit_name_font(credit_name_length(names[i]), font, offset);
+    const double k = credit_name_scale(font);
+    const eng::TextSize t = eng::fonts().measure(font, text, kCreditNameWrap / k, kCreditNameSep / k);
+    const double tw = t.w * k, th = t.h * k;
+    EXPECT_GE(-tw / 2, room.x0) << names[i];
+    EXPECT_LE(tw / 2, room.x1) << names[i];
+    EXPECT_GE(offset - th / 2, room.y0) << names[i];
+    EXPECT_LE(offset + th / 2, room.y1) << names[i];
+  }
 }
