@@ -162,10 +162,11 @@ class World {
     }
     return nullptr;
   }
-  // Destroys every instance of T (destroy handlers run).
-  template <class T>
+  // Destroys every instance of each of Ts, kind by kind in the order named
+  // (destroy handlers run).
+  template <class... Ts>
   void destroy_all() {
-    for_each<T>([](T& t) { t.destroy(); });
+    (for_each<Ts>([](Ts& t) { t.destroy(); }), ...);
   }
   template <class T>
   Handle<T> handle(const T& t) const {

@@ -13,12 +13,22 @@
 // try a part alone (a spot without its poses, the back step without the
 // feather counter). The game's wiring sets it to the plain call. It behaves
 // exactly as a Hook; the name says that no dependency needs it.
+//
+// Registered<T>: a process-wide table (a folder's hooks, a map of answers)
+// that eng::reset_registries() puts back to T{}, so a new game or a test
+// starts from none of what an earlier one set. Make it a function's static so
+// it exists on first use, whatever the order the files start in:
+//   AwardHooks& award_hooks() {
+//     static Registered<AwardHooks> hooks;
+//     return hooks.value;
+//   }
 #include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/registry.h"
 
 namespace game {
 
@@ -71,6 +81,17 @@ class Seam : public Hook<Sig> {
  public:
   using Hook<Sig>::Hook;
   using Hook<Sig>::operator=;
+};
+
+template <class T>
+struct Registered {
+  Registered() {
+    eng::add_registry_reset([this] { value = T{}; });
+  }
+  Registered(const Registered&) = delete;
+  Registered& operator=(const Registered&) = delete;
+
+  T value{};
 };
 
 }  // namespace game

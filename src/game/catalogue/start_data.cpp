@@ -73,6 +73,17 @@ bool register_start_builder(StartTable table, StartBuilder b) {
   return true;
 }
 
+void scp_default_settings() {
+  global.music = 1;
+  global.sound = 1;
+  global.musVolume = 1;
+  global.sndVolume = 0.4;
+  global.PushNotifSeed = 1;
+  global.PushNotifUpdates = 1;
+  global.Fullscreen = 1;
+  global.BorderDecoration = 1;
+}
+
 void scp_load_start_data(eng::Instance* controller) {
   scp_load_start_data(controller, dynamic_cast<StartLoadFields*>(controller));
 }
@@ -82,14 +93,7 @@ void scp_load_start_data(eng::Instance* controller, StartLoadFields* fields) {
   if (!fields) fields = &scratch;
 
   // 1. Settings.
-  global.music = 1;
-  global.sound = 1;
-  global.musVolume = 1;
-  global.sndVolume = 0.4;
-  global.PushNotifSeed = 1;
-  global.PushNotifUpdates = 1;
-  global.Fullscreen = 1;
-  global.BorderDecoration = 1;
+  scp_default_settings();
   global.stayLoggedIn = 0;
   global.staySyncWarning = 0;
   global.stayGiftWarning = 0;

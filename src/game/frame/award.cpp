@@ -15,7 +15,6 @@
 #include "game/frame/util.h"
 #include "game/saves/wallet.h"
 #include "game/item_columns.h"
-#include "engine/registry.h"
 
 namespace game {
 
@@ -135,14 +134,7 @@ Shown grant(const std::string& kind, const eng::Value& id, double quantity) {
 
 void draw_at(eng::Canvas& c, const std::string& spr, double x, double y, double scale = 1, double alpha = 1,
              eng::Colour blend = eng::c_white) {
-  if (spr.empty()) return;
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = d.yscale = scale;
-  d.alpha = alpha;
-  d.blend = blend;
-  c.sprite(spr, 0, d);
+  if (!spr.empty()) c.sprite(spr, 0, sprite_at(x, y, scale, alpha, blend));
 }
 
 double sprite_height(const std::string& spr) {
@@ -155,10 +147,8 @@ std::string whole_text(double v) { return std::isfinite(v) ? std::to_string(stat
 }  // namespace
 
 AwardHooks& award_hooks() {
-  static AwardHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = AwardHooks{}; });
-  (void)reset;
-  return hooks;
+  static Registered<AwardHooks> hooks;
+  return hooks.value;
 }
 
 void scp_give_item_prompt(const std::string& kind, const eng::Value& id, double quantity) {

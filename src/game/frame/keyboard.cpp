@@ -10,7 +10,7 @@
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/globals.h"
-#include "engine/registry.h"
+#include "game/hook.h"
 
 namespace game {
 
@@ -36,10 +36,8 @@ constexpr int kDefaultDepth = -10000;
 constexpr eng::Colour kPlaceholderGrey = eng::make_colour(150, 150, 150);
 
 std::map<std::string, KeyboardOk>& ok_table() {
-  static std::map<std::string, KeyboardOk> table;
-  static const bool reset = eng::add_registry_reset([] { table.clear(); });
-  (void)reset;
-  return table;
+  static Registered<std::map<std::string, KeyboardOk>> table;
+  return table.value;
 }
 
 bool is_enter(int key) {
@@ -197,12 +195,7 @@ obj_kb_text_input* obj_kb_control::field() const { return world().find<obj_kb_te
 
 void obj_kb_control::on_destroy() {
   eng::World& w = world();
-  w.destroy_all<obj_kb_text_input>();
-  w.destroy_all<obj_kb_backspace>();
-  w.destroy_all<obj_kb_okay>();
-  w.destroy_all<obj_kb_caps>();
-  w.destroy_all<obj_kb_space>();
-  w.destroy_all<obj_kb_key>();
+  w.destroy_all<obj_kb_text_input, obj_kb_backspace, obj_kb_okay, obj_kb_caps, obj_kb_space, obj_kb_key>();
   if (eng::Instance* close = w.by_id(closeButton)) {
     close->x = closeHomeX;
     close->y = closeHomeY;

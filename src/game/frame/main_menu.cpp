@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 
-#include "engine/registry.h"
 #include "engine/sprites.h"
 #include "engine/value.h"
 #include "engine/world.h"
@@ -54,10 +53,8 @@ struct Placed {
 };
 
 std::map<std::string, Placed>& places() {
-  static std::map<std::string, Placed> m;
-  static const bool reset = eng::add_registry_reset([] { m.clear(); });
-  (void)reset;
-  return m;
+  static Registered<std::map<std::string, Placed>> m;
+  return m.value;
 }
 
 // The buttons the frame makes without a slot; the menu removes them with the rest.
@@ -139,9 +136,7 @@ void obj_main_menu::on_create() {
 
 void obj_main_menu::on_destroy() {
   eng::World& w = world();
-  w.destroy_all<obj_menu_ban>();
-  w.destroy_all<obj_btn_close>();
-  w.destroy_all<obj_menu_grid_btn>();
+  w.destroy_all<obj_menu_ban, obj_btn_close, obj_menu_grid_btn>();
   for (const std::string& kind : main_menu_button_kinds()) destroy_named(kind);
 }
 
@@ -428,10 +423,8 @@ void obj_btn_debug::on_left_release() { release_registered(*this); }
 
 namespace {
 std::map<std::string, MenuButtonAction>& menu_button_actions() {
-  static std::map<std::string, MenuButtonAction> actions;
-  static const bool reset = eng::add_registry_reset([] { actions.clear(); });
-  (void)reset;
-  return actions;
+  static Registered<std::map<std::string, MenuButtonAction>> actions;
+  return actions.value;
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 
 namespace game {
@@ -190,16 +191,7 @@ void scp_scroll_item(obj_scroll_item& self) {
 void obj_scroll_item::on_step() { scp_scroll_item(*this); }
 
 void obj_scroll_item::draw_item(eng::Canvas& c, double ix, double iy) {
-  if (sprite_index.empty()) return;
-  eng::SpriteDraw d;
-  d.x = ix;
-  d.y = iy;
-  d.xscale = image_xscale;
-  d.yscale = image_yscale;
-  d.angle = image_angle;
-  d.blend = image_blend;
-  d.alpha = image_alpha;
-  c.sprite(sprite_index, image_index, d);
+  if (!sprite_index.empty()) c.sprite(sprite_index, image_index, own_look_at(*this, ix, iy));
 }
 
 void obj_scroll_item::on_draw(eng::Canvas& c) {

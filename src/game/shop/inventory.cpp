@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/registry.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/catalogue/bird_columns.h"
@@ -70,12 +69,7 @@ void select_tab(int tab) {
 
 void turn_page(int delta) {
   eng::world().destroy_all<obj_inv_item>();
-  const int pages = global.itemHeight;
-  if (delta > 0)
-    global.page = global.page >= pages ? 1 : global.page + 1;
-  else
-    global.page = global.page <= 1 ? pages : global.page - 1;
-  if (global.page < 1) global.page = 1;
+  scp_turn_page_number(delta);
   scp_inv_fill_items();
 }
 
@@ -101,17 +95,13 @@ void advance_tutorial(int from, int item) {
 }  // namespace
 
 InventoryHooks& inventory_hooks() {
-  static InventoryHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = InventoryHooks{}; });
-  (void)reset;
-  return hooks;
+  static Registered<InventoryHooks> hooks;
+  return hooks.value;
 }
 
 InventoryTutorial& inventory_tutorial() {
-  static InventoryTutorial hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = InventoryTutorial{}; });
-  (void)reset;
-  return hooks;
+  static Registered<InventoryTutorial> hooks;
+  return hooks.value;
 }
 
 // ---- lists ----
@@ -216,12 +206,8 @@ void obj_inv::on_create() {
 void obj_inv::on_destroy() {
   global.menuInvOn = 0;
   eng::World& w = world();
-  w.destroy_all<obj_inv_item>();
-  w.destroy_all<obj_inv_btn_larrow>();
-  w.destroy_all<obj_inv_btn_rarrow>();
-  w.destroy_all<obj_inv_btn_tab>();
-  w.destroy_all<obj_inv_btn_extra>();
-  w.destroy_all<obj_btn_close>();
+  w.destroy_all<obj_inv_item, obj_inv_btn_larrow, obj_inv_btn_rarrow, obj_inv_btn_tab, obj_inv_btn_extra,
+                obj_btn_close>();
   scp_close_prompts();
   scp_delay_bgscroll();
 }
@@ -378,8 +364,7 @@ void scp_autoset_create_btns() {
 }
 
 void scp_autoset_destroy_btns() {
-  eng::world().destroy_all<obj_inv_btn_remove_toys>();
-  eng::world().destroy_all<obj_inv_btn_autoset_toys>();
+  eng::world().destroy_all<obj_inv_btn_remove_toys, obj_inv_btn_autoset_toys>();
 }
 
 void scp_sellitems_create_btns() {
@@ -394,22 +379,8 @@ void scp_sellitems_destroy_btns() { eng::world().destroy_all<obj_inv_btn_resell>
 
 void scp_inv_fill_items() {
   const bool desktop = global.desktopMode == 1;
-  const double X = inv_x(), Y = inv_y();
-  const double up = Y - 60, down = Y + 140;
-  struct Place {
-    double x, y;
-  };
-  std::vector<Place> places;
-  if (desktop) {
-    for (double y : {up, down})
-      for (double dx : {-352.0, -114.0, 120.0, 358.0}) places.push_back({X + dx, y});
-    for (int k = 0; k < 4; ++k) places.push_back({X - 2000, k < 2 ? up : down});
-  } else {
-    const double columns[3][2] = {{-110, 120}, {445, 685}, {-675, -445}};
-    for (const auto& col : columns)
-      for (double y : {up, down})
-        for (double dx : col) places.push_back({X + dx, y});
-  }
+  const double Y = inv_y();
+  const std::vector<SlotPlace> places = shop_slot_places(inv_x(), Y - 60, Y + 140, desktop);
   const int tab = inv_open_tab();
   const int height = inv_list_height(tab);
   const std::vector<int> rows = shop_slot_rows(global.page, global.itemHeight, desktop);
@@ -423,14 +394,7 @@ void scp_inv_fill_items() {
   }
 }
 
-void obj_inv_item::on_create() {
-  sprite_index = "spr_shop_slot";
-  image_speed = 0;
-}
-
-bool obj_inv_item::hit(double px, double py) const { return itemNo != 0 && in_window() && Instance::hit(px, py); }
-bool obj_inv_item::in_window() const { return std::fabs(x - inv_x()) < 420; }
-bool obj_inv_item::at_rest() const { return std::fabs(x - xstart) < 5; }
+double obj_inv_item::list_x() const { return inv_x(); }
 
 bool obj_inv_item::toy_in_use() const { return tab == 0 && global.itemToys.num(itemID, TOY_IN_USE) == 1; }
 
@@ -477,18 +441,9 @@ void obj_inv_item::load(int kind, int row) {
 }
 
 void obj_inv_item::on_global_left_press() {
-  if (global.desktopMode == 1) return;
-  eng::World& w = world();
-  const double px = w.input().mouse_x, py = w.input().mouse_y;
-  for (const char* t : {"obj_btn_menu", "obj_inv_btn_toys", "obj_inv_btn_gifts", "obj_inv_btn_hats", "obj_inv_btn_larrow",
-                        "obj_inv_btn_rarrow"})
-    for (eng::Instance* i : w.by_type_name(t))
-      if (i->visible && i->hit(px, py)) return;
-  grab = 1;
-  grabOffset = x - px;
+  grab_unless_on({"obj_btn_menu", "obj_inv_btn_toys", "obj_inv_btn_gifts", "obj_inv_btn_hats", "obj_inv_btn_larrow",
+                  "obj_inv_btn_rarrow"});
 }
-
-void obj_inv_item::on_global_left_release() { grab = 0; }
 
 void obj_inv_item::on_step() {
   // Phones only: the slots of a list of five or more follow the finger.
@@ -554,13 +509,7 @@ void obj_inv_item::on_draw(eng::Canvas& c) {
   d.y = y;
   c.sprite(sprite_index, 0, d);
   auto pic = [&](const std::string& name, double dy, double scale, eng::Colour blend = eng::c_white) {
-    if (name.empty()) return;
-    eng::SpriteDraw p;
-    p.x = x;
-    p.y = y + dy;
-    p.xscale = p.yscale = scale;
-    p.blend = blend;
-    c.sprite(name, 0, p);
+    if (!name.empty()) c.sprite(name, 0, sprite_at(x, y + dy, scale, 1, blend));
   };
   auto quantity = [&] {
     eng::SpriteDraw m;
