@@ -322,61 +322,41 @@ obj_kb_text_input* the_field() { return eng::world().find<obj_kb_text_input>(); 
 
 }  // namespace
 
-void obj_kb_key::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_kb_key";
-}
+namespace {
 
-void obj_kb_key::on_left_release() {
+// A key's press: the click, then `text` added to the field's text, after what
+// the physical keyboard typed, while the field holds fewer than `limit`
+// characters (the field's own limit when `limit` is 0).
+void type_into_field(const std::string& text, int limit) {
   scp_snd_btn_click();
   obj_kb_text_input* f = the_field();
   if (!f) return;
   f->take_buffer();
-  if (utf8_length(f->textString) < static_cast<size_t>(f->charLimit)) f->set_text(f->textString + key);
+  if (limit == 0) limit = f->charLimit;
+  if (utf8_length(f->textString) < static_cast<size_t>(limit)) f->set_text(f->textString + text);
 }
 
-void obj_kb_key::on_draw(eng::Canvas& c) {
-  obj_generic_btn::on_draw(c);
-  draw_label(c, x, y, key);
-}
+}  // namespace
 
-void obj_kb_space::on_create() {
+void obj_kb_button::on_create() {
   obj_generic_btn::on_create();
-  sprite_index = "spr_kb_space";
+  sprite_index = sprite();
 }
 
-void obj_kb_space::on_left_release() {
-  scp_snd_btn_click();
-  obj_kb_text_input* f = the_field();
-  if (!f) return;
-  f->take_buffer();
-  if (utf8_length(f->textString) < static_cast<size_t>(kKeyboardSpaceLimit)) f->set_text(f->textString + " ");
-}
-
-void obj_kb_space::on_draw(eng::Canvas& c) {
+void obj_kb_button::on_draw(eng::Canvas& c) {
   obj_generic_btn::on_draw(c);
-  draw_label(c, x, y, "space");
+  const std::string text = label();
+  if (!text.empty()) draw_label(c, x, y, text);
 }
 
-void obj_kb_caps::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_kb_caps";
-}
+void obj_kb_key::on_left_release() { type_into_field(key, 0); }
+
+void obj_kb_space::on_left_release() { type_into_field(" ", kKeyboardSpaceLimit); }
 
 void obj_kb_caps::on_left_release() {
   scp_snd_btn_close();
   caseUpper = caseUpper == 0 ? 1 : 0;
   if (obj_kb_control* kb = open_keyboard()) kb->set_case(caseUpper == 1);
-}
-
-void obj_kb_caps::on_draw(eng::Canvas& c) {
-  obj_generic_btn::on_draw(c);
-  draw_label(c, x, y, caseUpper == 1 ? "CAPS" : "caps");
-}
-
-void obj_kb_backspace::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_kb_backspace";
 }
 
 void obj_kb_backspace::on_left_release() {
@@ -387,18 +367,8 @@ void obj_kb_backspace::on_left_release() {
   f->set_text(utf8_drop_last(f->textString));
 }
 
-void obj_kb_okay::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_kb_okay";
-}
-
 void obj_kb_okay::on_left_release() {
   if (obj_kb_control* kb = open_keyboard()) kb->accept();
-}
-
-void obj_kb_okay::on_draw(eng::Canvas& c) {
-  obj_generic_btn::on_draw(c);
-  draw_label(c, x, y, "OK");
 }
 
 }  // namespace game

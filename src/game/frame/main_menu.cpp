@@ -214,30 +214,6 @@ void obj_btn_cash_shop::on_create() {
   fade_to("Cash Shop", 0.1);
 }
 
-void obj_btn_nest::on_create() {
-  obj_menu_fade_btn::on_create();
-  look("nest", "nursery");
-  fade_to("Nest", 0.1);
-}
-
-void obj_btn_photos::on_create() {
-  obj_menu_fade_btn::on_create();
-  look("photos", "photos");
-  fade_to("Photos", 0.1);
-}
-
-void obj_btn_customize::on_create() {
-  obj_menu_fade_btn::on_create();
-  look("customize", "gardens");
-  fade_to("Garden", 0.1);
-}
-
-void obj_btn_options::on_create() {
-  obj_menu_fade_btn::on_create();
-  look("options", "options");
-  fade_to("Options", 0.1);
-}
-
 void obj_btn_badges::on_create() {
   obj_menu_fade_btn::on_create();
   look("badges", "awards");
@@ -285,12 +261,6 @@ void obj_btn_shop::on_left_release() {
   f.switchRoom = "Shop";
   global.tutorialStage = 3;
   call(navigation_hooks().npc_popup, std::string("Tutorial Pop 3"));
-}
-
-void obj_btn_collect::on_create() {
-  obj_menu_fade_btn::on_create();
-  look("collect", "collection");
-  fade_to("Collect", 0.1);
 }
 
 void obj_btn_exit_game::on_create() {

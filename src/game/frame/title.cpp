@@ -207,18 +207,19 @@ void obj_title_btn::on_left_release() {
   if (global.menuArea != "Title Screen" || global.gameIsPaused != 0) return;
   if (world().exists<obj_alert_message>() || world().exists<obj_message>() || instance_exists("obj_basic_prompt"))
     return;
-  if (state == "Start") {
+  // Leaving the title: once only, the fade and the title track fading out.
+  auto leave = [this](const char* fade_id, eng::Colour colour) {
     if (!okayGo) return;
     okayGo = 0;
-    scp_fade_transition("Start Game", kFadeWhite, 0.1);
+    scp_fade_transition(fade_id, colour, 0.1);
     fade_out_title_track();
+  };
+  if (state == "Start") {
+    leave("Start Game", kFadeWhite);
   } else if (state == "News") {
     scp_create_screen("obj_news", global.midPosX, global.midPosY, depth() - 1);
   } else if (state == "Options") {
-    if (!okayGo) return;
-    okayGo = 0;
-    scp_fade_transition("Options", kFadeBlack, 0.1);
-    fade_out_title_track();
+    leave("Options", kFadeBlack);
   } else if (state == "Marrowfen Nest") {
     // The online account screen registers itself once it is built.
     scp_open_screen("obj_be_marrowfen_nest", global.midPosX, global.midPosY, depth() - 1);

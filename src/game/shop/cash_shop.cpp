@@ -310,11 +310,7 @@ void obj_btn_watch_feathers::on_draw(eng::Canvas& c) {
 
 void install_cash_shop() {
   if (const char* v = std::getenv("PELLOWICK_HELP_URL")) cash_shop_help_url() = v;
-  ScreenRegistration r;
-  r.type = "obj_iap_shop_control";
-  r.make = scp_maker<obj_iap_shop_control>();
-  r.tier = 2;
-  r.area = "Cash Shop";
+  ScreenRegistration r = scp_screen_registration<obj_iap_shop_control>("obj_iap_shop_control", 2, "Cash Shop");
   r.back = scp_back_by_fade("Main From Cash Shop", "Main Menu", 1);
   r.menu = scp_menu_slot<obj_btn_cash_shop>("obj_btn_cash_shop", std::nullopt, MenuOffset{230, -180});
   r.fades = {{"Cash Shop",

@@ -56,15 +56,7 @@ const char* kEmpty = "spr_item_placeholder";
 const char* kBlankHat = "spr_hat_front_0";
 
 void arrows_visible(bool on) {
-  eng::world().for_each<obj_inv_btn_larrow>([&](obj_inv_btn_larrow& a) { a.visible = on; });
-  eng::world().for_each<obj_inv_btn_rarrow>([&](obj_inv_btn_rarrow& a) { a.visible = on; });
-}
-
-void select_tab(int tab) {
-  global.sectionToys = tab == 0;
-  global.sectionGifts = tab == 1;
-  global.sectionHats = tab == 2;
-  global.sectionMisc = tab == 3;
+  eng::world().for_each<obj_inv_page_arrow>([&](obj_inv_page_arrow& a) { a.visible = on; });
 }
 
 void turn_page(int delta) {
@@ -182,7 +174,7 @@ void obj_inv::on_create() {
   scp_reset_inv_gifts();
   scp_reset_inv_hats();
   scp_reset_inv_misc();
-  select_tab(0);
+  shop_select_tab(0);
   global.page = 1;
   global.itemHeight = scp_inv_page_count(global.invToysHeight, inv_page_size());
   // The shop's row of tabs: a step apart that leaves a gap, and within a phone's width.
@@ -237,7 +229,7 @@ void obj_inv::on_draw(eng::Canvas& c) {
 }
 
 void scp_inv_show_tab(int tab) {
-  select_tab(tab);
+  shop_select_tab(tab);
   eng::world().destroy_all<obj_inv_item>();
   global.page = 1;
   global.itemHeight = scp_inv_page_count(inv_list_height(tab), inv_page_size());
@@ -559,11 +551,7 @@ void obj_inv_item::on_draw(eng::Canvas& c) {
 // ---- registration ----
 
 void install_inventory() {
-  ScreenRegistration r;
-  r.type = "obj_inv";
-  r.make = scp_maker<obj_inv>();
-  r.tier = 2;
-  r.area = "Main Inv Menu";
+  ScreenRegistration r = scp_screen_registration<obj_inv>("obj_inv", 2, "Main Inv Menu");
   r.back = [] { scp_back_to_main_menu("obj_inv"); };
   // Opened from a garden bird, the inventory goes straight back to the garden.
   r.more_back = {{"Main Inv Menu Garden Shortcut", [] {

@@ -71,8 +71,7 @@ void refill_at_page_one(int tab) {
 }
 
 void arrows_visible(bool on) {
-  eng::world().for_each<obj_shop_btn_larrow>([&](obj_shop_btn_larrow& a) { a.visible = on; });
-  eng::world().for_each<obj_shop_btn_rarrow>([&](obj_shop_btn_rarrow& a) { a.visible = on; });
+  eng::world().for_each<obj_shop_page_arrow>([&](obj_shop_page_arrow& a) { a.visible = on; });
 }
 
 void turn_page(int delta) {
@@ -302,38 +301,40 @@ void obj_shop_item::load(int kind, int id) {
   itemNo = id;
   if (id == 0) return;
   auto text_of = [](const eng::Value& v) { return v.to_string(); };
+  // The columns every kind's slot reads from its catalogue.
+  struct Columns {
+    const eng::Table& t;
+    int name, price, sprite, owned, shiny, quantity, id;
+  };
+  const Columns kinds[] = {
+      {global.itemToys, TOY_NAME, TOY_PRICE, TOY_SPRITE_UI, TOY_OWNED, TOY_SHINY, TOY_QUANTITY, TOY_ID},
+      {global.itemGifts, TREAT_NAME, TREAT_PRICE, TREAT_SPRITE, TREAT_OWNED, TREAT_SHINY, TREAT_QUANTITY, TREAT_ID},
+      {global.itemHats, HAT_NAME, HAT_PRICE, HAT_SPRITE_UI, HAT_OWNED, HAT_SHINY, HAT_QUANTITY, HAT_ID},
+      {global.itemMisc, MISC_NAME, MISC_PRICE, MISC_SPRITE, MISC_OWNED, MISC_SHINY, MISC_QUANTITY, MISC_ID},
+  };
+  // Any other kind number reads the misc catalogue.
+  const bool misc = kind < 0 || kind > 2;
+  const Columns& k = kinds[misc ? 3 : kind];
+  const eng::Table& t = k.t;
+  itemName = text_of(t.get(id, k.name));
+  // A misc price is kept as a number, the others as the catalogue's text.
+  if (misc)
+    itemCost = t.num(id, k.price);
+  else
+    itemCost = text_of(t.get(id, k.price));
+  itemSprite = text_of(t.get(id, k.sprite));
+  itemOwned = static_cast<int>(t.whole(id, k.owned));
+  itemShiny = static_cast<int>(t.whole(id, k.shiny));
+  itemQuantity = static_cast<int>(t.whole(id, k.quantity));
+  itemID = static_cast<int>(t.whole(id, k.id));
   if (kind == 0) {
-    const eng::Table& t = global.itemToys;
-    itemName = text_of(t.get(id, TOY_NAME));
-    itemCost = text_of(t.get(id, TOY_PRICE));
-    itemSprite = text_of(t.get(id, TOY_SPRITE_UI));
-    itemOwned = static_cast<int>(t.whole(id, TOY_OWNED));
-    itemShiny = static_cast<int>(t.whole(id, TOY_SHINY));
-    itemQuantity = static_cast<int>(t.whole(id, TOY_QUANTITY));
-    itemID = static_cast<int>(t.whole(id, TOY_ID));
     itemSpriteBack = text_of(t.get(id, TOY_SPRITE_BACK));
     itemSpriteFront = text_of(t.get(id, TOY_SPRITE_FRONT));
     itemNew = static_cast<int>(t.whole(id, TOY_NEW));
     itemDescription = scp_toys_desc_get(id);
   } else if (kind == 1) {
-    const eng::Table& t = global.itemGifts;
-    itemName = text_of(t.get(id, TREAT_NAME));
-    itemCost = text_of(t.get(id, TREAT_PRICE));
-    itemSprite = text_of(t.get(id, TREAT_SPRITE));
-    itemOwned = static_cast<int>(t.whole(id, TREAT_OWNED));
-    itemShiny = static_cast<int>(t.whole(id, TREAT_SHINY));
-    itemQuantity = static_cast<int>(t.whole(id, TREAT_QUANTITY));
-    itemID = static_cast<int>(t.whole(id, TREAT_ID));
     itemDescription = scp_gifts_desc_get(id);
   } else if (kind == 2) {
-    const eng::Table& t = global.itemHats;
-    itemName = text_of(t.get(id, HAT_NAME));
-    itemCost = text_of(t.get(id, HAT_PRICE));
-    itemSprite = text_of(t.get(id, HAT_SPRITE_UI));
-    itemOwned = static_cast<int>(t.whole(id, HAT_OWNED));
-    itemShiny = static_cast<int>(t.whole(id, HAT_SHINY));
-    itemQuantity = static_cast<int>(t.whole(id, HAT_QUANTITY));
-    itemID = static_cast<int>(t.whole(id, HAT_ID));
     itemHatSprBack = text_of(t.get(id, HAT_SPRITE_BACK));
     itemHatSprFront = text_of(t.get(id, HAT_SPRITE_FRONT));
     itemHatPlace = text_of(t.get(id, HAT_PLACE));
@@ -344,14 +345,6 @@ void obj_shop_item::load(int kind, int id) {
     }
     itemDescription = scp_hats_desc_get(id);
   } else {
-    const eng::Table& t = global.itemMisc;
-    itemName = text_of(t.get(id, MISC_NAME));
-    itemCost = t.num(id, MISC_PRICE);
-    itemSprite = text_of(t.get(id, MISC_SPRITE));
-    itemOwned = static_cast<int>(t.whole(id, MISC_OWNED));
-    itemShiny = static_cast<int>(t.whole(id, MISC_SHINY));
-    itemQuantity = static_cast<int>(t.whole(id, MISC_QUANTITY));
-    itemID = static_cast<int>(t.whole(id, MISC_ID));
     itemDescription = scp_misc_desc_get(id);
   }
 }
@@ -455,11 +448,7 @@ void obj_shop_item::on_draw(eng::Canvas& c) {
 // ---- registration ----
 
 void scp_shop_register() {
-  ScreenRegistration r;
-  r.type = "obj_shop";
-  r.make = scp_maker<obj_shop>();
-  r.tier = 2;
-  r.area = "Main Shop Menu";
+  ScreenRegistration r = scp_screen_registration<obj_shop>("obj_shop", 2, "Main Shop Menu");
   r.menu = scp_menu_slot<obj_btn_shop>("obj_btn_shop", MenuOffset{-75, -130}, MenuOffset{77, -180});
   r.back = scp_back_by_fade("Main Menu Shop Menu", "Main Menu", 1);
   r.fades = {{"Shop",
