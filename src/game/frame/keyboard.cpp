@@ -320,10 +320,6 @@ namespace {
 
 obj_kb_text_input* the_field() { return eng::world().find<obj_kb_text_input>(); }
 
-}  // namespace
-
-namespace {
-
 // A key's press: the click, then `text` added to the field's text, after what
 // the physical keyboard typed, while the field holds fewer than `limit`
 // characters (the field's own limit when `limit` is 0).
