@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/world.h"
 #include "game/frame/button.h"
 
 namespace game {
@@ -74,6 +75,15 @@ class obj_page_arrow : public obj_generic_btn {
 // Turns global.page one page on (delta > 0) or back, wrapping round the
 // global.itemHeight pages, and never below page 1.
 void scp_turn_page_number(int delta);
+
+// Turns a list screen's page: its slots (of kind Slot) go, the page number
+// turns and `fill` lays out the slots of the new page.
+template <class Slot, class Fill>
+void scp_turn_page(int delta, Fill fill) {
+  eng::world().destroy_all<Slot>();
+  scp_turn_page_number(delta);
+  fill();
+}
 
 // An item slot of a paged list: sprite spr_shop_slot, one tab's item, swiped
 // along with the page's other slots on phones.

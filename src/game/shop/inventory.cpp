@@ -59,11 +59,7 @@ void arrows_visible(bool on) {
   eng::world().for_each<obj_inv_page_arrow>([&](obj_inv_page_arrow& a) { a.visible = on; });
 }
 
-void turn_page(int delta) {
-  eng::world().destroy_all<obj_inv_item>();
-  scp_turn_page_number(delta);
-  scp_inv_fill_items();
-}
+void turn_page(int delta) { scp_turn_page<obj_inv_item>(delta, scp_inv_fill_items); }
 
 // Hands the tapped item to the garden: the inventory closes and the spots wait.
 void hand_to_garden(const std::string& state, bool right_only) {

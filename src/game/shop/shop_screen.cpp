@@ -75,9 +75,7 @@ void arrows_visible(bool on) {
 }
 
 void turn_page(int delta) {
-  eng::world().destroy_all<obj_shop_item>();
-  scp_turn_page_number(delta);
-  scp_shop_fill_items();
+  scp_turn_page<obj_shop_item>(delta, scp_shop_fill_items);
   if (obj_shop* s = shop()) s->copy_page_label();
 }
 
