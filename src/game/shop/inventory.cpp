@@ -138,12 +138,8 @@ int scp_inv_page_count(int height, int per_page) {
 int inv_page_size() { return global.desktopMode == 1 ? 8 : 4; }
 int inv_arrow_threshold() { return global.desktopMode == 1 ? 10 : 6; }
 
-int inv_open_tab() {
-  if (global.sectionGifts == 1) return 1;
-  if (global.sectionHats == 1) return 2;
-  if (global.sectionMisc == 1) return 3;
-  return 0;
-}
+// The inventory's tabs are opened by the shop's tab flags.
+int inv_open_tab() { return shop_open_tab(); }
 
 int inv_list_height(int tab) {
   switch (tab) {
