@@ -1,6 +1,5 @@
 #include "game/frame/alerts.h"
 
-
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/frame/log.h"
