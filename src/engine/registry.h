@@ -12,15 +12,30 @@ namespace eng {
 //   static const bool reset = eng::add_registry_reset([] { hooks = Hooks{}; });
 bool add_registry_reset(std::function<void()> reset);
 
-// The one process-wide T, made on first use, that reset_registries() sets back
-// to T{}: a folder's table of hooks is `return eng::reset_value<Hooks>();`.
-// T names its registry, so it must be a type of its own, not a shared container.
+// A process-wide table (a folder's hooks, a map of answers) that
+// reset_registries() puts back to T{}. Make it a function's static so it
+// exists on first use, whatever the order the files start in:
+//   AwardHooks& award_hooks() {
+//     static eng::Registered<AwardHooks> hooks;
+//     return hooks.value;
+//   }
+template <class T>
+struct Registered {
+  Registered() {
+    add_registry_reset([this] { value = T{}; });
+  }
+  Registered(const Registered&) = delete;
+  Registered& operator=(const Registered&) = delete;
+
+  T value{};
+};
+
+// The one Registered<T> of a type that names its registry (a table of hooks
+// of its own, not a shared container): `return eng::reset_value<Hooks>();`.
 template <class T>
 T& reset_value() {
-  static T value;
-  static const bool reset = add_registry_reset([] { value = T{}; });
-  (void)reset;
-  return value;
+  static Registered<T> r;
+  return r.value;
 }
 
 // Empties every registry that has registered a reset, drops every tween and

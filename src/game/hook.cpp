@@ -2,16 +2,12 @@
 
 #include <set>
 
-#include "engine/registry.h"
-
 namespace game {
 
 namespace {
 std::set<std::string>& logged() {
-  static std::set<std::string> names;
-  static const bool reset = eng::add_registry_reset([] { names.clear(); });
-  (void)reset;
-  return names;
+  static Registered<std::set<std::string>> names;
+  return names.value;
 }
 }  // namespace
 

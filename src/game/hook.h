@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/registry.h"
 
 namespace game {
 
@@ -72,5 +73,9 @@ class Seam : public Hook<Sig> {
   using Hook<Sig>::Hook;
   using Hook<Sig>::operator=;
 };
+
+// Process-wide tables that a reset of the registries empties (engine/registry.h).
+template <class T>
+using Registered = eng::Registered<T>;
 
 }  // namespace game

@@ -73,15 +73,7 @@ bool register_start_builder(StartTable table, StartBuilder b) {
   return true;
 }
 
-void scp_load_start_data(eng::Instance* controller) {
-  scp_load_start_data(controller, dynamic_cast<StartLoadFields*>(controller));
-}
-
-void scp_load_start_data(eng::Instance* controller, StartLoadFields* fields) {
-  StartLoadFields scratch;
-  if (!fields) fields = &scratch;
-
-  // 1. Settings.
+void scp_default_settings() {
   global.music = 1;
   global.sound = 1;
   global.musVolume = 1;
@@ -90,6 +82,26 @@ void scp_load_start_data(eng::Instance* controller, StartLoadFields* fields) {
   global.PushNotifUpdates = 1;
   global.Fullscreen = 1;
   global.BorderDecoration = 1;
+}
+
+void scp_load_start_data(eng::Instance* controller) {
+  scp_load_start_data(controller, dynamic_cast<StartLoadFields*>(controller));
+}
+
+void scp_load_start_data(eng::Instance* controller, StartLoadFields* fields) {
+  StartLoadFields scratch;
+  if (!fields) fields = &scratch;
+  // A catalogue's step: the table built by its builder, its size noted, then
+  // its saved section laid over it.
+  auto catalogue = [&](StartTable table, const eng::Table& t, int& height, int& length, const char* section) {
+    build(table, *fields);
+    height = t.height();
+    length = t.length(0);
+    scp_data_load(section, controller);
+  };
+
+  // 1. Settings.
+  scp_default_settings();
   global.stayLoggedIn = 0;
   global.staySyncWarning = 0;
   global.stayGiftWarning = 0;
@@ -127,33 +139,21 @@ void scp_load_start_data(eng::Instance* controller, StartLoadFields* fields) {
   scp_data_load("birdData", controller);
 
   // 8. Misc items.
-  build(StartTable::kMiscItems, *fields);
-  global.itemMiscHeight = global.itemMisc.height();
-  global.itemMiscLength = global.itemMisc.length(0);
-  scp_data_load("miscData", controller);
+  catalogue(StartTable::kMiscItems, global.itemMisc, global.itemMiscHeight, global.itemMiscLength, "miscData");
 
   // 9. Toys.
-  build(StartTable::kToys, *fields);
-  global.itemToysHeight = global.itemToys.height();
-  global.itemToysLength = global.itemToys.length(0);
   global.tempToyID = 0;
-  scp_data_load("toyData", controller);
+  catalogue(StartTable::kToys, global.itemToys, global.itemToysHeight, global.itemToysLength, "toyData");
 
   // 10. Treats.
-  build(StartTable::kGifts, *fields);
-  global.itemGiftsHeight = global.itemGifts.height();
-  global.itemGiftsLength = global.itemGifts.length(0);
-  scp_data_load("giftsData", controller);
+  catalogue(StartTable::kGifts, global.itemGifts, global.itemGiftsHeight, global.itemGiftsLength, "giftsData");
 
   // 11. Treats received.
   load_bird_inventory(global.birdGiftsInv, global.itemGiftsHeight, "birdGiftsInvData", global.birdGiftsInvHeight,
                       global.birdGiftsInvLength, controller);
 
   // 12. Hats.
-  build(StartTable::kHats, *fields);
-  global.itemHatsHeight = global.itemHats.height();
-  global.itemHatsLength = global.itemHats.length(0);
-  scp_data_load("hatsData", controller);
+  catalogue(StartTable::kHats, global.itemHats, global.itemHatsHeight, global.itemHatsLength, "hatsData");
 
   // 13. Hats received.
   load_bird_inventory(global.birdHatInv, global.itemHatsHeight, "birdHatsInvData", global.birdHatInvHeight,
@@ -162,17 +162,13 @@ void scp_load_start_data(eng::Instance* controller, StartLoadFields* fields) {
   // 14. Gardens.
   global.gardenExpand = 0;
   global.gardenID = 1;
-  build(StartTable::kGardenStyles, *fields);
-  global.gardenAreaHeight = global.gardenArea.height();
-  global.gardenAreaLength = global.gardenArea.length(0);
-  scp_data_load("gardenData", controller);
+  catalogue(StartTable::kGardenStyles, global.gardenArea, global.gardenAreaHeight, global.gardenAreaLength,
+            "gardenData");
   if (global.desktopMode == 1) global.gardenExpand = 1;
 
   // 15. Badges.
-  build(StartTable::kBadges, *fields);
-  global.itemBadgesHeight = global.itemBadges.height();
-  global.itemBadgesLength = global.itemBadges.length(0);
-  scp_data_load("badgesData", controller);
+  catalogue(StartTable::kBadges, global.itemBadges, global.itemBadgesHeight, global.itemBadgesLength,
+            "badgesData");
 
   // 16. Talk lines read: one cell per talk line of each bird, at least one.
   // The saved table replaces the built one; cells it lacks (lines added since

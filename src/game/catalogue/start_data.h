@@ -32,6 +32,11 @@ void scp_build_start_table(StartTable table, StartLoadFields& fields);
 void scp_load_start_data(eng::Instance* controller = nullptr);
 void scp_load_start_data(eng::Instance* controller, StartLoadFields* fields);
 
+// The sound and window settings of a player who has changed none: music and
+// sound on at full and 0.4 volume, both kinds of push notice on, full screen
+// with the border decoration.
+void scp_default_settings();
+
 // Grows a per-bird inventory that a load may have left short: every bird row
 // 0 to `rows` - 1 shorter than `catalogueHeight` cells is extended with zeros
 // to `catalogueHeight` + 1 cells, and missing rows are added. Saved cells stay.

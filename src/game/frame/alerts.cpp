@@ -1,7 +1,5 @@
 #include "game/frame/alerts.h"
 
-#include "engine/registry.h"
-
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "game/frame/log.h"
@@ -12,10 +10,8 @@
 namespace game {
 
 AlertHooks& alert_hooks() {
-  static AlertHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = AlertHooks{}; });
-  (void)reset;
-  return hooks;
+  static Registered<AlertHooks> hooks;
+  return hooks.value;
 }
 
 namespace {

@@ -15,7 +15,6 @@
 #include "game/frame/util.h"
 #include "game/saves/wallet.h"
 #include "game/item_columns.h"
-#include "engine/registry.h"
 
 namespace game {
 
@@ -45,6 +44,17 @@ void call(const std::function<void()>& f) {
   if (f) f();
 }
 
+// Marks row r of catalogue t owned, adds `added` to its count (a kind owned
+// once has no count column: -1), saves the catalogue's section and has the
+// inventory rebuild its list.
+void own(eng::Table& t, int r, int owned_col, int quantity_col, double added, const char* section,
+         const std::function<void()>& reset_list) {
+  t.set(r, owned_col, 1);
+  if (quantity_col >= 0) t.set(r, quantity_col, t.num(r, quantity_col) + added);
+  scp_data_save(section);
+  call(reset_list);
+}
+
 // What a grant shows: its name and pictures.
 struct Shown {
   std::string name = "No Item";
@@ -64,19 +74,14 @@ Shown grant(const std::string& kind, const eng::Value& id, double quantity) {
     s.name = t.get(r, TOY_NAME).to_string();
     s.toyBack = t.str(r, TOY_SPRITE_BACK);
     s.toyFront = t.str(r, TOY_SPRITE_FRONT);
-    t.set(r, TOY_OWNED, 1);
-    scp_data_save("toyData");
-    call(h.reset_inv_toys);
+    own(t, r, TOY_OWNED, -1, 0, "toyData", h.reset_inv_toys);
   } else if (kind == "Gift") {
     auto& t = global.itemGifts;
     const int r = item_row(t, id);
     if (r < 0) return s;
     s.name = t.get(r, TREAT_NAME).to_string();
     s.gift = t.str(r, TREAT_SPRITE);
-    t.set(r, TREAT_OWNED, 1);
-    t.set(r, TREAT_QUANTITY, t.num(r, TREAT_QUANTITY) + quantity);
-    scp_data_save("giftsData");
-    call(h.reset_inv_gifts);
+    own(t, r, TREAT_OWNED, TREAT_QUANTITY, quantity, "giftsData", h.reset_inv_gifts);
   } else if (kind == "Hat") {
     auto& t = global.itemHats;
     const int r = item_row(t, id);
@@ -89,20 +94,14 @@ Shown grant(const std::string& kind, const eng::Value& id, double quantity) {
       const int bird = static_cast<int>(t.whole(r, HAT_DOLL_BIRD));
       s.dollHatColor = static_cast<eng::Colour>(global.bird.whole(bird, BIRD_TINT));
     }
-    t.set(r, HAT_OWNED, 1);
-    t.set(r, HAT_QUANTITY, t.num(r, HAT_QUANTITY) + quantity);
-    scp_data_save("hatsData");
-    call(h.reset_inv_hats);
+    own(t, r, HAT_OWNED, HAT_QUANTITY, quantity, "hatsData", h.reset_inv_hats);
   } else if (kind == "Misc") {
     auto& t = global.itemMisc;
     const int r = item_row(t, id);
     if (r < 0) return s;
     s.name = t.get(r, MISC_NAME).to_string();
     s.misc = t.str(r, MISC_SPRITE);
-    t.set(r, MISC_OWNED, 1);
-    t.set(r, MISC_QUANTITY, t.num(r, MISC_QUANTITY) + quantity);
-    scp_data_save("miscData");
-    call(h.reset_sticker_inv);
+    own(t, r, MISC_OWNED, MISC_QUANTITY, quantity, "miscData", h.reset_sticker_inv);
   } else if (kind == "Feathers") {
     if (id.text() == "Normal") {
       s.name = "Feathers";
@@ -117,10 +116,8 @@ Shown grant(const std::string& kind, const eng::Value& id, double quantity) {
     if (r < 0) return s;
     s.name = t.get(r, GARDEN_NAME).to_string();
     s.garden = t.str(r, GARDEN_THUMB);
-    t.set(r, GARDEN_OWNED, 1);
     t.set(r, GARDEN_AVAILABLE, 1);
-    scp_data_save("gardenData");
-    call(h.reset_inv_garden);
+    own(t, r, GARDEN_OWNED, -1, 0, "gardenData", h.reset_inv_garden);
   } else if (kind == "Set") {
     static const char* kSetNames[] = {"Spooky Set", "Jolly Set", "Lovely Set", "Lucky Set"};
     const double n = id.is_real() ? id.real() : 0;
@@ -135,14 +132,7 @@ Shown grant(const std::string& kind, const eng::Value& id, double quantity) {
 
 void draw_at(eng::Canvas& c, const std::string& spr, double x, double y, double scale = 1, double alpha = 1,
              eng::Colour blend = eng::c_white) {
-  if (spr.empty()) return;
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = d.yscale = scale;
-  d.alpha = alpha;
-  d.blend = blend;
-  c.sprite(spr, 0, d);
+  if (!spr.empty()) c.sprite(spr, 0, sprite_at(x, y, scale, alpha, blend));
 }
 
 double sprite_height(const std::string& spr) {
@@ -155,10 +145,8 @@ std::string whole_text(double v) { return std::isfinite(v) ? std::to_string(stat
 }  // namespace
 
 AwardHooks& award_hooks() {
-  static AwardHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = AwardHooks{}; });
-  (void)reset;
-  return hooks;
+  static Registered<AwardHooks> hooks;
+  return hooks.value;
 }
 
 void scp_give_item_prompt(const std::string& kind, const eng::Value& id, double quantity) {

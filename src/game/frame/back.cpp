@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/registry.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/frame/alerts.h"
@@ -21,19 +20,15 @@
 namespace game {
 
 NavigationHooks& navigation_hooks() {
-  static NavigationHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = NavigationHooks{}; });
-  (void)reset;
-  return hooks;
+  static Registered<NavigationHooks> hooks;
+  return hooks.value;
 }
 
 namespace {
 
 std::map<std::string, ScreenFactory>& factories() {
-  static std::map<std::string, ScreenFactory> f;
-  static const bool reset = eng::add_registry_reset([] { f.clear(); });
-  (void)reset;
-  return f;
+  static Registered<std::map<std::string, ScreenFactory>> f;
+  return f.value;
 }
 
 // Closes the on-screen keyboard when it is open; true when it was.
@@ -45,10 +40,8 @@ using Row = std::function<void()>;
 
 // Every menu area's row, as its screen registered it.
 std::map<std::string, Row>& rows() {
-  static std::map<std::string, Row> table;
-  static const bool reset = eng::add_registry_reset([] { table.clear(); });
-  (void)reset;
-  return table;
+  static Registered<std::map<std::string, Row>> table;
+  return table.value;
 }
 
 }  // namespace

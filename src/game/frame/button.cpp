@@ -2,6 +2,7 @@
 
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "game/frame/util.h"
 
 namespace game {
 
@@ -64,12 +65,7 @@ void obj_generic_btn::on_draw(eng::Canvas& c) { draw_self(c, btnPressed); }
 void obj_modal_btn::on_left_held() { btnPressed = 1; }
 
 void obj_modal_btn::on_draw(eng::Canvas& c) {
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = d.yscale = scaleIn;
-  d.alpha = image_alpha;
-  c.sprite(sprite_index, btnPressed, d);
+  c.sprite(sprite_index, btnPressed, sprite_at(x, y, scaleIn, image_alpha));
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/registry.h"
 #include "engine/value.h"
 #include "engine/world.h"
 #include "game/frame/ads.h"
@@ -10,6 +9,7 @@
 #include "game/frame/opening_pictures.h"
 #include "game/frame/sound.h"
 #include "game/globals.h"
+#include "game/hook.h"
 #include "game/npcs/story_transitions.h"
 
 namespace game {
@@ -17,10 +17,8 @@ namespace game {
 namespace {
 
 std::map<std::string, FadeAction>& action_rows() {
-  static std::map<std::string, FadeAction> rows;
-  static const bool reset = eng::add_registry_reset([] { rows.clear(); });
-  (void)reset;
-  return rows;
+  static Registered<std::map<std::string, FadeAction>> rows;
+  return rows.value;
 }
 
 void go(const std::string& room) { eng::world().goto_room(room); }

@@ -37,10 +37,8 @@ double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 }  // namespace
 
 std::function<FeatherCounter*()>& holder() {
-  static std::function<FeatherCounter*()> find;
-  static const bool reset = eng::add_registry_reset([] { find = nullptr; });
-  (void)reset;
-  return find;
+  static Registered<std::function<FeatherCounter*()>> find;
+  return find.value;
 }
 
 FeatherCounter* feather_counter() {
@@ -70,24 +68,20 @@ void scp_feather_counter_enter(FeatherCounter& counter) {
 
 void scp_feather_counter_step(FeatherCounter& counter) {
   if (counter.countFeathers != 1) return;
-  if (counter.feathersDisplay < global.feathers) {
-    counter.feathersDisplay += 1;
-    scp_displayEffect("Feather Shine");
-    scp_feather_counter_texts(counter);
-  }
-  if (counter.feathersDisplay > global.feathers) {
-    counter.feathersDisplay -= 1;
-    scp_feather_counter_texts(counter);
-  }
-  if (counter.sfeathersDisplay < global.sfeathers) {
-    counter.sfeathersDisplay += 1;
-    scp_displayEffect("sFeather Shine");
-    scp_feather_counter_texts(counter);
-  }
-  if (counter.sfeathersDisplay > global.sfeathers) {
-    counter.sfeathersDisplay -= 1;
-    scp_feather_counter_texts(counter);
-  }
+  // Each count moves one unit a step towards its balance, shining as it rises.
+  auto count = [&counter](double& shown, double balance, const char* shine) {
+    if (shown < balance) {
+      shown += 1;
+      scp_displayEffect(shine);
+      scp_feather_counter_texts(counter);
+    }
+    if (shown > balance) {
+      shown -= 1;
+      scp_feather_counter_texts(counter);
+    }
+  };
+  count(counter.feathersDisplay, global.feathers, "Feather Shine");
+  count(counter.sfeathersDisplay, global.sfeathers, "sFeather Shine");
   // A balance that is not a whole number would leave the count a fraction
   // short for ever: the last unit steps onto the balance itself.
   auto settle = [](double& shown, double balance) {
@@ -249,12 +243,7 @@ void obj_need_more::on_step() {
 }
 
 void obj_need_more::on_draw_gui(eng::Canvas& c) {
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = d.yscale = scale;
-  d.alpha = alpha;
-  c.sprite(sprite_index, image_index, d);
+  c.sprite(sprite_index, image_index, sprite_at(x, y, scale, alpha));
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
 #include "game/globals.h"
-#include "engine/registry.h"
+#include "game/hook.h"
 
 namespace game {
 
@@ -36,10 +36,8 @@ constexpr int kDefaultDepth = -10000;
 constexpr eng::Colour kPlaceholderGrey = eng::make_colour(150, 150, 150);
 
 std::map<std::string, KeyboardOk>& ok_table() {
-  static std::map<std::string, KeyboardOk> table;
-  static const bool reset = eng::add_registry_reset([] { table.clear(); });
-  (void)reset;
-  return table;
+  static Registered<std::map<std::string, KeyboardOk>> table;
+  return table.value;
 }
 
 bool is_enter(int key) {
@@ -197,12 +195,7 @@ obj_kb_text_input* obj_kb_control::field() const { return world().find<obj_kb_te
 
 void obj_kb_control::on_destroy() {
   eng::World& w = world();
-  w.destroy_all<obj_kb_text_input>();
-  w.destroy_all<obj_kb_backspace>();
-  w.destroy_all<obj_kb_okay>();
-  w.destroy_all<obj_kb_caps>();
-  w.destroy_all<obj_kb_space>();
-  w.destroy_all<obj_kb_key>();
+  w.destroy_all<obj_kb_text_input, obj_kb_backspace, obj_kb_okay, obj_kb_caps, obj_kb_space, obj_kb_key>();
   if (eng::Instance* close = w.by_id(closeButton)) {
     close->x = closeHomeX;
     close->y = closeHomeY;
@@ -327,63 +320,39 @@ namespace {
 
 obj_kb_text_input* the_field() { return eng::world().find<obj_kb_text_input>(); }
 
+// A key's press: the click, then `text` added to the field's text, after what
+// the physical keyboard typed, while the field holds fewer than `limit`
+// characters (the field's own limit when `limit` is 0).
+void type_into_field(const std::string& text, int limit) {
+  scp_snd_btn_click();
+  obj_kb_text_input* f = the_field();
+  if (!f) return;
+  f->take_buffer();
+  if (limit == 0) limit = f->charLimit;
+  if (utf8_length(f->textString) < static_cast<size_t>(limit)) f->set_text(f->textString + text);
+}
+
 }  // namespace
 
-void obj_kb_key::on_create() {
+void obj_kb_button::on_create() {
   obj_generic_btn::on_create();
-  sprite_index = "spr_kb_key";
+  sprite_index = sprite();
 }
 
-void obj_kb_key::on_left_release() {
-  scp_snd_btn_click();
-  obj_kb_text_input* f = the_field();
-  if (!f) return;
-  f->take_buffer();
-  if (utf8_length(f->textString) < static_cast<size_t>(f->charLimit)) f->set_text(f->textString + key);
-}
-
-void obj_kb_key::on_draw(eng::Canvas& c) {
+void obj_kb_button::on_draw(eng::Canvas& c) {
   obj_generic_btn::on_draw(c);
-  draw_label(c, x, y, key);
+  const std::string text = label();
+  if (!text.empty()) draw_label(c, x, y, text);
 }
 
-void obj_kb_space::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_kb_space";
-}
+void obj_kb_key::on_left_release() { type_into_field(key, 0); }
 
-void obj_kb_space::on_left_release() {
-  scp_snd_btn_click();
-  obj_kb_text_input* f = the_field();
-  if (!f) return;
-  f->take_buffer();
-  if (utf8_length(f->textString) < static_cast<size_t>(kKeyboardSpaceLimit)) f->set_text(f->textString + " ");
-}
-
-void obj_kb_space::on_draw(eng::Canvas& c) {
-  obj_generic_btn::on_draw(c);
-  draw_label(c, x, y, "space");
-}
-
-void obj_kb_caps::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_kb_caps";
-}
+void obj_kb_space::on_left_release() { type_into_field(" ", kKeyboardSpaceLimit); }
 
 void obj_kb_caps::on_left_release() {
   scp_snd_btn_close();
   caseUpper = caseUpper == 0 ? 1 : 0;
   if (obj_kb_control* kb = open_keyboard()) kb->set_case(caseUpper == 1);
-}
-
-void obj_kb_caps::on_draw(eng::Canvas& c) {
-  obj_generic_btn::on_draw(c);
-  draw_label(c, x, y, caseUpper == 1 ? "CAPS" : "caps");
-}
-
-void obj_kb_backspace::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_kb_backspace";
 }
 
 void obj_kb_backspace::on_left_release() {
@@ -394,18 +363,8 @@ void obj_kb_backspace::on_left_release() {
   f->set_text(utf8_drop_last(f->textString));
 }
 
-void obj_kb_okay::on_create() {
-  obj_generic_btn::on_create();
-  sprite_index = "spr_kb_okay";
-}
-
 void obj_kb_okay::on_left_release() {
   if (obj_kb_control* kb = open_keyboard()) kb->accept();
-}
-
-void obj_kb_okay::on_draw(eng::Canvas& c) {
-  obj_generic_btn::on_draw(c);
-  draw_label(c, x, y, "OK");
 }
 
 }  // namespace game

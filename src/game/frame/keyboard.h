@@ -113,51 +113,61 @@ class obj_kb_text_input : public eng::Instance {
   std::string shown_text() const;
 };
 
+// A keyboard button: its sprite, with its label (if any) over it.
+class obj_kb_button : public obj_generic_btn {
+  OBJECT_TYPE(obj_kb_button, obj_generic_btn)
+
+  void on_create() override;
+  void on_draw(eng::Canvas& c) override;
+
+  virtual std::string sprite() const { return "spr_kb_key"; }
+  virtual std::string label() const { return ""; }
+};
+
 // One character key: `key` is its label and the character it types.
-class obj_kb_key : public obj_generic_btn {
-  OBJECT_TYPE(obj_kb_key, obj_generic_btn)
+class obj_kb_key : public obj_kb_button {
+  OBJECT_TYPE(obj_kb_key, obj_kb_button)
 
   std::string key;
   int index = 0;  // its place in keyArray
 
-  void on_create() override;
   void on_left_release() override;
-  void on_draw(eng::Canvas& c) override;
+  std::string label() const override { return key; }
 };
 
-class obj_kb_space : public obj_generic_btn {
-  OBJECT_TYPE(obj_kb_space, obj_generic_btn)
+class obj_kb_space : public obj_kb_button {
+  OBJECT_TYPE(obj_kb_space, obj_kb_button)
 
-  void on_create() override;
   void on_left_release() override;
-  void on_draw(eng::Canvas& c) override;
+  std::string sprite() const override { return "spr_kb_space"; }
+  std::string label() const override { return "space"; }
 };
 
-class obj_kb_caps : public obj_generic_btn {
-  OBJECT_TYPE(obj_kb_caps, obj_generic_btn)
+class obj_kb_caps : public obj_kb_button {
+  OBJECT_TYPE(obj_kb_caps, obj_kb_button)
 
   int caseUpper = 0;
 
-  void on_create() override;
   void on_left_release() override;
-  void on_draw(eng::Canvas& c) override;
+  std::string sprite() const override { return "spr_kb_caps"; }
+  std::string label() const override { return caseUpper == 1 ? "CAPS" : "caps"; }
 };
 
-class obj_kb_backspace : public obj_generic_btn {
-  OBJECT_TYPE(obj_kb_backspace, obj_generic_btn)
+class obj_kb_backspace : public obj_kb_button {
+  OBJECT_TYPE(obj_kb_backspace, obj_kb_button)
 
-  void on_create() override;
   void on_left_release() override;
+  std::string sprite() const override { return "spr_kb_backspace"; }
 };
 
-class obj_kb_okay : public obj_generic_btn {
-  OBJECT_TYPE(obj_kb_okay, obj_generic_btn)
+class obj_kb_okay : public obj_kb_button {
+  OBJECT_TYPE(obj_kb_okay, obj_kb_button)
 
   std::string inputArea;
 
-  void on_create() override;
   void on_left_release() override;
-  void on_draw(eng::Canvas& c) override;
+  std::string sprite() const override { return "spr_kb_okay"; }
+  std::string label() const override { return "OK"; }
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 
-#include "engine/registry.h"
 #include "engine/sprites.h"
 #include "engine/value.h"
 #include "engine/world.h"
@@ -54,10 +53,8 @@ struct Placed {
 };
 
 std::map<std::string, Placed>& places() {
-  static std::map<std::string, Placed> m;
-  static const bool reset = eng::add_registry_reset([] { m.clear(); });
-  (void)reset;
-  return m;
+  static Registered<std::map<std::string, Placed>> m;
+  return m.value;
 }
 
 // The buttons the frame makes without a slot; the menu removes them with the rest.
@@ -142,9 +139,7 @@ void obj_main_menu::on_create() {
 
 void obj_main_menu::on_destroy() {
   eng::World& w = world();
-  w.destroy_all<obj_menu_ban>();
-  w.destroy_all<obj_btn_close>();
-  w.destroy_all<obj_menu_grid_btn>();
+  w.destroy_all<obj_menu_ban, obj_btn_close, obj_menu_grid_btn>();
   for (const std::string& kind : main_menu_button_kinds()) destroy_named(kind);
 }
 
@@ -222,30 +217,6 @@ void obj_btn_cash_shop::on_create() {
   fade_to("Cash Shop", 0.1);
 }
 
-void obj_btn_nest::on_create() {
-  obj_menu_fade_btn::on_create();
-  look("nest", "nursery");
-  fade_to("Nest", 0.1);
-}
-
-void obj_btn_photos::on_create() {
-  obj_menu_fade_btn::on_create();
-  look("photos", "photos");
-  fade_to("Photos", 0.1);
-}
-
-void obj_btn_customize::on_create() {
-  obj_menu_fade_btn::on_create();
-  look("customize", "gardens");
-  fade_to("Garden", 0.1);
-}
-
-void obj_btn_options::on_create() {
-  obj_menu_fade_btn::on_create();
-  look("options", "options");
-  fade_to("Options", 0.1);
-}
-
 void obj_btn_badges::on_create() {
   obj_menu_fade_btn::on_create();
   look("badges", "awards");
@@ -293,12 +264,6 @@ void obj_btn_shop::on_left_release() {
   f.switchRoom = "Shop";
   global.tutorialStage = 3;
   call(navigation_hooks().npc_popup, std::string("Tutorial Pop 3"));
-}
-
-void obj_btn_collect::on_create() {
-  obj_menu_fade_btn::on_create();
-  look("collect", "collection");
-  fade_to("Collect", 0.1);
 }
 
 void obj_btn_exit_game::on_create() {
@@ -431,10 +396,8 @@ void obj_btn_debug::on_left_release() { release_registered(*this); }
 
 namespace {
 std::map<std::string, MenuButtonAction>& menu_button_actions() {
-  static std::map<std::string, MenuButtonAction> actions;
-  static const bool reset = eng::add_registry_reset([] { actions.clear(); });
-  (void)reset;
-  return actions;
+  static Registered<std::map<std::string, MenuButtonAction>> actions;
+  return actions.value;
 }
 }  // namespace
 

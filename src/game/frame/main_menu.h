@@ -143,19 +143,29 @@ PW_MENU_BUTTON(obj_btn_contact, obj_menu_grid_btn)
 PW_MENU_BUTTON(obj_btn_gift, obj_menu_grid_btn)
 PW_MENU_BUTTON(obj_btn_borders, obj_menu_grid_btn)
 
-// The fade buttons that need nothing beyond their fade.
-#define PW_MENU_FADE_BUTTON(name)             \
-  class name : public obj_menu_fade_btn {     \
-    OBJECT_TYPE(name, obj_menu_fade_btn)      \
-    void on_create() override;                \
+// The fade buttons that need nothing beyond their look (sprite key and label)
+// and their fade, raised at speed 0.1.
+#define PW_MENU_FADE_BUTTON(name, key, title, fade) \
+  class name : public obj_menu_fade_btn {           \
+    OBJECT_TYPE(name, obj_menu_fade_btn)            \
+    void on_create() override {                     \
+      obj_menu_fade_btn::on_create();               \
+      look(key, title);                             \
+      fade_to(fade, 0.1);                           \
+    }                                               \
   };
 
-PW_MENU_FADE_BUTTON(obj_btn_cash_shop)
-PW_MENU_FADE_BUTTON(obj_btn_nest)
-PW_MENU_FADE_BUTTON(obj_btn_collect)
-PW_MENU_FADE_BUTTON(obj_btn_photos)
-PW_MENU_FADE_BUTTON(obj_btn_customize)
-PW_MENU_FADE_BUTTON(obj_btn_options)
+PW_MENU_FADE_BUTTON(obj_btn_nest, "nest", "nursery", "Nest")
+PW_MENU_FADE_BUTTON(obj_btn_collect, "collect", "collection", "Collect")
+PW_MENU_FADE_BUTTON(obj_btn_photos, "photos", "photos", "Photos")
+PW_MENU_FADE_BUTTON(obj_btn_customize, "customize", "gardens", "Garden")
+PW_MENU_FADE_BUTTON(obj_btn_options, "options", "options", "Options")
+
+// The shiny shop's button: a fade button with a brown label.
+class obj_btn_cash_shop : public obj_menu_fade_btn {
+  OBJECT_TYPE(obj_btn_cash_shop, obj_menu_fade_btn)
+  void on_create() override;
+};
 
 // The screen buttons that need nothing beyond their screen.
 #define PW_MENU_SCREEN_BUTTON(name)           \

@@ -3,7 +3,6 @@
 
 #include <map>
 
-#include "engine/registry.h"
 #include "engine/world.h"
 #include "game/frame/ads.h"
 #include "game/frame/back.h"
@@ -12,6 +11,7 @@
 #include "game/frame/main_menu.h"
 #include "game/frame/sound.h"
 #include "game/globals.h"
+#include "game/hook.h"
 
 namespace game {
 
@@ -109,10 +109,8 @@ void show_garden() {
 namespace {
 
 std::map<std::string, int>& tiers() {
-  static std::map<std::string, int> m;
-  static const bool reset = eng::add_registry_reset([] { m.clear(); });
-  (void)reset;
-  return m;
+  static Registered<std::map<std::string, int>> m;
+  return m.value;
 }
 
 void destroy_tier(int tier) {

@@ -61,6 +61,19 @@ struct ScreenRegistration {
   std::string menu_button_type;
 };
 
+// The parts every screen of the menus gives: its type `type`, made as T, the
+// tier whose teardown closes it and the menu area it sets while open. The
+// owner adds its back step, fades and the rest.
+template <class T>
+ScreenRegistration scp_screen_registration(const std::string& type, int tier, const std::string& area) {
+  ScreenRegistration r;
+  r.type = type;
+  r.make = scp_maker<T>();
+  r.tier = tier;
+  r.area = area;
+  return r;
+}
+
 // Registers every part given; parts left empty are not touched.
 void scp_register(ScreenRegistration r);
 

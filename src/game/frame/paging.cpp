@@ -1,7 +1,9 @@
 #include "game/frame/paging.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/input.h"
 #include "engine/world.h"
 #include "game/frame/fit.h"
 #include "game/frame/util.h"
@@ -62,5 +64,38 @@ void obj_page_arrow::on_create() {
 }
 
 void obj_page_arrow::on_left_release() { turn(step); }
+
+void scp_turn_page_number(int delta) {
+  const int pages = global.itemHeight;
+  if (delta > 0)
+    global.page = global.page >= pages ? 1 : global.page + 1;
+  else
+    global.page = global.page <= 1 ? pages : global.page - 1;
+  if (global.page < 1) global.page = 1;
+}
+
+void obj_page_slot::on_create() {
+  sprite_index = "spr_shop_slot";
+  image_speed = 0;
+}
+
+bool obj_page_slot::hit(double px, double py) const { return itemNo != 0 && in_window() && Instance::hit(px, py); }
+
+void obj_page_slot::on_global_left_release() { grab = 0; }
+
+bool obj_page_slot::in_window() const { return std::fabs(x - list_x()) < 420; }
+
+bool obj_page_slot::at_rest() const { return std::fabs(x - xstart) < 5; }
+
+void obj_page_slot::grab_unless_on(std::initializer_list<const char*> controls) {
+  if (global.desktopMode == 1) return;
+  eng::World& w = world();
+  const double px = w.input().mouse_x, py = w.input().mouse_y;
+  for (const char* t : controls)
+    for (eng::Instance* i : w.by_type_name(t))
+      if (i->visible && i->hit(px, py)) return;
+  grab = 1;
+  grabOffset = x - px;
+}
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
-// The list screens' paging parts: a row of tab buttons over the list and the
-// two page arrows beside it. A screen's tabs and arrows are thin named kinds
-// of these, answering only what is the screen's own (which tab is open, what
-// a tap or a turn does).
+// The list screens' paging parts: a row of tab buttons over the list, the
+// two page arrows beside it and the item slots of a page. A screen's tabs,
+// arrows and slots are thin named kinds of these, answering only what is the
+// screen's own (which tab is open, what a tap or a turn does).
+#include <initializer_list>
 #include <string>
 
+#include "engine/world.h"
 #include "game/frame/button.h"
 
 namespace game {
@@ -70,6 +72,46 @@ class obj_page_arrow : public obj_generic_btn {
     OBJECT_TYPE(right, base)              \
   };
 
+// Turns global.page one page on (delta > 0) or back, wrapping round the
+// global.itemHeight pages, and never below page 1.
+void scp_turn_page_number(int delta);
+
+// Turns a list screen's page: its slots (of kind Slot) go, the page number
+// turns and `fill` lays out the slots of the new page.
+template <class Slot, class Fill>
+void scp_turn_page(int delta, Fill fill) {
+  eng::world().destroy_all<Slot>();
+  scp_turn_page_number(delta);
+  fill();
+}
+
+// An item slot of a paged list: sprite spr_shop_slot, one tab's item, swiped
+// along with the page's other slots on phones.
+class obj_page_slot : public eng::Instance {
+  OBJECT_TYPE(obj_page_slot, eng::Instance)
+
+  int itemNo = 0;         // the item shown; 0 for an empty slot, which takes no taps
+  int tab = 0;            // the tab this slot was filled for
+  int grab = 0;           // 1 while a press holds the slots
+  double grabOffset = 0;  // slot x minus pointer x at the press
+
+  void on_create() override;
+  bool hit(double px, double py) const override;
+  void on_global_left_release() override;
+
+  // Within the visible window: strictly within 420 of the list's centre.
+  bool in_window() const;
+  // At rest: strictly within 5 of its start.
+  bool at_rest() const;
+  // The x of the list's centre; the screen's slot kind answers it.
+  virtual double list_x() const { return x; }
+
+ protected:
+  // On phones, a press starts a swipe of the slots unless it is on a visible
+  // instance of one of the named controls.
+  void grab_unless_on(std::initializer_list<const char*> controls);
+};
+
 // A named tab of a screen's tab kind `base`: tab `number`, labelled `text`.
 #define PW_NAMED_TAB(base, name, number, text) \
   class name : public base {                   \
@@ -79,5 +121,13 @@ class obj_page_arrow : public obj_generic_btn {
       name_tab(number, text);                  \
     }                                          \
   };
+
+// The four item tabs of a shop-like screen as named kinds of its tab kind
+// `base`: 0 Toys, 1 Treats, 2 Hats, 3 Misc.
+#define PW_ITEM_TABS(base, toys, treats, hats, misc) \
+  PW_NAMED_TAB(base, toys, 0, "Toys")                \
+  PW_NAMED_TAB(base, treats, 1, "Treats")            \
+  PW_NAMED_TAB(base, hats, 2, "Hats")                \
+  PW_NAMED_TAB(base, misc, 3, "Misc")
 
 }  // namespace game

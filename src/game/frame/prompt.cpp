@@ -21,7 +21,6 @@
 #include "game/saves/wallet.h"
 #include "game/item_columns.h"
 #include "platform/url.h"
-#include "engine/registry.h"
 
 namespace game {
 
@@ -117,10 +116,8 @@ const KeyRow* find_key(const std::string& key) {
 }
 
 std::map<std::string, PromptAnswerFn>& answers() {
-  static std::map<std::string, PromptAnswerFn> table;
-  static const bool reset = eng::add_registry_reset([] { table.clear(); });
-  (void)reset;
-  return table;
+  static Registered<std::map<std::string, PromptAnswerFn>> table;
+  return table.value;
 }
 
 // Runs the owner's part of a key's yes; false when no owner has registered one.
@@ -207,10 +204,8 @@ eng::TweenSpec steps(double n) {
 }  // namespace
 
 PromptHooks& prompt_hooks() {
-  static PromptHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = PromptHooks{}; });
-  (void)reset;
-  return hooks;
+  static Registered<PromptHooks> hooks;
+  return hooks.value;
 }
 
 void scp_prompt_register_answer(const std::string& key, PromptAnswerFn fn) { answers()[key] = std::move(fn); }

@@ -5,6 +5,7 @@
 
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 
 namespace game {

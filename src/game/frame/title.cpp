@@ -17,6 +17,7 @@
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/globals.h"
+#include "game/frame/util.h"
 #include "game/saves/news_marker.h"
 #include "game/saves/save_files.h"
 #include "game/saves/sections.h"
@@ -116,14 +117,7 @@ void scp_start_game_title() {
     eng::world().random().seed(static_cast<uint64_t>(now) ^ static_cast<uint64_t>(eng::world().clock().micros()));
   }
   global.tutorialStage = 0;
-  global.music = 1;
-  global.sound = 1;
-  global.musVolume = 1;
-  global.sndVolume = 0.4;
-  global.PushNotifSeed = 1;
-  global.PushNotifUpdates = 1;
-  global.Fullscreen = 1;
-  global.BorderDecoration = 1;
+  scp_default_settings();
   global.BorderlessWindow = 0;
   global.borderPairing = 1;
   global.borderID = 1;
@@ -213,18 +207,19 @@ void obj_title_btn::on_left_release() {
   if (global.menuArea != "Title Screen" || global.gameIsPaused != 0) return;
   if (world().exists<obj_alert_message>() || world().exists<obj_message>() || instance_exists("obj_basic_prompt"))
     return;
-  if (state == "Start") {
+  // Leaving the title: once only, the fade and the title track fading out.
+  auto leave = [this](const char* fade_id, eng::Colour colour) {
     if (!okayGo) return;
     okayGo = 0;
-    scp_fade_transition("Start Game", kFadeWhite, 0.1);
+    scp_fade_transition(fade_id, colour, 0.1);
     fade_out_title_track();
+  };
+  if (state == "Start") {
+    leave("Start Game", kFadeWhite);
   } else if (state == "News") {
     scp_create_screen("obj_news", global.midPosX, global.midPosY, depth() - 1);
   } else if (state == "Options") {
-    if (!okayGo) return;
-    okayGo = 0;
-    scp_fade_transition("Options", kFadeBlack, 0.1);
-    fade_out_title_track();
+    leave("Options", kFadeBlack);
   } else if (state == "Marrowfen Nest") {
     // The online account screen registers itself once it is built.
     scp_open_screen("obj_be_marrowfen_nest", global.midPosX, global.midPosY, depth() - 1);
@@ -244,12 +239,7 @@ void obj_title_btn::on_left_release() {
 }
 
 void obj_title_btn::on_draw(eng::Canvas& c) {
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = image_xscale;
-  d.yscale = image_yscale;
-  d.alpha = image_alpha;
+  eng::SpriteDraw d = own_look_at(*this, x, y);
   d.blend = btnPressed ? highlightColour : eng::c_white;
   c.sprite(sprite_index, 0, d);
   if (global.desktopMode && highlight) {

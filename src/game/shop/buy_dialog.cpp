@@ -51,35 +51,31 @@ double price_of(const eng::Value& v) {
 
 // Marks the item bought in its catalogue, saves its section and rebuilds its lists.
 void record_purchase(int tab, int id) {
+  // What a purchase of each tab's kind changes. A toy is owned once; a treat
+  // or a hat adds one to the player's count and a misc item three.
+  struct Kind {
+    eng::Table& items;
+    int owned_col;
+    int quantity_col;  // -1: no count
+    int added;
+    const char* section;
+    const Hook<void()>* inventory_reset;  // null: no inventory list
+    void (*shop_reset)();
+  };
   const AwardHooks& inv = award_hooks();
-  switch (tab) {
-    case 0:
-      global.itemToys.set(id, TOY_OWNED, 1);
-      scp_data_save("toyData");
-      call(inv.reset_inv_toys);
-      scp_reset_shop_toys();
-      break;
-    case 1:
-      global.itemGifts.set(id, TREAT_OWNED, 1);
-      global.itemGifts.set(id, TREAT_QUANTITY, global.itemGifts.num(id, TREAT_QUANTITY) + 1);
-      scp_data_save("giftsData");
-      call(inv.reset_inv_gifts);
-      scp_reset_shop_gifts();
-      break;
-    case 2:
-      global.itemHats.set(id, HAT_OWNED, 1);
-      global.itemHats.set(id, HAT_QUANTITY, global.itemHats.num(id, HAT_QUANTITY) + 1);
-      scp_data_save("hatsData");
-      call(inv.reset_inv_hats);
-      scp_reset_shop_hats();
-      break;
-    default:
-      global.itemMisc.set(id, MISC_OWNED, 1);
-      global.itemMisc.set(id, MISC_QUANTITY, global.itemMisc.num(id, MISC_QUANTITY) + 3);
-      scp_data_save("miscData");
-      scp_reset_shop_misc();
-      break;
-  }
+  const Kind kinds[] = {
+      {global.itemToys, TOY_OWNED, -1, 0, "toyData", &inv.reset_inv_toys, scp_reset_shop_toys},
+      {global.itemGifts, TREAT_OWNED, TREAT_QUANTITY, 1, "giftsData", &inv.reset_inv_gifts, scp_reset_shop_gifts},
+      {global.itemHats, HAT_OWNED, HAT_QUANTITY, 1, "hatsData", &inv.reset_inv_hats, scp_reset_shop_hats},
+      {global.itemMisc, MISC_OWNED, MISC_QUANTITY, 3, "miscData", nullptr, scp_reset_shop_misc},
+  };
+  // Any other tab number buys a misc item.
+  const Kind& k = kinds[tab >= 0 && tab <= 2 ? tab : 3];
+  k.items.set(id, k.owned_col, 1);
+  if (k.quantity_col >= 0) k.items.set(id, k.quantity_col, k.items.num(id, k.quantity_col) + k.added);
+  scp_data_save(k.section);
+  if (k.inventory_reset) call(*k.inventory_reset);
+  k.shop_reset();
 }
 
 // The page count of the open tab after a rebuild: the rebuilt toy and hat
@@ -143,9 +139,7 @@ void obj_shop_buy::on_create() {
 
 void obj_shop_buy::on_destroy() {
   eng::World& w = world();
-  w.destroy_all<obj_shop_buy_yes>();
-  w.destroy_all<obj_shop_buy_no>();
-  w.destroy_all<obj_shop_buy_accept>();
+  w.destroy_all<obj_shop_buy_yes, obj_shop_buy_no, obj_shop_buy_accept>();
   if (obj_btn_close* close = closeButton.get()) close->destroy();
   global.menuArea = "Main Shop Menu";
 }
@@ -164,13 +158,7 @@ void obj_shop_buy::on_left_release() {
 void obj_shop_buy::on_draw(eng::Canvas& c) {
   c.rect(0, 0, global.ww, global.hh, eng::c_black, 0.5);
   auto at = [&](const std::string& name, double dx, double dy, double scale = 1, eng::Colour blend = eng::c_white) {
-    if (name.empty()) return;
-    eng::SpriteDraw d;
-    d.x = x + dx;
-    d.y = y + dy;
-    d.xscale = d.yscale = scale;
-    d.blend = blend;
-    c.sprite(name, 0, d);
+    if (!name.empty()) c.sprite(name, 0, sprite_at(x + dx, y + dy, scale, 1, blend));
   };
   // From the top: the "Buy?" ribbon, the item's name ribbon, its picture, its
   // price, its description and the answers, each in a band of its own.

@@ -22,6 +22,7 @@
 #include "game/frame/navigation.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
+#include "game/frame/util.h"
 #include "game/globals.h"
 #include "game/saves/sections.h"
 #include "game/shop/shop_screen.h"
@@ -61,8 +62,7 @@ void obj_iap_shop_control::on_create() {
 
 void obj_iap_shop_control::on_destroy() {
   set_video_reward_listener(nullptr);
-  world().destroy_all<obj_iap_shop_btn>();
-  world().destroy_all<obj_iap_shop_scroll>();
+  world().destroy_all<obj_iap_shop_btn, obj_iap_shop_scroll>();
 }
 
 void obj_iap_shop_control::on_draw(eng::Canvas& c) {
@@ -296,11 +296,7 @@ void obj_btn_watch_feathers::on_user(int n) {
 }
 
 void obj_btn_watch_feathers::on_draw(eng::Canvas& c) {
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = image_xscale;
-  d.yscale = image_yscale;
+  eng::SpriteDraw d = placed_like(*this);
   if (waitingTimer == 1) {
     d.blend = eng::make_colour(64, 64, 64);
     c.sprite(sprite_index, 0, d);
@@ -314,11 +310,7 @@ void obj_btn_watch_feathers::on_draw(eng::Canvas& c) {
 
 void install_cash_shop() {
   if (const char* v = std::getenv("PELLOWICK_HELP_URL")) cash_shop_help_url() = v;
-  ScreenRegistration r;
-  r.type = "obj_iap_shop_control";
-  r.make = scp_maker<obj_iap_shop_control>();
-  r.tier = 2;
-  r.area = "Cash Shop";
+  ScreenRegistration r = scp_screen_registration<obj_iap_shop_control>("obj_iap_shop_control", 2, "Cash Shop");
   r.back = scp_back_by_fade("Main From Cash Shop", "Main Menu", 1);
   r.menu = scp_menu_slot<obj_btn_cash_shop>("obj_btn_cash_shop", std::nullopt, MenuOffset{230, -180});
   r.fades = {{"Cash Shop",
@@ -339,12 +331,8 @@ void install_cash_shop() {
                 scp_switch_bg("Main Menu");
               }}};
   scp_register(std::move(r));
-  scp_register_screen("obj_btn_IAP_feathers", [](double x, double y, int depth) -> eng::Instance* {
-    return &eng::world().create<obj_btn_IAP_feathers>(x, y, depth);
-  });
-  scp_register_screen("obj_btn_watch_feathers", [](double x, double y, int depth) -> eng::Instance* {
-    return &eng::world().create<obj_btn_watch_feathers>(x, y, depth);
-  });
+  scp_register_screen("obj_btn_IAP_feathers", scp_maker<obj_btn_IAP_feathers>());
+  scp_register_screen("obj_btn_watch_feathers", scp_maker<obj_btn_watch_feathers>());
 }
 
 }  // namespace game

@@ -61,8 +61,7 @@ void obj_shop_fexchange::on_create() {
 }
 
 void obj_shop_fexchange::on_destroy() {
-  world().destroy_all<obj_shop_fexchange_btn>();
-  world().destroy_all<obj_btn_close>();
+  world().destroy_all<obj_shop_fexchange_btn, obj_btn_close>();
 }
 
 void obj_shop_fexchange::on_user(int n) {

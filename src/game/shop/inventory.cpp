@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/registry.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/catalogue/bird_columns.h"
@@ -57,27 +56,10 @@ const char* kEmpty = "spr_item_placeholder";
 const char* kBlankHat = "spr_hat_front_0";
 
 void arrows_visible(bool on) {
-  eng::world().for_each<obj_inv_btn_larrow>([&](obj_inv_btn_larrow& a) { a.visible = on; });
-  eng::world().for_each<obj_inv_btn_rarrow>([&](obj_inv_btn_rarrow& a) { a.visible = on; });
+  eng::world().for_each<obj_inv_page_arrow>([&](obj_inv_page_arrow& a) { a.visible = on; });
 }
 
-void select_tab(int tab) {
-  global.sectionToys = tab == 0;
-  global.sectionGifts = tab == 1;
-  global.sectionHats = tab == 2;
-  global.sectionMisc = tab == 3;
-}
-
-void turn_page(int delta) {
-  eng::world().destroy_all<obj_inv_item>();
-  const int pages = global.itemHeight;
-  if (delta > 0)
-    global.page = global.page >= pages ? 1 : global.page + 1;
-  else
-    global.page = global.page <= 1 ? pages : global.page - 1;
-  if (global.page < 1) global.page = 1;
-  scp_inv_fill_items();
-}
+void turn_page(int delta) { scp_turn_page<obj_inv_item>(delta, scp_inv_fill_items); }
 
 // Hands the tapped item to the garden: the inventory closes and the spots wait.
 void hand_to_garden(const std::string& state, bool right_only) {
@@ -101,17 +83,13 @@ void advance_tutorial(int from, int item) {
 }  // namespace
 
 InventoryHooks& inventory_hooks() {
-  static InventoryHooks hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = InventoryHooks{}; });
-  (void)reset;
-  return hooks;
+  static Registered<InventoryHooks> hooks;
+  return hooks.value;
 }
 
 InventoryTutorial& inventory_tutorial() {
-  static InventoryTutorial hooks;
-  static const bool reset = eng::add_registry_reset([] { hooks = InventoryTutorial{}; });
-  (void)reset;
-  return hooks;
+  static Registered<InventoryTutorial> hooks;
+  return hooks.value;
 }
 
 // ---- lists ----
@@ -160,12 +138,8 @@ int scp_inv_page_count(int height, int per_page) {
 int inv_page_size() { return global.desktopMode == 1 ? 8 : 4; }
 int inv_arrow_threshold() { return global.desktopMode == 1 ? 10 : 6; }
 
-int inv_open_tab() {
-  if (global.sectionGifts == 1) return 1;
-  if (global.sectionHats == 1) return 2;
-  if (global.sectionMisc == 1) return 3;
-  return 0;
-}
+// The inventory's tabs are opened by the shop's tab flags.
+int inv_open_tab() { return shop_open_tab(); }
 
 int inv_list_height(int tab) {
   switch (tab) {
@@ -192,7 +166,7 @@ void obj_inv::on_create() {
   scp_reset_inv_gifts();
   scp_reset_inv_hats();
   scp_reset_inv_misc();
-  select_tab(0);
+  shop_select_tab(0);
   global.page = 1;
   global.itemHeight = scp_inv_page_count(global.invToysHeight, inv_page_size());
   // The shop's row of tabs: a step apart that leaves a gap, and within a phone's width.
@@ -216,12 +190,8 @@ void obj_inv::on_create() {
 void obj_inv::on_destroy() {
   global.menuInvOn = 0;
   eng::World& w = world();
-  w.destroy_all<obj_inv_item>();
-  w.destroy_all<obj_inv_btn_larrow>();
-  w.destroy_all<obj_inv_btn_rarrow>();
-  w.destroy_all<obj_inv_btn_tab>();
-  w.destroy_all<obj_inv_btn_extra>();
-  w.destroy_all<obj_btn_close>();
+  w.destroy_all<obj_inv_item, obj_inv_btn_larrow, obj_inv_btn_rarrow, obj_inv_btn_tab, obj_inv_btn_extra,
+                obj_btn_close>();
   scp_close_prompts();
   scp_delay_bgscroll();
 }
@@ -251,7 +221,7 @@ void obj_inv::on_draw(eng::Canvas& c) {
 }
 
 void scp_inv_show_tab(int tab) {
-  select_tab(tab);
+  shop_select_tab(tab);
   eng::world().destroy_all<obj_inv_item>();
   global.page = 1;
   global.itemHeight = scp_inv_page_count(inv_list_height(tab), inv_page_size());
@@ -378,8 +348,7 @@ void scp_autoset_create_btns() {
 }
 
 void scp_autoset_destroy_btns() {
-  eng::world().destroy_all<obj_inv_btn_remove_toys>();
-  eng::world().destroy_all<obj_inv_btn_autoset_toys>();
+  eng::world().destroy_all<obj_inv_btn_remove_toys, obj_inv_btn_autoset_toys>();
 }
 
 void scp_sellitems_create_btns() {
@@ -394,22 +363,8 @@ void scp_sellitems_destroy_btns() { eng::world().destroy_all<obj_inv_btn_resell>
 
 void scp_inv_fill_items() {
   const bool desktop = global.desktopMode == 1;
-  const double X = inv_x(), Y = inv_y();
-  const double up = Y - 60, down = Y + 140;
-  struct Place {
-    double x, y;
-  };
-  std::vector<Place> places;
-  if (desktop) {
-    for (double y : {up, down})
-      for (double dx : {-352.0, -114.0, 120.0, 358.0}) places.push_back({X + dx, y});
-    for (int k = 0; k < 4; ++k) places.push_back({X - 2000, k < 2 ? up : down});
-  } else {
-    const double columns[3][2] = {{-110, 120}, {445, 685}, {-675, -445}};
-    for (const auto& col : columns)
-      for (double y : {up, down})
-        for (double dx : col) places.push_back({X + dx, y});
-  }
+  const double Y = inv_y();
+  const std::vector<SlotPlace> places = shop_slot_places(inv_x(), Y - 60, Y + 140, desktop);
   const int tab = inv_open_tab();
   const int height = inv_list_height(tab);
   const std::vector<int> rows = shop_slot_rows(global.page, global.itemHeight, desktop);
@@ -423,14 +378,7 @@ void scp_inv_fill_items() {
   }
 }
 
-void obj_inv_item::on_create() {
-  sprite_index = "spr_shop_slot";
-  image_speed = 0;
-}
-
-bool obj_inv_item::hit(double px, double py) const { return itemNo != 0 && in_window() && Instance::hit(px, py); }
-bool obj_inv_item::in_window() const { return std::fabs(x - inv_x()) < 420; }
-bool obj_inv_item::at_rest() const { return std::fabs(x - xstart) < 5; }
+double obj_inv_item::list_x() const { return inv_x(); }
 
 bool obj_inv_item::toy_in_use() const { return tab == 0 && global.itemToys.num(itemID, TOY_IN_USE) == 1; }
 
@@ -477,18 +425,9 @@ void obj_inv_item::load(int kind, int row) {
 }
 
 void obj_inv_item::on_global_left_press() {
-  if (global.desktopMode == 1) return;
-  eng::World& w = world();
-  const double px = w.input().mouse_x, py = w.input().mouse_y;
-  for (const char* t : {"obj_btn_menu", "obj_inv_btn_toys", "obj_inv_btn_gifts", "obj_inv_btn_hats", "obj_inv_btn_larrow",
-                        "obj_inv_btn_rarrow"})
-    for (eng::Instance* i : w.by_type_name(t))
-      if (i->visible && i->hit(px, py)) return;
-  grab = 1;
-  grabOffset = x - px;
+  grab_unless_on({"obj_btn_menu", "obj_inv_btn_toys", "obj_inv_btn_gifts", "obj_inv_btn_hats", "obj_inv_btn_larrow",
+                  "obj_inv_btn_rarrow"});
 }
-
-void obj_inv_item::on_global_left_release() { grab = 0; }
 
 void obj_inv_item::on_step() {
   // Phones only: the slots of a list of five or more follow the finger.
@@ -554,13 +493,7 @@ void obj_inv_item::on_draw(eng::Canvas& c) {
   d.y = y;
   c.sprite(sprite_index, 0, d);
   auto pic = [&](const std::string& name, double dy, double scale, eng::Colour blend = eng::c_white) {
-    if (name.empty()) return;
-    eng::SpriteDraw p;
-    p.x = x;
-    p.y = y + dy;
-    p.xscale = p.yscale = scale;
-    p.blend = blend;
-    c.sprite(name, 0, p);
+    if (!name.empty()) c.sprite(name, 0, sprite_at(x, y + dy, scale, 1, blend));
   };
   auto quantity = [&] {
     eng::SpriteDraw m;
@@ -610,11 +543,7 @@ void obj_inv_item::on_draw(eng::Canvas& c) {
 // ---- registration ----
 
 void install_inventory() {
-  ScreenRegistration r;
-  r.type = "obj_inv";
-  r.make = scp_maker<obj_inv>();
-  r.tier = 2;
-  r.area = "Main Inv Menu";
+  ScreenRegistration r = scp_screen_registration<obj_inv>("obj_inv", 2, "Main Inv Menu");
   r.back = [] { scp_back_to_main_menu("obj_inv"); };
   // Opened from a garden bird, the inventory goes straight back to the garden.
   r.more_back = {{"Main Inv Menu Garden Shortcut", [] {

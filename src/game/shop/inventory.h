@@ -48,10 +48,7 @@ class obj_inv_btn_tab : public obj_tab_btn {
   void on_left_release() override;
   bool is_open() const override;
 };
-PW_NAMED_TAB(obj_inv_btn_tab, obj_inv_btn_toys, 0, "Toys")
-PW_NAMED_TAB(obj_inv_btn_tab, obj_inv_btn_gifts, 1, "Treats")
-PW_NAMED_TAB(obj_inv_btn_tab, obj_inv_btn_hats, 2, "Hats")
-PW_NAMED_TAB(obj_inv_btn_tab, obj_inv_btn_misc, 3, "Misc")
+PW_ITEM_TABS(obj_inv_btn_tab, obj_inv_btn_toys, obj_inv_btn_gifts, obj_inv_btn_hats, obj_inv_btn_misc)
 
 // The page arrows: left turns to the previous page, right to the next.
 PW_PAGE_ARROWS(obj_inv_page_arrow, obj_inv_btn_larrow, obj_inv_btn_rarrow)
@@ -89,30 +86,23 @@ class obj_inv_btn_autoset_toys : public obj_inv_btn_extra {
 };
 
 // One item slot.
-class obj_inv_item : public eng::Instance {
-  OBJECT_TYPE(obj_inv_item, eng::Instance)
-  int itemNo = 0;  // the row of the tab's list (Misc: the misc id); 0 empty
-  int tab = 0;
+// itemNo is the row of the tab's list (Misc: the misc id).
+class obj_inv_item : public obj_page_slot {
+  OBJECT_TYPE(obj_inv_item, obj_page_slot)
   std::string itemName;
   std::string itemSprite, itemSpriteBack, itemSpriteFront, itemHatSprBack, itemHatSprFront, itemType;
   int itemQuantity = 0;
   int itemID = 0;  // the catalogue id
   int dollHat = 0;
   eng::Colour dollHatColor = 0;
-  int grab = 0;
-  double grabOffset = 0;
 
-  void on_create() override;
-  bool hit(double px, double py) const override;
   void on_global_left_press() override;
-  void on_global_left_release() override;
   void on_left_release() override;
   void on_step() override;
   void on_draw(eng::Canvas& c) override;
+  double list_x() const override;
 
   void load(int kind, int row);
-  bool in_window() const;
-  bool at_rest() const;
   // During the tutorial: whether this tap is the one the stage waits for.
   bool tutorial_tap_wanted() const;
   // Whether its toy stands in the garden now (read from the catalogue).

@@ -118,8 +118,7 @@ void obj_sell::on_create() {
 
 void obj_sell::on_destroy() {
   obj_scroll_holder::on_destroy();
-  world().destroy_all<obj_sell_item>();
-  world().destroy_all<obj_sell_confirm>();
+  world().destroy_all<obj_sell_item, obj_sell_confirm>();
 }
 
 void obj_sell::on_step() {
@@ -173,8 +172,7 @@ void obj_sell_confirm::on_create() {
 }
 
 void obj_sell_confirm::on_destroy() {
-  world().destroy_all<obj_sell_confirm_yes>();
-  world().destroy_all<obj_sell_confirm_no>();
+  world().destroy_all<obj_sell_confirm_yes, obj_sell_confirm_no>();
   if (global.menuArea == "Sell Confirm") global.menuArea = "Sell";
   if (global.menuArea == "Sell Confirm Shortcut") global.menuArea = "Sell Shortcut";
 }
@@ -212,8 +210,7 @@ void obj_sell_confirm_yes::on_left_release() {
   const SellOffer o = offer;
   const bool sold = scp_sell_one(o);
   // The list is built again from the catalogue, from its top.
-  world().destroy_all<obj_sell_confirm>();
-  world().destroy_all<obj_sell>();
+  world().destroy_all<obj_sell_confirm, obj_sell>();
   open_sell_screen();
   if (sold) scp_update_feather_display("Count");
 }

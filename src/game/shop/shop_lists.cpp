@@ -132,6 +132,15 @@ void run_order(const std::vector<Step>& steps, eng::Table& list, const eng::Tabl
 
 void append_plain(eng::Table& list, int id_column, int id) { list.set(list.height(), id_column, id); }
 
+// Builds a shop list afresh: its placeholder row 0, then the rows its order
+// adds. Returns the list's height.
+int rebuild_list(eng::Table& list, const std::vector<eng::Value>& row0, void (*order)()) {
+  list.clear();
+  for (int c = 0; c < static_cast<int>(row0.size()); ++c) list.set(0, c, row0[c]);
+  order();
+  return list.height();
+}
+
 }  // namespace
 
 int shop_page_count(int height, int per_page) {
@@ -183,43 +192,28 @@ void scp_shop_misc_order() {
 }
 
 void scp_reset_shop_toys() {
-  eng::Table& t = global.shopToys;
-  t.clear();
   const char* pic = "spr_item_placeholder";
-  std::vector<eng::Value> row0 = {"No Item", 0, pic, 0, "Description", 0, 0, 0, "Normal", pic, pic, 0, 0, 0, 0, 0, 0};
-  for (int c = 0; c < static_cast<int>(row0.size()); ++c) t.set(0, c, row0[c]);
-  scp_shop_toys_order();
-  global.shopToysHeight = t.height();
+  global.shopToysHeight = rebuild_list(
+      global.shopToys, {"No Item", 0, pic, 0, "Description", 0, 0, 0, "Normal", pic, pic, 0, 0, 0, 0, 0, 0},
+      scp_shop_toys_order);
   global.itemHeight = scp_shop_page_count(global.shopToysHeight);
 }
 
 void scp_reset_shop_gifts() {
-  eng::Table& t = global.shopGifts;
-  t.clear();
-  std::vector<eng::Value> row0 = {"No Item", 0, "spr_item_placeholder", 0, "Description", 0, 0, 0, 0};
-  for (int c = 0; c < static_cast<int>(row0.size()); ++c) t.set(0, c, row0[c]);
-  scp_shop_gifts_order();
-  global.shopGiftsHeight = t.height();
+  global.shopGiftsHeight = rebuild_list(
+      global.shopGifts, {"No Item", 0, "spr_item_placeholder", 0, "Description", 0, 0, 0, 0}, scp_shop_gifts_order);
 }
 
 void scp_reset_shop_hats() {
-  eng::Table& t = global.shopHats;
-  t.clear();
-  std::vector<eng::Value> row0 = {"No Item", 0, "spr_item_placeholder", 0, "Description", 0, 0, 1, 0, 0, "Head", 0,
-                                  1, 0};
-  for (int c = 0; c < static_cast<int>(row0.size()); ++c) t.set(0, c, row0[c]);
-  scp_shop_hats_order();
-  global.shopHatsHeight = t.height();
+  global.shopHatsHeight = rebuild_list(
+      global.shopHats, {"No Item", 0, "spr_item_placeholder", 0, "Description", 0, 0, 1, 0, 0, "Head", 0, 1, 0},
+      scp_shop_hats_order);
   global.itemHeight = scp_shop_page_count(global.shopHatsHeight);
 }
 
 void scp_reset_shop_misc() {
-  eng::Table& t = global.shopMisc;
-  t.clear();
-  std::vector<eng::Value> row0 = {"None", 0, "spr_item_placeholder", "Description", 0, 0, 0, "Type", 0};
-  for (int c = 0; c < static_cast<int>(row0.size()); ++c) t.set(0, c, row0[c]);
-  scp_shop_misc_order();
-  global.shopMiscHeight = t.height();
+  global.shopMiscHeight = rebuild_list(
+      global.shopMisc, {"None", 0, "spr_item_placeholder", "Description", 0, 0, 0, "Type", 0}, scp_shop_misc_order);
 }
 
 }  // namespace game

@@ -71,19 +71,11 @@ void refill_at_page_one(int tab) {
 }
 
 void arrows_visible(bool on) {
-  eng::world().for_each<obj_shop_btn_larrow>([&](obj_shop_btn_larrow& a) { a.visible = on; });
-  eng::world().for_each<obj_shop_btn_rarrow>([&](obj_shop_btn_rarrow& a) { a.visible = on; });
+  eng::world().for_each<obj_shop_page_arrow>([&](obj_shop_page_arrow& a) { a.visible = on; });
 }
 
 void turn_page(int delta) {
-  eng::world().destroy_all<obj_shop_item>();
-  const int pages = global.itemHeight;
-  if (delta > 0)
-    global.page = global.page >= pages ? 1 : global.page + 1;
-  else
-    global.page = global.page <= 1 ? pages : global.page - 1;
-  if (global.page < 1) global.page = 1;
-  scp_shop_fill_items();
+  scp_turn_page<obj_shop_item>(delta, scp_shop_fill_items);
   if (obj_shop* s = shop()) s->copy_page_label();
 }
 
@@ -138,24 +130,25 @@ std::vector<int> shop_slot_rows(int p, int pages, bool desktop) {
   return rows;
 }
 
-void scp_shop_fill_items() {
-  const bool desktop = global.desktopMode == 1;
-  const double X = shop_x(), Y = shop_y();
-  const double up = Y + kUpperRowDy, down = Y + kLowerRowDy;
-  struct Place {
-    double x, y;
-  };
-  std::vector<Place> places;
+std::vector<SlotPlace> shop_slot_places(double x, double up, double down, bool desktop) {
+  std::vector<SlotPlace> places;
   if (desktop) {
     for (double y : {up, down})
-      for (double dx : {-352.0, -114.0, 120.0, 358.0}) places.push_back({X + dx, y});
-    for (int k = 0; k < 4; ++k) places.push_back({X - 2000, k < 2 ? up : down});
+      for (double dx : {-352.0, -114.0, 120.0, 358.0}) places.push_back({x + dx, y});
+    for (int k = 0; k < 4; ++k) places.push_back({x - 2000, k < 2 ? up : down});
   } else {
     const double columns[3][2] = {{-110, 120}, {445, 685}, {-675, -445}};  // current, next, previous page
     for (const auto& col : columns)
       for (double y : {up, down})
-        for (double dx : col) places.push_back({X + dx, y});
+        for (double dx : col) places.push_back({x + dx, y});
   }
+  return places;
+}
+
+void scp_shop_fill_items() {
+  const bool desktop = global.desktopMode == 1;
+  const double Y = shop_y();
+  const std::vector<SlotPlace> places = shop_slot_places(shop_x(), Y + kUpperRowDy, Y + kLowerRowDy, desktop);
   const int tab = shop_open_tab();
   const std::vector<int> rows = shop_slot_rows(global.page, global.itemHeight, desktop);
   const int depth = shop() ? shop()->depth() - 2 : kShopDepth - 2;
@@ -228,15 +221,10 @@ void obj_shop::copy_page_label() {
 void obj_shop::on_destroy() {
   global.menuShopOn = 0;
   eng::World& w = world();
-  w.destroy_all<obj_shop_btn_larrow>();
-  w.destroy_all<obj_shop_btn_rarrow>();
-  w.destroy_all<obj_shop_item>();
-  w.destroy_all<obj_shop_btn_tab>();
-  w.destroy_all<obj_shop_title>();
+  w.destroy_all<obj_shop_btn_larrow, obj_shop_btn_rarrow, obj_shop_item, obj_shop_btn_tab, obj_shop_title>();
   for (const char* b : kBottomButtons) destroy_named(b);
   for (const char* b : {"obj_btn_watch_video", "obj_btn_watch_feathers", "obj_shop_btn_recolors", "obj_shop_btn_sets"}) destroy_named(b);
-  w.destroy_all<obj_shop_buy>();
-  w.destroy_all<obj_btn_close>();
+  w.destroy_all<obj_shop_buy, obj_btn_close>();
 }
 
 void obj_shop::on_draw(eng::Canvas& c) {
@@ -304,54 +292,47 @@ void obj_shop_page_arrow::turn(int step) {
 
 // ---- slots ----
 
-void obj_shop_item::on_create() {
-  sprite_index = "spr_shop_slot";
-  image_speed = 0;
-}
-
-bool obj_shop_item::hit(double px, double py) const { return itemNo != 0 && in_window() && Instance::hit(px, py); }
-
-bool obj_shop_item::in_window() const { return std::fabs(x - shop_x()) < 420; }
-
-bool obj_shop_item::at_rest() const { return std::fabs(x - xstart) < 5; }
+double obj_shop_item::list_x() const { return shop_x(); }
 
 void obj_shop_item::load(int kind, int id) {
   tab = kind;
   itemNo = id;
   if (id == 0) return;
   auto text_of = [](const eng::Value& v) { return v.to_string(); };
+  // The columns every kind's slot reads from its catalogue.
+  struct Columns {
+    const eng::Table& t;
+    int name, price, sprite, owned, shiny, quantity, id;
+  };
+  const Columns kinds[] = {
+      {global.itemToys, TOY_NAME, TOY_PRICE, TOY_SPRITE_UI, TOY_OWNED, TOY_SHINY, TOY_QUANTITY, TOY_ID},
+      {global.itemGifts, TREAT_NAME, TREAT_PRICE, TREAT_SPRITE, TREAT_OWNED, TREAT_SHINY, TREAT_QUANTITY, TREAT_ID},
+      {global.itemHats, HAT_NAME, HAT_PRICE, HAT_SPRITE_UI, HAT_OWNED, HAT_SHINY, HAT_QUANTITY, HAT_ID},
+      {global.itemMisc, MISC_NAME, MISC_PRICE, MISC_SPRITE, MISC_OWNED, MISC_SHINY, MISC_QUANTITY, MISC_ID},
+  };
+  // Any other kind number reads the misc catalogue.
+  const bool misc = kind < 0 || kind > 2;
+  const Columns& k = kinds[misc ? 3 : kind];
+  const eng::Table& t = k.t;
+  itemName = text_of(t.get(id, k.name));
+  // A misc price is kept as a number, the others as the catalogue's text.
+  if (misc)
+    itemCost = t.num(id, k.price);
+  else
+    itemCost = text_of(t.get(id, k.price));
+  itemSprite = text_of(t.get(id, k.sprite));
+  itemOwned = static_cast<int>(t.whole(id, k.owned));
+  itemShiny = static_cast<int>(t.whole(id, k.shiny));
+  itemQuantity = static_cast<int>(t.whole(id, k.quantity));
+  itemID = static_cast<int>(t.whole(id, k.id));
   if (kind == 0) {
-    const eng::Table& t = global.itemToys;
-    itemName = text_of(t.get(id, TOY_NAME));
-    itemCost = text_of(t.get(id, TOY_PRICE));
-    itemSprite = text_of(t.get(id, TOY_SPRITE_UI));
-    itemOwned = static_cast<int>(t.whole(id, TOY_OWNED));
-    itemShiny = static_cast<int>(t.whole(id, TOY_SHINY));
-    itemQuantity = static_cast<int>(t.whole(id, TOY_QUANTITY));
-    itemID = static_cast<int>(t.whole(id, TOY_ID));
     itemSpriteBack = text_of(t.get(id, TOY_SPRITE_BACK));
     itemSpriteFront = text_of(t.get(id, TOY_SPRITE_FRONT));
     itemNew = static_cast<int>(t.whole(id, TOY_NEW));
     itemDescription = scp_toys_desc_get(id);
   } else if (kind == 1) {
-    const eng::Table& t = global.itemGifts;
-    itemName = text_of(t.get(id, TREAT_NAME));
-    itemCost = text_of(t.get(id, TREAT_PRICE));
-    itemSprite = text_of(t.get(id, TREAT_SPRITE));
-    itemOwned = static_cast<int>(t.whole(id, TREAT_OWNED));
-    itemShiny = static_cast<int>(t.whole(id, TREAT_SHINY));
-    itemQuantity = static_cast<int>(t.whole(id, TREAT_QUANTITY));
-    itemID = static_cast<int>(t.whole(id, TREAT_ID));
     itemDescription = scp_gifts_desc_get(id);
   } else if (kind == 2) {
-    const eng::Table& t = global.itemHats;
-    itemName = text_of(t.get(id, HAT_NAME));
-    itemCost = text_of(t.get(id, HAT_PRICE));
-    itemSprite = text_of(t.get(id, HAT_SPRITE_UI));
-    itemOwned = static_cast<int>(t.whole(id, HAT_OWNED));
-    itemShiny = static_cast<int>(t.whole(id, HAT_SHINY));
-    itemQuantity = static_cast<int>(t.whole(id, HAT_QUANTITY));
-    itemID = static_cast<int>(t.whole(id, HAT_ID));
     itemHatSprBack = text_of(t.get(id, HAT_SPRITE_BACK));
     itemHatSprFront = text_of(t.get(id, HAT_SPRITE_FRONT));
     itemHatPlace = text_of(t.get(id, HAT_PLACE));
@@ -362,33 +343,15 @@ void obj_shop_item::load(int kind, int id) {
     }
     itemDescription = scp_hats_desc_get(id);
   } else {
-    const eng::Table& t = global.itemMisc;
-    itemName = text_of(t.get(id, MISC_NAME));
-    itemCost = t.num(id, MISC_PRICE);
-    itemSprite = text_of(t.get(id, MISC_SPRITE));
-    itemOwned = static_cast<int>(t.whole(id, MISC_OWNED));
-    itemShiny = static_cast<int>(t.whole(id, MISC_SHINY));
-    itemQuantity = static_cast<int>(t.whole(id, MISC_QUANTITY));
-    itemID = static_cast<int>(t.whole(id, MISC_ID));
     itemDescription = scp_misc_desc_get(id);
   }
 }
 
 void obj_shop_item::on_global_left_press() {
-  if (global.desktopMode == 1) return;
-  eng::World& w = world();
-  const double px = w.input().mouse_x, py = w.input().mouse_y;
-  // Presses on the shop's controls do not start a swipe.
-  for (const char* t : {"obj_btn_menu", "obj_shop_btn_toys", "obj_shop_btn_gifts", "obj_shop_btn_hats",
-                        "obj_shop_btn_larrow", "obj_shop_btn_rarrow", "obj_btn_exchange_feathers",
-                        "obj_btn_watch_video", "obj_btn_watch_feathers", "obj_btn_IAP_feathers"})
-    for (eng::Instance* i : w.by_type_name(t))
-      if (i->visible && i->hit(px, py)) return;
-  grab = 1;
-  grabOffset = x - px;
+  grab_unless_on({"obj_btn_menu", "obj_shop_btn_toys", "obj_shop_btn_gifts", "obj_shop_btn_hats", "obj_shop_btn_larrow",
+                  "obj_shop_btn_rarrow", "obj_btn_exchange_feathers", "obj_btn_watch_video", "obj_btn_watch_feathers",
+                  "obj_btn_IAP_feathers"});
 }
-
-void obj_shop_item::on_global_left_release() { grab = 0; }
 
 void obj_shop_item::on_left_release() {
   if (!in_window() || global.gameIsPaused != 0 || itemNo == 0) return;
@@ -424,20 +387,10 @@ void obj_shop_item::on_draw(eng::Canvas& c) {
   const double hatX = itemHatPlace == "Eyes" ? 8 : 0;
   const double hatY = itemHatPlace == "Eyes" ? 10 : itemHatPlace == "Neck" ? 48 : -24;
   auto pic = [&](const std::string& name, double scale, eng::Colour blend = eng::c_white) {
-    if (name.empty()) return;
-    eng::SpriteDraw p;
-    p.x = x + hatX;
-    p.y = y + hatY;
-    p.xscale = p.yscale = scale;
-    p.blend = blend;
-    c.sprite(name, 0, p);
+    if (!name.empty()) c.sprite(name, 0, sprite_at(x + hatX, y + hatY, scale, 1, blend));
   };
   auto mark = [&](const std::string& name, double dx, double dy, double scale = 1) {
-    eng::SpriteDraw m;
-    m.xscale = m.yscale = scale;
-    m.x = x + dx;
-    m.y = y + dy;
-    c.sprite(name, 0, m);
+    c.sprite(name, 0, sprite_at(x + dx, y + dy, scale));
   };
   auto price = [&] {
     mark("spr_shop_price_plate", -25, 70, 0.8);
@@ -493,11 +446,7 @@ void obj_shop_item::on_draw(eng::Canvas& c) {
 // ---- registration ----
 
 void scp_shop_register() {
-  ScreenRegistration r;
-  r.type = "obj_shop";
-  r.make = [](double x, double y, int depth) -> eng::Instance* { return &eng::world().create<obj_shop>(x, y, depth); };
-  r.tier = 2;
-  r.area = "Main Shop Menu";
+  ScreenRegistration r = scp_screen_registration<obj_shop>("obj_shop", 2, "Main Shop Menu");
   r.menu = scp_menu_slot<obj_btn_shop>("obj_btn_shop", MenuOffset{-75, -130}, MenuOffset{77, -180});
   r.back = scp_back_by_fade("Main Menu Shop Menu", "Main Menu", 1);
   r.fades = {{"Shop",

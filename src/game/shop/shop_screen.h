@@ -43,19 +43,16 @@ class obj_shop_btn_tab : public obj_tab_btn {
   void on_left_release() override;
   bool is_open() const override;
 };
-PW_NAMED_TAB(obj_shop_btn_tab, obj_shop_btn_toys, 0, "Toys")
-PW_NAMED_TAB(obj_shop_btn_tab, obj_shop_btn_gifts, 1, "Treats")
-PW_NAMED_TAB(obj_shop_btn_tab, obj_shop_btn_hats, 2, "Hats")
-PW_NAMED_TAB(obj_shop_btn_tab, obj_shop_btn_misc, 3, "Misc")
+PW_ITEM_TABS(obj_shop_btn_tab, obj_shop_btn_toys, obj_shop_btn_gifts, obj_shop_btn_hats, obj_shop_btn_misc)
 
 // The page arrows: left turns to the previous page, right to the next.
 PW_PAGE_ARROWS(obj_shop_page_arrow, obj_shop_btn_larrow, obj_shop_btn_rarrow)
 
 // One item slot of the open tab.
-class obj_shop_item : public eng::Instance {
-  OBJECT_TYPE(obj_shop_item, eng::Instance)
+// itemNo is the item id shown.
+class obj_shop_item : public obj_page_slot {
+  OBJECT_TYPE(obj_shop_item, obj_page_slot)
 
-  int itemNo = 0;  // the item id shown; 0 for an empty slot
   std::string itemName = "NA";
   eng::Value itemCost = 0;
   std::string itemSprite = "spr_item_placeholder";
@@ -70,24 +67,15 @@ class obj_shop_item : public eng::Instance {
   int itemNew = 0;
   int dollHat = 0;
   eng::Colour dollHatColor = 0;
-  int grab = 0;           // 1 while a press holds the slots
-  double grabOffset = 0;  // slot x minus pointer x at the press
-  int tab = 0;            // the tab this slot was filled for
 
-  void on_create() override;
-  bool hit(double px, double py) const override;
   void on_global_left_press() override;
-  void on_global_left_release() override;
   void on_left_release() override;
   void on_step() override;
   void on_draw(eng::Canvas& c) override;
+  double list_x() const override;
 
   // Loads the slot from the catalogue row of item `id` of tab `kind`.
   void load(int kind, int id);
-  // Within the visible window: strictly within 420 of the shop's centre.
-  bool in_window() const;
-  // At rest: strictly within 5 of its start.
-  bool at_rest() const;
 };
 
 // The open tab (0 Toys, 1 Treats, 2 Hats, 3 Misc), by the tab flags.
@@ -103,6 +91,15 @@ int shop_list_id(int tab, int row);
 // creation order: the current page, then the next (phones) or out-of-reach
 // slots (desktop), then the previous page.
 std::vector<int> shop_slot_rows(int page, int pages, bool desktop);
+
+// Where those twelve slots stand, in the same order, for a list centred on x
+// with its upper and lower rows at y `up` and `down`: on desktop the eight
+// slots of the page and four far off to the left; on phones the page, the
+// next one to its right and the previous one to its left.
+struct SlotPlace {
+  double x, y;
+};
+std::vector<SlotPlace> shop_slot_places(double x, double up, double down, bool desktop);
 
 // Creates and loads the twelve slots of the current page.
 void scp_shop_fill_items();

@@ -26,6 +26,31 @@ constexpr double kAnswerDx = 100, kAnswerDy = 200, kAcceptDy = 120;
 // The quantity badge of a bundle, beside the picture.
 constexpr double kBundleDx = 122;
 
+// A store dialog of kind Dialog made at (x, y) for `item`; its yes answer
+// (of kind Yes) carries the item too.
+template <class Dialog, class Yes>
+Dialog& open_dialog(const StoreItem& item, double x, double y, int depth) {
+  auto& d = eng::world().create<Dialog>(x, y, depth);
+  d.item = item;
+  eng::world().for_each<Yes>([&](Yes& yes) { yes.item = item; });
+  return d;
+}
+
+// A dialog's two answers: yes to the left, no to the right.
+template <class Yes, class No>
+void place_answers(obj_store_buy& d) {
+  d.world().create<Yes>(d.x - kAnswerDx, d.y + kAnswerDy, d.depth() - 2);
+  d.world().create<No>(d.x + kAnswerDx, d.y + kAnswerDy, d.depth() - 2);
+}
+
+// After a purchase the answers give way to the accept button.
+template <class Yes, class No, class Accept>
+void place_accept(obj_store_buy& d) {
+  d.world().destroy_all<No>();
+  d.world().create<Accept>(d.x, d.y + kAcceptDy, d.depth() - 2);
+  d.world().destroy_all<Yes>();
+}
+
 void refill_store_page() {
   // The slots are drawn from the rebuilt list on the same page; only the
   // swipe comes back to rest.
@@ -111,12 +136,7 @@ void obj_store_buy::on_destroy() {
 void obj_store_buy::on_draw(eng::Canvas& c) {
   scp_draw_fadebg(c);
   auto at = [&](const std::string& name, double dx, double dy, double scale = 1) {
-    if (name.empty()) return;
-    eng::SpriteDraw d;
-    d.x = x + dx;
-    d.y = y + dy;
-    d.xscale = d.yscale = scale;
-    c.sprite(name, 0, d);
+    if (!name.empty()) c.sprite(name, 0, sprite_at(x + dx, y + dy, scale));
   };
   const bool bought = boughtItem == 1;
   // Asking: the ribbon, the name, the picture, the price and the description,
@@ -176,10 +196,7 @@ void obj_store_buy::on_draw(eng::Canvas& c) {
 // ---- the seed shop's dialog ----
 
 obj_misc_buy& scp_misc_open_buy(const StoreItem& item, double x, double y, int depth) {
-  auto& d = eng::world().create<obj_misc_buy>(x, y, depth);
-  d.item = item;
-  eng::world().for_each<obj_misc_buy_yes>([&](obj_misc_buy_yes& yes) { yes.item = item; });
-  return d;
+  return open_dialog<obj_misc_buy, obj_misc_buy_yes>(item, x, y, depth);
 }
 
 void obj_misc_buy::on_create() {
@@ -190,16 +207,9 @@ void obj_misc_buy::on_create() {
   make_answers();
 }
 
-void obj_misc_buy::make_answers() {
-  world().create<obj_misc_buy_yes>(x - kAnswerDx, y + kAnswerDy, depth() - 2);
-  world().create<obj_misc_buy_no>(x + kAnswerDx, y + kAnswerDy, depth() - 2);
-}
+void obj_misc_buy::make_answers() { place_answers<obj_misc_buy_yes, obj_misc_buy_no>(*this); }
 
-void obj_misc_buy::make_accept() {
-  world().destroy_all<obj_misc_buy_no>();
-  world().create<obj_misc_buy_accept>(x, y + kAcceptDy, depth() - 2);
-  world().destroy_all<obj_misc_buy_yes>();
-}
+void obj_misc_buy::make_accept() { place_accept<obj_misc_buy_yes, obj_misc_buy_no, obj_misc_buy_accept>(*this); }
 
 void obj_misc_buy::on_destroy() {
   obj_store_buy::on_destroy();
@@ -219,10 +229,7 @@ void obj_misc_buy::on_left_release() {
 // ---- the recolor store's dialog ----
 
 obj_recolors_buy& scp_recolors_open_buy(const StoreItem& item, double x, double y, int depth) {
-  auto& d = eng::world().create<obj_recolors_buy>(x, y, depth);
-  d.item = item;
-  eng::world().for_each<obj_recolors_buy_yes>([&](obj_recolors_buy_yes& yes) { yes.item = item; });
-  return d;
+  return open_dialog<obj_recolors_buy, obj_recolors_buy_yes>(item, x, y, depth);
 }
 
 void obj_recolors_buy::on_create() {
@@ -232,15 +239,10 @@ void obj_recolors_buy::on_create() {
   make_answers();
 }
 
-void obj_recolors_buy::make_answers() {
-  world().create<obj_recolors_buy_yes>(x - kAnswerDx, y + kAnswerDy, depth() - 2);
-  world().create<obj_recolors_buy_no>(x + kAnswerDx, y + kAnswerDy, depth() - 2);
-}
+void obj_recolors_buy::make_answers() { place_answers<obj_recolors_buy_yes, obj_recolors_buy_no>(*this); }
 
 void obj_recolors_buy::make_accept() {
-  world().destroy_all<obj_recolors_buy_no>();
-  world().create<obj_recolors_buy_accept>(x, y + kAcceptDy, depth() - 2);
-  world().destroy_all<obj_recolors_buy_yes>();
+  place_accept<obj_recolors_buy_yes, obj_recolors_buy_no, obj_recolors_buy_accept>(*this);
 }
 
 void obj_recolors_buy::on_destroy() {

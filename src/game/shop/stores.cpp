@@ -53,12 +53,7 @@ bool inside(double px, double py, double cx, double cy, double hw, double hh) {
 }
 
 void at(eng::Canvas& c, const std::string& name, double x, double y, double scale = 1, int frame = 0) {
-  if (name.empty()) return;
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = d.yscale = scale;
-  c.sprite(name, frame, d);
+  if (!name.empty()) c.sprite(name, frame, sprite_at(x, y, scale));
 }
 
 // The store whose slots are gliding: the glide's page turns reach it.
@@ -343,8 +338,7 @@ void obj_shop_recolors::on_create() {
 }
 
 void obj_shop_recolors::on_destroy() {
-  world().destroy_all<obj_sets_btn>();
-  world().destroy_all<obj_recolors_buy>();
+  world().destroy_all<obj_sets_btn, obj_recolors_buy>();
 }
 
 double obj_shop_recolors::tab_dx(int t) const { return t == 0 ? -145 : t == 1 ? 0 : 150; }
@@ -492,9 +486,7 @@ void open_store_from_shop(bool hats) {
 void install_stores() {
   ScreenRegistration r;
   r.type = "obj_shop_recolors";
-  r.make = [](double x, double y, int depth) -> eng::Instance* {
-    return &eng::world().create<obj_shop_recolors>(x, y, depth);
-  };
+  r.make = scp_maker<obj_shop_recolors>();
   r.fades = {{"NPC Zoey Shop Shortcut Sets", [](obj_fade_transition&) { open_store_from_shop(false); }},
              {"NPC Zoey Shop Shortcut Recolors", [](obj_fade_transition&) { open_store_from_shop(true); }},
              {"Shop From Recolor Shortcut", [](obj_fade_transition&) {
@@ -505,18 +497,10 @@ void install_stores() {
                 global.menuTier = 2;
               }}};
   scp_register(std::move(r));
-  scp_register_screen("obj_shop_misc", [](double x, double y, int depth) -> eng::Instance* {
-    return &eng::world().create<obj_shop_misc>(x, y, depth);
-  });
-  scp_register_screen("obj_btn_seed_vorav", [](double x, double y, int depth) -> eng::Instance* {
-    return &eng::world().create<obj_btn_seed_vorav>(x, y, depth);
-  });
-  scp_register_screen("obj_shop_btn_recolors", [](double x, double y, int depth) -> eng::Instance* {
-    return &eng::world().create<obj_shop_btn_recolors>(x, y, depth);
-  });
-  scp_register_screen("obj_shop_btn_sets", [](double x, double y, int depth) -> eng::Instance* {
-    return &eng::world().create<obj_shop_btn_sets>(x, y, depth);
-  });
+  scp_register_screen("obj_shop_misc", scp_maker<obj_shop_misc>());
+  scp_register_screen("obj_btn_seed_vorav", scp_maker<obj_btn_seed_vorav>());
+  scp_register_screen("obj_shop_btn_recolors", scp_maker<obj_shop_btn_recolors>());
+  scp_register_screen("obj_shop_btn_sets", scp_maker<obj_shop_btn_sets>());
 
   auto to = [](const char* area, int tier) {
     global.menuArea = area;
@@ -528,27 +512,15 @@ void install_stores() {
     navigation_hooks().set_draw_feathers(1);
   });
   scp_register_back_step("Seed Shortcut Buy", [] { destroy_named("obj_misc_buy"); });
-  scp_register_back_step("Misc Shop", [to] {
-    destroy_named("obj_shop_misc");
-    to("NPC Vorav", 3);
-  });
-  scp_register_back_step("Misc Buy", [to] {
-    destroy_named("obj_misc_buy");
-    to("Misc Shop", 2);
-  });
+  scp_register_back_step("Misc Shop", scp_back_by_close("obj_shop_misc", "NPC Vorav", 3));
+  scp_register_back_step("Misc Buy", scp_back_by_close("obj_misc_buy", "Misc Shop", 2));
   scp_register_back_step("Recolor Shop", [to] {
     destroy_named("obj_shop_recolors");
     to("NPC Zoey", -1);
     navigation_hooks().set_draw_feathers(0);
   });
-  scp_register_back_step("Recolor Buy", [to] {
-    destroy_named("obj_recolors_buy");
-    to("Recolor Shop", 2);
-  });
-  scp_register_back_step("Recolor Buy Shortcut", [to] {
-    destroy_named("obj_recolors_buy");
-    to("Recolor Shop Shortcut", 2);
-  });
+  scp_register_back_step("Recolor Buy", scp_back_by_close("obj_recolors_buy", "Recolor Shop", 2));
+  scp_register_back_step("Recolor Buy Shortcut", scp_back_by_close("obj_recolors_buy", "Recolor Shop Shortcut", 2));
   scp_register_back_step("Recolor Shop Shortcut",
                          [] { scp_fade_transition("Shop From Recolor Shortcut", kFadeBlack, 0.1); });
 }
