@@ -635,20 +635,21 @@ bool play_tour(Game& g, bool phone, Tour& t, int rounds = 1) {
       g.frames(10);
     }
     if (!to_menu()) return false;
-    // The nest's screens: an egg hatched, the baby and its food.
+    // The nest's screens: an egg hatched (on the first visit; the baby stays),
+    // the baby and its food.
     g.tap("obj_btn_nest");
     g.frames(30);
-    if (t.screen("NestBaby", tap_to("obj_nest_egg_item", "obj_nest_baby", 3)) &&
+    if (round == 1 && t.screen("NestBaby", tap_to("obj_nest_egg_item", "obj_nest_baby", 3)) &&
         t.screen("NestFeed", tap_to("obj_nest_btn", "obj_nest_feed"))) {
       g.tap("obj_nest_food_item", 5);
       g.frames(10);
     }
     if (!to_menu()) return false;
     // The photo screens: the gallery, the bird albums and a bird's album.
+    meet_every_bird();
     g.tap("obj_btn_photos");
     g.frames(40);
     if (t.screen("Gallery", tap_to("obj_photos_btn_gallery", "obj_gallery"))) menu_btn();
-    meet_every_bird();
     if (t.screen("BirdAlbums", tap_to("obj_photos_btn_bird_albums", "obj_bird_album_list")))
       t.screen("BirdAlbum", tap("obj_bird_album_list_item"));
     if (!to_menu()) return false;

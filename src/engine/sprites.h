@@ -71,6 +71,7 @@ class SpriteRegistry {
   // first use finds them ready (pixels() waits for a frame being painted
   // rather than painting it twice). Names that are not painted (PNG files,
   // sprites added at run time, unknown names) and frames already held are skipped.
+  // Each ask is painted in its order, before the asks made earlier.
   void paint_ahead(const std::vector<std::string>& names);
   // Waits until every frame asked to be painted ahead is painted (tests, benchmarks).
   void wait_painted_ahead();
