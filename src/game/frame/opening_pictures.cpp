@@ -64,8 +64,9 @@ std::vector<std::string> shopkeeper(const std::string& npc, bool desktop, std::v
   return joined(joined(v, panels), extra);
 }
 
-std::vector<std::string> credits(bool) {
-  return {"spr_credits_bg_0", "spr_credits_bg_1", "spr_credits_clouds_back", "spr_credits_clouds_front", "spr_credits_back"};
+std::vector<std::string> credits(bool desktop) {
+  return {"spr_credits_bg_0",         "spr_credits_bg_1", "spr_credits_clouds_back", "spr_credits_clouds_front",
+          "spr_credits_back",         lay("spr_credits_0", desktop, "_desktop", "")};
 }
 
 const std::map<std::string, List>& lists() {
@@ -98,7 +99,8 @@ const std::map<std::string, List>& lists() {
          if (!desktop) v.push_back("spr_panel_600x820");
          return v;
        }},
-      // The credits: the first backdrop strips, the cloud layers, the back button.
+      // The credits: the first backdrop strips, the cloud layers, the back
+      // button, the first card.
       {"Credits", credits},
       {"Credits Desktop", credits},
       {"NPC Josie", [](bool desktop) { return shopkeeper("josie", desktop); }},
