@@ -36,9 +36,6 @@ class SdlTextures {
     size_t bytes = 0;
     bool opaque = false;  // every pixel fully opaque: copied unblended
     bool empty = false;   // every pixel fully clear: nothing to draw
-    // Uploaded ahead with the registry's raster kept until the first draw,
-    // which may want a tinted copy made from it.
-    bool raster_kept = false;
   };
   struct TextTex {
     SDL_Texture* tex = nullptr;
@@ -171,12 +168,7 @@ class SdlTextures {
       }
       const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start_).count();
       if (spent + 4.0 * in->width * in->height / kBytesPerMs > kRoomMs) return;
-      if (const SpriteTex* t = sprite_texture(name, *in, f, c_white, true)) {
-        if (t->empty)
-          sprites().release_pixels(name, f);
-        else
-          sprite_tex_[sprite_key(name, *in, f, nullptr)].raster_kept = true;
-      }
+      sprite_texture(name, *in, f);
       ahead_.erase(ahead_.begin() + static_cast<long>(i));
     }
   }
@@ -270,12 +262,6 @@ class SdlTextures {
     if (it != sprite_tex_.end()) {
       if (it->second.gen == gen) {
         it->second.used = frame_no_;
-        // The first draw of a frame uploaded ahead: its raster goes now, or
-        // with the caller that asked to keep it.
-        if (it->second.raster_kept) {
-          it->second.raster_kept = false;
-          if (!keep_pixels) sprites().release_pixels(name, f);
-        }
         return &it->second;
       }
       sprite_bytes_ -= it->second.bytes;

@@ -4,7 +4,6 @@
 // kept, a shorter or different sequence redrawn, nothing older left on it);
 // and frames painted ahead are the frames the painter paints.
 #include <gtest/gtest.h>
-#include <cairo.h>
 
 #include <atomic>
 #include <chrono>
@@ -172,49 +171,6 @@ TEST(SpritesPaintedAhead, AreTheFramesThePainterPaints) {
   EXPECT_EQ(painted(), 3);
   EXPECT_TRUE(sprites().painted_ahead("spr_test_ahead", 2));
   sprites().forget_lookups();  // the painter's family goes with the test
-}
-
-// A frame painted ahead and uploaded before its first draw keeps its raster
-// for that draw: a tinted copy, made from the raster, paints nothing again.
-TEST(SpritesPaintedAhead, AFrameUploadedAheadIsTintedWithoutARepaint) {
-  SpriteFamily fam;
-  fam.name = "tint ahead test";
-  fam.describe = [](const std::string& n, SpriteInfo& out) {
-    if (n != "spr_test_tint_ahead") return false;
-    out.width = 6;
-    out.height = 4;
-    return true;
-  };
-  auto count = std::make_shared<std::atomic<int>>(0);
-  fam.paint = [count](cairo_t* cr, const std::string&, int, const SpriteInfo&) {
-    ++*count;
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-  };
-  sprites().add_family(fam);
-  auto c = offscreen();
-  c->paint_ahead({"spr_test_tint_ahead"});
-  sprites().wait_painted_ahead();
-  c->begin_frame(kGreen);
-  c->end_frame();  // a frame with room uploads it
-  EXPECT_FALSE(sprites().painted_ahead("spr_test_tint_ahead", 0));
-  SpriteDraw d;
-  d.x = 20;
-  d.y = 20;
-  d.blend = kRed;
-  c->begin_frame(kGreen);
-  c->sprite("spr_test_tint_ahead", 0, d);
-  d.blend = c_white;
-  d.x = 40;
-  c->sprite("spr_test_tint_ahead", 0, d);
-  c->end_frame();
-  EXPECT_EQ(count->load(), 1);
-  const auto shot = screen(*c);
-  ASSERT_EQ(shot.size(), 120u * 80 * 4);
-  auto at = [&](int x, int y) { return std::vector<uint8_t>(shot.begin() + (y * 120 + x) * 4, shot.begin() + (y * 120 + x) * 4 + 3); };
-  EXPECT_EQ(at(22, 22), (std::vector<uint8_t>{255, 0, 0}));
-  EXPECT_EQ(at(42, 22), (std::vector<uint8_t>{255, 255, 255}));
-  sprites().forget_lookups();
 }
 
 // The newest ask is painted first (it names the screen about to open), and a
