@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,17 +22,21 @@
 
 #include "engine/canvas_sdl.h"
 #include "engine/files.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/registry.h"
 #include "engine/save_writer.h"
 #include "engine/sprites.h"
 #include "engine/world.h"
+#include "game/catalogue/bird_columns.h"
+#include "game/catalogue/hearts.h"
 #include "game/game.h"
 #include "game/garden/mail.h"
 #include "game/garden/spot.h"
 #include "game/frame/fade.h"
 #include "game/saves/sections.h"
 #include "game/globals.h"
+#include "platform/file_chooser.h"
 
 namespace {
 
@@ -79,6 +84,7 @@ class Game {
     game::hooks().start(*world_, opts_);
   }
   ~Game() {
+    platform::set_file_chooser(nullptr);
     world_.reset();
     eng::set_saves_threaded(false);
     game::global = game::Globals{};
@@ -88,6 +94,7 @@ class Game {
   }
   bool ok() const { return ok_; }
   eng::World& world() { return *world_; }
+  const std::string& dir() const { return dir_; }
 
   // Runs n frames; with `times` set, each frame's wall time in ms is appended
   // (and its CPU time on the game thread to cpu_times).
@@ -100,6 +107,10 @@ class Game {
       if (times) {
         times->push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         cpu_times.push_back(thread_cpu_ms() - c0);
+        // With PW_LOG_PAINTS set, the slow frames are named among the paints.
+        static const bool log_frames = getenv("PW_LOG_PAINTS") != nullptr;
+        if (log_frames && times->back() > kBudgetMs / 4)
+          std::fprintf(stderr, "FRAME %zu: %.1f ms (cpu %.1f ms)\n", times->size(), times->back(), cpu_times.back());
       }
     }
   }
@@ -464,12 +475,53 @@ bool play_tour(Game& g, bool phone, Tour& t, int rounds = 1) {
   auto tap = [&](const char* type, int k = 1) {
     return [&g, type, k](std::vector<double>* ms) { return g.tap(type, k, ms); };
   };
+  // A tap that opens `shown` (within a second).
+  auto tap_to = [&](const char* type, const char* shown, int k = 1) {
+    return [&g, type, shown, k](std::vector<double>* ms) {
+      if (!g.tap(type, k, ms)) return false;
+      for (int i = 0; i < 30 && !g.has(shown); ++i) g.frames(1, ms);
+      return g.has(shown);
+    };
+  };
+  auto press = [&](const char* key, const char* shown) {
+    return [&g, key, shown](std::vector<double>* ms) {
+      g.key(eng::key_from_name(key), ms);
+      return g.has(shown);
+    };
+  };
+  auto close = [&](int after = 10) {
+    g.tap("obj_btn_close");
+    g.frames(after);
+  };
+  auto menu_btn = [&](int after = 10) {
+    g.tap("obj_btn_menu");
+    g.frames(after);
+  };
   // Back to the main menu from a screen it opened: its menu button, once
   // more if that led to the garden.
+  // Every bird met in the garden, at ten hearts (what the debug menu's
+  // entries do), so the album's profiles and the bird albums have pages. Not
+  // saved: entering the garden again loads the saved birds back.
+  auto meet_every_bird = [] {
+    for (int r = 0; r < game::global.bird.height(); ++r) {
+      game::global.bird.set(r, game::BIRD_MET, 2);
+      game::scp_bird_friend_level(r, "Add", 2000);
+    }
+  };
+  // A talk popup read to its end, a tap on the screen a line.
+  auto talk_through = [&] {
+    const double cx = g.world().room_width() / 2, cy = g.world().room_height() / 2;
+    for (int i = 0; i < 12 && g.has("obj_npc_popup_control"); ++i) {
+      g.world().queue_input({eng::InputKind::LeftPress, cx, cy});
+      g.frames(1);
+      g.world().queue_input({eng::InputKind::LeftRelease, cx, cy});
+      g.frames(30);
+    }
+  };
   auto to_menu = [&] {
     g.tap("obj_btn_menu");
     g.frames(30);
-    for (int i = 0; i < 2 && !g.has("obj_main_menu"); ++i) {
+    for (int i = 0; i < 3 && !g.has("obj_main_menu"); ++i) {
       g.tap("obj_btn_menu");
       g.frames(30);
     }
@@ -493,11 +545,55 @@ bool play_tour(Game& g, bool phone, Tour& t, int rounds = 1) {
 
   // The splash and the title's first frames, then the title standing.
   t.screen("Title", [&](std::vector<double>* ms) { g.frames(130, ms); return g.has("obj_title_btn"); });
-  t.screen("Options", tap("obj_title_btn", phone ? 3 : 2));
-  g.tap("obj_btn_close");
-  g.frames(5);
-  g.tap("obj_btn_close");
-  g.frames(30);
+  // The screens the title opens: the daily prize (D in a development run),
+  // the news (the phone's), the account, the options and their pages, the
+  // cloud screen (C in a development run).
+  if (t.screen("Daily", press("D", "obj_daily_machine"))) {
+    g.tap("obj_daily_btn");
+    g.frames(40);
+    t.screen("DailyPrize", tap_to("obj_daily_egg", "obj_daily_prize_accept"));
+    g.tap("obj_daily_prize_accept");
+    g.frames(10);
+  }
+  if (phone && t.screen("News", tap_to("obj_title_btn", "obj_news", 2))) close();
+  if (t.screen("Account", tap_to("obj_title_btn", "obj_be_marrowfen_nest", phone ? 4 : 3))) close();
+  t.screen("Options", tap_to("obj_title_btn", "obj_options", phone ? 3 : 2));
+  if (t.screen("OptionsMisc", tap("obj_options_btn_icon", 2)) &&
+      t.screen("DeleteData", tap_to("obj_options_btn_setting", "obj_basic_prompt", 2))) {
+    g.tap("obj_basic_prompt_no");
+    g.frames(5);
+  }
+  close(5);
+  // The desktop's code keyboard (the phone asks through the system's own text
+  // dialog), a code typed, its message and its prize.
+  if (!phone && t.screen("CodeKeyboard", tap_to("obj_options_btn_icon", "obj_kb_control", 3))) {
+    const bool told = t.screen("CodeMessage", [&](std::vector<double>* ms) {
+      eng::InputEvent e{eng::InputKind::Text};
+      e.text = "testbeak";
+      g.world().queue_input(e);
+      g.frames(1, ms);
+      g.key(SDLK_RETURN, ms);
+      for (int i = 0; i < 200 && !g.has("obj_npc_popup_control"); ++i) g.frames(1, ms);
+      return g.has("obj_npc_popup_control");
+    });
+    if (told) {
+      const double cx = g.world().room_width() / 2, cy = g.world().room_height() / 2;
+      t.screen("CodePrize", [&](std::vector<double>* ms) {
+        for (int i = 0; i < 2; ++i) {
+          g.world().queue_input({eng::InputKind::LeftPress, cx, cy});
+          g.frames(1, ms);
+          g.world().queue_input({eng::InputKind::LeftRelease, cx, cy});
+          g.frames(i == 0 ? 120 : 30, ms);
+        }
+        return g.has("obj_give_item");
+      });
+      g.tap("obj_give_item_accept");
+      g.frames(10);
+    }
+  }
+  close(5);
+  close(30);
+  if (t.screen("Cloud", press("C", "obj_options_cloud"))) close(30);
   // The garden: the tap on Start, the tutorial's offer, the loading veil.
   t.screen("TutorialOffer", [&](std::vector<double>* ms) {
     if (!g.tap("obj_title_btn", 1, ms)) return false;
@@ -542,7 +638,108 @@ bool play_tour(Game& g, bool phone, Tour& t, int rounds = 1) {
       g.frames(30);
     }
     if (!in_menu && !to_menu()) return false;
-    if (t.screen("Shop", tap("obj_btn_shop"))) t.screen("Exchange", tap("obj_btn_exchange_feathers"));
+    // The options, from the menu; closing them leads to the garden.
+    if (t.screen("MenuOptions", tap_to("obj_btn_options", "obj_options"))) {
+      close(200);
+      menu_btn(20);
+    }
+    // The camera with no bird in the garden.
+    if (t.screen("CameraAlert", tap_to("obj_btn_camera", "obj_alert_OK"), 10, 30)) {
+      g.tap("obj_alert_OK");
+      g.frames(5);
+    }
+    // The seed menu of the garden's feeder (the phone's panel closes with the menu button).
+    menu_btn(20);
+    if (t.screen("SeedMenu", tap_to("obj_food", "obj_fill_food"))) {
+      g.tap(phone ? "obj_btn_menu" : "obj_btn_close");
+      g.frames(10);
+    }
+    if (!to_menu()) return false;
+    // The nest's screens: an egg hatched (on the first visit; the baby stays),
+    // the baby and its food.
+    g.tap("obj_btn_nest");
+    g.frames(30);
+    if (round == 1 && t.screen("NestBaby", tap_to("obj_nest_egg_item", "obj_nest_baby", 3)) &&
+        t.screen("NestFeed", tap_to("obj_nest_btn", "obj_nest_feed"))) {
+      g.tap("obj_nest_food_item", 5);
+      g.frames(10);
+    }
+    if (!to_menu()) return false;
+    // The photo screens: the gallery, the bird albums and a bird's album.
+    meet_every_bird();
+    g.tap("obj_btn_photos");
+    g.frames(40);
+    if (t.screen("Gallery", tap_to("obj_photos_btn_gallery", "obj_gallery"))) menu_btn();
+    if (t.screen("BirdAlbums", tap_to("obj_photos_btn_bird_albums", "obj_bird_album_list")))
+      t.screen("BirdAlbum", tap("obj_bird_album_list_item"));
+    if (!to_menu()) return false;
+    // A picture from the player's files: the crop, the cut's question, the
+    // gallery's picture, the decorate screen and its sticker books.
+    g.tap("obj_btn_photos");
+    g.frames(40);
+    const bool cropping = t.screen("PhotoImport", [&](std::vector<double>* ms) {
+      if (!g.tap("obj_import_gallery_desktop", 1, ms)) return false;
+      for (int i = 0; i < 300 && !g.has("obj_image_captured"); ++i) g.frames(1, ms);
+      return g.has("obj_image_captured");
+    });
+    if (cropping && t.screen("CropCut", tap_to("obj_btn_crop_ok", "obj_photos_cut_YES")) &&
+        t.screen("Picture", tap_to("obj_photos_cut_YES", "obj_display_image")) &&
+        t.screen("Decorate", tap("obj_photos_btn_decorate")) &&
+        t.screen("StickerBook", tap("obj_decorate_btn_stickers"))) {
+      t.screen("DecorateSticker", tap("obj_sticker_book_item"));
+      t.screen("BirdStickerBook", tap("obj_decorate_btn_birds"));
+    }
+    // Back through the decorate screen (which asks before it closes), the
+    // picture and the gallery.
+    for (int i = 0; i < 8 && !g.has("obj_main_menu"); ++i) {
+      if (!g.tap("obj_basic_prompt_yes")) g.tap("obj_btn_menu");
+      g.frames(30);
+    }
+    if (!g.has("obj_main_menu")) return false;
+    // The sell screen, from the inventory's hats.
+    g.tap("obj_btn_inv");
+    g.frames(20);
+    if (t.screen("InventoryHats", tap("obj_inv_btn_hats"))) t.screen("Sell", tap_to("obj_inv_btn_resell", "obj_sell"));
+    if (!to_menu()) return false;
+    // The shopkeepers' picker and each shopkeeper's screen, with Vorav's seed
+    // shop and Zoey's recolor and set store.
+    g.tap("obj_btn_npc");
+    g.frames(20);
+    if (t.screen("Josie", tap("obj_npc_menu_btn_josie"))) {
+      if (t.screen("NpcGift", tap("obj_btn_josie_op2"))) close(5);
+      if (t.screen("NpcProfile", tap("obj_btn_josie_op3"))) close(5);
+      close(30);
+    }
+    if (t.screen("Vorav", tap("obj_birds_btn_vorav"))) {
+      if (t.screen("SeedShop", tap_to("obj_npc_option", "obj_shop_misc", 4))) menu_btn();
+      close(30);
+    }
+    if (t.screen("Zoey", tap("obj_inv_btn_zoey"))) {
+      if (t.screen("RecolorStore", tap_to("obj_npc_option", "obj_shop_recolors", 4))) menu_btn();
+      close(30);
+    }
+    if (t.screen("Dom", tap("obj_npc_menu_btn_dom"))) close(30);
+    if (t.screen("Ima", tap("obj_nest_btn_ima"))) close(30);
+    if (t.screen("Violet", tap("obj_npc_btn_violet"))) close(30);
+    if (!to_menu()) return false;
+    // A met bird's profile, its treats, its letter and its dress-up (whose
+    // first visit starts with a talk).
+    meet_every_bird();
+    g.tap("obj_btn_birds");
+    g.frames(40);
+    if (t.screen("Profile", tap_to("obj_birds_item", "obj_birds_profile"))) {
+      if (t.screen("ProfileTreats", tap("obj_birds_btn_treats"))) menu_btn();
+      if (t.screen("ProfileLetter", tap("obj_birds_btn_letter"))) menu_btn();
+      if (t.screen("Dressup", tap_to("obj_birds_btn_dressup", "obj_birds_dressup"))) talk_through();
+    }
+    if (!to_menu()) return false;
+    // The phone's shiny shop.
+    if (phone && t.screen("CashShop", tap("obj_btn_cash_shop")) && !to_menu()) return false;
+    if (t.screen("Shop", tap("obj_btn_shop"))) {
+      t.screen("ShopBuy", tap_to("obj_shop_item", "obj_shop_buy"));
+      close(10);
+      t.screen("Exchange", tap("obj_btn_exchange_feathers"));
+    }
     if (!to_menu()) return false;
     // The phone's menu has no games.
     if (!phone) t.screen("Games", tap("obj_btn_games"));
@@ -573,8 +770,36 @@ bool play_tour(Game& g, bool phone, Tour& t, int rounds = 1) {
     }
   }
   if (!to_menu()) return false;
-  t.screen("ExitPrompt", tap("obj_btn_exit_game"), 20);
+  if (!t.screen("ExitPrompt", tap("obj_btn_exit_game"), 20)) return false;
+  g.tap("obj_basic_prompt_no");
+  g.frames(10);
+  // The credits, as the options' credits entry starts them.
+  t.screen("Credits", [&](std::vector<double>* ms) {
+    game::scp_fade_transition("Credits", game::kFadeBlack, 0.1);
+    g.frames(30, ms);
+    return true;
+  });
   return true;
+}
+
+// The player's file chooser answers a picture of the game's size, a soft
+// gradient, saved in the game's save area.
+void choose_picture_stand_in(Game& g) {
+  eng::Pixels px;
+  px.width = g.world().room_width();
+  px.height = g.world().room_height();
+  px.rgba.resize(static_cast<size_t>(px.width) * px.height * 4);
+  for (int y = 0; y < px.height; ++y)
+    for (int x = 0; x < px.width; ++x) {
+      uint8_t* p = &px.rgba[(static_cast<size_t>(y) * px.width + x) * 4];
+      p[0] = static_cast<uint8_t>(255 * x / px.width);
+      p[1] = static_cast<uint8_t>(255 * y / px.height);
+      p[2] = 160;
+      p[3] = 255;
+    }
+  const std::string path = g.dir() + "/pick.png";
+  eng::write_png(px, path);
+  platform::set_file_chooser([path](const std::string&) { return std::optional<std::string>(path); });
 }
 
 // The tour on one layout; its lines join the table printed at the end.
@@ -582,6 +807,7 @@ void tour(benchmark::State& state, bool phone) {
   for (auto _ : state) {
     Game g(phone, true);
     if (!g.ok()) return state.SkipWithError("no software renderer");
+    choose_picture_stand_in(g);
     Tour t(g, phone);
     if (!play_tour(g, phone, t)) state.SkipWithError("the tour lost its way");
     state.counters["scenes"] = t.scenes();
@@ -600,6 +826,7 @@ void BM_TourThreeVisits(benchmark::State& state) {
   for (auto _ : state) {
     Game g(false, true);
     if (!g.ok()) return state.SkipWithError("no software renderer");
+    choose_picture_stand_in(g);
     if (state.range(0) > 0) g.world().canvas().set_texture_limit(static_cast<size_t>(state.range(0)) << 20);
     Tour t(g, false);
     std::vector<std::pair<std::string, size_t>> sets;

@@ -3,6 +3,9 @@
 // painter of a family; rasters are made on first use and cached per frame.
 #include "engine/sprites.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cairo.h>
@@ -183,11 +186,26 @@ class AheadPainter {
     cv_.notify_all();
     if (worker_.joinable()) worker_.join();
   }
-  void add(Job job) {
+  // Queues the frames of one ask, in their order, ahead of those asked
+  // before: the newest ask names the screen about to open, the older ones
+  // pictures that can wait. A frame of an older ask still waiting moves up
+  // with the new one; one painted, or being painted, is left as it is.
+  void add(std::vector<Job> jobs) {
     std::lock_guard<std::mutex> lock(mu_);
-    if (known_.count(job.key)) return;
-    known_.insert(job.key);
-    queue_.push_back(std::move(job));
+    std::deque<Job> ask;
+    for (Job& job : jobs) {
+      if (known_.count(job.key)) {
+        auto q = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.key == job.key; });
+        if (q == queue_.end()) continue;
+        ask.push_back(std::move(*q));
+        queue_.erase(q);
+        continue;
+      }
+      known_.insert(job.key);
+      ask.push_back(std::move(job));
+    }
+    if (ask.empty()) return;
+    queue_.insert(queue_.begin(), std::make_move_iterator(ask.begin()), std::make_move_iterator(ask.end()));
     if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
     cv_.notify_all();
   }
@@ -291,6 +309,20 @@ struct SpriteRegistry::Impl {
     return it->second.source == Entry::Source::None ? nullptr : &it->second;
   }
 
+  // Adds to `jobs` painting ahead frame `frame` of `name`, or every frame when
+  // it is negative, for a picture of a family whose frame is not painted yet.
+  void ahead_jobs(const std::string& name, int frame, std::vector<AheadPainter::Job>& jobs) {
+    if (added.count(name)) return;
+    Entry* e = find(name);
+    if (!e || e->source != Entry::Source::Family || e->info.width <= 0 || e->info.height <= 0) return;
+    const int n = std::max(1, e->info.frames);
+    const int first = frame < 0 ? 0 : ((frame % n) + n) % n, last = frame < 0 ? n - 1 : first;
+    for (int f = first; f <= last; ++f) {
+      if (static_cast<int>(e->frames.size()) > f && e->frames[f]) continue;
+      jobs.push_back({frame_key(name, f), name, f, e->info, families[e->family].paint, e->gen});
+    }
+  }
+
   Entry resolve(const std::string& name) {
     Entry e;
     e.gen = next_generation();
@@ -387,26 +419,31 @@ const Pixels* SpriteRegistry::pixels(const std::string& name, int frame) {
     slot = std::move(ready);
     return slot.get();
   }
-  slot = paint_frame(I->families[e->family].paint, name, frame, in);
+  {
+    // With PW_LOG_PAINTS set, each frame painted in the frame that draws it is
+    // named (the benchmarks' way of finding pictures to paint ahead).
+    static const bool log_paints = std::getenv("PW_LOG_PAINTS") != nullptr;
+    const auto t0 = std::chrono::steady_clock::now();
+    slot = paint_frame(I->families[e->family].paint, name, frame, in);
+    if (log_paints)
+      std::fprintf(stderr, "PAINT %s/%d %dx%d %.2f ms\n", name.c_str(), frame, in.width, in.height,
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
   return slot.get();
 }
 
 void SpriteRegistry::paint_ahead(const std::vector<std::string>& names) {
-  for (const std::string& name : names) {
-    const SpriteInfo* in = info(name);
-    for (int f = 0; in && f < std::max(1, in->frames); ++f) paint_ahead_frame(name, f);
-  }
+  Impl* I = impl();
+  std::vector<AheadPainter::Job> jobs;
+  for (const std::string& name : names) I->ahead_jobs(name, -1, jobs);
+  I->ahead.add(std::move(jobs));
 }
 
 void SpriteRegistry::paint_ahead_frame(const std::string& name, int frame) {
   Impl* I = impl();
-  if (I->added.count(name)) return;
-  Entry* e = I->find(name);
-  if (!e || e->source != Entry::Source::Family || e->info.width <= 0 || e->info.height <= 0) return;
-  const int n = std::max(1, e->info.frames);
-  frame = ((frame % n) + n) % n;
-  if (static_cast<int>(e->frames.size()) > frame && e->frames[frame]) return;
-  I->ahead.add({frame_key(name, frame), name, frame, e->info, I->families[e->family].paint, e->gen});
+  std::vector<AheadPainter::Job> jobs;
+  I->ahead_jobs(name, frame, jobs);
+  I->ahead.add(std::move(jobs));
 }
 
 void SpriteRegistry::wait_painted_ahead() { impl()->ahead.wait_idle(); }

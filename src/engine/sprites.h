@@ -71,6 +71,7 @@ class SpriteRegistry {
   // first use finds them ready (pixels() waits for a frame being painted
   // rather than painting it twice). Names that are not painted (PNG files,
   // sprites added at run time, unknown names) and frames already held are skipped.
+  // Each ask is painted in its order, before the asks made earlier.
   void paint_ahead(const std::vector<std::string>& names);
   // Paints one frame of a sprite ahead, as paint_ahead() does each frame.
   void paint_ahead_frame(const std::string& name, int frame);

@@ -8,8 +8,10 @@
 // opens again.
 #include <gtest/gtest.h>
 
-#include <thread>
 #include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
 #include <cmath>
 #include <memory>
 #include <functional>
@@ -311,6 +313,42 @@ TEST(SdlTextureCache, WhatItDroppedIsPaintedAheadWhenItsScreenOpensAgain) {
   frame_drawing("spr_test_cache_a");
   EXPECT_EQ(in_frame->load(), painted);
   EXPECT_EQ(c->texture_stats().repainted, repainted);
+  sprites().forget_lookups();
+}
+
+// The newest ask is painted first (it names the screen about to open), and a
+// frame of an older ask asked again moves up with it.
+TEST(SpritesPaintedAhead, TheNewestAskGoesFirst) {
+  SpriteFamily fam;
+  fam.name = "ahead order test";
+  fam.describe = [](const std::string& n, SpriteInfo& out) {
+    if (n.rfind("spr_test_order_", 0) != 0) return false;
+    out.width = out.height = 2;
+    out.frames = n == "spr_test_order_b" ? 2 : 1;
+    return true;
+  };
+  struct Log {
+    std::mutex mu;
+    std::vector<std::string> order;
+    std::atomic<bool> started{false}, open{false};
+  };
+  auto log = std::make_shared<Log>();
+  fam.paint = [log](cairo_t*, const std::string& n, int f, const SpriteInfo&) {
+    if (n == "spr_test_order_gate") {
+      log->started = true;
+      while (!log->open) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::lock_guard<std::mutex> lock(log->mu);
+    log->order.push_back(n.substr(15) + std::to_string(f));
+  };
+  sprites().add_family(fam);
+  sprites().paint_ahead({"spr_test_order_gate"});  // holds the worker while the others are asked
+  while (!log->started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  sprites().paint_ahead({"spr_test_order_a", "spr_test_order_c"});
+  sprites().paint_ahead({"spr_test_order_b", "spr_test_order_c", "spr_test_order_gate"});
+  log->open = true;
+  sprites().wait_painted_ahead();
+  EXPECT_EQ(log->order, (std::vector<std::string>{"gate0", "b0", "b1", "c0", "a0"}));
   sprites().forget_lookups();
 }
 

@@ -93,6 +93,12 @@ std::vector<std::string> album_opening_pictures(bool desktop) {
     v.push_back(b.get(bird, BIRD_BACKDROP).to_string());
     v.push_back(b.get(bird, BIRD_PLATE).to_string());
   }
+  // Then a bird's profile, which a tap on an entry opens at once: its frame and buttons.
+  for (const char* n : {"spr_profile_name_box", "spr_profile_hearts_plate", "spr_profile_heart_full", "spr_profile_text_box",
+                        "spr_profile_fact_box", "spr_profile_fav_box", "spr_profile_fav_plate", "spr_profile_mini_bird",
+                        "spr_profile_ornament", "spr_profile_btn_name", "spr_profile_btn_letter", "spr_profile_btn_album",
+                        "spr_profile_btn_treats", "spr_profile_btn_dressup", "spr_profile_gift"})
+    v.push_back(n);
   return v;
 }
 

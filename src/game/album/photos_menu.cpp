@@ -1,6 +1,8 @@
 // The photos menu, the import of a picture from the player's files, the
 // shared parts of the photo screens, and their entries into the navigation.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/picture.h"
 #include "engine/sprites.h"
@@ -8,6 +10,7 @@
 #include "game/album/album_list.h"
 #include "game/album/photos.h"
 #include "game/album/profile.h"
+#include "game/catalogue/bird_columns.h"
 #include "game/frame/ads.h"
 #include "game/frame/alerts.h"
 #include "game/frame/back.h"
@@ -82,6 +85,15 @@ void obj_photos::on_create() {
   w.create<obj_photos_btn_josie>(x + 110, y + 160, depth() - 2);
   w.create<obj_photos_ban>(x, y - 290, depth() - 3);
   w.create<obj_import_gallery_desktop>(global.ww / 2 - 120, global.hh / 2 + 175, depth() - 2);
+  // The birds of the bird albums' first rows, which its button opens at once.
+  std::vector<std::string> birds;
+  const int first_rows = desktopMode == 1 ? 12 : 8;
+  for (int b = 1; b < global.birdHeight && b < global.bird.height() && static_cast<int>(birds.size()) < first_rows; ++b)
+    if (global.bird.num(b, BIRD_MET) > 0) {
+      const int id = static_cast<int>(global.bird.whole(b, BIRD_ID));
+      birds.push_back("spr_bird_idle_" + std::to_string(id > 0 ? id : b));
+    }
+  w.canvas().paint_ahead(birds);
 }
 
 void obj_photos::on_destroy() {

@@ -35,20 +35,83 @@ std::vector<std::string> title(bool desktop) {
           lay("spr_title_btn_options", desktop), lay("spr_title_btn_nest", desktop), lay("spr_title_btn_exit", desktop)};
 }
 
+// The options and the pages they open at once: the rows of a page, the
+// delete question, the desktop's code keyboard.
+std::vector<std::string> options(bool desktop) {
+  std::vector<std::string> v = {upright("spr_bg_options", desktop), "spr_options_tile", "spr_options_border",
+                                "spr_options_ban", "spr_options_icon_audio", "spr_options_icon_misc",
+                                "spr_options_icon_code", "spr_options_icon_cloud", "spr_options_btn_website",
+                                "spr_options_btn_help", "spr_options_btn_eula", "spr_options_btn_privacy",
+                                "spr_ui_btn_close", "spr_ui_btn_back", "spr_social_bar_twitter",
+                                "spr_social_bar_facebook", "spr_social_bar_instagram", "spr_social_bar_patreon",
+                                "spr_options_row_plate", "spr_options_btn_on", "spr_options_btn_okay",
+                                "spr_basic_prompt", "spr_basic_prompt_yes", "spr_basic_prompt_no"};
+  if (desktop)
+    for (const char* k : {"spr_kb_bg", "spr_kb_border", "spr_kb_field", "spr_kb_backspace", "spr_kb_okay", "spr_kb_space",
+                          "spr_kb_caps", "spr_kb_key"})
+      v.push_back(k);
+  return v;
+}
+
+// A shopkeeper's screen: the portrait, the panels of the screen and of its
+// gift and profile pages, and its option buttons.
+std::vector<std::string> shopkeeper(const std::string& npc, bool desktop, std::vector<std::string> extra = {}) {
+  std::vector<std::string> v = {"spr_npc_" + npc, "spr_birds_profile_heart", "spr_btn_talk", "spr_btn_gift",
+                                "spr_btn_profile", "spr_panel_200x220", "spr_npc_gift"};
+  const std::vector<std::string> panels =
+      desktop ? std::vector<std::string>{"spr_panel_1080x620", "spr_panel_900x200", "spr_panel_1000x520", "spr_panel_900x640"}
+              : std::vector<std::string>{"spr_panel_600x520", "spr_panel_560x260", "spr_panel_600x760", "spr_panel_580x760"};
+  return joined(joined(v, panels), extra);
+}
+
+std::vector<std::string> credits(bool desktop) {
+  return {"spr_credits_bg_0",         "spr_credits_bg_1", "spr_credits_clouds_back", "spr_credits_clouds_front",
+          "spr_credits_back",         lay("spr_credits_0", desktop, "_desktop", "")};
+}
+
 const std::map<std::string, List>& lists() {
   static const std::map<std::string, List> m = {
       {"Title", title},
       {"Title From Game", title},
-      {"Options",
+      {"Options", options},
+      // The tutorial's offer, asked as the garden opens.
+      {"Start Game", [](bool) { return std::vector<std::string>{"spr_basic_prompt", "spr_basic_prompt_yes", "spr_basic_prompt_no"}; }},
+      // The screens the title opens at once.
+      {"obj_news",
        [](bool desktop) {
-         return std::vector<std::string>{upright("spr_bg_options", desktop), "spr_options_tile", "spr_options_border",
-                                         "spr_options_ban", "spr_options_icon_audio", "spr_options_icon_misc",
-                                         "spr_options_icon_code", "spr_options_icon_cloud", "spr_options_btn_website",
-                                         "spr_options_btn_help", "spr_options_btn_eula", "spr_options_btn_privacy",
-                                         "spr_ui_btn_close", "spr_ui_btn_back", "spr_social_bar_twitter",
-                                         "spr_social_bar_facebook", "spr_social_bar_instagram",
-                                         "spr_social_bar_patreon"};
+         return std::vector<std::string>{"spr_news_tile", "spr_options_border", "spr_news_ban", "spr_btn_Whats_New",
+                                         "spr_btn_Rate", "spr_btn_Store", lay("spr_title_btn_news", desktop)};
        }},
+      {"obj_be_marrowfen_nest",
+       [](bool desktop) {
+         return std::vector<std::string>{desktop ? "spr_be_panel" : "spr_panel_600x900", "spr_wing_highlight",
+                                         desktop ? "spr_panel_560x90" : "spr_panel_500x84", "spr_btn_Log_in",
+                                         "spr_btn_Register", lay("spr_title_btn_nest", desktop)};
+       }},
+      {"obj_daily_reward",
+       [](bool) {
+         return std::vector<std::string>{"spr_daily_machine", "spr_daily_banner", "spr_daily_btn", "spr_daily_egg",
+                                         "spr_daily_panel", "spr_btn_accept", "spr_ui_btn_close", "spr_ui_btn_back"};
+       }},
+      {"obj_options_cloud",
+       [](bool desktop) {
+         std::vector<std::string> v = {"spr_alert_box", "spr_OK", "spr_cloud_stay_logged_in", "spr_question"};
+         if (!desktop) v.push_back("spr_panel_600x820");
+         return v;
+       }},
+      // The credits: the first backdrop strips, the cloud layers, the back
+      // button, the first card.
+      {"Credits", credits},
+      {"Credits Desktop", credits},
+      {"NPC Josie", [](bool desktop) { return shopkeeper("josie", desktop); }},
+      {"NPC Vorav", [](bool desktop) { return shopkeeper("vorav", desktop, {"spr_btn_seeds", "spr_seed_shop_title_ban"}); }},
+      {"NPC Zoey",
+       [](bool desktop) {
+         return shopkeeper("zoey", desktop, {"spr_btn_recolors", "spr_recolor_title_ban", "spr_sets_btn_lovely", "spr_sets_btn_lucky"});
+       }},
+      {"NPC Dom", [](bool desktop) { return shopkeeper("dom", desktop); }},
+      {"NPC Ima", [](bool desktop) { return shopkeeper("ima", desktop); }},
+      {"NPC Violet", [](bool desktop) { return shopkeeper("violet", desktop); }},
       // The garden styles (the main menu's customize button).
       {"Garden",
        [](bool desktop) {
@@ -60,11 +123,16 @@ const std::map<std::string, List>& lists() {
        }},
       {"Nest",
        [](bool) { return joined({"spr_nest_bg", "spr_panel_600x600", "spr_btn_choose_an_egg"}, numbered("spr_egg_", 1, 12)); }},
+      // The photo menu and what it opens at once: the gallery, the bird
+      // albums' list, the crop screen of an imported picture.
       {"Photos",
        [](bool desktop) {
          return std::vector<std::string>{upright("spr_bg_photo", desktop), "spr_photos_pattern", "spr_photos_deco",
                                          "spr_photos_btn_gallery", "spr_photos_btn_bird_albums", "spr_photos_btn_josie",
-                                         "spr_import_gallery", "spr_photos_ban"};
+                                         "spr_import_gallery", "spr_photos_ban", "spr_photos_gallery_ban",
+                                         "spr_photo_frame_empty", "spr_photo_frame_border", "spr_bird_album_list_ban",
+                                         "spr_sticker_book_bird_item", "spr_online_loading", "spr_photo_polaroid_border",
+                                         "spr_btn_zoomout", "spr_btn_zoomin", "spr_btn_orientation", "spr_btn_crop_ok"};
        }},
       {"Badges",
        [](bool) {

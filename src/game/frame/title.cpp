@@ -45,7 +45,9 @@ void obj_splash::on_create() {
   x = global.midPosX;
   y = global.midPosY;
   sprite_index = "spr_splash_logo";
-  // The title's pictures are painted while the splash stands.
+  // The splash's own frames (it plays one a frame), then the title's
+  // pictures, are painted while the splash stands.
+  world().canvas().paint_ahead({sprite_index});
   scp_paint_ahead_opening("Title");
   image_index = 0;
   image_speed = 0;
@@ -168,6 +170,14 @@ void obj_title_screen::on_create() {
     b.state = states[i];
     b.sprite_index = title_button_sprite(states[i]);
     if (b.state == "News") b.newsCheck = scp_check_read_update();
+    // The screens its buttons open at once are painted while the title stands.
+    if (b.state == "News") scp_paint_ahead_opening("obj_news");
+    if (b.state == "Marrowfen Nest") scp_paint_ahead_opening("obj_be_marrowfen_nest");
+  }
+  // And those a development run's keys open.
+  if (global.testMode == 1) {
+    scp_paint_ahead_opening("obj_daily_reward");
+    scp_paint_ahead_opening("obj_options_cloud");
   }
 }
 

@@ -263,6 +263,8 @@ void obj_loading::on_create() {
   eng::World& w = eng::world();
   sprite_loading = "spr_loading_" + std::to_string(w.random().range(1, kLoadingImages));
   sprite_index = sprite_loading;
+  // Its later frames are painted while the first stands.
+  w.canvas().paint_ahead({sprite_loading});
   image_speed = 0.2;
   global.gameIsPaused = 1;
   w.destroy_all<obj_pause_checker>();

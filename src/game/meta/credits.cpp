@@ -186,6 +186,18 @@ double obj_credits_bg_scroll::end_x() const {
   return global.desktopMode == 0 ? -(7 * w + w / 2) : -(7 * w - w / 2);
 }
 
+void obj_credits_bg_scroll::on_step() {
+  // Once a strip comes into view the one after it is painted ahead, long
+  // before the scroll reaches it.
+  const int next = paintedAheadTo + 1;
+  if (next >= 8) return;
+  double left = x;
+  for (int i = 0; i < paintedAheadTo; ++i) left += sprite_bg_width[i];
+  if (left > global.ww) return;
+  world().canvas().paint_ahead({sprite_bg[next]});
+  paintedAheadTo = next;
+}
+
 void obj_credits_bg_scroll::on_draw(eng::Canvas& c) {
   for (int i = 0; i < 8; ++i) {
     const double tx = x + i * sprite_bg_width[i];

@@ -81,8 +81,11 @@ class obj_credits_bg_scroll : public eng::Instance {
   std::array<std::string, 8> sprite_bg;
   std::array<double, 8> sprite_bg_width{};
   double bottomLeftY = 0;
+  // The strips up to this one were asked to be painted ahead.
+  int paintedAheadTo = 1;
 
   void on_create() override;
+  void on_step() override;
   void on_draw(eng::Canvas& c) override;
   // Where the strip ends up: its right end on the right edge of the screen.
   double end_x() const;
