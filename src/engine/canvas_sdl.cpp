@@ -37,12 +37,9 @@ constexpr double kPi = 3.14159265358979323846;
 class SdlCanvas : public Canvas, public SdlWindow {
  public:
   ~SdlCanvas() override {
-    tex_.drop_textures();
-    tex_.drop_veil();
-    for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.tex);
+    lose_surfaces();  // every texture made, before the renderer that owns them goes
     for (SDL_Texture* t : frame_)
       if (t) SDL_DestroyTexture(t);
-    kept_.drop();
     if (ren_) SDL_DestroyRenderer(ren_);
     if (base_) SDL_FreeSurface(base_);
     if (last_copy_) SDL_FreeSurface(last_copy_);
