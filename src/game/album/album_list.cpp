@@ -12,7 +12,7 @@
 #include "game/frame/backgrounds.h"
 #include "game/frame/log.h"
 #include "game/frame/menu_button.h"
-#include "game/frame/page_turn.h"
+#include "game/frame/paging.h"
 #include "game/frame/screen.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
@@ -53,11 +53,7 @@ std::vector<Place> slot_places(bool desktop) {
   return p;
 }
 
-void turn_page(int delta) {
-  eng::world().destroy_all<obj_birds_item>();
-  scp_turn_global_page(delta);
-  scp_birds_fill_items();
-}
+void turn_page(int delta) { scp_turn_page<obj_birds_item>(delta, scp_birds_fill_items); }
 
 // Input is free for the album's controls: no dialog, alert, keyboard or letter is up.
 bool free_input() { return global.gameIsPaused == 0 && global.buttonsPause == 0 && !scp_modal_dialog_present(); }

@@ -1,5 +1,6 @@
 #pragma once
-// The usual starts of a screen's registration.
+// The usual starts of a screen's registration, beyond scp_screen_registration
+// (navigation.h).
 #include <string>
 
 #include "game/frame/back.h"
@@ -8,22 +9,10 @@
 
 namespace game {
 
-// A screen made as T and opened by `type`, closed by the teardown of `tier`
-// (0: none), in menu area `area`; its back step is left to the caller.
-template <class T>
-ScreenRegistration scp_screen_entry(const std::string& type, int tier, const std::string& area) {
-  ScreenRegistration r;
-  r.type = type;
-  r.make = scp_maker<T>();
-  r.tier = tier;
-  r.area = area;
-  return r;
-}
-
 // A screen the main menu opens (tier 2): its back step closes it and puts the menu back.
 template <class T>
 ScreenRegistration scp_main_menu_screen(const std::string& type, const std::string& area) {
-  ScreenRegistration r = scp_screen_entry<T>(type, 2, area);
+  ScreenRegistration r = scp_screen_registration<T>(type, 2, area);
   r.back = [type] { scp_back_to_main_menu(type); };
   return r;
 }
@@ -33,7 +22,7 @@ ScreenRegistration scp_main_menu_screen(const std::string& type, const std::stri
 // input back and returns to "Title Screen", tier 1.
 template <class T>
 ScreenRegistration scp_title_overlay(const std::string& type, const std::string& area) {
-  ScreenRegistration r = scp_screen_entry<T>(type, 0, area);
+  ScreenRegistration r = scp_screen_registration<T>(type, 0, area);
   r.back_close_sound = false;
   r.back = [close = scp_back_by_close(type, "Title Screen", 1)] {
     close();

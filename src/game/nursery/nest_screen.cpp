@@ -548,7 +548,7 @@ void scp_nest_egg_steps(bool hatched) {
 }
 
 void install_nest() {
-  ScreenRegistration nest = scp_screen_entry<obj_nest>("obj_nest", 2, "Nest");
+  ScreenRegistration nest = scp_screen_registration<obj_nest>("obj_nest", 2, "Nest");
   nest.menu = scp_menu_slot<obj_btn_nest>("obj_btn_nest", MenuOffset{225, -130}, MenuOffset{-230, 10});
   nest.back = scp_back_by_fade("Main Menu Nest", "Main Menu", 1);
   nest.fades = {
