@@ -42,6 +42,18 @@ void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double
   cairo_stroke(cr);
 }
 
+// A rod or leg: a brown outline round a `w` wide line of colour `c`.
+void rod(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double w) {
+  line(cr, x0, y0, x1, y1, pal::brown, w + 3);
+  line(cr, x0, y0, x1, y1, c, w);
+}
+
+// A small unoutlined dot.
+void dot(cairo_t* cr, double x, double y, double r, Rgb c) {
+  ellipse(cr, x, y, r, r);
+  fill_with(cr, c);
+}
+
 // Each painter: the back layer (behind the bird) or the front layer (only
 // below the seat line), with the seat point `s` and the toy's colour;
 // `named` when the toy's name gives that colour (its finish), which then
@@ -913,7 +925,7 @@ void telescope(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool nam
     return;
   }
   shadow(cr, s.x, 44);
-  for (double fx : {-40.0, 40.0, 6.0}) line(cr, s.x, s.y + 8, s.x + fx, kGround - 2, pal::brown, 7), line(cr, s.x, s.y + 8, s.x + fx, kGround - 2, pal::wood, 4);
+  for (double fx : {-40.0, 40.0, 6.0}) rod(cr, s.x, s.y + 8, s.x + fx, kGround - 2, pal::wood, 4);
   // The tube widens from the eyepiece (low left) to the lens (high right).
   const double x0 = s.x - 52, y0 = s.y - 6, x1 = s.x + 58, y1 = s.y - 78;
   const double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy), nx = -dy / len, ny = dx / len;
@@ -963,7 +975,10 @@ void shadesrack(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   int k = 0;
   for (double y : {30.0, 72.0}) {
     rect(cr, s.x - 66, y - 3, 132, 6, pole, 3, 2);
-    for (double side : {-1.0, 1.0}) shades_pair(cr, s.x + side * 46, y + 14, named ? lighter(c, 0.2 * k) : frames[k % 4]), ++k;
+    for (double side : {-1.0, 1.0}) {
+      shades_pair(cr, s.x + side * 46, y + 14, named ? lighter(c, 0.2 * k) : frames[k % 4]);
+      ++k;
+    }
   }
 }
 
@@ -1031,7 +1046,7 @@ void easel(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) 
   }
   shadow(cr, s.x, 56);
   line(cr, s.x + 6, 14, s.x + 12, kGround - 6, darker(wood, 0.3), 6);
-  for (double side : {-1.0, 1.0}) line(cr, s.x + side * 8, 4, s.x + side * 54, kGround - 2, pal::brown, 8), line(cr, s.x + side * 8, 4, s.x + side * 54, kGround - 2, wood, 5);
+  for (double side : {-1.0, 1.0}) rod(cr, s.x + side * 8, 4, s.x + side * 54, kGround - 2, wood, 5);
   const double x = s.x - 50, y = 16, w = 100, h = s.y - 20;
   rect(cr, x, y, w, h, hex(0xFBF8F1), 2, 3);
   cairo_save(cr);
@@ -1169,8 +1184,7 @@ void robot(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) 
   const double px = s.x + 52;
   const Rgb metal = hex(0xBFC6CF);
   for (double side : {-1.0, 1.0}) rect(cr, px + side * 8 - 4, 108, 8, kGround - 110, darker(metal, 0.2), 2, 2);
-  line(cr, px + 14, 80, px + 24, 58, pal::brown, 7);
-  line(cr, px + 14, 80, px + 24, 58, metal, 4);
+  rod(cr, px + 14, 80, px + 24, 58, metal, 4);
   rect(cr, px - 16, 70, 32, 42, metal, 5);
   disc(cr, px, 88, 6, 6, named ? c : pal::red, 1.5);
   line(cr, px, 40, px, 28, pal::brown, 2);
@@ -1269,7 +1283,7 @@ void treasure(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
 void sandcastle(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   const Rgb sand = named ? c : hex(0xE8C98A);
   auto grains = [&](double x0, double y0, double w, double h) {
-    for (int i = 0; i < 9; ++i) disc(cr, x0 + std::fmod(i * 23.0, w), y0 + std::fmod(i * 13.0, h), 1.2, 1.2, darker(sand, 0.25), 0);
+    for (int i = 0; i < 9; ++i) dot(cr, x0 + std::fmod(i * 23.0, w), y0 + std::fmod(i * 13.0, h), 1.2, darker(sand, 0.25));
   };
   auto tower = [&](double x, double w, double top) {
     rect(cr, x - w / 2, top, w, kGround - top - 1, sand, 2);
@@ -1316,8 +1330,7 @@ void letterbox(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
     return;
   }
   shadow(cr, s.x, 36);
-  line(cr, s.x + 38, s.y + 12, s.x + 38, s.y - 30, pal::brown, 6);
-  line(cr, s.x + 38, s.y + 12, s.x + 38, s.y - 30, hex(0xF2D14A), 3);
+  rod(cr, s.x + 38, s.y + 12, s.x + 38, s.y - 30, hex(0xF2D14A), 3);
   rect(cr, s.x + 36, s.y - 34, 20, 12, pal::gold, 1, 2);
 }
 
@@ -1426,8 +1439,9 @@ void gingerbread(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   for (int i = 0; i < 4; ++i) disc(cr, hx - 26 + i * 16, 74 - (i == 1 || i == 2) * 12, 4.5, 4, drops[i], 1.5);
   rect(cr, hx - 10, s.y - 34, 20, 34, darker(ginger, 0.3), 9, 2);
   for (double side : {-1.0, 1.0}) {
-    rect(cr, hx + side * 26 - 8, 100, 16, 16, hex(0xFFE27A), 2, 2);
-    rect(cr, hx + side * 26 - 10, 98, 20, 20, pal::white, 3, 0);
+    // A lit window in its frame of icing.
+    rounded_rect(cr, hx + side * 26 - 10, 98, 20, 20, 3);
+    fill_with(cr, pal::white);
     rect(cr, hx + side * 26 - 7, 101, 14, 14, hex(0xFFE27A), 2, 1.5);
   }
 }
@@ -1573,7 +1587,7 @@ void teapot(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named)
     for (double dx : {-30.0, 0.0, 30.0})
       for (int i = 0; i < 5; ++i) {
         const double a = i * 2 * kPi / 5;
-        disc(cr, s.x + dx + 4 * std::cos(a), cy + 6 + 4 * std::sin(a), 2.6, 2.6, lighter(c, 0.6), 0);
+        dot(cr, s.x + dx + 4 * std::cos(a), cy + 6 + 4 * std::sin(a), 2.6, lighter(c, 0.6));
       }
     return;
   }
