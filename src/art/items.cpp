@@ -183,7 +183,8 @@ const char* const kHatFamilies[] = {"tophat", "cone",   "beanie", "crown", "bow"
                                     "bowler", "fez", "ghost", "rainbowwig", "mane", "rainbowhat",
                                     "pumpkin", "hearthat", "leprechaun", "frog", "ladybird", "cupcake", "cowboy",
                                     "pineapple", "teacup", "icecream", "carrot", "sailor", "fruit", "santa",
-                                    "witch"};
+                                    "witch", "nurse", "police", "firehelmet", "sushi", "toast", "headlamp",
+                                    "eggshell"};
 constexpr int kHatFamilyCount = sizeof kHatFamilies / sizeof kHatFamilies[0];
 
 int hat_kind_of(std::string_view family) {
@@ -807,6 +808,129 @@ bool paint_theme_hat(cairo_t* cr, std::string_view family, Rgb c, bool front, bo
     rounded_rect(cr, 36, 45, 8, 8, 1.5);
     fill_outline(cr, pal::gold, pal::brown, 1.5);
     hat_brim(cr, 2, 78, 57, lighter(hat, 0.1));
+  } else if (family == "nurse") {  // a folded white cap with a red cross on its front
+    const Rgb cap = named ? c : hex(0xFBFAF7);
+    if (!front) {
+      polygon(cr, {{20, 40}, {60, 40}, {56, 30}, {24, 30}});
+      fill_outline(cr, darker(cap, 0.12), pal::brown, 2);
+      return true;
+    }
+    polygon(cr, {{12, 60}, {68, 60}, {62, 36}, {18, 36}});
+    fill_outline(cr, cap, pal::brown, 2.5);
+    cairo_move_to(cr, 14, 52);
+    cairo_line_to(cr, 66, 52);
+    stroke_with(cr, darker(cap, 0.2), 2);
+    rounded_rect(cr, 36, 38, 8, 20, 1);
+    fill_with(cr, named ? darker(c, 0.4) : hex(0xD8322E));
+    rounded_rect(cr, 30, 44, 20, 8, 1);
+    fill_with(cr, named ? darker(c, 0.4) : hex(0xD8322E));
+  } else if (family == "police") {  // a peaked cap: a wide flat top, a dark band, a badge and a black peak
+    const Rgb cap = named ? c : hex(0x2F4A86);
+    if (!front) {
+      ellipse(cr, 40, 30, 32, 8);
+      fill_outline(cr, darker(cap, 0.3), pal::brown, 2);
+      return true;
+    }
+    cairo_move_to(cr, 20, 58);
+    cairo_line_to(cr, 9, 32);
+    cairo_curve_to(cr, 24, 38, 56, 38, 71, 32);
+    cairo_line_to(cr, 60, 58);
+    cairo_close_path(cr);
+    fill_outline(cr, cap, pal::brown, 2.5);
+    rounded_rect(cr, 19, 47, 42, 9, 2);
+    fill_outline(cr, hex(0x23232B), pal::brown, 2);
+    star(cr, 40, 42, 7, 3.2, 6);
+    fill_outline(cr, pal::gold, pal::brown, 1.5);
+    cairo_move_to(cr, 16, 56);
+    cairo_curve_to(cr, 26, 64, 54, 64, 64, 56);
+    cairo_curve_to(cr, 54, 59, 26, 59, 16, 56);
+    fill_outline(cr, hex(0x23232B), pal::brown, 2);
+  } else if (family == "firehelmet") {  // a red helmet with a ridged comb, a long back brim and a front shield
+    const Rgb hat = named ? c : hex(0xD8322E);
+    if (!front) {
+      cairo_move_to(cr, 2, 58);
+      cairo_curve_to(cr, 10, 52, 70, 52, 78, 60);
+      cairo_curve_to(cr, 60, 66, 20, 64, 2, 58);
+      fill_outline(cr, darker(hat, 0.25), pal::brown, 2);
+      return true;
+    }
+    cairo_arc(cr, 40, 56, 24, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    fill_outline(cr, hat, pal::brown, 2.5);
+    rounded_rect(cr, 35, 28, 10, 30, 4);
+    fill_outline(cr, lighter(hat, 0.2), pal::brown, 1.5);
+    polygon(cr, {{31, 36}, {49, 36}, {49, 48}, {40, 54}, {31, 48}});
+    fill_outline(cr, pal::gold, pal::brown, 1.5);
+    hat_brim(cr, 8, 72, 57, darker(hat, 0.1));
+  } else if (family == "sushi") {  // a maki roll: rice in its seaweed wrap, the filling on top
+    if (!front) return true;
+    rounded_rect(cr, 16, 30, 48, 30, 4);
+    fill_outline(cr, hex(0x23402E), pal::brown, 2.5);
+    ellipse(cr, 40, 30, 24, 8);
+    fill_outline(cr, hex(0x23402E), pal::brown, 2);
+    ellipse(cr, 40, 30, 20, 6);
+    fill_with(cr, pal::white);
+    ellipse(cr, 38, 30, 8, 3.5);
+    fill_with(cr, named ? c : hex(0xF07A55));
+    ellipse(cr, 48, 30, 3.5, 2);
+    fill_with(cr, hex(0x7FC46A));
+    rounded_rect(cr, 16, 40, 48, 5, 1);
+    fill_with(cr, lighter(hex(0x23402E), 0.15));
+  } else if (family == "toast") {  // a slice of toast standing on the head, a pat of butter melting on it
+    if (!front) return true;
+    const Rgb crust = named ? darker(c, 0.2) : hex(0xB9773A), bread = named ? c : hex(0xEDC27A);
+    auto slice = [&](double in) {
+      cairo_move_to(cr, 16 + in, 60 - in * 0.3);
+      cairo_line_to(cr, 16 + in, 32);
+      cairo_curve_to(cr, 6 + in * 1.6, 20 + in * 0.4, 18, 6 + in, 40, 8 + in);
+      cairo_curve_to(cr, 62, 6 + in, 74 - in * 1.6, 20 + in * 0.4, 64 - in, 32);
+      cairo_line_to(cr, 64 - in, 60 - in * 0.3);
+      cairo_close_path(cr);
+    };
+    slice(0);
+    fill_outline(cr, crust, pal::brown, 2.5);
+    slice(5);
+    fill_with(cr, bread);
+    rounded_rect(cr, 32, 24, 16, 11, 2);
+    fill_outline(cr, hex(0xFCE9A0), pal::brown, 1.5);
+  } else if (family == "headlamp") {  // a strap round the head with a lamp on its front, shining
+    if (!front) return true;
+    cairo_set_line_width(cr, 8);
+    set(cr, pal::brown);
+    cairo_arc(cr, 40, 62, 24, kPi * 1.05, kPi * 1.95);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 5);
+    set(cr, c);
+    cairo_arc(cr, 40, 62, 24, kPi * 1.05, kPi * 1.95);
+    cairo_stroke(cr);
+    rounded_rect(cr, 28, 28, 24, 18, 5);
+    fill_outline(cr, hex(0x5A5560), pal::brown, 2);
+    ellipse(cr, 40, 37, 7, 7);
+    fill_outline(cr, hex(0xFFF3A8), pal::brown, 1.5);
+    cairo_set_line_width(cr, 2);
+    set(cr, hex(0xF5D84A));
+    for (int i = 0; i < 5; ++i) {
+      const double a = kPi * (1.1 + i * 0.2);
+      cairo_move_to(cr, 40 + 12 * std::cos(a), 37 + 12 * std::sin(a));
+      cairo_line_to(cr, 40 + 19 * std::cos(a), 37 + 19 * std::sin(a));
+    }
+    cairo_stroke(cr);
+  } else if (family == "eggshell") {  // the top half of an egg, its broken edge jagged, worn like a cap
+    if (!front) return true;
+    const Rgb shell = named ? c : hex(0xF6EEDC);
+    cairo_move_to(cr, 15, 58);
+    const double teeth[] = {52, 60, 51, 59, 50, 60, 52, 59, 51};
+    for (int i = 0; i < 9; ++i) cairo_line_to(cr, 15 + (i + 1) * 50.0 / 10, teeth[i]);
+    cairo_line_to(cr, 65, 58);
+    cairo_curve_to(cr, 66, 30, 54, 10, 40, 10);
+    cairo_curve_to(cr, 26, 10, 14, 30, 15, 58);
+    cairo_close_path(cr);
+    fill_outline(cr, shell, pal::brown, 2.5);
+    for (auto [x, y] : {std::pair{30.0, 26.0}, {48.0, 22.0}, {40.0, 38.0}, {26.0, 44.0}, {54.0, 42.0}})
+    {
+      ellipse(cr, x, y, 1.8, 1.4);
+      fill_with(cr, darker(shell, 0.3));
+    }
   } else {
     return false;
   }

@@ -293,6 +293,25 @@ void icon(cairo_t* cr, const std::string& what, double cx, double cy, double s, 
       ellipse(cr, cx + (i - 1) * s * 0.22, cy + (i == 1 ? -s * 0.1 : s * 0.08), s * 0.12, s * 0.18);
       cairo_fill(cr);
     }
+  } else if (what == "hat") {  // a top hat: its crown, band and brim
+    rounded_rect(cr, cx - s * 0.24, cy - s * 0.38, s * 0.48, s * 0.56, s * 0.05);
+    cairo_fill(cr);
+    rounded_rect(cr, cx - s * 0.42, cy + s * 0.16, s * 0.84, s * 0.13, s * 0.06);
+    cairo_fill(cr);
+    set(cr, c, 0.55);
+    cairo_rectangle(cr, cx - s * 0.24, cy + s * 0.02, s * 0.48, s * 0.08);
+    cairo_fill(cr);
+  } else if (what == "pose") {  // a little bird with a raised wing: the bird's way of standing
+    ellipse(cr, cx - s * 0.02, cy + s * 0.1, s * 0.3, s * 0.24);
+    cairo_fill(cr);
+    ellipse(cr, cx + s * 0.2, cy - s * 0.2, s * 0.16, s * 0.16);
+    cairo_fill(cr);
+    polygon(cr, {{cx + s * 0.34, cy - s * 0.25}, {cx + s * 0.48, cy - s * 0.18}, {cx + s * 0.34, cy - s * 0.12}});
+    cairo_fill(cr);
+    polygon(cr, {{cx - s * 0.28, cy + s * 0.02}, {cx - s * 0.5, cy - s * 0.1}, {cx - s * 0.4, cy + s * 0.16}});
+    cairo_fill(cr);
+    polygon(cr, {{cx - s * 0.1, cy}, {cx - s * 0.22, cy - s * 0.4}, {cx + s * 0.08, cy - s * 0.04}});
+    cairo_fill(cr);
   } else {  // a letter or two: the first characters of the name
     label(cr, what.substr(0, 2), cx, cy, s * 0.6, c);
   }

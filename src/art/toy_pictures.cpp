@@ -42,6 +42,18 @@ void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double
   cairo_stroke(cr);
 }
 
+// A rod or leg: a brown outline round a `w` wide line of colour `c`.
+void rod(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double w) {
+  line(cr, x0, y0, x1, y1, pal::brown, w + 3);
+  line(cr, x0, y0, x1, y1, c, w);
+}
+
+// A small unoutlined dot.
+void dot(cairo_t* cr, double x, double y, double r, Rgb c) {
+  ellipse(cr, x, y, r, r);
+  fill_with(cr, c);
+}
+
 // Each painter: the back layer (behind the bird) or the front layer (only
 // below the seat line), with the seat point `s` and the toy's colour;
 // `named` when the toy's name gives that colour (its finish), which then
@@ -904,6 +916,702 @@ void harp(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   disc(cr, px, 12, 6, 6, c, 2);
 }
 
+// A brass-trimmed telescope on a tripod, its tube rising past the bird, which
+// stands on the tripod's head.
+void telescope(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
+  if (front) {
+    rect(cr, s.x - 24, s.y, 48, 10, darker(pal::wood, 0.15), 4);
+    disc(cr, s.x, s.y + 14, 8, 6, pal::gold, 2);
+    return;
+  }
+  shadow(cr, s.x, 44);
+  for (double fx : {-40.0, 40.0, 6.0}) rod(cr, s.x, s.y + 8, s.x + fx, kGround - 2, pal::wood, 4);
+  // The tube widens from the eyepiece (low left) to the lens (high right).
+  const double x0 = s.x - 52, y0 = s.y - 6, x1 = s.x + 58, y1 = s.y - 78;
+  const double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy), nx = -dy / len, ny = dx / len;
+  polygon(cr, {{x0 + nx * 6, y0 + ny * 6}, {x1 + nx * 12, y1 + ny * 12}, {x1 - nx * 12, y1 - ny * 12}, {x0 - nx * 6, y0 - ny * 6}});
+  fill_outline(cr, c, pal::brown, 3);
+  for (double t : {0.3, 0.62}) {
+    const double bx = x0 + dx * t, by = y0 + dy * t, w = 7 + 6 * t;
+    polygon(cr, {{bx + nx * w, by + ny * w}, {bx + nx * w + dx / len * 6, by + ny * w + dy / len * 6},
+                 {bx - nx * w + dx / len * 6, by - ny * w + dy / len * 6}, {bx - nx * w, by - ny * w}});
+    fill_outline(cr, pal::gold, pal::brown, 1.5);
+  }
+  cairo_save(cr);
+  cairo_translate(cr, x1, y1);
+  cairo_rotate(cr, std::atan2(dy, dx));
+  ellipse(cr, 0, 0, 5, 14);
+  fill_outline(cr, pal::gold, pal::brown, 2);
+  ellipse(cr, 1, 0, 3, 10);
+  fill_with(cr, pal::sky);
+  cairo_restore(cr);
+  rect(cr, x0 - 8, y0 - 3, 10, 8, darker(c, 0.3), 2, 2);
+}
+
+// Sunglasses in a frame colour, for the stand's arms.
+void shades_pair(cairo_t* cr, double cx, double cy, Rgb frame) {
+  line(cr, cx - 4, cy - 3, cx + 4, cy - 3, frame, 3);
+  for (double side : {-1.0, 1.0}) {
+    rounded_rect(cr, cx + side * 10 - 8, cy - 6, 16, 12, 5);
+    fill_outline(cr, hex(0x2E2A33), frame, 2.5);
+    line(cr, cx + side * 10 - 3, cy - 2, cx + side * 10 + 1, cy - 4, pal::white, 1.5);
+  }
+}
+
+// A spinning rack of sunglasses: a pole with arms, shades hanging at each
+// end; the bird sits on its counter shelf.
+void shadesrack(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb pole = named ? darker(c, 0.15) : hex(0xB9BEC6);
+  if (front) {
+    rect(cr, s.x - 4, s.y + 8, 8, kGround - s.y - 12, pole, 2, 2);
+    disc(cr, s.x, kGround - 4, 30, 5, pole, 2.5);
+    rect(cr, s.x - 42, s.y, 84, 10, c, 4);
+    return;
+  }
+  shadow(cr, s.x, 34);
+  rect(cr, s.x - 4, 14, 8, s.y - 12, pole, 2, 2);
+  disc(cr, s.x, 12, 7, 7, c, 2);
+  const Rgb frames[] = {pal::red, pal::gold, pal::pink, pal::blue};
+  int k = 0;
+  for (double y : {30.0, 72.0}) {
+    rect(cr, s.x - 66, y - 3, 132, 6, pole, 3, 2);
+    for (double side : {-1.0, 1.0}) {
+      shades_pair(cr, s.x + side * 46, y + 14, named ? lighter(c, 0.2 * k) : frames[k % 4]);
+      ++k;
+    }
+  }
+}
+
+// A hat stand: a pole with a top hat on its peg and an arm the bird sits on.
+void hatstand(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const double px = s.x + 48;
+  const Rgb wood = named ? darker(c, 0.1) : darker(pal::wood, 0.1);
+  if (front) {
+    rect(cr, s.x - 36, s.y, px - s.x + 42, 9, wood, 4);
+    rect(cr, px - 4, s.y + 8, 8, kGround - s.y - 12, wood, 2, 2);
+    for (double side : {-1.0, 1.0}) line(cr, px, kGround - 14, px + side * 20, kGround - 2, pal::brown, 5);
+    return;
+  }
+  shadow(cr, px - 16, 40);
+  rect(cr, px - 4, 40, 8, s.y - 34, wood, 2, 2);
+  // A curled peg on the left, and the hat on the top.
+  cairo_set_line_width(cr, 4);
+  set(cr, pal::brown);
+  cairo_arc(cr, px - 10, 66, 8, 0, kPi * 1.2);
+  cairo_stroke(cr);
+  const Rgb felt = hex(0x3B3142);
+  rect(cr, px - 15, 8, 30, 28, felt, 3, 2.5);
+  rect(cr, px - 15, 26, 30, 6, named ? c : pal::red, 1, 1.5);
+  disc(cr, px, 37, 24, 5, felt, 2.5);
+}
+
+// A stone sundial: the dial the bird stands on, its hour marks, and the
+// gnomon standing to the bird's side with its shadow.
+void sundial(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb stone = named ? c : hex(0xCFC8BC), dial = named ? lighter(c, 0.25) : hex(0xD9B35A);
+  if (!front) {
+    shadow(cr, s.x, 40);
+    return;
+  }
+  rect(cr, s.x - 30, kGround - 12, 60, 10, darker(stone, 0.1), 3);
+  rect(cr, s.x - 14, s.y + 12, 28, kGround - s.y - 22, stone, 3);
+  disc(cr, s.x, s.y + 6, 56, 11, stone);
+  disc(cr, s.x, s.y + 4, 46, 7, dial, 2);
+  cairo_set_line_width(cr, 2);
+  set(cr, darker(dial, 0.45));
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * kPi / 6;
+    cairo_move_to(cr, s.x + 40 * std::cos(a), s.y + 4 + 6 * std::sin(a));
+    cairo_line_to(cr, s.x + 45 * std::cos(a), s.y + 4 + 6.8 * std::sin(a));
+  }
+  cairo_stroke(cr);
+  // The shadow falls from the gnomon across the dial.
+  polygon(cr, {{s.x + 30, s.y + 6}, {s.x + 44, s.y + 2}, {s.x + 46, s.y + 5}});
+  fill_with(cr, pal::brown, 0.35);
+  polygon(cr, {{s.x + 28, s.y + 5}, {s.x + 28, s.y - 26}, {s.x + 52, s.y + 4}});
+  fill_outline(cr, darker(dial, 0.2), pal::brown, 2.5);
+}
+
+// A painter's easel: a canvas with a little landscape, the bird on its tray.
+void easel(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
+  const Rgb wood = named ? c : pal::wood;
+  if (front) {
+    rect(cr, s.x - 58, s.y, 116, 9, wood, 3);
+    // A palette on the tray's end, its dabs of paint.
+    ellipse(cr, s.x + 46, s.y - 4, 14, 7);
+    fill_outline(cr, hex(0xF3E2C0), pal::brown, 2);
+    const Rgb dabs[] = {pal::red, pal::blue, pal::gold, pal::leaf};
+    for (int i = 0; i < 4; ++i) disc(cr, s.x + 38 + i * 5, s.y - 6 + (i % 2) * 3, 2.2, 2.2, dabs[i], 1);
+    return;
+  }
+  shadow(cr, s.x, 56);
+  line(cr, s.x + 6, 14, s.x + 12, kGround - 6, darker(wood, 0.3), 6);
+  for (double side : {-1.0, 1.0}) rod(cr, s.x + side * 8, 4, s.x + side * 54, kGround - 2, wood, 5);
+  const double x = s.x - 50, y = 16, w = 100, h = s.y - 20;
+  rect(cr, x, y, w, h, hex(0xFBF8F1), 2, 3);
+  cairo_save(cr);
+  cairo_rectangle(cr, x + 4, y + 4, w - 8, h - 8);
+  cairo_clip(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  fill_with(cr, pal::sky);
+  ellipse(cr, x + 30, y + h + 20, 70, 50);
+  fill_with(cr, pal::leaf);
+  ellipse(cr, x + 90, y + h + 24, 50, 44);
+  fill_with(cr, darker(pal::leaf, 0.15));
+  disc(cr, x + 78, y + 20, 10, 10, named ? lighter(c, 0.3) : pal::gold, 1.5);
+  cairo_restore(cr);
+  rect(cr, x + 6, y - 8, w - 12, 8, wood, 2, 2);
+}
+
+// A rounded headstone with a pea pod carved on it (it rests in peas), the
+// bird on the stone plinth before it.
+void tombstone(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb stone = named ? c : hex(0xB7B5BC);
+  if (front) {
+    rect(cr, s.x - 50, s.y, 100, kGround - s.y - 1, darker(stone, 0.08), 4);
+    for (int i = 0; i < 3; ++i) disc(cr, s.x - 14 + i * 14, s.y + 20, 5, 5, hex(0x7FB24A), 1.5);
+    for (double side : {-1.0, 1.0})
+      for (int i = 0; i < 3; ++i) line(cr, s.x + side * (44 + i * 5), kGround - 1, s.x + side * (42 + i * 6), kGround - 10 - i * 3, pal::leaf, 3);
+    return;
+  }
+  shadow(cr, s.x, 56);
+  const double top = 22, r = 42;
+  cairo_move_to(cr, s.x - r, s.y + 4);
+  cairo_line_to(cr, s.x - r, top + r);
+  cairo_arc(cr, s.x, top + r, r, kPi, 2 * kPi);
+  cairo_line_to(cr, s.x + r, s.y + 4);
+  cairo_close_path(cr);
+  fill_outline(cr, stone, pal::brown, 3);
+  // The carved pod, open, with its peas.
+  ellipse(cr, s.x, top + 20, 24, 9);
+  fill_outline(cr, hex(0x5E9A3A), darker(stone, 0.45), 2);
+  for (int i = 0; i < 4; ++i) disc(cr, s.x - 13 + i * 9, top + 19, 4, 4, hex(0x9BD067), 1);
+  cairo_set_line_width(cr, 2);
+  set(cr, darker(stone, 0.35));
+  cairo_move_to(cr, s.x + 30, top + 40);
+  cairo_line_to(cr, s.x + 24, top + 52);
+  cairo_line_to(cr, s.x + 32, top + 62);
+  cairo_stroke(cr);
+}
+
+// A jewellery box standing open: the lid with its mirror behind the bird,
+// pearls spilling over the rim, the bird on the box's front edge.
+void jewelbox(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
+  if (front) {
+    rect(cr, s.x - 44, s.y + 6, 88, kGround - s.y - 8, c, 4);
+    rect(cr, s.x - 48, s.y, 96, 10, darker(c, 0.15), 4);
+    for (double side : {-1.0, 1.0}) rect(cr, s.x + side * 38 - 6, s.y + 10, 12, kGround - s.y - 14, pal::gold, 2, 1.5);
+    rect(cr, s.x - 7, s.y + 12, 14, 12, pal::gold, 3, 2);
+    disc(cr, s.x, s.y + 17, 2.5, 2.5, pal::brown, 1);
+    // A string of pearls hangs over the rim at the side.
+    for (int i = 0; i < 6; ++i) disc(cr, s.x + 30 + i * 3, s.y + 2 + i * 5, 3.5, 3.5, hex(0xFBF3EA), 1);
+    return;
+  }
+  shadow(cr, s.x, 52);
+  rect(cr, s.x - 44, s.y - 58, 88, 62, darker(c, 0.1), 6);
+  rect(cr, s.x - 36, s.y - 50, 72, 48, hex(0xE9A3B8), 4, 2);
+  ellipse(cr, s.x, s.y - 28, 22, 18);
+  fill_outline(cr, lighter(pal::sky, 0.4), pal::gold, 3);
+  const Rgb gems[] = {pal::red, pal::blue, hex(0x5FC46A)};
+  for (int i = 0; i < 3; ++i) {
+    star(cr, s.x - 40 + i * 8, s.y - 4, 5, 2.5, 4);
+    fill_outline(cr, gems[i], pal::brown, 1.2);
+  }
+}
+
+// A chess piece standing on the board: a pawn, or a king with its cross.
+void chessman(cairo_t* cr, double x, double foot, Rgb c, bool king) {
+  const double h = king ? 34 : 22;
+  polygon(cr, {{x - 8, foot}, {x + 8, foot}, {x + 4, foot - h + 6}, {x - 4, foot - h + 6}});
+  fill_outline(cr, c, pal::brown, 2);
+  rect(cr, x - 10, foot - 4, 20, 5, c, 2, 2);
+  disc(cr, x, foot - h + 4, king ? 6 : 6.5, king ? 5 : 6.5, c, 2);
+  if (king) {
+    rect(cr, x - 1.5, foot - h - 8, 3, 9, c, 1, 1.5);
+    rect(cr, x - 4.5, foot - h - 5, 9, 3, c, 1, 1.5);
+  }
+}
+
+// A chess board on a little table, checked in perspective, a king and pawns
+// standing to the bird's sides; the bird stands on the board.
+void chess(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb light = named ? lighter(c, 0.45) : hex(0xF3E6CC), dark = named ? c : hex(0x8A5A35);
+  if (!front) {
+    shadow(cr, s.x, 56);
+    return;
+  }
+  rect(cr, s.x - 8, s.y + 18, 16, kGround - s.y - 24, darker(pal::wood, 0.2), 3);
+  rect(cr, s.x - 32, kGround - 8, 64, 7, darker(pal::wood, 0.2), 3);
+  const double far = s.y - 3, near = s.y + 13, fw = 52, nw = 64;
+  polygon(cr, {{s.x - fw, far}, {s.x + fw, far}, {s.x + nw, near}, {s.x - nw, near}});
+  fill_outline(cr, light, pal::brown, 3);
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 8; ++col) {
+      if ((row + col) % 2 == 0) continue;
+      auto at = [&](double r, double k) {
+        const double y = far + (near - far) * r / 4, w = fw + (nw - fw) * r / 4;
+        return Pt{s.x - w + 2 * w * k / 8, y};
+      };
+      const Pt a = at(row, col), b = at(row, col + 1), d = at(row + 1, col + 1), e = at(row + 1, col);
+      polygon(cr, {a, b, d, e});
+      fill_with(cr, dark);
+    }
+  polygon(cr, {{s.x - fw, far}, {s.x + fw, far}, {s.x + nw, near}, {s.x - nw, near}});
+  stroke_with(cr, pal::brown, 3);
+  rect(cr, s.x - nw, near, 2 * nw, 6, darker(dark, 0.2), 2, 2);
+  chessman(cr, s.x + 34, s.y + 4, hex(0x3B3142), true);
+  chessman(cr, s.x + 50, s.y + 10, hex(0x3B3142), false);
+  chessman(cr, s.x - 40, s.y + 8, hex(0xFBF8F1), false);
+}
+
+// A robot built from its kit, standing beside the kit's box the bird sits on.
+void robot(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
+  if (front) {
+    rect(cr, s.x - 40, s.y, 80, kGround - s.y - 1, c, 4);
+    rect(cr, s.x - 40, s.y, 80, 8, lighter(c, 0.2), 4, 2.5);
+    // A cog printed on the box.
+    cairo_set_line_width(cr, 4);
+    set(cr, pal::white, 0.85);
+    cairo_arc(cr, s.x, s.y + 22, 8, 0, 2 * kPi);
+    cairo_stroke(cr);
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * kPi / 4;
+      line(cr, s.x + 10 * std::cos(a), s.y + 22 + 10 * std::sin(a), s.x + 13 * std::cos(a), s.y + 22 + 13 * std::sin(a), pal::white, 4);
+    }
+    return;
+  }
+  shadow(cr, s.x + 20, 56);
+  const double px = s.x + 52;
+  const Rgb metal = hex(0xBFC6CF);
+  for (double side : {-1.0, 1.0}) rect(cr, px + side * 8 - 4, 108, 8, kGround - 110, darker(metal, 0.2), 2, 2);
+  rod(cr, px + 14, 80, px + 24, 58, metal, 4);
+  rect(cr, px - 16, 70, 32, 42, metal, 5);
+  disc(cr, px, 88, 6, 6, named ? c : pal::red, 1.5);
+  line(cr, px, 40, px, 28, pal::brown, 2);
+  disc(cr, px, 26, 4, 4, named ? c : pal::red, 1.5);
+  rect(cr, px - 14, 40, 28, 26, metal, 6);
+  for (double side : {-1.0, 1.0}) disc(cr, px + side * 6, 51, 4, 4, hex(0x6FD6F2), 1.5);
+  line(cr, px - 5, 60, px + 5, 60, pal::brown, 2);
+}
+
+// A boombox: its speakers and tape deck below the bird, the carrying handle
+// and aerial behind it, a note or two in the air.
+void boombox(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
+  if (front) {
+    rect(cr, s.x - 60, s.y + 2, 120, kGround - s.y - 4, c, 6);
+    for (double side : {-1.0, 1.0}) {
+      disc(cr, s.x + side * 36, s.y + 20, 15, 15, hex(0x3B3142), 2.5);
+      disc(cr, s.x + side * 36, s.y + 20, 6, 6, hex(0x8E8893), 1.5);
+    }
+    rect(cr, s.x - 14, s.y + 10, 28, 18, hex(0x3B3142), 3, 2);
+    for (double dx : {-6.0, 6.0}) disc(cr, s.x + dx, s.y + 19, 3, 3, pal::white, 1);
+    for (int i = 0; i < 3; ++i) rect(cr, s.x - 12 + i * 9, s.y + 2, 6, 4, pal::gold, 1, 1);
+    return;
+  }
+  shadow(cr, s.x, 62);
+  cairo_set_line_width(cr, 9);
+  set(cr, pal::brown);
+  cairo_move_to(cr, s.x - 44, s.y + 4);
+  cairo_curve_to(cr, s.x - 44, s.y - 28, s.x + 44, s.y - 28, s.x + 44, s.y + 4);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 5);
+  set(cr, darker(c, 0.3));
+  cairo_stroke(cr);
+  line(cr, s.x + 52, s.y + 4, s.x + 66, 30, hex(0x8E8893), 2.5);
+  disc(cr, s.x + 66, 30, 3, 3, hex(0x8E8893), 1);
+  for (auto [x, y] : {std::pair{s.x - 52, 40.0}, {s.x - 30, 22.0}}) {
+    disc(cr, x, y, 5, 4, hex(0x3B3142), 1);
+    line(cr, x + 4, y, x + 4, y - 16, hex(0x3B3142), 2.5);
+  }
+}
+
+// A big calculator standing behind the bird, its screen and keys, the bird on
+// a block before it.
+void calculator(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
+  if (front) {
+    rect(cr, s.x - 30, s.y, 60, kGround - s.y - 1, darker(pal::wood, 0.1), 5);
+    return;
+  }
+  shadow(cr, s.x + 14, 60);
+  const double x = s.x - 16, w = 84, top = 20;
+  rect(cr, x, top, w, kGround - top - 2, c, 8);
+  rect(cr, x + 8, top + 8, w - 16, 22, hex(0xC9DDB0), 3, 2);
+  // The digits on the screen: three eights.
+  for (int d = 0; d < 3; ++d) {
+    const double dx = x + w - 22 - d * 14, y = top + 12;
+    cairo_set_line_width(cr, 2);
+    set(cr, hex(0x3E4A36));
+    cairo_rectangle(cr, dx, y, 8, 7);
+    cairo_rectangle(cr, dx, y + 7, 8, 7);
+    cairo_stroke(cr);
+  }
+  for (int row = 0; row < 5; ++row)
+    for (int col = 0; col < 4; ++col) {
+      const Rgb key = col == 3 ? pal::gold : row == 0 ? darker(c, 0.3) : hex(0xF4F1EA);
+      rect(cr, x + 8 + col * 18, top + 38 + row * 19, 14, 14, key, 3, 1.5);
+    }
+}
+
+// A treasure chest with a domed lid, iron bands and a lock, the bird on its
+// lid; a gleam or two of treasure at its sides.
+void treasure(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb wood = named ? c : hex(0x9A6235), band = hex(0x7C7A80);
+  if (front) {
+    cairo_move_to(cr, s.x - 50, s.y + 16);
+    cairo_curve_to(cr, s.x - 48, s.y - 1, s.x + 48, s.y - 1, s.x + 50, s.y + 16);
+    cairo_close_path(cr);
+    fill_outline(cr, lighter(wood, 0.1), pal::brown, 3);
+    rect(cr, s.x - 50, s.y + 14, 100, kGround - s.y - 15, wood, 3);
+    for (double side : {-1.0, 1.0}) rect(cr, s.x + side * 32 - 5, s.y + 4, 10, kGround - s.y - 6, band, 2, 2);
+    rect(cr, s.x - 50, s.y + 12, 100, 6, band, 2, 2);
+    rect(cr, s.x - 8, s.y + 14, 16, 16, pal::gold, 3, 2);
+    disc(cr, s.x, s.y + 20, 2.5, 2.5, pal::brown, 1);
+    rect(cr, s.x - 1, s.y + 21, 2, 5, pal::brown, 0.5, 1);
+    return;
+  }
+  shadow(cr, s.x, 60);
+  for (auto [x, y] : {std::pair{s.x - 58, kGround - 8}, {s.x + 60, kGround - 6}, {s.x + 52, kGround - 12}})
+    disc(cr, x, y, 7, 4, pal::gold, 1.5);
+  for (auto [x, y] : {std::pair{s.x - 54, s.y - 2}, {s.x + 56, s.y - 12}}) {
+    star(cr, x, y, 8, 2.5, 4);
+    fill_with(cr, pal::gold);
+  }
+}
+
+// A sandcastle: two crenellated towers and a keep with a flag, the bird on
+// the front wall by its gate.
+void sandcastle(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb sand = named ? c : hex(0xE8C98A);
+  auto grains = [&](double x0, double y0, double w, double h) {
+    for (int i = 0; i < 9; ++i) dot(cr, x0 + std::fmod(i * 23.0, w), y0 + std::fmod(i * 13.0, h), 1.2, darker(sand, 0.25));
+  };
+  auto tower = [&](double x, double w, double top) {
+    rect(cr, x - w / 2, top, w, kGround - top - 1, sand, 2);
+    for (int k = 0; k < 3; ++k) rect(cr, x - w / 2 + k * (w - 8) / 2, top - 8, 8, 10, sand, 1, 2.5);
+    grains(x - w / 2 + 4, top + 6, w - 8, 40);
+  };
+  if (front) {
+    rect(cr, s.x - 56, s.y, 112, kGround - s.y - 1, sand, 2);
+    cairo_move_to(cr, s.x - 10, kGround - 1);
+    cairo_line_to(cr, s.x - 10, s.y + 20);
+    cairo_arc(cr, s.x, s.y + 20, 10, kPi, 2 * kPi);
+    cairo_line_to(cr, s.x + 10, kGround - 1);
+    cairo_close_path(cr);
+    fill_outline(cr, darker(sand, 0.45), pal::brown, 2);
+    grains(s.x - 50, s.y + 6, 36, 26);
+    grains(s.x + 16, s.y + 6, 36, 26);
+    return;
+  }
+  shadow(cr, s.x, 64);
+  tower(s.x, 44, 44);
+  line(cr, s.x, 44, s.x, 14, pal::brown, 2);
+  polygon(cr, {{s.x + 1, 14}, {s.x + 20, 19}, {s.x + 1, 25}});
+  fill_outline(cr, named ? lighter(c, 0.3) : pal::red, pal::brown, 1.5);
+  for (double side : {-1.0, 1.0}) {
+    tower(s.x + side * 46, 30, 70);
+    rect(cr, s.x + side * 46 - 4, 82, 8, 12, darker(sand, 0.45), 4, 1.5);
+  }
+}
+
+// A letterbox on a post: the bird on its rounded top, a letter sealed with
+// a heart poking from its door and its flag raised behind.
+void letterbox(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb body = named ? c : hex(0xE0607A);
+  if (front) {
+    rect(cr, s.x - 6, s.y + 20, 12, kGround - s.y - 22, pal::wood, 2);
+    rect(cr, s.x - 46, s.y, 92, 24, body, 11);
+    ellipse(cr, s.x - 42, s.y + 12, 4, 10);
+    fill_outline(cr, darker(body, 0.2), pal::brown, 2);
+    heart(cr, s.x + 10, s.y + 14, 16);
+    fill_outline(cr, pal::white, pal::brown, 1.5);
+    rect(cr, s.x - 66, s.y + 4, 24, 15, hex(0xFBF8F1), 1, 2);
+    heart(cr, s.x - 54, s.y + 12, 9);
+    fill_with(cr, pal::red);
+    return;
+  }
+  shadow(cr, s.x, 36);
+  rod(cr, s.x + 38, s.y + 12, s.x + 38, s.y - 30, hex(0xF2D14A), 3);
+  rect(cr, s.x + 36, s.y - 34, 20, 12, pal::gold, 1, 2);
+}
+
+// A straw skep hive, coil on coil, with its door and bees about it; the bird
+// sits on the wooden stand before it.
+void beehive(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb straw = named ? c : hex(0xE2B24A);
+  if (front) {
+    rect(cr, s.x - 30, s.y, 60, kGround - s.y - 1, darker(pal::wood, 0.15), 5);
+    return;
+  }
+  shadow(cr, s.x + 16, 60);
+  const double cx = s.x + 24;
+  const double coils[][2] = {{56, 136}, {54, 118}, {48, 100}, {40, 84}, {30, 70}, {18, 58}};
+  for (const auto& k : coils) {
+    const double w = k[0], y = k[1];
+    rect(cr, cx - w, y - 10, 2 * w, 22, straw, 10, 2.5);
+  }
+  cairo_move_to(cr, cx - 12, kGround - 4);
+  cairo_line_to(cr, cx - 12, kGround - 12);
+  cairo_arc(cr, cx, kGround - 12, 12, kPi, 2 * kPi);
+  cairo_line_to(cr, cx + 12, kGround - 4);
+  cairo_close_path(cr);
+  fill_outline(cr, hex(0x3B3142), pal::brown, 2);
+  for (auto [x, y] : {std::pair{s.x - 44, 40.0}, {s.x + 56, 28.0}, {s.x - 56, 78.0}}) {
+    for (double side : {-1.0, 1.0}) {
+      ellipse(cr, x + side * 3, y - 5, 4, 3);
+      fill_outline(cr, pal::white, pal::brown, 1);
+    }
+    ellipse(cr, x, y, 6, 4.5);
+    fill_outline(cr, hex(0xF6C934), pal::brown, 1.5);
+    line(cr, x - 1, y - 4, x - 1, y + 4, hex(0x3B3142), 2);
+    line(cr, x + 3, y - 3, x + 3, y + 3, hex(0x3B3142), 2);
+  }
+}
+
+// A band stage: curtains and a scalloped pelmet with lights, a microphone at
+// the front; the bird stands on the stage's boards.
+void bandstage(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb cloth = named ? c : hex(0xC8373F);
+  if (front) {
+    rect(cr, s.x - 74, s.y, 148, kGround - s.y - 1, darker(pal::wood, 0.05), 3);
+    rect(cr, s.x - 74, s.y + 10, 148, kGround - s.y - 11, darker(cloth, 0.1), 3);
+    for (int i = 0; i < 7; ++i) {
+      star(cr, s.x - 60 + i * 20, s.y + 24, 5, 2.2);
+      fill_with(cr, pal::gold);
+    }
+    line(cr, s.x + 46, s.y + 2, s.x + 46, s.y - 46, hex(0x5A5560), 3);
+    rect(cr, s.x + 36, s.y - 2, 20, 5, hex(0x5A5560), 2, 1.5);
+    ellipse(cr, s.x + 46, s.y - 52, 5, 7);
+    fill_outline(cr, hex(0x8E8893), pal::brown, 1.5);
+    return;
+  }
+  shadow(cr, s.x, 72);
+  rect(cr, 8, 10, 144, s.y, darker(cloth, 0.55), 2, 2);
+  for (double side : {-1.0, 1.0}) {
+    const double out = s.x + side * 72, in = s.x + side * 34;
+    cairo_move_to(cr, out, 12);
+    cairo_line_to(cr, in, 12);
+    cairo_curve_to(cr, in + side * 4, 60, out - side * 4, 80, out - side * 10, s.y + 4);
+    cairo_line_to(cr, out, s.y + 4);
+    cairo_close_path(cr);
+    fill_outline(cr, cloth, pal::brown, 2.5);
+  }
+  cairo_move_to(cr, 6, 6);
+  cairo_line_to(cr, 154, 6);
+  cairo_line_to(cr, 154, 22);
+  for (int i = 0; i < 6; ++i) {
+    const double x1 = 154 - i * 148.0 / 6, x0 = x1 - 148.0 / 6;
+    cairo_curve_to(cr, x1 - 4, 32, x0 + 4, 32, x0, 22);
+  }
+  cairo_close_path(cr);
+  fill_outline(cr, darker(cloth, 0.15), pal::brown, 2.5);
+  for (int i = 0; i < 5; ++i) disc(cr, 30 + i * 25, 12, 3, 3, pal::gold, 1);
+}
+
+// A gingerbread house iced white, gum drops on its roof; the bird pecks in
+// front of it on an icing-white board.
+void gingerbread(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb ginger = named ? c : hex(0xB9773A);
+  if (front) {
+    rect(cr, s.x - 76, s.y, 146, std::max(8.0, kGround - s.y - 2), hex(0xFBF8F1), 4);
+    return;
+  }
+  shadow(cr, s.x - 24, 64);
+  const double hx = s.x - 30;
+  rect(cr, hx - 40, 86, 80, s.y - 84, ginger, 3);
+  polygon(cr, {{hx - 52, 90}, {hx, 38}, {hx + 52, 90}});
+  fill_outline(cr, darker(ginger, 0.2), pal::brown, 3);
+  // The icing along the eaves, in scallops.
+  cairo_set_line_width(cr, 4);
+  set(cr, pal::white);
+  cairo_move_to(cr, hx - 48, 88);
+  for (int i = 0; i < 6; ++i) {
+    const double t0 = i / 6.0, t1 = (i + 1) / 6.0;
+    const double ax = hx - 48 + 48 * t0, ay = 88 - 46 * t0, bx = hx - 48 + 48 * t1, by = 88 - 46 * t1;
+    cairo_curve_to(cr, ax + 2, ay + 6, bx - 2, by + 6, bx, by);
+  }
+  for (int i = 0; i < 6; ++i) {
+    const double t0 = i / 6.0, t1 = (i + 1) / 6.0;
+    const double ax = hx + 48 * t0, ay = 42 + 46 * t0, bx = hx + 48 * t1, by = 42 + 46 * t1;
+    cairo_curve_to(cr, ax + 2, ay + 6, bx - 2, by + 6, bx, by);
+  }
+  cairo_stroke(cr);
+  const Rgb drops[] = {pal::red, pal::leaf, pal::gold, pal::pink};
+  for (int i = 0; i < 4; ++i) disc(cr, hx - 26 + i * 16, 74 - (i == 1 || i == 2) * 12, 4.5, 4, drops[i], 1.5);
+  rect(cr, hx - 10, s.y - 34, 20, 34, darker(ginger, 0.3), 9, 2);
+  for (double side : {-1.0, 1.0}) {
+    // A lit window in its frame of icing.
+    rounded_rect(cr, hx + side * 26 - 10, 98, 20, 20, 3);
+    fill_with(cr, pal::white);
+    rect(cr, hx + side * 26 - 7, 101, 14, 14, hex(0xFFE27A), 2, 1.5);
+  }
+}
+
+// A heart-shaped box of chocolates, its lid propped behind and each
+// chocolate in its paper cup; the bird pecks at the box.
+void chocolates(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
+  if (front) {
+    rect(cr, s.x - 76, s.y, 146, std::max(8.0, kGround - s.y - 2), darker(c, 0.15), 4);
+    return;
+  }
+  shadow(cr, s.x - 20, 64);
+  const double hx = s.x - 34;
+  heart(cr, hx + 6, 70, 100);
+  fill_outline(cr, darker(c, 0.1), pal::brown, 3);
+  heart(cr, hx + 6, 70, 58);
+  fill_outline(cr, lighter(c, 0.25), pal::brown, 2);
+  // The tray lies flat: a heart squashed to its depth.
+  cairo_save(cr);
+  cairo_translate(cr, hx, s.y - 14);
+  cairo_scale(cr, 1, 0.45);
+  heart(cr, 0, 0, 110);
+  cairo_restore(cr);
+  fill_outline(cr, c, pal::brown, 3);
+  const double spots[][2] = {{-22, -24}, {0, -24}, {22, -24}, {-12, -12}, {12, -12}, {0, -2}};
+  for (const auto& p : spots) {
+    disc(cr, hx + p[0], s.y + p[1], 8, 4.5, pal::gold, 1);
+    disc(cr, hx + p[0], s.y + p[1] - 2, 6, 3.8, hex(0x6B3A22), 1.2);
+  }
+}
+
+// A wind chime on a shepherd's crook beside the bird, its tubes on strings
+// and a sail beneath to catch the wind; the bird sits on the crook's arm.
+void chime(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const double px = s.x + 64, hx = s.x + 38;
+  const Rgb wood = named ? darker(c, 0.2) : darker(pal::wood, 0.1);
+  if (front) {
+    rect(cr, s.x - 36, s.y, px - s.x + 40, 9, wood, 4);
+    return;
+  }
+  shadow(cr, px - 10, 30);
+  rect(cr, px - 4, 20, 8, kGround - 22, wood, 3);
+  cairo_set_line_width(cr, 8);
+  set(cr, pal::brown);
+  cairo_arc_negative(cr, px - 13, 20, 13, 0, kPi);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 4);
+  set(cr, wood);
+  cairo_stroke(cr);
+  line(cr, hx, 22, hx, 32, pal::brown, 1.5);
+  disc(cr, hx, 34, 20, 4, wood, 2);
+  const double lens[] = {34, 44, 52, 42, 30};
+  for (int i = 0; i < 5; ++i) {
+    const double x = hx - 16 + i * 8;
+    line(cr, x, 36, x, 42, pal::brown, 1);
+    rect(cr, x - 3, 42, 6, lens[i], c, 3, 1.5);
+  }
+  line(cr, hx, 36, hx, 92, pal::brown, 1);
+  disc(cr, hx, 68, 6, 2.5, wood, 1.5);
+  polygon(cr, {{hx - 7, 92}, {hx + 7, 92}, {hx + 4, 110}, {hx - 4, 110}});
+  fill_outline(cr, lighter(c, 0.3), pal::brown, 1.5);
+}
+
+// A rainbow rising over the bird from cloud to cloud; the bird rides the
+// cloud in front. A rainbow named for a colour shows shades of it.
+void rainbow(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  auto cloud = [&](double x, double y, double k) {
+    for (auto [dx, dy, r] : {std::tuple{-1.2, 0.2, 0.8}, {0.0, -0.2, 1.0}, {1.2, 0.2, 0.8}}) {
+      ellipse(cr, x + dx * 18 * k, y + dy * 18 * k, 18 * k * r, 16 * k * r);
+      fill_outline(cr, pal::white, pal::brown, 2.5);
+    }
+    for (auto [dx, dy, r] : {std::tuple{-1.2, 0.2, 0.8}, {0.0, -0.2, 1.0}, {1.2, 0.2, 0.8}}) {
+      ellipse(cr, x + dx * 18 * k, y + dy * 18 * k, 18 * k * r - 2.5, 16 * k * r - 2.5);
+      fill_with(cr, pal::white);
+    }
+  };
+  if (front) {
+    cloud(s.x, s.y + 20, 1.05);
+    return;
+  }
+  const Rgb hues[] = {pal::red, hex(0xF39A3C), pal::gold, pal::leaf, pal::blue, hex(0x9A7BD6)};
+  for (int i = 0; i < 6; ++i) {
+    cairo_set_line_width(cr, 10);
+    set(cr, named ? (i < 3 ? darker(c, 0.24 - i * 0.08) : lighter(c, (i - 2) * 0.1)) : hues[i]);
+    cairo_arc(cr, s.x, 140, 72 - i * 9, kPi, 2 * kPi);
+    cairo_stroke(cr);
+  }
+  for (double side : {-1.0, 1.0}) cloud(s.x + side * 56, 140, 0.6);
+}
+
+// A stained glass window in a stone frame with a pointed top, its panes
+// leaded in many colours; the bird on the sill.
+void stainedglass(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb stone = hex(0xCFC8BC);
+  if (front) {
+    rect(cr, s.x - 56, s.y, 112, 10, stone, 3);
+    for (double side : {-1.0, 1.0}) rect(cr, s.x + side * 40 - 7, s.y + 8, 14, kGround - s.y - 10, darker(stone, 0.1), 3);
+    return;
+  }
+  shadow(cr, s.x, 54);
+  const double l = s.x - 46, r = s.x + 46, top = 8, spring = 54, bottom = s.y + 2;
+  auto outline = [&](double in) {
+    cairo_move_to(cr, l + in, bottom);
+    cairo_line_to(cr, l + in, spring);
+    cairo_curve_to(cr, l + in, spring - 26, s.x - 10, top + 12 + in, s.x, top + in);
+    cairo_curve_to(cr, s.x + 10, top + 12 + in, r - in, spring - 26, r - in, spring);
+    cairo_line_to(cr, r - in, bottom);
+    cairo_close_path(cr);
+  };
+  outline(0);
+  fill_outline(cr, stone, pal::brown, 3);
+  cairo_save(cr);
+  outline(8);
+  cairo_clip(cr);
+  const Rgb panes[] = {pal::red, pal::blue, pal::gold, hex(0x5FC46A), hex(0x9A7BD6), named ? c : hex(0xF39A3C)};
+  int k = 0;
+  for (double y = top; y < bottom; y += 20)
+    for (double x = l; x < r; x += 23) {
+      polygon(cr, {{x, y + (k % 2) * 6}, {x + 23, y}, {x + 23, y + 20}, {x, y + 20 + (k % 3) * 4}});
+      fill_with(cr, panes[k++ % 6]);
+    }
+  cairo_set_line_width(cr, 2.5);
+  set(cr, hex(0x3B3142));
+  for (double y = top + 20; y < bottom; y += 20) {
+    cairo_move_to(cr, l, y);
+    cairo_line_to(cr, r, y);
+  }
+  for (double x = l + 23; x < r; x += 23) {
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x, bottom);
+  }
+  cairo_stroke(cr);
+  disc(cr, s.x, 40, 9, 9, pal::gold, 2.5);
+  cairo_restore(cr);
+}
+
+// A round teapot: the bird sits in the round of its belly, the lid and knob
+// behind it, the lower belly in front; the spout and handle to either side.
+void teapot(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
+  const double cy = kGround - 19;
+  if (front) {
+    disc(cr, s.x, cy, 48, 19, c);
+    for (double dx : {-30.0, 0.0, 30.0})
+      for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * kPi / 5;
+        dot(cr, s.x + dx + 4 * std::cos(a), cy + 6 + 4 * std::sin(a), 2.6, lighter(c, 0.6));
+      }
+    return;
+  }
+  shadow(cr, s.x, 52);
+  // The belly's upper half and the lid rise behind the bird, the knob on top.
+  disc(cr, s.x, kGround - 32, 50, 30, c);
+  disc(cr, s.x, kGround - 58, 24, 6, darker(c, 0.12), 2.5);
+  disc(cr, s.x, kGround - 66, 6, 5, darker(c, 0.2), 2);
+  cairo_move_to(cr, s.x - 40, cy + 6);
+  cairo_curve_to(cr, s.x - 58, cy + 4, s.x - 60, cy - 20, s.x - 74, cy - 30);
+  cairo_line_to(cr, s.x - 66, cy - 36);
+  cairo_curve_to(cr, s.x - 56, cy - 24, s.x - 52, cy - 10, s.x - 38, cy - 10);
+  cairo_close_path(cr);
+  fill_outline(cr, darker(c, 0.1), pal::brown, 3);
+  cairo_set_line_width(cr, 10);
+  set(cr, pal::brown);
+  cairo_arc(cr, s.x + 46, cy - 2, 15, -kPi / 2, kPi / 2);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 5);
+  set(cr, darker(c, 0.1));
+  cairo_arc(cr, s.x + 46, cy - 2, 15, -kPi / 2, kPi / 2);
+  cairo_stroke(cr);
+}
+
 const std::map<std::string, Painter>& painters() {
   static const std::map<std::string, Painter> m = {
       {"perch", perch},     {"swing", swing},   {"bath", bath},     {"pot", pot},         {"tree", tree},
@@ -915,6 +1623,12 @@ const std::map<std::string, Painter>& painters() {
       {"cup", cup},         {"cheese", cheese}, {"horseshoe", horseshoe}, {"fir", fir},    {"snowman", snowman},
       {"harp", harp},       {"pumpkin", pumpkin}, {"jack", jack}, {"tent", tent},   {"stocking", stocking}, {"cauldron", cauldron},
       {"candycane", candycane}, {"books", books}, {"dice", dice},
+      {"telescope", telescope}, {"shadesrack", shadesrack}, {"hatstand", hatstand}, {"sundial", sundial},
+      {"easel", easel},     {"tombstone", tombstone}, {"jewelbox", jewelbox}, {"chess", chess}, {"robot", robot},
+      {"boombox", boombox}, {"calculator", calculator}, {"treasure", treasure}, {"sandcastle", sandcastle},
+      {"letterbox", letterbox}, {"beehive", beehive}, {"bandstage", bandstage}, {"gingerbread", gingerbread},
+      {"chocolates", chocolates}, {"chime", chime}, {"rainbow", rainbow}, {"stainedglass", stainedglass},
+      {"teapot", teapot},
   };
   return m;
 }

@@ -109,8 +109,8 @@ void register_ui() {
   icon_button("spr_add_bird_btn", "plus", pal::leaf, 80);
   icon_button("spr_whistle_ui", "whistle", pal::gold, 120);
   icon_button("spr_sticker_adjust_direction", "arrow", pal::blue, 70);
-  icon_button("spr_sticker_adjust_hat", "Ha", pal::pink, 70);
-  icon_button("spr_sticker_adjust_pose", "Po", pal::leaf, 70);
+  icon_button("spr_sticker_adjust_hat", "hat", pal::pink, 70);
+  icon_button("spr_sticker_adjust_pose", "pose", pal::leaf, 70);
   icon_button("spr_sticker_adjust_scale", "plus", pal::gold, 70);
   icon_button("spr_social_bar_facebook", "f", hex(0x4A6FB5), 70);
   icon_button("spr_social_bar_instagram", "ig", hex(0xC8508A), 70);

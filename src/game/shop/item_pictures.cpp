@@ -22,6 +22,10 @@ const Kinds& toy_phrases() {
        {"Ship in a Bottle", "vessel"}, {"Balloon", "balloon"},
       {"Silver Cup", "trophy"}, {"Tea Set", "vessel"},     {"Candy Cane", "candycane"},
       {"Christmas Tree", "fir"}, {"Jack-o’-Lantern", "jack"}, {"Pot of Gold", "cauldron"},
+      {"Mini Telescope", "telescope"}, {"Sunglasses Stand", "shadesrack"}, {"Top Hat Stand", "hatstand"},
+      {"Tombstone Sign", "tombstone"}, {"Jewellery Box", "jewelbox"}, {"Chess Board", "chess"},
+      {"Robot Kit", "robot"},          {"Treasure Chest", "treasure"},   {"Wind Chime", "chime"},
+      {"Rainbow Arch", "rainbow"},     {"Stained Glass", "stainedglass"}, {"Band Stage", "bandstage"},
   };
   return k;
 }
@@ -30,18 +34,18 @@ const Kinds& toy_phrases() {
 const Kinds& toy_heads() {
   static const Kinds k = {
       {"Perch", "perch"},        {"Pole", "perch"},        {"Stand", "perch"},       {"Sign", "perch"},
-      {"Sundial", "perch"},      {"Scale", "perch"},       {"Easel", "perch"},       {"Pinwheel", "perch"},
-      {"Telescope", "perch"},    {"Kaleidoscope", "perch"}, {"Feeder", "perch"},     {"Map", "perch"},
+      {"Sundial", "sundial"},      {"Scale", "perch"},       {"Easel", "easel"},       {"Pinwheel", "perch"},
+      {"Telescope", "telescope"},    {"Kaleidoscope", "perch"}, {"Feeder", "perch"},     {"Map", "perch"},
       {"Swing", "swing"},        {"Hammock", "swing"},     {"Birdbath", "bath"},     {"Fountain", "bath"},
       {"Pond", "bath"},          {"Well", "bath"},         {"Pot", "pot"},           {"Bouquet", "pot"},
       {"Clover", "pot"},         {"Trellis", "pot"},       {"Garden", "pot"},        {"Ring", "pot"},
       {"Tree", "tree"},          {"Treehouse", "tree"},    {"Birdhouse", "house"},   {"House", "house"},
-      {"Castle", "house"},       {"Sandcastle", "house"},  {"Fort", "house"},        {"Tent", "tent"},
+      {"Castle", "house"},       {"Sandcastle", "sandcastle"},  {"Fort", "house"},        {"Tent", "tent"},
       {"Pagoda", "house"},       {"Lighthouse", "house"},  {"Tower", "house"},       {"Greenhouse", "house"},
-      {"Theatre", "house"},      {"Stage", "house"},       {"Windmill", "house"},    {"Beehive", "house"},
-      {"Mailbox", "house"},      {"Letterbox", "house"},   {"Clock", "house"},       {"Box", "box"},
+      {"Theatre", "house"},      {"Stage", "house"},       {"Windmill", "house"},    {"Beehive", "beehive"},
+      {"Mailbox", "letterbox"},      {"Letterbox", "letterbox"},   {"Clock", "house"},       {"Box", "box"},
       {"Chest", "box"},          {"Books", "books"},         {"Kit", "box"},           {"Set", "box"},
-      {"Cube", "dice"},          {"Dice", "dice"},          {"Calculator", "box"},    {"Boombox", "box"},
+      {"Cube", "dice"},          {"Dice", "dice"},          {"Calculator", "calculator"},    {"Boombox", "boombox"},
       {"Machine", "box"},        {"Letter", "box"},        {"Board", "box"},         {"Chair", "seat"},
       {"Armchair", "seat"},      {"Seat", "seat"},         {"Bench", "seat"},        {"Stool", "seat"},
       {"Cushion", "seat"},       {"Throne", "seat"},       {"Ball", "ball"},         {"Globe", "ball"},
@@ -51,7 +55,7 @@ const Kinds& toy_heads() {
       {"Ukulele", "strings"},    {"Harp", "harp"},      {"Piano", "keys"},        {"Keyboard", "keys"},
       {"Xylophone", "keys"},     {"Accordion", "keys"},    {"Harmonica", "keys"},    {"Flute", "keys"},
       {"Gramophone", "horn"},    {"Phonograph", "horn"},   {"Player", "horn"},       {"Can", "vessel"},
-      {"Teapot", "vessel"},      {"Cup", "cup"},        {"Jar", "vessel"},        {"Tin", "vessel"},
+      {"Teapot", "teapot"},      {"Cup", "cup"},        {"Jar", "vessel"},        {"Tin", "vessel"},
       {"Mould", "vessel"},       {"Terrarium", "vessel"},  {"Stocking", "stocking"},   {"Statue", "statue"},
       {"Bust", "statue"},        {"Lion", "statue"},       {"Gnome", "statue"},      {"Nutcracker", "statue"},
       {"Cat", "statue"},         {"Duck", "statue"},       {"Bear", "statue"},       {"Crane", "statue"},
@@ -127,6 +131,8 @@ const Kinds& colour_words() {
 // Hat kinds by a word of the name, first match wins; the place decides for the rest.
 const Kinds& hat_kinds() {
   static const Kinds k = {
+      {"Nurse Cap", "nurse"}, {"Police Cap", "police"}, {"Firefighter Helmet", "firehelmet"}, {"Sushi", "sushi"},
+      {"Toast", "toast"},    {"Headlamp", "headlamp"}, {"Egg Shell", "eggshell"},
       {"Top Hat", "tophat"}, {"Topper", "tophat"},   {"Bowler", "bowler"},  {"Fez", "fez"},
       {"Party Hat", "cone"}, {"Witch", "witch"},     {"Wizard", "cone"},    {"Elf", "cone"},
       {"Jester", "cone"},    {"Santa", "santa"},      {"Chef", "toque"},     {"Beanie Doll", "doll"},
@@ -145,7 +151,7 @@ const Kinds& hat_kinds() {
       {"Clown Nose", "nose"}, {"Bell Collar", "bellcollar"}, {"Scarf", "scarf"}, {"Collar", "scarf"},
       {"Tie", "scarf"},      {"Bandana", "scarf"},   {"Pearl", "pearls"},   {"Necklace", "pearls"},
       {"Chain", "pearls"},   {"Boa", "boa"},         {"Mane", "mane"},       {"Sweatband", "band"},
-      {"Headlamp", "band"},  {"Headdress", "feather"}, {"Feather", "feather"}, {"Headphones", "headphones"},
+      {"Headdress", "feather"}, {"Feather", "feather"}, {"Headphones", "headphones"},
       {"Warmers", "muffs"},  {"Wings", "wings"},     {"Rainbow Wig", "rainbowwig"}, {"Rainbow Hat", "rainbowhat"}, {"Wig", "shell"},      {"Star", "star"},
       {"Umbrella", "umbrella"}, {"Mortarboard", "board"}, {"Cheese", "wedge"}, {"Peel", "peel"}, {"Slice", "slice"},
       {"Shark Fin", "fin"},  {"Fin", "fin"},         {"Shell", "shell"},    {"Lid", "shell"},
@@ -192,6 +198,8 @@ std::string toy_picture_family(const std::string& name, const std::string& stanc
   if (stance == "Peck") {
     if (ends_with(name, "Cheese Wheel")) return "cheese";
     if (ends_with(name, "Cauldron")) return "cauldron";
+    if (ends_with(name, "Gingerbread House")) return "gingerbread";
+    if (ends_with(name, "Chocolate Box")) return "chocolates";
     for (const char* head : {"Dish", "Bowl", "Post"})
       if (ends_with(name, std::string(" ") + head)) return "dish";
     return ends_with(name, " Basket") ? "basket" : "food";

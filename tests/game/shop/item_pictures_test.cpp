@@ -86,7 +86,7 @@ TEST_F(ItemPictures, EveryToyShowsTheKindItsNameNames) {
   const Kind kinds[] = {
       {"Perch", "perch"},   {"Swing", "swing"},     {"Hammock", "swing"},   {"Birdbath", "bath"},
       {"Fountain", "bath"}, {"Pot", "pot"},         {"Birdhouse", "house"}, {"Tent", "tent"},
-      {"Can", "vessel"},    {"Teapot", "vessel"},   {"Chair", "seat"},      {"Bench", "seat"},
+      {"Can", "vessel"},    {"Teapot", "teapot"},   {"Chair", "seat"},      {"Bench", "seat"},
       {"Drum", "drum"},     {"Guitar", "strings"},  {"Piano", "keys"},      {"Trophy", "trophy"},
       {"Lantern", "lamp"},  {"Bicycle", "wheels"},  {"Surfboard", "board"}, {"Rocket", "rocket"},
       {"Globe", "ball"},    {"Tree", "tree"},       {"Box", "box"},         {"Statue", "statue"},
@@ -94,7 +94,17 @@ TEST_F(ItemPictures, EveryToyShowsTheKindItsNameNames) {
   };
   const Kind own_things[] = {{"Tea Cup", "cup"},   {"Cheese Wheel", "cheese"}, {"Lucky Horseshoe", "horseshoe"},
                              {"Christmas Tree", "fir"}, {"Snowman", "snowman"}, {"Harp", "harp"},
-                             {"Cauldron", "cauldron"}, {"Jack-o’-Lantern", "jack"}};
+                             {"Cauldron", "cauldron"}, {"Jack-o’-Lantern", "jack"},
+                             {"Mini Telescope", "telescope"}, {"Sunglasses Stand", "shadesrack"},
+                             {"Top Hat Stand", "hatstand"}, {"Sundial", "sundial"}, {"Easel", "easel"},
+                             {"Tombstone Sign", "tombstone"}, {"Jewellery Box", "jewelbox"}, {"Chess Board", "chess"},
+                             {"Robot Kit", "robot"}, {"Boombox", "boombox"}, {"Calculator", "calculator"},
+                             {"Treasure Chest", "treasure"}, {"Sandcastle", "sandcastle"},
+                             {"Love Letterbox", "letterbox"}, {"Mailbox", "letterbox"}, {"Beehive", "beehive"},
+                             {"Band Stage", "bandstage"}, {"Gingerbread House", "gingerbread"},
+                             {"Chocolate Box", "chocolates"}, {"Wind Chime", "chime"},
+                             {"Rainbow Arch", "rainbow"},
+                             {"Stained Glass", "stainedglass"}};
   const eng::Table& t = global.itemToys;
   int checked = 0;
   for (int r = 1; r < t.height(); ++r) {
@@ -112,10 +122,11 @@ TEST_F(ItemPictures, EveryToyShowsTheKindItsNameNames) {
     for (int layer : {TOY_SPRITE_BACK, TOY_SPRITE_FRONT, TOY_SPRITE_UI})
       EXPECT_TRUE(eng::sprites().exists(t.str(r, layer))) << t.str(r, layer);
     // Birds peck at a dish, a basket or food; every other toy shows the kind its name ends in.
-    // Toys once drawn as something else show their own thing.
+    // Toys once drawn as something else show their own thing, in every finish.
     bool own = false;
     for (const Kind& k : own_things)
-      if (name == k.word) {
+      if (name == k.word || (name.size() > std::string(k.word).size() && has_word(name, k.word) &&
+                             name.compare(name.size() - std::string(k.word).size(), std::string::npos, k.word) == 0)) {
         EXPECT_EQ(family, k.family);
         own = true;
       }
@@ -161,6 +172,9 @@ TEST_F(ItemPictures, EveryTreatAndHatShowsItsKind) {
   const Kind hats[] = {{"Doll", "doll"},          {"Top Hat", "tophat"},        {"Party Hat", "cone"},
                        {"Flower Crown", "flowers"}, {"Halo", "halo"},             {"Crown", "crown"},
                        {"Bow Tie", "bow"},        {"Bow", "bow"},               {"Graduation Cap", "board"},
+                       {"Nurse Cap", "nurse"},    {"Police Cap", "police"},     {"Firefighter Helmet", "firehelmet"},
+                       {"Sushi Hat", "sushi"},    {"Toast Hat", "toast"},       {"Headlamp", "headlamp"},
+                       {"Egg Shell", "eggshell"},
                        {"Propeller Cap", "propeller"}, {"Cap", "cap"},           {"Beanie", "beanie"},
                        {"Sunglasses", "shades"},  {"Heart Glasses", "heartglasses"}, {"Love Glasses", "heartglasses"},
                        {"Glasses", "glasses"},
@@ -264,5 +278,24 @@ TEST_F(ItemPictures, EveryHeadHatRestsOnItsPoint) {
     const double below = bottom + 1 - info->yorig;
     EXPECT_TRUE(below >= -8 && below <= 8) << r << " " << t.str(r, HAT_NAME) << " (" << sprite << "): painted to "
                                            << below << " below its point";
+  }
+}
+
+// A garden saved before a toy or hat got its own picture keeps the picture
+// name it was saved with; that name still draws.
+TEST_F(ItemPictures, PictureNamesFromOlderSavesStillDraw) {
+  const char* const older[] = {"spr_toy_back_perch_normal_10",   "spr_toy_front_box_normal_25",
+                               "spr_toy_ui_house_normal_22",     "spr_toy_back_drum_normal_18",
+                               "spr_toy_front_vessel_normal_navy_151", "spr_toy_back_arch_normal_blue_190",
+                               "spr_toy_back_food_peck_brown_136", "spr_toy_back_10",
+                               "spr_hat_front_cap_27",           "spr_hat_front_helmet_84",
+                               "spr_hat_ui_band_168",            "spr_hat_front_shell_97"};
+  for (const char* name : older) {
+    SCOPED_TRACE(name);
+    const eng::Pixels* px = eng::sprites().pixels(name, 0);
+    ASSERT_NE(px, nullptr);
+    int painted = 0;
+    for (size_t i = 3; i < px->rgba.size(); i += 4) painted += px->rgba[i] > 40;
+    EXPECT_GT(painted, 50);
   }
 }
