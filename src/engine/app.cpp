@@ -107,9 +107,12 @@ void keep_heap_lean() {
   // By default the C library raises its threshold for serving a block from
   // its own mapping to the largest block freed so far (up to 32 MiB), after
   // which freed pictures stay in the heap, scattered among small blocks, and
-  // are never returned. A fixed threshold keeps every block of 128 KiB or
-  // more in a mapping of its own, returned when freed.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // are never returned. A fixed threshold keeps every block of 1 MiB or more
+  // (screen buffers, surfaces, large pictures) in a mapping of its own,
+  // returned when freed. Lower thresholds return more but make the many
+  // sprite frames, made again and again as the texture cache turns over, pay
+  // for fresh pages each time.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
 }
 
