@@ -20,7 +20,6 @@
 
 #include <SDL.h>
 
-#include "engine/app.h"
 #include "engine/canvas_sdl.h"
 #include "engine/files.h"
 #include "engine/input.h"
@@ -62,7 +61,6 @@ class Game {
     opts_.phone = phone;
     opts_.test_mode = test_mode;
     eng::set_saves_threaded(true);  // as the game runs
-    eng::keep_heap_lean();          // as the game runs
     world_ = std::make_unique<eng::World>();
     world_->random().seed(1);
     eng::DateTime t;

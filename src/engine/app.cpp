@@ -10,10 +10,6 @@
 #include <filesystem>
 #include <iostream>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "engine/canvas_sdl.h"
 #include "engine/wake.h"
 #include "engine/files.h"
@@ -102,22 +98,7 @@ int parse_args(int argc, char** argv, AppOptions& o, const AppConfig& config) {
   return -1;
 }
 
-void keep_heap_lean() {
-#if defined(__GLIBC__)
-  // By default the C library raises its threshold for serving a block from
-  // its own mapping to the largest block freed so far (up to 32 MiB), after
-  // which freed pictures stay in the heap, scattered among small blocks, and
-  // are never returned. A fixed threshold keeps every block of 1 MiB or more
-  // (screen buffers, surfaces, large pictures) in a mapping of its own,
-  // returned when freed. Lower thresholds return more but make the many
-  // sprite frames, made again and again as the texture cache turns over, pay
-  // for fresh pages each time.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
-}
-
 int run_app(int argc, char** argv, const GameHooks& game) {
-  keep_heap_lean();
   const AppConfig& config = game.config;
   const char* name = config.program.c_str();
   AppOptions o;

@@ -57,11 +57,6 @@ struct GameHooks {
 // (0 after --help or --version, 2 for a bad argument, with a message printed).
 int parse_args(int argc, char** argv, AppOptions& out, const AppConfig& config = AppConfig{});
 
-// Has the heap give large blocks (pictures, surfaces, textures) back to the
-// system as soon as they are freed, so a screen's pictures stop counting once
-// it closes. The run loop does this first.
-void keep_heap_lean();
-
 // Runs the game as the command line asks; returns the process's exit status.
 int run_app(int argc, char** argv, const GameHooks& game);
 
