@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -222,6 +223,8 @@ class SdlCanvas : public Canvas, public SdlWindow {
     SDL_Texture* t = st->tex;
     double lx, ly, lw, lh;
     layer_area(lx, ly, lw, lh);
+    // The tiles cover a surface whole: its texture is made whole at once.
+    if (target_ != 0 && !touch(0, 0, lw, lh)) return;
     double w = in->width, h = in->height;
     double sx = std::fmod(x - lx, w);
     if (sx > 0) sx -= w;
@@ -254,8 +257,11 @@ class SdlCanvas : public Canvas, public SdlWindow {
       if (alpha <= 0) return;
       if (static_cast<long>(px.w) * px.h >= kVeilMinPixels) return draw_veil(px, c, alpha);
     }
+    if (!touch(a.x, a.y, b.x, b.y)) return;
+    const SDL_FPoint o = origin();
+    r.x -= o.x;
+    r.y -= o.y;
     set_draw_colour(c, alpha);
-    touch(a.x, a.y, b.x, b.y);
     if (outline)
       SDL_RenderDrawRectF(ren_, &r);
     else
@@ -268,12 +274,14 @@ class SdlCanvas : public Canvas, public SdlWindow {
     double rx = r * scale_x(), ry = r * scale_y();
     int seg = std::clamp(static_cast<int>(std::max(rx, ry) * 0.8), 12, 128);
     SDL_Color col = to_sdl(c, alpha);
-    touch(centre.x - rx, centre.y - ry, centre.x + rx, centre.y + ry);
+    if (!touch(centre.x - rx, centre.y - ry, centre.x + rx, centre.y + ry)) return;
+    const SDL_FPoint o = origin();
     if (outline) {
       std::vector<SDL_FPoint> pts(seg + 1);
       for (int i = 0; i <= seg; ++i) {
         double a = 2 * kPi * i / seg;
-        pts[i] = {static_cast<float>(centre.x + rx * std::cos(a)), static_cast<float>(centre.y + ry * std::sin(a))};
+        pts[i] = {static_cast<float>(centre.x + rx * std::cos(a)) - o.x,
+                  static_cast<float>(centre.y + ry * std::sin(a)) - o.y};
       }
       set_draw_colour(c, alpha);
       SDL_RenderDrawLinesF(ren_, pts.data(), static_cast<int>(pts.size()));
@@ -283,10 +291,11 @@ class SdlCanvas : public Canvas, public SdlWindow {
     SDL_SetRenderDrawBlendMode(ren_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     std::vector<SDL_Vertex> v(seg + 1);
     std::vector<int> idx;
-    v[0] = {centre, col, {0, 0}};
+    v[0] = {{centre.x - o.x, centre.y - o.y}, col, {0, 0}};
     for (int i = 0; i < seg; ++i) {
       double a = 2 * kPi * i / seg;
-      v[i + 1] = {{static_cast<float>(centre.x + rx * std::cos(a)), static_cast<float>(centre.y + ry * std::sin(a))},
+      v[i + 1] = {{static_cast<float>(centre.x + rx * std::cos(a)) - o.x,
+                   static_cast<float>(centre.y + ry * std::sin(a)) - o.y},
                   col,
                   {0, 0}};
       idx.insert(idx.end(), {0, i + 1, (i + 1) % seg + 1});
@@ -302,11 +311,14 @@ class SdlCanvas : public Canvas, public SdlWindow {
     if (len < 1e-6) return;
     double nx = -dy / len * wpx / 2, ny = dx / len * wpx / 2;
     SDL_Color col = to_sdl(c, alpha);
-    touch(std::min(a.x, b.x) - wpx, std::min(a.y, b.y) - wpx, std::max(a.x, b.x) + wpx, std::max(a.y, b.y) + wpx);
-    SDL_Vertex v[4] = {{{static_cast<float>(a.x + nx), static_cast<float>(a.y + ny)}, col, {0, 0}},
-                       {{static_cast<float>(b.x + nx), static_cast<float>(b.y + ny)}, col, {0, 0}},
-                       {{static_cast<float>(b.x - nx), static_cast<float>(b.y - ny)}, col, {0, 0}},
-                       {{static_cast<float>(a.x - nx), static_cast<float>(a.y - ny)}, col, {0, 0}}};
+    if (!touch(std::min(a.x, b.x) - wpx, std::min(a.y, b.y) - wpx, std::max(a.x, b.x) + wpx,
+               std::max(a.y, b.y) + wpx))
+      return;
+    const SDL_FPoint o = origin();
+    SDL_Vertex v[4] = {{{static_cast<float>(a.x + nx) - o.x, static_cast<float>(a.y + ny) - o.y}, col, {0, 0}},
+                       {{static_cast<float>(b.x + nx) - o.x, static_cast<float>(b.y + ny) - o.y}, col, {0, 0}},
+                       {{static_cast<float>(b.x - nx) - o.x, static_cast<float>(b.y - ny) - o.y}, col, {0, 0}},
+                       {{static_cast<float>(a.x - nx) - o.x, static_cast<float>(a.y - ny) - o.y}, col, {0, 0}}};
     int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_SetRenderDrawBlendMode(ren_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(ren_, nullptr, v, 4, idx, 6);
@@ -344,24 +356,15 @@ class SdlCanvas : public Canvas, public SdlWindow {
   }
 
   // ---- surfaces ----
+  // A new surface holds no pixels yet: its texture is made by the first draw
+  // on it, at the size of what is drawn (see Surface).
   SurfaceId surface_create(int w, int h) override {
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return 0;
-    SDL_Texture* t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!t) {
-      log_line(std::string("canvas: no surface of ") + std::to_string(w) + " by " + std::to_string(h) + ": " +
-               SDL_GetError());
-      return 0;
-    }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    apply_filter(t);
-    SDL_Texture* before = SDL_GetRenderTarget(ren_);
-    SDL_SetRenderTarget(ren_, t);
-    SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(ren_, 0, 0, 0, 0);
-    SDL_RenderClear(ren_);
-    SDL_SetRenderTarget(ren_, before);
     SurfaceId id = next_surface_++;
-    surfaces_[id] = {t, w, h, false, true, 0, SDL_Rect{0, 0, 0, 0}};
+    Surface sf;
+    sf.w = w;
+    sf.h = h;
+    surfaces_[id] = sf;
     return id;
   }
 
@@ -371,14 +374,16 @@ class SdlCanvas : public Canvas, public SdlWindow {
     auto it = surfaces_.find(s);
     if (it == surfaces_.end()) return;
     if (target_ == s) surface_reset_target();
-    SDL_DestroyTexture(it->second.tex);
+    if (it->second.tex) SDL_DestroyTexture(it->second.tex);
     surfaces_.erase(it);
   }
 
   bool surface_set_target(SurfaceId s) override {
     auto it = surfaces_.find(s);
     if (it == surfaces_.end()) return false;
-    if (SDL_SetRenderTarget(ren_, it->second.tex) != 0) return false;
+    // Until its texture is made nothing is drawn on it (every draw on a surface
+    // notes where it lands first, which makes the texture).
+    if (SDL_SetRenderTarget(ren_, it->second.tex ? it->second.tex : screen()) != 0) return false;
     target_ = s;
     return true;
   }
@@ -401,8 +406,17 @@ class SdlCanvas : public Canvas, public SdlWindow {
     const Uint32 word = static_cast<Uint32>(col.r) | col.g << 8 | col.b << 16 | static_cast<Uint32>(col.a) << 24;
     if (col.a == 0 && sf.clear_known && sf.clear_word == word) {
       // Cleared the same way before: only what was drawn since needs clearing.
-      if (sf.dirty.w > 0 && sf.dirty.h > 0) SDL_RenderFillRect(ren_, &sf.dirty);
+      if (sf.tex && sf.dirty.w > 0 && sf.dirty.h > 0) {
+        const SDL_Rect d{sf.dirty.x - sf.bx, sf.dirty.y - sf.by, sf.dirty.w, sf.dirty.h};
+        SDL_RenderFillRect(ren_, &d);
+      }
+    } else if (col.a == 0) {
+      if (sf.tex) SDL_RenderClear(ren_);
     } else {
+      // A coloured clear covers the whole surface.
+      if (!hold(sf, SDL_Rect{0, 0, sf.w, sf.h}, word)) return;
+      SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(ren_, col.r, col.g, col.b, col.a);
       SDL_RenderClear(ren_);
     }
     sf.opaque = col.a == 255;
@@ -411,12 +425,15 @@ class SdlCanvas : public Canvas, public SdlWindow {
     sf.dirty = col.a == 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{0, 0, sf.w, sf.h};
   }
 
-  // Notes that the current target was drawn on within target pixels (x1, y1)
-  // to (x2, y2): a surface knows the part of it drawn since its last clear.
-  void touch(double x1, double y1, double x2, double y2) {
-    if (target_ == 0) return;
+  // Notes that the current target is about to be drawn on within target
+  // pixels (x1, y1) to (x2, y2): a surface knows the part of it drawn since
+  // its last clear, and its texture is made to hold that part. False when
+  // the draw lands outside the surface (or its texture can't be made): it
+  // would change nothing.
+  bool touch(double x1, double y1, double x2, double y2) {
+    if (target_ == 0) return true;
     auto it = surfaces_.find(target_);
-    if (it == surfaces_.end()) return;
+    if (it == surfaces_.end()) return false;
     Surface& sf = it->second;
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
@@ -424,11 +441,13 @@ class SdlCanvas : public Canvas, public SdlWindow {
     r.w = static_cast<int>(std::ceil(x2)) + 1 - r.x;
     r.h = static_cast<int>(std::ceil(y2)) + 1 - r.y;
     SDL_Rect all{0, 0, sf.w, sf.h}, clip;
-    if (!SDL_IntersectRect(&r, &all, &clip)) return;
+    if (!SDL_IntersectRect(&r, &all, &clip)) return false;
+    if (!hold(sf, clip, sf.clear_word)) return false;
     if (sf.dirty.w <= 0 || sf.dirty.h <= 0)
       sf.dirty = clip;
     else
       SDL_UnionRect(&sf.dirty, &clip, &sf.dirty);
+    return true;
   }
 
   // The part of a surface that may hold anything visible: all of it, or,
@@ -444,14 +463,14 @@ class SdlCanvas : public Canvas, public SdlWindow {
     if (it == surfaces_.end() || s == target_) return;
     const Surface& sf = it->second;
     const SDL_Rect part = visible_part(sf);
-    if (part.w <= 0 || part.h <= 0) return;  // nothing on it
+    if (part.w <= 0 || part.h <= 0 || !sf.tex) return;  // nothing on it
     if (part.w == sf.w && part.h == sf.h) {
       draw_texture(sf.tex, sf.w, sf.h, 0, 0, x, y, xscale, yscale, 0, blend, alpha, nullptr, sf.opaque);
       return;
     }
     // Only the part drawn on: the rest is clear and would change nothing.
-    draw_part(sf.tex, sf.w, sf.h, part.x, part.y, part.w, part.h, x + part.x * xscale, y + part.y * yscale, xscale,
-              yscale, blend, alpha, sf.opaque);
+    draw_part(sf.tex, sf.tw, sf.th, part.x - sf.bx, part.y - sf.by, part.w, part.h, x + part.x * xscale,
+              y + part.y * yscale, xscale, yscale, blend, alpha, sf.opaque);
   }
 
   void surface_draw_part(SurfaceId s, double left, double top, double w, double h, double x, double y, double xscale,
@@ -464,9 +483,9 @@ class SdlCanvas : public Canvas, public SdlWindow {
     const double l = std::max(left, static_cast<double>(part.x)), t = std::max(top, static_cast<double>(part.y));
     const double r = std::min(left + w, static_cast<double>(part.x + part.w));
     const double b = std::min(top + h, static_cast<double>(part.y + part.h));
-    if (r <= l || b <= t) return;
-    draw_part(sf.tex, sf.w, sf.h, l, t, r - l, b - t, x + (l - left) * xscale, y + (t - top) * yscale, xscale, yscale,
-              blend, alpha, sf.opaque);
+    if (r <= l || b <= t || !sf.tex) return;
+    draw_part(sf.tex, sf.tw, sf.th, l - sf.bx, t - sf.by, r - l, b - t, x + (l - left) * xscale,
+              y + (t - top) * yscale, xscale, yscale, blend, alpha, sf.opaque);
   }
 
   int surface_width(SurfaceId s) const override {
@@ -497,7 +516,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
   bool save_window_png(const std::string& path) override {
     if (!windowed_) return false;
     auto at = surfaces_.find(target_);
-    SDL_Texture* back = target_ != 0 && at != surfaces_.end() ? at->second.tex : screen();
+    SDL_Texture* back = target_ != 0 && at != surfaces_.end() && at->second.tex ? at->second.tex : screen();
     return save_shown_png(ren_, have_last_ ? frame_[last_] : frame_[cur_], back, path);
   }
 
@@ -533,16 +552,22 @@ class SdlCanvas : public Canvas, public SdlWindow {
   void lose_surfaces() override {
     if (target_ != 0) surface_reset_target();
     kept_.drop();
-    for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.tex);
+    for (auto& [id, s] : surfaces_)
+      if (s.tex) SDL_DestroyTexture(s.tex);
     surfaces_.clear();
     tex_.drop_textures();
     tex_.drop_veil();
   }
 
  private:
+  // A surface of w by h pixels. Its texture holds only the part of it drawn
+  // on (tw by th pixels from (bx, by)), made by the first draw: what lies
+  // outside is as last cleared. A list item drawn in a surface of its whole
+  // window so costs the pixels of the item.
   struct Surface {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    int bx = 0, by = 0, tw = 0, th = 0;
     // Every pixel fully opaque: cleared opaque or tiled with an opaque picture
     // since its last clear (drawing on an opaque surface keeps it opaque).
     bool opaque = false;
@@ -552,6 +577,76 @@ class SdlCanvas : public Canvas, public SdlWindow {
     Uint32 clear_word = 0;
     SDL_Rect dirty{0, 0, 0, 0};
   };
+
+  // Makes the texture of surface sf (the target) hold its pixels in `r`:
+  // a surface as cleared has no content, so its texture moves to r, or is
+  // made as large as r needs; one with content grows to take r in too, its
+  // pixels kept (to all of the surface when that is most of it). A new
+  // texture is filled with the clear `word`. The renderer's draw state is
+  // left as it was.
+  bool hold(Surface& sf, const SDL_Rect& r, Uint32 word) {
+    if (sf.tex && r.x >= sf.bx && r.y >= sf.by && r.x + r.w <= sf.bx + sf.tw && r.y + r.h <= sf.by + sf.th)
+      return true;
+    const bool blank = sf.clear_known && (sf.dirty.w <= 0 || sf.dirty.h <= 0);
+    if (blank && sf.tex && r.w <= sf.tw && r.h <= sf.th) {
+      sf.bx = std::clamp(r.x, 0, sf.w - sf.tw);
+      sf.by = std::clamp(r.y, 0, sf.h - sf.th);
+      return true;
+    }
+    SDL_Rect u = r;
+    if (blank) {
+      u.w = std::max(r.w, sf.tw);
+      u.h = std::max(r.h, sf.th);
+      u.x = std::clamp(r.x, 0, sf.w - u.w);
+      u.y = std::clamp(r.y, 0, sf.h - u.h);
+    } else if (sf.tex) {
+      const SDL_Rect b{sf.bx, sf.by, sf.tw, sf.th};
+      SDL_UnionRect(&b, &r, &u);
+    }
+    if (2L * u.w * u.h > static_cast<long>(sf.w) * sf.h) u = SDL_Rect{0, 0, sf.w, sf.h};
+    SDL_Texture* t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, u.w, u.h);
+    if (!t) {
+      log_line(std::string("canvas: no surface of ") + std::to_string(u.w) + " by " + std::to_string(u.h) + ": " +
+               SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    apply_filter(t);
+    Uint8 dr, dg, db, da;
+    SDL_BlendMode mode;
+    SDL_GetRenderDrawColor(ren_, &dr, &dg, &db, &da);
+    SDL_GetRenderDrawBlendMode(ren_, &mode);
+    SDL_SetRenderTarget(ren_, t);
+    SDL_SetRenderDrawColor(ren_, word & 255, (word >> 8) & 255, (word >> 16) & 255, word >> 24);
+    SDL_RenderClear(ren_);
+    if (sf.tex) {
+      if (!blank) {
+        const SDL_Rect to{sf.bx - u.x, sf.by - u.y, sf.tw, sf.th};
+        SDL_SetTextureBlendMode(sf.tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(sf.tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sf.tex, 255);
+        SDL_RenderCopy(ren_, sf.tex, nullptr, &to);
+      }
+      SDL_DestroyTexture(sf.tex);
+    }
+    SDL_SetRenderDrawColor(ren_, dr, dg, db, da);
+    SDL_SetRenderDrawBlendMode(ren_, mode);
+    sf.tex = t;
+    sf.bx = u.x;
+    sf.by = u.y;
+    sf.tw = u.w;
+    sf.th = u.h;
+    return true;
+  }
+
+  // Where the current target's texture starts in its pixels (a surface's
+  // texture may hold only part of it); draws are moved by this last of all.
+  SDL_FPoint origin() const {
+    if (target_ == 0) return {0, 0};
+    auto it = surfaces_.find(target_);
+    if (it == surfaces_.end()) return {0, 0};
+    return {static_cast<float>(it->second.bx), static_cast<float>(it->second.by)};
+  }
   // Translucent fills at least this big are copied from the veil picture.
   static constexpr long kVeilMinPixels = 64 * 64;
 
@@ -608,12 +703,15 @@ class SdlCanvas : public Canvas, public SdlWindow {
     SDL_FPoint centre{static_cast<float>(px), static_cast<float>(py)};
     if (target_ != 0) {
       if (upright) {
-        touch(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+        if (!touch(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h)) return;
       } else {
         // Turned about its origin: within the circle the corners sweep.
         const double rad = std::hypot(std::max(px, aw - px), std::max(py, ah - py));
-        touch(at.x - rad, at.y - rad, at.x + rad, at.y + rad);
+        if (!touch(at.x - rad, at.y - rad, at.x + rad, at.y + rad)) return;
       }
+      const SDL_FPoint o = origin();
+      dst.x -= o.x;
+      dst.y -= o.y;
     }
     int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(t, colour_red(blend), colour_green(blend), colour_blue(blend));
@@ -750,7 +848,29 @@ class SdlCanvas : public Canvas, public SdlWindow {
       out = std::move(px);
       return true;
     }
-    if (!read_texture(ren_, src, x1, y1, s == 0, px)) return false;
+    if (s != 0) return read_surface(surfaces_.at(s), x1, y1, px, out);
+    if (!read_texture(ren_, src, x1, y1, true, px)) return false;
+    out = std::move(px);
+    return true;
+  }
+
+  // Reads surface pixels from (x1, y1), px.width by px.height: what its
+  // texture holds, and its clear colour around that.
+  bool read_surface(const Surface& sf, int x1, int y1, Pixels& px, Pixels& out) {
+    const Uint32 word = sf.clear_word;
+    for (size_t i = 0; i < px.rgba.size(); i += 4) std::memcpy(&px.rgba[i], &word, 4);
+    const SDL_Rect want{x1, y1, px.width, px.height}, held{sf.bx, sf.by, sf.tw, sf.th};
+    SDL_Rect both;
+    if (sf.tex && SDL_IntersectRect(&want, &held, &both)) {
+      Pixels part;
+      part.width = both.w;
+      part.height = both.h;
+      part.rgba.resize(static_cast<size_t>(both.w) * both.h * 4);
+      if (!read_texture(ren_, sf.tex, both.x - sf.bx, both.y - sf.by, false, part)) return false;
+      for (int row = 0; row < both.h; ++row)
+        std::memcpy(&px.rgba[(static_cast<size_t>(both.y - y1 + row) * px.width + (both.x - x1)) * 4],
+                    &part.rgba[static_cast<size_t>(row) * both.w * 4], static_cast<size_t>(both.w) * 4);
+    }
     out = std::move(px);
     return true;
   }

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
+#include <utility>
 #include <string>
 
 #include "support/fonts.h"
@@ -160,6 +162,53 @@ TEST(SdlCanvas, SurfaceCapturedAndSavedAsPngLoadsBackIdentical) {
   sprites().remove_sprite("spr_test_capture");
   sprites().remove_sprite("spr_test_loaded");
   std::filesystem::remove_all(dir);
+}
+
+// A surface keeps pixels only where it was drawn: what is drawn far apart
+// stays, a clear forgets it all, a coloured clear fills it whole, and the
+// surface lands on the screen the same wherever its pixels are kept.
+TEST(SdlCanvas, SurfaceDrawnInPlacesKeepsEveryPlaceUntilCleared) {
+  auto c = offscreen(320, 180);
+  ASSERT_TRUE(c);
+  add_halves_sprite();
+  SurfaceId s = c->surface_create(200, 100);
+  auto draw = [&](std::initializer_list<std::pair<double, double>> at) {
+    ASSERT_TRUE(c->surface_set_target(s));
+    c->surface_clear(c_black, 0);
+    for (auto [x, y] : at) c->sprite("spr_test_halves", 0, {x, y});
+    c->surface_reset_target();
+  };
+  struct Case {
+    int x, y;
+    Colour want;
+  };
+  auto expect = [&](SurfaceId from, std::initializer_list<Case> cases, const char* when) {
+    for (const Case& k : cases) EXPECT_EQ(pixel_at(*c, from, k.x, k.y), k.want) << when << " " << k.x << "," << k.y;
+  };
+  draw({{100, 40}});
+  expect(s, {{101, 41, kRed}, {106, 41, kBlue}, {99, 41, c_black}, {100, 50, c_black}}, "one place");
+  ASSERT_TRUE(c->surface_set_target(s));
+  c->surface_clear(c_black, 0);
+  c->rect(60, 60, 62, 62, kRed, 1);  // smaller than what was drawn before
+  c->surface_reset_target();
+  expect(s, {{101, 41, c_black}, {60, 61, kRed}, {62, 61, c_black}, {67, 61, c_black}}, "cleared, a small draw");
+  draw({{5, 5}, {120, 2}});  // the second far beside the first
+  expect(s, {{61, 61, c_black}, {6, 6, kRed}, {11, 6, kBlue}, {121, 3, kRed}, {60, 5, c_black}}, "two places");
+  c->begin_frame(make_colour(0, 90, 0));
+  c->surface_draw(s, 20, 30);
+  c->surface_draw_part(s, 120, 2, 8, 4, 250, 150);  // the red half and three columns of the blue
+  c->end_frame();
+  expect(0, {{26, 36, kRed}, {31, 36, kBlue}, {141, 33, kRed}, {100, 80, make_colour(0, 90, 0)}, {251, 151, kRed},
+             {256, 151, kBlue}, {258, 151, make_colour(0, 90, 0)}},
+         "shown");
+  draw({{5, 5}, {120, 2}, {185, 90}});  // and a third in the far corner
+  expect(s, {{6, 6, kRed}, {121, 3, kRed}, {186, 91, kRed}, {191, 93, kBlue}, {100, 50, c_black}}, "three places");
+
+  ASSERT_TRUE(c->surface_set_target(s));
+  c->surface_clear(kBlue, 1);
+  c->surface_reset_target();
+  expect(s, {{0, 0, kBlue}, {199, 99, kBlue}, {186, 91, kBlue}}, "coloured clear");
+  sprites().remove_sprite("spr_test_halves");
 }
 
 TEST(SdlCanvas, FailuresReportFalse) {
