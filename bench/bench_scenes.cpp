@@ -678,7 +678,11 @@ bool play_tour(Game& g, bool phone, Tour& t, int rounds = 1) {
     g.frames(40);
     const bool cropping = t.screen("PhotoImport", [&](std::vector<double>* ms) {
       if (!g.tap("obj_import_gallery_desktop", 1, ms)) return false;
-      for (int i = 0; i < 300 && !g.has("obj_image_captured"); ++i) g.frames(1, ms);
+      // The picture is read on a worker: ten seconds of frames, as the game
+      // would draw them (the bench's frames come faster than the game's).
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      for (int i = 0; (i < 300 || std::chrono::steady_clock::now() < until) && !g.has("obj_image_captured"); ++i)
+        g.frames(1, ms);
       return g.has("obj_image_captured");
     });
     if (cropping && t.screen("CropCut", tap_to("obj_btn_crop_ok", "obj_photos_cut_YES")) &&
