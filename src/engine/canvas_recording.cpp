@@ -15,6 +15,7 @@
 #include "engine/canvas_recording.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -471,6 +472,8 @@ class RecordingCanvas : public CanvasDecorator {
       if (r.ops[i].kind == OpKind::Cover) return i;
     return 0;
   }
+  static constexpr ScreenBox kUnknownBox{INT_MAX, 0, INT_MIN, 0, false};
+  static bool unknown(const ScreenBox& b) { return b.x1 == INT_MAX; }
   static bool meets(const ScreenBox& a, const ScreenBox& b) {
     return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
   }
@@ -501,8 +504,21 @@ class RecordingCanvas : public CanvasDecorator {
     const size_t first = first_drawn(r);
     for (size_t i = 0; i < n; ++i)
       keys.push_back(r.ops[i].kind != OpKind::State && i < first ? std::string("\x01") : r.ops[i].key);
-    // Each drawn operation's place on the screen.
-    boxes.assign(n, ScreenBox{});
+    // The part starts from the kept picture when this frame begins with the
+    // draws it holds: those need no drawing, nor measuring.
+    const size_t kept_ops = kept_keys_.empty() ? 0 : kept_keys_.size() - 1;
+    size_t from = 0;
+    if (kept_ops > first && kept_ops <= n && !(kept_ops < n && r.ops[kept_ops - 1].kind == OpKind::Veil &&
+                                               r.ops[kept_ops].kind == OpKind::Veil) &&
+        std::equal(kept_keys_.begin(), kept_keys_.end(), keys.begin()))
+      from = kept_ops;
+    // The frame the screen shows again: nothing to draw, nor to measure.
+    if (reuse_ != ScreenReuse::Never && screen_is_last_ && last_boxes_.size() == n && keys == last_keys_) {
+      boxes = last_boxes_;
+      return inner_->screen_reopens(r.clear, ScreenBox{}, false);
+    }
+    // Each drawn operation's place on the screen (those not measured are unknown).
+    boxes.assign(n, kUnknownBox);
     const DrawState now = state();
     apply(r.start);
     if (reuse_ == ScreenReuse::Never || !inner_->measure_draws(true)) {
@@ -514,7 +530,7 @@ class RecordingCanvas : public CanvasDecorator {
       const Op& op = r.ops[i];
       if (op.kind == OpKind::State) {
         op.fn();
-      } else if (i >= first) {
+      } else if (i >= first && i >= from) {
         inner_->measure_draws(true);
         op.fn();
         boxes[i] = inner_->measured();
@@ -531,6 +547,10 @@ class RecordingCanvas : public CanvasDecorator {
         same = false;  // a state or a hidden draw changed: every later draw may look other
         break;
       }
+      if (unknown(last_boxes_[i]) || unknown(boxes[i])) {
+        same = false;
+        break;
+      }
       widen(part, last_boxes_[i]);
       widen(part, boxes[i]);
     }
@@ -538,10 +558,22 @@ class RecordingCanvas : public CanvasDecorator {
       apply(now);
       return false;
     }
+    // With no kept picture to start from, a frame whose first change comes
+    // after a few draws is drawn whole once, which keeps the picture before
+    // the change for the frames after.
+    if (from == 0 && reuse_ != ScreenReuse::Never) {
+      int before_change = 0;
+      size_t i = first;
+      for (; i < n && keys[i + 1] == last_keys_[i + 1]; ++i) before_change += r.ops[i].kind != OpKind::State;
+      if (i < n && before_change >= 2) {
+        apply(now);
+        return false;
+      }
+    }
     // Draws the part's edge would cut in a way that shows are taken in whole.
     for (bool grew = true; grew;) {
       grew = false;
-      for (size_t i = first; i < n; ++i) {
+      for (size_t i = std::max(first, from); i < n; ++i) {
         const ScreenBox& b = boxes[i];
         if (r.ops[i].kind == OpKind::State || b.exact || b.x2 <= b.x1 || !meets(part, b) || holds(part, b)) continue;
         widen(part, b);
@@ -549,13 +581,6 @@ class RecordingCanvas : public CanvasDecorator {
       }
     }
     const long area = static_cast<long>(std::max(0, part.x2 - part.x1)) * std::max(0, part.y2 - part.y1);
-    // The part starts from the kept picture when this frame begins with the draws it holds.
-    const size_t kept_ops = kept_keys_.empty() ? 0 : kept_keys_.size() - 1;
-    size_t from = 0;
-    if (kept_ops > first && kept_ops <= n && !(kept_ops < n && r.ops[kept_ops - 1].kind == OpKind::Veil &&
-                                               r.ops[kept_ops].kind == OpKind::Veil) &&
-        std::equal(kept_keys_.begin(), kept_keys_.end(), keys.begin()))
-      from = kept_ops;
     if (area * 2 > static_cast<long>(lw_) * lh_ || !inner_->screen_reopens(r.clear, part, from > 0 && area > 0)) {
       apply(now);
       return false;
