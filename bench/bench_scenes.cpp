@@ -529,17 +529,16 @@ bool play_tour(Game& g, bool phone, Tour& t, int rounds = 1) {
   };
   // Back to the garden from a mini-game: its back button (a game that pauses
   // first is paused with escape), then the loading veil.
-  auto leave_game = [&] {
+  auto leave_game = [&](std::vector<double>* ms) {
     if (g.has("obj_game_btn_back")) {
-      g.tap("obj_game_btn_back");
+      g.tap("obj_game_btn_back", 1, ms);
     } else {
-      g.key(SDLK_ESCAPE);
-      g.frames(2);
-      if (!g.tap("obj_game_btn_back") && !g.tap("obj_game5_btn_back")) return false;
+      g.key(SDLK_ESCAPE, ms);
+      g.frames(2, ms);
+      if (!g.tap("obj_game_btn_back", 1, ms) && !g.tap("obj_game5_btn_back", 1, ms)) return false;
     }
-    g.frames(40);
-    for (int i = 0; i < 400 && g.has("obj_loading"); ++i) g.frames(1);
-    g.frames(30);
+    g.frames(40, ms);
+    for (int i = 0; i < 400 && g.has("obj_loading"); ++i) g.frames(1, ms);
     return !g.has("obj_loading");
   };
 
@@ -679,7 +678,11 @@ bool play_tour(Game& g, bool phone, Tour& t, int rounds = 1) {
     g.frames(40);
     const bool cropping = t.screen("PhotoImport", [&](std::vector<double>* ms) {
       if (!g.tap("obj_import_gallery_desktop", 1, ms)) return false;
-      for (int i = 0; i < 300 && !g.has("obj_image_captured"); ++i) g.frames(1, ms);
+      // The picture is read on a worker: ten seconds of frames, as the game
+      // would draw them (the bench's frames come faster than the game's).
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      for (int i = 0; (i < 300 || std::chrono::steady_clock::now() < until) && !g.has("obj_image_captured"); ++i)
+        g.frames(1, ms);
       return g.has("obj_image_captured");
     });
     if (cropping && t.screen("CropCut", tap_to("obj_btn_crop_ok", "obj_photos_cut_YES")) &&
@@ -757,7 +760,8 @@ bool play_tour(Game& g, bool phone, Tour& t, int rounds = 1) {
         if (n == 4 || n == 5) g.key(SDLK_SPACE, ms);
         return true;
       });
-      if (started && !leave_game()) return false;
+      // The way back to the garden, and the garden it opens.
+      if (started && !t.screen("Game" + std::to_string(n) + "Return", leave_game)) return false;
     }
     // The mail screen with 98 letters, from the garden's mailbox.
     {

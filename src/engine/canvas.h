@@ -190,6 +190,31 @@ class Canvas {
   // its picture. A canvas that rasterizes nothing keeps none.
   virtual bool keep_screen_picture() { return false; }
   virtual bool restore_screen_picture() { return false; }
+  // Where a screen draw would land, without drawing it: while measuring, the
+  // screen's draws only widen `where` (screen pixels, with a pixel to spare)
+  // and clear `exact` when cutting the draw at a rectangle's edge could change
+  // a pixel inside it (a scaled or turned picture, a shape). False when this
+  // canvas cannot measure.
+  struct ScreenBox {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // empty when x2 <= x1
+    bool exact = true;
+  };
+  virtual bool measure_draws(bool on) {
+    (void)on;
+    return false;
+  }
+  virtual ScreenBox measured() const { return {}; }
+  // Opens the screen layer over the last frame shown, still whole on the
+  // screen, to draw it again only within `part` (screen pixels), which starts
+  // cleared to `clear` or, with `from_kept`, as the kept picture has it;
+  // screen_shows ends it. False when the screen does not hold the last frame
+  // (or no picture is kept).
+  virtual bool screen_reopens(Colour clear, const ScreenBox& part, bool from_kept) {
+    (void)clear;
+    (void)part;
+    (void)from_kept;
+    return false;
+  }
 
   // Texts drawn since the last begin_frame (every canvas records them).
   const std::vector<std::string>& texts_drawn() const { return texts_; }

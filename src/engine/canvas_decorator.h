@@ -34,6 +34,11 @@ class CanvasDecorator : public Canvas {
   void lose_surfaces() override { inner_->lose_surfaces(); }
   bool keep_screen_picture() override { return inner_->keep_screen_picture(); }
   bool restore_screen_picture() override { return inner_->restore_screen_picture(); }
+  bool measure_draws(bool on) override { return inner_->measure_draws(on); }
+  ScreenBox measured() const override { return inner_->measured(); }
+  bool screen_reopens(Colour clear, const ScreenBox& part, bool from_kept) override {
+    return inner_->screen_reopens(clear, part, from_kept);
+  }
 
   void set_gui(bool gui) override { inner_->set_gui(gui); }
   void set_gui_size(double w, double h) override { inner_->set_gui_size(w, h); }

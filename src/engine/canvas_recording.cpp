@@ -15,6 +15,7 @@
 #include "engine/canvas_recording.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -54,6 +55,7 @@ class RecordingCanvas : public CanvasDecorator {
     if (target_ != 0) inner_->surface_reset_target();
     target_ = 0;
     if (recording_ && lazy_) {
+      screen_is_last_ = false;
       recording_ = false;
       last_rec_ = std::move(rec_);
       rec_ = Recorded{};
@@ -65,8 +67,15 @@ class RecordingCanvas : public CanvasDecorator {
       recording_ = false;
       Recorded r = std::move(rec_);
       rec_ = Recorded{};
-      inner_->screen_opens(r.clear, false);
-      replay(r);
+      std::vector<ScreenBox> boxes;
+      if (!redraw_changes(r, boxes)) {
+        inner_->screen_opens(r.clear, false);
+        replay(r);
+      }
+      last_boxes_ = std::move(boxes);
+      screen_is_last_ = true;
+    } else {
+      screen_is_last_ = false;
     }
     last_pending_ = false;
     inner_->screen_shows();
@@ -320,6 +329,7 @@ class RecordingCanvas : public CanvasDecorator {
   // The same for a draw, which changes the surface it draws into.
   bool defers_draw() {
     if (target_ != 0) ++surface_version_[target_];
+    if (!deferring() && target_ == 0) screen_is_last_ = false;  // drawn straight on the screen
     return deferring();
   }
   // Records a screen draw of the current frame.
@@ -374,6 +384,8 @@ class RecordingCanvas : public CanvasDecorator {
   void forget_pictures() {
     kept_keys_.clear();
     last_keys_.clear();
+    last_boxes_.clear();
+    screen_is_last_ = false;
   }
   // Whether a rectangle in the current layer's units covers the whole screen.
   bool covers_screen(double x1, double y1, double x2, double y2) const {
@@ -444,25 +456,7 @@ class RecordingCanvas : public CanvasDecorator {
       } else if (i < first || i < from) {
         continue;
       } else if (op.kind == OpKind::Veil) {
-        // Veils laid straight on one another are one veil of their combined colour.
-        double pr = 0, pg = 0, pb = 0, pa = 0;  // premultiplied
-        size_t j = i;
-        for (; j < r.ops.size() && r.ops[j].kind == OpKind::Veil; ++j) {
-          const Op& v = r.ops[j];
-          double a = std::clamp(v.alpha, 0.0, 1.0);
-          pr = colour_red(v.colour) * a + pr * (1 - a);
-          pg = colour_green(v.colour) * a + pg * (1 - a);
-          pb = colour_blue(v.colour) * a + pb * (1 - a);
-          pa = a + pa * (1 - a);
-        }
-        if (j == i + 1) {
-          op.fn();
-        } else if (pa > 0) {
-          Colour c = make_colour(static_cast<int>(std::lround(pr / pa)), static_cast<int>(std::lround(pg / pa)),
-                                 static_cast<int>(std::lround(pb / pa)));
-          inner_->rect(op.x1, op.y1, op.x2, op.y2, c, pa, false);
-        }
-        i = j - 1;
+        i = draw_veils(r, i);
       } else {
         op.fn();
       }
@@ -470,6 +464,169 @@ class RecordingCanvas : public CanvasDecorator {
     if (keep_at == n && keep_at > 0) keep_picture(keys, keep_at);
     last_keys_ = std::move(keys);
     apply(now);
+  }
+
+  // The first operation a frame draws: the last opaque layer over the whole screen.
+  static size_t first_drawn(const Recorded& r) {
+    for (size_t i = r.ops.size(); i-- > 0;)
+      if (r.ops[i].kind == OpKind::Cover) return i;
+    return 0;
+  }
+  static constexpr ScreenBox kUnknownBox{INT_MAX, 0, INT_MIN, 0, false};
+  static bool unknown(const ScreenBox& b) { return b.x1 == INT_MAX; }
+  static bool meets(const ScreenBox& a, const ScreenBox& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+  }
+  static bool holds(const ScreenBox& a, const ScreenBox& b) {
+    return a.x1 <= b.x1 && a.y1 <= b.y1 && b.x2 <= a.x2 && b.y2 <= a.y2;
+  }
+  static void widen(ScreenBox& a, const ScreenBox& b) {
+    if (b.x2 <= b.x1 || b.y2 <= b.y1) return;
+    if (a.x2 <= a.x1 || a.y2 <= a.y1) {
+      a = b;
+      return;
+    }
+    a = {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2), true};
+  }
+
+  // A frame that differs from the one the screen still shows only in some
+  // draws is drawn again only where those draws were and are now: the screen
+  // keeps the rest, and every draw meeting that part is cut at its edge (a
+  // draw a cut could change is taken in whole). Each draw's place is measured
+  // first. True when drawn so (the screen is then open); false when the whole
+  // frame is to be drawn, as the canvas cannot measure, the frame differs
+  // from the last in its start, its states or its order, or most of it changed.
+  bool redraw_changes(const Recorded& r, std::vector<ScreenBox>& boxes) {
+    const size_t n = r.ops.size();
+    std::vector<std::string> keys;
+    keys.reserve(n + 1);
+    keys.push_back(start_key(r));
+    const size_t first = first_drawn(r);
+    for (size_t i = 0; i < n; ++i)
+      keys.push_back(r.ops[i].kind != OpKind::State && i < first ? std::string("\x01") : r.ops[i].key);
+    // The part starts from the kept picture when this frame begins with the
+    // draws it holds: those need no drawing, nor measuring.
+    const size_t kept_ops = kept_keys_.empty() ? 0 : kept_keys_.size() - 1;
+    size_t from = 0;
+    if (kept_ops > first && kept_ops <= n && !(kept_ops < n && r.ops[kept_ops - 1].kind == OpKind::Veil &&
+                                               r.ops[kept_ops].kind == OpKind::Veil) &&
+        std::equal(kept_keys_.begin(), kept_keys_.end(), keys.begin()))
+      from = kept_ops;
+    // The frame the screen shows again: nothing to draw, nor to measure.
+    if (reuse_ != ScreenReuse::Never && screen_is_last_ && last_boxes_.size() == n && keys == last_keys_) {
+      boxes = last_boxes_;
+      return inner_->screen_reopens(r.clear, ScreenBox{}, false);
+    }
+    // Each drawn operation's place on the screen (those not measured are unknown).
+    boxes.assign(n, kUnknownBox);
+    const DrawState now = state();
+    apply(r.start);
+    if (reuse_ == ScreenReuse::Never || !inner_->measure_draws(true)) {
+      boxes.clear();
+      apply(now);
+      return false;
+    }
+    for (size_t i = 0; i < n; ++i) {
+      const Op& op = r.ops[i];
+      if (op.kind == OpKind::State) {
+        op.fn();
+      } else if (i >= first && i >= from) {
+        inner_->measure_draws(true);
+        op.fn();
+        boxes[i] = inner_->measured();
+      }
+    }
+    inner_->measure_draws(false);
+    const bool comparable = screen_is_last_ && last_boxes_.size() == n && last_keys_.size() == keys.size() &&
+                            keys[0] == last_keys_[0];
+    ScreenBox part;
+    bool same = comparable;
+    for (size_t i = 0; same && i < n; ++i) {
+      if (keys[i + 1] == last_keys_[i + 1]) continue;
+      if (r.ops[i].kind == OpKind::State || i < first) {
+        same = false;  // a state or a hidden draw changed: every later draw may look other
+        break;
+      }
+      if (unknown(last_boxes_[i]) || unknown(boxes[i])) {
+        same = false;
+        break;
+      }
+      widen(part, last_boxes_[i]);
+      widen(part, boxes[i]);
+    }
+    if (!same) {
+      apply(now);
+      return false;
+    }
+    // With no kept picture to start from, a frame whose first change comes
+    // after a few draws is drawn whole once, which keeps the picture before
+    // the change for the frames after.
+    if (from == 0 && reuse_ != ScreenReuse::Never) {
+      int before_change = 0;
+      size_t i = first;
+      for (; i < n && keys[i + 1] == last_keys_[i + 1]; ++i) before_change += r.ops[i].kind != OpKind::State;
+      if (i < n && before_change >= 2) {
+        apply(now);
+        return false;
+      }
+    }
+    // Draws the part's edge would cut in a way that shows are taken in whole.
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (size_t i = std::max(first, from); i < n; ++i) {
+        const ScreenBox& b = boxes[i];
+        if (r.ops[i].kind == OpKind::State || b.exact || b.x2 <= b.x1 || !meets(part, b) || holds(part, b)) continue;
+        widen(part, b);
+        grew = true;
+      }
+    }
+    const long area = static_cast<long>(std::max(0, part.x2 - part.x1)) * std::max(0, part.y2 - part.y1);
+    if (area * 2 > static_cast<long>(lw_) * lh_ || !inner_->screen_reopens(r.clear, part, from > 0 && area > 0)) {
+      apply(now);
+      return false;
+    }
+    last_keys_ = std::move(keys);
+    if (area > 0) {
+      apply(r.start);
+      for (size_t i = 0; i < n; ++i) {
+        const Op& op = r.ops[i];
+        if (op.kind == OpKind::State) {
+          op.fn();
+        } else if (i < first || i < from || !meets(part, boxes[i])) {
+          continue;
+        } else if (op.kind == OpKind::Veil) {
+          draw_veils(r, i);
+        } else {
+          op.fn();
+        }
+      }
+    }
+    apply(now);
+    return true;
+  }
+
+  // Draws the run of veils from operation i on; returns the run's last.
+  // Veils laid straight on one another are one veil of their combined colour.
+  size_t draw_veils(const Recorded& r, size_t i) {
+    const Op& op = r.ops[i];
+    double pr = 0, pg = 0, pb = 0, pa = 0;  // premultiplied
+    size_t j = i;
+    for (; j < r.ops.size() && r.ops[j].kind == OpKind::Veil; ++j) {
+      const Op& v = r.ops[j];
+      double a = std::clamp(v.alpha, 0.0, 1.0);
+      pr = colour_red(v.colour) * a + pr * (1 - a);
+      pg = colour_green(v.colour) * a + pg * (1 - a);
+      pb = colour_blue(v.colour) * a + pb * (1 - a);
+      pa = a + pa * (1 - a);
+    }
+    if (j == i + 1) {
+      op.fn();
+    } else if (pa > 0) {
+      Colour c = make_colour(static_cast<int>(std::lround(pr / pa)), static_cast<int>(std::lround(pg / pa)),
+                             static_cast<int>(std::lround(pb / pa)));
+      inner_->rect(op.x1, op.y1, op.x2, op.y2, c, pa, false);
+    }
+    return j - 1;
   }
 
   // Keeps the screen's picture after the first `ops` operations of a frame with these keys.
@@ -481,6 +638,8 @@ class RecordingCanvas : public CanvasDecorator {
 
   // Draws recorded frame r as a screen layer of its own, leaving the target as it was.
   void draw_frame(Recorded& r, bool keep_last, bool show) {
+    screen_is_last_ = false;
+    last_boxes_.clear();
     const SurfaceId target = target_;
     if (target != 0) inner_->surface_reset_target();
     inner_->screen_opens(r.clear, keep_last);
@@ -523,6 +682,8 @@ class RecordingCanvas : public CanvasDecorator {
   ScreenReuse reuse_ = ScreenReuse::Auto;
   std::vector<std::string> last_keys_;  // the keys of the frame drawn last
   std::vector<std::string> kept_keys_;  // the keys of the start and operations the kept picture holds
+  std::vector<ScreenBox> last_boxes_;   // where each operation of the last frame drew, when measured
+  bool screen_is_last_ = false;         // the screen shows the last frame drawn, as recorded last
   std::unordered_map<SurfaceId, uint64_t> surface_version_;  // bumped by every draw into a surface and its freeing
   uint64_t surfaces_lost_ = 0;
 

@@ -120,6 +120,10 @@ class SdlCanvas : public Canvas, public SdlWindow {
   }
 
   void present_frame() {
+    if (clipped_) {
+      SDL_RenderSetClipRect(ren_, nullptr);
+      clipped_ = false;
+    }
     if (windowed_) {
       SDL_SetRenderTarget(ren_, nullptr);
       SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
@@ -197,6 +201,10 @@ class SdlCanvas : public Canvas, public SdlWindow {
                         static_cast<float>(in.height * std::fabs(ys) * scale_y())};
     if (target_ != 0 || (dst.w == in.width && dst.h == in.height)) return false;  // a plain copy already
     if (!(dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= lw_ && dst.y + dst.h >= lh_)) return false;
+    if (measuring_) {
+      note_box(0, 0, lw_, lh_, true);  // a 1:1 copy of the layer
+      return true;
+    }
     bool fresh = false;
     SDL_Texture* layer = tex_.layer(name, in, frame, blend, dst, lw_, lh_, fresh);
     if (!layer) return false;
@@ -250,6 +258,11 @@ class SdlCanvas : public Canvas, public SdlWindow {
     if (y2 < y1) std::swap(y1, y2);
     SDL_FPoint a = to_screen(x1, y1), b = to_screen(x2, y2);
     SDL_FRect r = outline ? SDL_FRect{a.x, a.y, b.x - a.x, b.y - a.y} : snap_fill(a, b);
+    if (measuring_ && target_ == 0) {
+      // A fill (or a veil) cut at an edge keeps every pixel inside it.
+      if (alpha > 0) note_box(r.x, r.y, r.x + std::max(r.w, 1.0f), r.y + std::max(r.h, 1.0f), !outline);
+      return;
+    }
     if (!outline && alpha < 1 && target_ == 0) {
       // A translucent fill on the screen: from the veil picture, unless it is small.
       SDL_Rect px{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
@@ -274,6 +287,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
     double rx = r * scale_x(), ry = r * scale_y();
     int seg = std::clamp(static_cast<int>(std::max(rx, ry) * 0.8), 12, 128);
     SDL_Color col = to_sdl(c, alpha);
+    if (measuring_ && target_ == 0) return note_box(centre.x - rx, centre.y - ry, centre.x + rx, centre.y + ry, false);
     if (!touch(centre.x - rx, centre.y - ry, centre.x + rx, centre.y + ry)) return;
     const SDL_FPoint o = origin();
     if (outline) {
@@ -311,6 +325,9 @@ class SdlCanvas : public Canvas, public SdlWindow {
     if (len < 1e-6) return;
     double nx = -dy / len * wpx / 2, ny = dx / len * wpx / 2;
     SDL_Color col = to_sdl(c, alpha);
+    if (measuring_ && target_ == 0)
+      return note_box(std::min(a.x, b.x) - wpx, std::min(a.y, b.y) - wpx, std::max(a.x, b.x) + wpx,
+                      std::max(a.y, b.y) + wpx, false);
     if (!touch(std::min(a.x, b.x) - wpx, std::min(a.y, b.y) - wpx, std::max(a.x, b.x) + wpx,
                std::max(a.y, b.y) + wpx))
       return;
@@ -340,13 +357,13 @@ class SdlCanvas : public Canvas, public SdlWindow {
 
   void text(double x, double y, const std::string& s, double xscale, double yscale, double wrap, double sep,
             double angle) override {
-    record_text(s);
+    if (!measuring_) record_text(s);
     draw_text_block(x, y, s, xscale, yscale, wrap, sep, angle, colour_, alpha_);
   }
 
   void text_outline(double x, double y, const std::string& s, double width, Colour outline, int quality, double xscale,
                     double yscale, double wrap, double sep) override {
-    record_text(s);
+    if (!measuring_) record_text(s);
     if (width <= 0 || xscale == 0 || yscale == 0) return draw_text_block(x, y, s, xscale, yscale, wrap, sep, 0, colour_, alpha_);
     draw_outlined_block(x, y, s, width, outline, quality > 0 ? quality : 8, xscale, yscale, wrap, sep);
   }
@@ -394,6 +411,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
   }
 
   void surface_clear(Colour c, double alpha) override {
+    if (measuring_ && target_ == 0) return note_box(0, 0, lw_, lh_, false);  // a clear ignores any clip
     SDL_Color col = to_sdl(c, alpha);
     SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(ren_, col.r, col.g, col.b, col.a);
@@ -548,6 +566,32 @@ class SdlCanvas : public Canvas, public SdlWindow {
   // The screen as drawn so far, copied aside, and put back.
   bool keep_screen_picture() override { return target_ == 0 && kept_.keep(ren_, base_, screen()); }
   bool restore_screen_picture() override { return target_ == 0 && kept_.restore(ren_, base_); }
+
+  bool measure_draws(bool on) override {
+    measuring_ = on;
+    if (on) box_ = ScreenBox{};
+    return true;
+  }
+  ScreenBox measured() const override { return box_; }
+
+  // Only the software screen keeps the frame it showed (a window's frames alternate).
+  bool screen_reopens(Colour clear, const ScreenBox& part, bool from_kept) override {
+    if (!base_ || target_ != 0 || !have_last_) return false;
+    SDL_SetRenderTarget(ren_, nullptr);
+    SDL_Rect r{part.x1, part.y1, part.x2 - part.x1, part.y2 - part.y1}, screen{0, 0, lw_, lh_};
+    if (!SDL_IntersectRect(&r, &screen, &part_)) return !from_kept;  // nothing to draw again
+    if (from_kept) {
+      if (!kept_.restore_part(ren_, base_, part_)) return false;
+    } else {
+      SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(ren_, colour_red(clear), colour_green(clear), colour_blue(clear), 255);
+      SDL_RenderFillRect(ren_, &part_);
+    }
+    SDL_RenderSetClipRect(ren_, &part_);
+    clipped_ = true;
+    last_saved_ = false;
+    return true;
+  }
 
   void lose_surfaces() override {
     if (target_ != 0) surface_reset_target();
@@ -714,6 +758,18 @@ class SdlCanvas : public Canvas, public SdlWindow {
       dst.y -= o.y;
     }
     int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (measuring_ && target_ == 0) {
+      if (upright) {
+        // Copied pixel for pixel (unscaled, unflipped, at a whole pixel), a cut keeps the rest as it was.
+        const double sw = src ? src->w : w, sh = src ? src->h : h;
+        const bool whole = dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y);
+        note_box(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, flip == 0 && whole && dst.w == sw && dst.h == sh);
+      } else {
+        const double rad = std::hypot(std::max(px, aw - px), std::max(py, ah - py));
+        note_box(at.x - rad, at.y - rad, at.x + rad, at.y + rad, false);
+      }
+      return;
+    }
     SDL_SetTextureColorMod(t, colour_red(blend), colour_green(blend), colour_blue(blend));
     Uint8 a8 = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     SDL_SetTextureAlphaMod(t, a8);
@@ -742,6 +798,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
     if (a8 == 0) return;
     SDL_Rect screen{0, 0, lw_, lh_}, clip;
     if (!SDL_IntersectRect(&px, &screen, &clip)) return;
+    if (clipped_ && target_ == 0 && !SDL_IntersectRect(&clip, &part_, &clip)) return;
     if (base_ && target_ == 0) {
       // Into the software screen's pixels (the renderer's own blend of a whole screen is several times slower).
       SDL_RenderFlush(ren_);
@@ -755,6 +812,19 @@ class SdlCanvas : public Canvas, public SdlWindow {
       return;
     }
     SDL_RenderCopy(ren_, veil, &clip, &clip);
+  }
+
+  // Widens the measured box by a draw within screen pixels (x1, y1) to (x2, y2).
+  void note_box(double x1, double y1, double x2, double y2, bool exact) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    const int l = static_cast<int>(std::floor(x1)) - 1, t = static_cast<int>(std::floor(y1)) - 1;
+    const int r = static_cast<int>(std::ceil(x2)) + 1, b = static_cast<int>(std::ceil(y2)) + 1;
+    if (box_.x2 <= box_.x1) {
+      box_ = {l, t, r, b, exact};
+      return;
+    }
+    box_ = {std::min(box_.x1, l), std::min(box_.y1, t), std::max(box_.x2, r), std::max(box_.y2, b), box_.exact && exact};
   }
 
   static Uint8 alpha_byte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
@@ -880,6 +950,10 @@ class SdlCanvas : public Canvas, public SdlWindow {
   SDL_Surface* last_copy_ = nullptr;  // the last frame, kept while the screen draws the next early
   KeptScreen kept_;                   // the screen's picture kept aside in a frame
   bool last_saved_ = false;           // last_copy_ holds the last frame
+  bool measuring_ = false;            // screen draws are measured, not drawn
+  ScreenBox box_;                     // what the draws measured so far cover
+  bool clipped_ = false;              // the screen draws again only within part_
+  SDL_Rect part_{0, 0, 0, 0};
   SDL_Texture* frame_[2] = {nullptr, nullptr};
   int cur_ = 0, last_ = 0;
   bool have_last_ = false;

@@ -1,5 +1,8 @@
 #include "engine/canvas_sdl_kept.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/canvas_sdl_pixels.h"
 
 namespace eng {
@@ -32,6 +35,17 @@ bool KeptScreen::restore(SDL_Renderer* ren, SDL_Surface* base) const {
     return copy_pixels(copy_, base);
   }
   return tex_ && SDL_RenderCopy(ren, tex_, nullptr, nullptr) == 0;
+}
+
+bool KeptScreen::restore_part(SDL_Renderer* ren, SDL_Surface* base, const SDL_Rect& r) const {
+  if (!kept_ || !copy_ || !base || copy_->pitch != base->pitch || copy_->h != base->h) return false;
+  SDL_RenderFlush(ren);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const size_t at = static_cast<size_t>(y) * base->pitch + static_cast<size_t>(r.x) * 4;
+    std::memcpy(static_cast<uint8_t*>(base->pixels) + at, static_cast<const uint8_t*>(copy_->pixels) + at,
+                static_cast<size_t>(r.w) * 4);
+  }
+  return true;
 }
 
 void KeptScreen::drop() {

@@ -19,6 +19,8 @@ class KeptScreen {
   bool keep(SDL_Renderer* ren, SDL_Surface* base, SDL_Texture* screen);
   // Copies the kept picture over the screen (false when none is kept).
   bool restore(SDL_Renderer* ren, SDL_Surface* base) const;
+  // Copies the kept picture's rectangle r over the software screen's.
+  bool restore_part(SDL_Renderer* ren, SDL_Surface* base, const SDL_Rect& r) const;
   // Frees what it holds (a device reset takes its texture).
   void drop();
 

@@ -2,8 +2,8 @@
 // blended straight into the screen gives the colour a blended fill gives; a
 // surface cleared and drawn again shows exactly its last draws (the same ones
 // kept, a shorter or different sequence redrawn, nothing older left on it);
-// a frame started from the picture the last one kept aside is the frame drawn
-// in full; frames painted ahead are the frames the painter paints; and a
+// a frame started from the picture the last one kept aside, or drawn again
+// only around what changed, is the frame drawn in full; frames painted ahead are the frames the painter paints; and a
 // picture the sprite cache dropped is painted again ahead when its screen
 // opens again.
 #include <gtest/gtest.h>
@@ -232,6 +232,41 @@ TEST(SdlCanvasRedraw, AFrameStartedFromTheKeptPictureIsTheFrameDrawnInFull) {
     const auto want = screen(*drawn);
     ASSERT_FALSE(want.empty());
     EXPECT_TRUE(screen(*reused) == want);
+  }
+  sprites().remove_sprite("spr_test_redraw_block");
+}
+
+// A frame that differs from the last only in a small draw is drawn again
+// only around it; every draw it meets is cut there or taken whole, and the
+// screen reads what drawing it all gives: a block moving under and over a
+// stretched, a mirrored and a turned picture, a veil and a text, half a
+// pixel at a time, then standing still.
+TEST(SdlCanvasRedraw, AFrameDrawnAgainAroundWhatMovedIsTheFrameDrawnInFull) {
+  test::ScopedFontTable fonts_in_use(test::small_font_table());
+  add_block();
+  auto frame = [](Canvas& c, double x) {
+    c.begin_frame(c_black);
+    c.rect(0, 0, 120, 80, kGreen, 1);
+    c.sprite("spr_test_redraw_block", 0, SpriteDraw{x, 30});
+    c.sprite_stretched("spr_test_redraw_block", 0, 20, 20, 27, 13, c_white, 1);
+    c.sprite("spr_test_redraw_block", 0, SpriteDraw{60, 28, -1.5, 1, 0, kRed, 0.7});
+    c.sprite("spr_test_redraw_block", 0, SpriteDraw{80, 34, 1, 1, 30});
+    c.rect(-10, -10, 130, 90, c_black, 0.4);
+    c.set_font("fnt_small");
+    c.text(x + 3, 44, "ab");
+    c.sprite("spr_test_redraw_block", 0, SpriteDraw{100 - x, 36, 1, 1, 0, c_white, 0.5});
+    c.end_frame();
+  };
+  auto redrawn = offscreen(ScreenReuse::Auto);
+  auto drawn = offscreen(ScreenReuse::Never);
+  ASSERT_TRUE(redrawn && drawn);
+  for (double x : {4.0, 4.5, 11.0, 24.0, 37.5, 52.0, 58.0, 66.5, 79.0, 85.0, 85.0, 85.0, 4.0}) {
+    SCOPED_TRACE(x);
+    frame(*redrawn, x);
+    frame(*drawn, x);
+    const auto want = screen(*drawn);
+    ASSERT_FALSE(want.empty());
+    EXPECT_TRUE(screen(*redrawn) == want);
   }
   sprites().remove_sprite("spr_test_redraw_block");
 }
