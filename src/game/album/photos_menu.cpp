@@ -93,7 +93,7 @@ void obj_photos::on_create() {
       const int id = static_cast<int>(global.bird.whole(b, BIRD_ID));
       birds.push_back("spr_bird_idle_" + std::to_string(id > 0 ? id : b));
     }
-  w.canvas().paint_ahead(birds);
+  w.canvas().paint_offered(birds);
 }
 
 void obj_photos::on_destroy() {
