@@ -141,7 +141,8 @@ const std::map<std::string, List>& lists() {
       {"Nest",
        [](bool) { return joined({"spr_nest_bg", "spr_panel_600x600", "spr_btn_choose_an_egg"}, numbered("spr_egg_", 1, 12)); }},
       // The photo menu and what it opens at once: the gallery, the bird
-      // albums' list, the crop screen of an imported picture.
+      // albums' list, the crop screen of an imported picture, its question
+      // and the kept picture's buttons.
       {"Photos",
        [](bool desktop) {
          return std::vector<std::string>{upright("spr_bg_photo", desktop), "spr_photos_pattern", "spr_photos_deco",
@@ -149,7 +150,9 @@ const std::map<std::string, List>& lists() {
                                          "spr_import_gallery", "spr_photos_ban", "spr_photos_gallery_ban",
                                          "spr_photo_frame_empty", "spr_photo_frame_border", "spr_bird_album_list_ban",
                                          "spr_sticker_book_bird_item", "spr_online_loading", "spr_photo_polaroid_border",
-                                         "spr_btn_zoomout", "spr_btn_zoomin", "spr_btn_orientation", "spr_btn_crop_ok"};
+                                         "spr_btn_zoomout", "spr_btn_zoomin", "spr_btn_orientation", "spr_btn_crop_ok",
+                                         "spr_photo_btn_yes", "spr_photo_btn_no", "spr_photo_notice",
+                                         "spr_display_delete", "spr_display_share", "spr_photos_btn_decorate"};
        }},
       {"Badges",
        [](bool desktop) {
