@@ -393,7 +393,7 @@ void BM_SpriteCacheLongGardenStay(benchmark::State& state) {
 
 // With PW_PERF_SCREEN=NAME and PW_PERF_CTL=FIFO, a profiler started with
 // `perf record --control fifo:FIFO -D -1 ...` records only that screen's
-// steady frames.
+// steady frames; with PW_PERF_SCREEN="NAME open", only its opening frames.
 void perf_control(const std::string& screen, const char* command) {
   const char* want = getenv("PW_PERF_SCREEN");
   const char* fifo = getenv("PW_PERF_CTL");
@@ -439,12 +439,15 @@ class Tour {
     const size_t c0 = g_.cpu_times.size();
     if (working_sets) g_.world().canvas().mark_textures();
     if (getenv("PW_LOG_PAINTS")) std::fprintf(stderr, "SCREEN %s%s\n", name.c_str(), suffix_.c_str());
+    perf_control(name + " open", "enable");
     if (!open(&ms)) {
+      perf_control(name + " open", "disable");
       std::fprintf(stderr, "the tour could not open %s\n", name.c_str());
       missed_.push_back(name + suffix_);
       return false;
     }
     g_.frames(opening, &ms);
+    perf_control(name + " open", "disable");
     std::vector<double> cpu(g_.cpu_times.begin() + static_cast<long>(c0), g_.cpu_times.end());
     tour_table().push_back(scene_line(name + suffix_ + " open", ms, cpu));
     ms.clear();

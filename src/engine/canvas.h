@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -159,6 +160,13 @@ class Canvas {
   // needs them next does not paint them in its first frame. A canvas that
   // rasterizes nothing, or only on demand, does nothing.
   virtual void paint_ahead(const std::vector<std::string>& names) { (void)names; }
+  // The same for the pictures of screens a standing screen offers (its
+  // buttons open them at once): painted after every picture asked before,
+  // as the screen about to open comes first.
+  virtual void paint_offered(const std::vector<std::string>& names) { (void)names; }
+  // Names the colours the next screen first draws these sprites in (their
+  // first frame), so the pictures painted ahead for it make those copies too.
+  virtual void paint_tinted(const std::vector<std::pair<std::string, Colour>>& tints) { (void)tints; }
 
   // Drawing a frame recorded above this canvas (the recording canvas) splits
   // the frame in two: its time, which every frame has whether it is drawn or

@@ -122,6 +122,8 @@ class CanvasDecorator : public Canvas {
   TextureStats texture_stats() const override { return inner_->texture_stats(); }
   void mark_textures() override { inner_->mark_textures(); }
   void paint_ahead(const std::vector<std::string>& names) override { inner_->paint_ahead(names); }
+  void paint_offered(const std::vector<std::string>& names) override { inner_->paint_offered(names); }
+  void paint_tinted(const std::vector<std::pair<std::string, Colour>>& tints) override { inner_->paint_tinted(tints); }
 
  protected:
   std::unique_ptr<Canvas> inner_;

@@ -281,6 +281,12 @@ class RecordingCanvas : public CanvasDecorator {
   void paint_ahead(const std::vector<std::string>& names) override {
     if (!lazy_) inner_->paint_ahead(names);
   }
+  void paint_offered(const std::vector<std::string>& names) override {
+    if (!lazy_) inner_->paint_offered(names);
+  }
+  void paint_tinted(const std::vector<std::pair<std::string, Colour>>& tints) override {
+    if (!lazy_) inner_->paint_tinted(tints);
+  }
 
  private:
   // What a recorded operation is: a state change, a draw, an opaque draw

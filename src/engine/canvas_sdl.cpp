@@ -557,6 +557,8 @@ class SdlCanvas : public Canvas, public SdlWindow {
   TextureStats texture_stats() const override { return tex_.stats(); }
   void mark_textures() override { tex_.mark(); }
   void paint_ahead(const std::vector<std::string>& names) override { tex_.paint_ahead(names); }
+  void paint_offered(const std::vector<std::string>& names) override { tex_.paint_offered(names); }
+  void paint_tinted(const std::vector<std::pair<std::string, Colour>>& tints) override { tex_.paint_tinted(tints); }
 
   // ---- used by the event pump ----
   void window_to_room(int wx, int wy, double& rx, double& ry) const override {

@@ -45,6 +45,10 @@ class SdlTextures {
     size_t bytes = 0;
     bool opaque = false;  // every pixel fully opaque: copied unblended
     bool empty = false;   // every pixel fully clear: nothing to draw
+    uint64_t wanted = 0;  // the frame an opening's list last named it in
+    // The frame the cache's order ranks it by: its last draw, or an opening's
+    // list naming it since, which keeps it for the screen about to show it.
+    uint64_t recent() const { return std::max(used, wanted); }
   };
   struct TextTex {
     SDL_Texture* tex = nullptr;
@@ -166,9 +170,8 @@ class SdlTextures {
   // time and the upload's (about 1 ms a megabyte here) stay within a third of
   // the 33 ms frame budget.
   void upload_ahead(std::chrono::steady_clock::time_point frame_start_) {
+    if (part_.tex && !continue_part(frame_start_)) return;
     if (ahead_.empty()) return;
-    constexpr double kRoomMs = 11;
-    constexpr double kBytesPerMs = 1.2e6;
     bool trimmed = false;
     for (size_t i = 0; i < ahead_.size();) {
       const auto& [name, f] = ahead_[i];
@@ -192,47 +195,164 @@ class SdlTextures {
         ++i;
         continue;
       }
+      // The copies in the colours its screen first draws it in are made with
+      // it, from the same pixels, before those go.
+      const std::string key = sprite_key(name, *in, f, nullptr);
+      auto tints = tints_.find(key);
+      const size_t copies = tints == tints_.end() ? 0 : tints->second.size();
       const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start_).count();
-      if (spent + 4.0 * in->width * in->height / kBytesPerMs > kRoomMs) return;
-      sprite_texture(name, *in, f);
+      if (spent + 4.0 * in->width * in->height * (1 + copies) / kBytesPerMs > kRoomMs) {
+        // A big picture that fits no frame's room whole goes up a band of
+        // rows a frame (a screen-sized backdrop takes a few frames).
+        if (copies == 0 && need >= kPartBytes && !part_.tex) {
+          start_part(name, *in, f, need);
+          ahead_.erase(ahead_.begin() + static_cast<long>(i));
+          continue_part(frame_start_);
+        }
+        return;
+      }
+      if (copies == 0) {
+        sprite_texture(name, *in, f);
+      } else {
+        for (Colour c : tints->second) sprite_texture(name, *in, f, c, true);
+        sprites().release_pixels(name, f);
+        tints_.erase(tints);
+      }
       ahead_.erase(ahead_.begin() + static_cast<long>(i));
     }
+  }
+
+  // Room a frame leaves for uploads (ms, with its own time), and how fast
+  // they go (bytes a millisecond).
+  static constexpr double kRoomMs = 11;
+  static constexpr double kBytesPerMs = 1.2e6;
+  // Frames painted ahead this big go up in bands when they fit no frame whole.
+  static constexpr size_t kPartBytes = size_t{2} << 20;
+
+  // Begins uploading a frame painted ahead in bands: its texture is made (and
+  // counted) now, and kept as the frame's once every row is up.
+  void start_part(const std::string& name, const SpriteInfo& in, int f, size_t need) {
+    const Pixels* px = sprites().pixels(name, f);  // the pixels painted ahead, held until the last band
+    if (!px || px->width <= 0 || px->height <= 0) return;
+    SDL_Texture* t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, px->width, px->height);
+    if (!t) return;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    apply_filter(t);
+    part_ = PartUpload{};
+    part_.key = sprite_key(name, in, f, nullptr);
+    part_.name = name;
+    part_.frame = f;
+    part_.tex = t;
+    part_.gen = sprites().generation(name);
+    part_.bytes = need;
+    sprite_bytes_ += need;
+    note_peak();
+  }
+
+  // Uploads the next band of the frame going up in bands, as the frame's
+  // room allows; false when the room is used up.
+  bool continue_part(std::chrono::steady_clock::time_point frame_start_) {
+    // Drawn meanwhile (its first draw made it whole), changed, or its pixels gone: dropped.
+    if (sprite_tex_.count(part_.key) || sprites().generation(part_.name) != part_.gen ||
+        !sprites().pixels_ready(part_.name, part_.frame)) {
+      drop_part();
+      return true;
+    }
+    const Pixels* px = sprites().pixels(part_.name, part_.frame);
+    if (!px || px->width <= 0 || px->height <= 0) {
+      drop_part();
+      return true;
+    }
+    const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start_).count();
+    const size_t row_bytes = static_cast<size_t>(px->width) * 4;
+    const int rows = std::min(px->height - part_.rows, static_cast<int>((kRoomMs - spent) * kBytesPerMs / row_bytes));
+    if (rows < 32 && part_.rows + rows < px->height) return false;
+    const uint8_t* from = px->rgba.data() + row_bytes * part_.rows;
+    const SDL_Rect band{0, part_.rows, px->width, rows};
+    SDL_UpdateTexture(part_.tex, &band, from, static_cast<int>(row_bytes));
+    for (size_t i = 3; i < row_bytes * rows && (part_.opaque || part_.empty); i += 4) {
+      part_.opaque = part_.opaque && from[i] == 255;
+      part_.empty = part_.empty && from[i] == 0;
+    }
+    part_.rows += rows;
+    if (part_.rows < px->height) return false;
+    sprite_tex_[part_.key] = {part_.tex, part_.gen, frame_no_, part_.bytes, part_.opaque, part_.empty, 0};
+    evicted_keys_.erase(part_.key);
+    learn(part_.name);
+    sprites().release_pixels(part_.name, part_.frame);
+    part_ = PartUpload{};
+    return false;
+  }
+
+  void drop_part() {
+    if (!part_.tex) return;
+    SDL_DestroyTexture(part_.tex);
+    sprite_bytes_ -= part_.bytes;
+    part_ = PartUpload{};
   }
 
   // Paints the frames of these sprites ahead, with the sprites the screen
   // opened by this list drew in its first frames before (learnt then), so
   // what the cache dropped since is painted on the worker, not in a frame.
+  // One ask: the list's own frames first, as the screen's first frame shows
+  // them, then the learnt ones.
   void paint_ahead(const std::vector<std::string>& names) {
     std::string id;
     for (const std::string& name : names) id += name + '\x1f';
     learning_ = &screens_[id];
     learn_from_ = frame_no_ + 1;
     learn_until_ = frame_no_ + kLearnFrames;
-    std::vector<std::string> wanted;
-    for (const std::string& name : names) {
-      const SpriteInfo* in = sprites().info(name);
-      if (!in) continue;
-      // Sprites whose every frame is a texture already need no painting.
-      for (int f = 0; f < std::max(1, in->frames); ++f)
-        if (!sprite_tex_.count(sprite_key(name, *in, f, nullptr))) {
-          wanted.push_back(name);
-          break;
-        }
-    }
-    sprites().paint_ahead(wanted);
-    for (const std::string& name : wanted) {
-      const SpriteInfo* in = sprites().info(name);
-      for (int f = 0; in && f < std::max(1, in->frames); ++f) ahead_.emplace_back(name, f);
-    }
+    std::vector<std::pair<std::string, int>> frames = missing_frames(names);
     // The frames this screen drew before that the cache dropped since.
     for (const std::string& name : *learning_) {
       const SpriteInfo* in = sprites().info(name);
       for (int f = 0; in && f < std::max(1, in->frames); ++f) {
-        if (!evicted_keys_.count(sprite_key(name, *in, f, nullptr))) continue;
-        sprites().paint_ahead_frame(name, f);
-        ahead_.emplace_back(name, f);
+        const std::string key = sprite_key(name, *in, f, nullptr);
+        if (evicted_keys_.count(key) && !sprite_tex_.count(key)) frames.emplace_back(name, f);
       }
     }
+    sprites().paint_ahead_frames(frames);
+    ahead_.insert(ahead_.end(), frames.begin(), frames.end());
+  }
+
+  // Paints ahead the pictures of screens a standing screen offers, after
+  // every picture asked before; they count as no opening's list.
+  void paint_offered(const std::vector<std::string>& names) {
+    std::vector<std::pair<std::string, int>> frames = missing_frames(names);
+    sprites().paint_ahead_frames(frames, true);
+    ahead_.insert(ahead_.end(), frames.begin(), frames.end());
+  }
+
+  // Notes the colours the next screen first draws these sprites in (their
+  // first frame), so those painted ahead make their coloured copies as they
+  // become textures, from the pixels painted then.
+  void paint_tinted(const std::vector<std::pair<std::string, Colour>>& tints) {
+    for (const auto& [name, colour] : tints) {
+      const SpriteInfo* in = sprites().info(name);
+      if (!in) continue;
+      const std::string key = sprite_key(name, *in, 0, nullptr);
+      if (sprite_tex_.count(key)) continue;  // already a texture: no pixels painted ahead to copy
+      std::vector<Colour>& v = tints_[key];
+      if (std::find(v.begin(), v.end(), colour) == v.end()) v.push_back(colour);
+    }
+  }
+
+  // The frames of these sprites that are not textures; those that are count
+  // as wanted now, so the uploads before the screen shows them do not push
+  // them out as long unused.
+  std::vector<std::pair<std::string, int>> missing_frames(const std::vector<std::string>& names) {
+    std::vector<std::pair<std::string, int>> frames;
+    for (const std::string& name : names) {
+      const SpriteInfo* in = sprites().info(name);
+      for (int f = 0; in && f < std::max(1, in->frames); ++f) {
+        auto it = sprite_tex_.find(sprite_key(name, *in, f, nullptr));
+        if (it == sprite_tex_.end())
+          frames.emplace_back(name, f);
+        else
+          it->second.wanted = frame_no_;
+      }
+    }
+    return frames;
   }
 
   static std::string sprite_key(const std::string& name, const SpriteInfo& in, double frame, int* out_frame) {
@@ -276,7 +396,7 @@ class SdlTextures {
       const SpriteTex* base = sprite_texture(name, in, frame, c_white, true);
       if (!base) return nullptr;
       if (base->empty) {
-        sprites().release_pixels(name, f);
+        if (!keep_pixels) sprites().release_pixels(name, f);
         return base;
       }
       // The copy is made from the sprite's own pixels, never read back from
@@ -286,7 +406,7 @@ class SdlTextures {
       if (!src || src->width <= 0 || src->height <= 0) return base;
       const int w = src->width, h = src->height;
       std::vector<uint8_t> px(src->rgba);
-      sprites().release_pixels(name, f);
+      if (!keep_pixels) sprites().release_pixels(name, f);
       const unsigned r = colour_red(blend), g = colour_green(blend), b = colour_blue(blend);
       for (size_t i = 0; i < px.size(); i += 4) {
         px[i] = static_cast<uint8_t>(px[i] * r / 255);
@@ -342,7 +462,7 @@ class SdlTextures {
     size_t bytes = static_cast<size_t>(w) * h * 4;
     sprite_bytes_ += bytes;
     SpriteTex& st = sprite_tex_[key];
-    st = {t, gen, frame_no_, bytes, opaque, empty};
+    st = {t, gen, frame_no_, bytes, opaque, empty, 0};
     note_peak();
     return &sprite_tex_[key];
   }
@@ -351,13 +471,14 @@ class SdlTextures {
 
   // Drops the least recently drawn sprite textures until the cache, with
   // `room` bytes more, is within its limit, down to a tenth under it so trims
-  // are rare; textures drawn in this frame (or since frame `drawn_since`) stay.
+  // are rare; textures drawn in this frame (or drawn or wanted since frame
+  // `drawn_since`) stay.
   void trim_sprites(size_t room = 0, uint64_t drawn_since = ~uint64_t{0}) {
     if (sprite_bytes_ + room <= limit_bytes_) return;
     std::vector<std::pair<uint64_t, std::string>> order;
     order.reserve(sprite_tex_.size());
     for (auto& [k, t] : sprite_tex_)
-      if (t.used != frame_no_ && t.used < drawn_since) order.emplace_back(t.used, k);
+      if (t.used != frame_no_ && t.recent() < drawn_since) order.emplace_back(t.recent(), k);
     std::sort(order.begin(), order.end());
     const size_t low = limit_bytes_ - limit_bytes_ / 10;
     const size_t goal = low > room ? low - room : 0;
@@ -409,6 +530,7 @@ class SdlTextures {
   }
 
   void drop_textures() {
+    drop_part();
     for (auto& [k, t] : sprite_tex_) SDL_DestroyTexture(t.tex);
     sprite_tex_.clear();
     for (auto& [k, t] : text_tex_)
@@ -450,8 +572,22 @@ class SdlTextures {
   std::string layer_key_, layer_seen_;
   SDL_Texture* veil_ = nullptr;  // the veil picture and the colour it holds
   Uint32 veil_key_ = ~0u;
-  // Sprite frames painted ahead and not yet textures.
+  // Sprite frames painted ahead and not yet textures, and the colours of
+  // the copies to make with them (white: as painted), by texture key.
   std::vector<std::pair<std::string, int>> ahead_;
+  std::unordered_map<std::string, std::vector<Colour>> tints_;
+  // The frame painted ahead going up in bands: its texture, the rows up so
+  // far, what they held (every pixel opaque, every pixel clear).
+  struct PartUpload {
+    std::string key, name;
+    int frame = 0;
+    SDL_Texture* tex = nullptr;
+    uint64_t gen = 0;
+    size_t bytes = 0;
+    int rows = 0;
+    bool opaque = true, empty = true;
+  };
+  PartUpload part_;
 };
 
 }  // namespace eng

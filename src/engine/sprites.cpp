@@ -190,8 +190,22 @@ class AheadPainter {
   // before: the newest ask names the screen about to open, the older ones
   // pictures that can wait. A frame of an older ask still waiting moves up
   // with the new one; one painted, or being painted, is left as it is.
-  void add(std::vector<Job> jobs) {
+  // With `later`, the ask can wait: its new frames go behind every frame
+  // waiting, and those of its frames already waiting keep their place.
+  void add(std::vector<Job> jobs, bool later = false) {
     std::lock_guard<std::mutex> lock(mu_);
+    if (later) {
+      bool added = false;
+      for (Job& job : jobs) {
+        if (!known_.insert(job.key).second) continue;
+        queue_.push_back(std::move(job));
+        added = true;
+      }
+      if (!added) return;
+      if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+      cv_.notify_all();
+      return;
+    }
     std::deque<Job> ask;
     for (Job& job : jobs) {
       if (known_.count(job.key)) {
@@ -432,11 +446,18 @@ const Pixels* SpriteRegistry::pixels(const std::string& name, int frame) {
   return slot.get();
 }
 
-void SpriteRegistry::paint_ahead(const std::vector<std::string>& names) {
+void SpriteRegistry::paint_ahead(const std::vector<std::string>& names, bool later) {
   Impl* I = impl();
   std::vector<AheadPainter::Job> jobs;
   for (const std::string& name : names) I->ahead_jobs(name, -1, jobs);
-  I->ahead.add(std::move(jobs));
+  I->ahead.add(std::move(jobs), later);
+}
+
+void SpriteRegistry::paint_ahead_frames(const std::vector<std::pair<std::string, int>>& frames, bool later) {
+  Impl* I = impl();
+  std::vector<AheadPainter::Job> jobs;
+  for (const auto& [name, frame] : frames) I->ahead_jobs(name, frame, jobs);
+  I->ahead.add(std::move(jobs), later);
 }
 
 void SpriteRegistry::paint_ahead_frame(const std::string& name, int frame) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -71,10 +72,13 @@ class SpriteRegistry {
   // first use finds them ready (pixels() waits for a frame being painted
   // rather than painting it twice). Names that are not painted (PNG files,
   // sprites added at run time, unknown names) and frames already held are skipped.
-  // Each ask is painted in its order, before the asks made earlier.
-  void paint_ahead(const std::vector<std::string>& names);
+  // Each ask is painted in its order, before the asks made earlier; with
+  // `later` after them (pictures of screens that may open, which can wait).
+  void paint_ahead(const std::vector<std::string>& names, bool later = false);
   // Paints one frame of a sprite ahead, as paint_ahead() does each frame.
   void paint_ahead_frame(const std::string& name, int frame);
+  // Paints these frames ahead as one ask (a negative frame: every frame of the sprite).
+  void paint_ahead_frames(const std::vector<std::pair<std::string, int>>& frames, bool later = false);
   // Waits until every frame asked to be painted ahead is painted (tests, benchmarks).
   void wait_painted_ahead();
   // Whether a frame asked to be painted ahead is painted and waiting for its first use.

@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "game/album/album_list.h"
 #include "game/album/album_order.h"
+#include "game/album/bird_figure.h"
 #include "game/album/photos.h"
 #include "game/album/profile.h"
 #include "game/catalogue/bird_columns.h"
@@ -102,10 +103,42 @@ std::vector<std::string> album_opening_pictures(bool desktop) {
   return v;
 }
 
+// The colours the first page draws its pictures in: a met bird as it is, one
+// not met yet as a silhouette on a darkened backdrop (one seen once with its
+// colours faintly over it).
+std::vector<std::pair<std::string, eng::Colour>> album_opening_tints(bool desktop) {
+  std::vector<std::pair<std::string, eng::Colour>> v;
+  const eng::Table& b = global.bird;
+  for (int position = 1; position <= (desktop ? 8 : 4); ++position) {
+    const int bird = album_order_bird(position);
+    if (bird <= 0) continue;
+    const int met = static_cast<int>(b.whole(bird, BIRD_MET));
+    const BirdLook look = bird_look(bird);
+    const std::string backdrop = b.get(bird, BIRD_BACKDROP).to_string(), plate = b.get(bird, BIRD_PLATE).to_string();
+    if (met == 2) {
+      v.emplace_back(backdrop, eng::c_white);
+      v.emplace_back(look.colourLayer, look.tint);
+      v.emplace_back(look.body, eng::c_white);
+      v.emplace_back(plate, eng::c_white);
+      continue;
+    }
+    v.emplace_back(backdrop, eng::make_colour(70, 62, 58));
+    v.emplace_back(look.colourLayer, eng::c_black);
+    v.emplace_back(look.body, eng::c_black);
+    if (met == 1) {
+      v.emplace_back(look.colourLayer, look.tint);
+      v.emplace_back(look.body, eng::c_white);
+    }
+    v.emplace_back(plate, eng::c_black);
+  }
+  return v;
+}
+
 }  // namespace
 
 void scp_album_register() {
   scp_register_opening_pictures("obj_birds", album_opening_pictures);
+  scp_register_opening_tints("obj_birds", album_opening_tints);
   ScreenRegistration list;
   list.type = "obj_birds";
   list.make = [](double, double, int) -> eng::Instance* { return &make_list(); };

@@ -87,13 +87,13 @@ void obj_photos::on_create() {
   w.create<obj_import_gallery_desktop>(global.ww / 2 - 120, global.hh / 2 + 175, depth() - 2);
   // The birds of the bird albums' first rows, which its button opens at once.
   std::vector<std::string> birds;
-  const int first_rows = desktopMode == 1 ? 12 : 8;
+  const int first_rows = 12;  // both layouts show twelve birds in their first frame
   for (int b = 1; b < global.birdHeight && b < global.bird.height() && static_cast<int>(birds.size()) < first_rows; ++b)
     if (global.bird.num(b, BIRD_MET) > 0) {
       const int id = static_cast<int>(global.bird.whole(b, BIRD_ID));
       birds.push_back("spr_bird_idle_" + std::to_string(id > 0 ? id : b));
     }
-  w.canvas().paint_ahead(birds);
+  w.canvas().paint_offered(birds);
 }
 
 void obj_photos::on_destroy() {

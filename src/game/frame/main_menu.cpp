@@ -117,7 +117,7 @@ void obj_main_menu::on_create() {
         {"obj_btn_birds", "obj_birds"}, {"obj_btn_npc", "obj_npc_menu"}, {"obj_btn_story", "obj_story"},
         {"obj_btn_games", "obj_games"}};
     auto it = opens_at_once.find(p.type);
-    if (it != opens_at_once.end()) scp_paint_ahead_opening(it->second);
+    if (it != opens_at_once.end()) scp_paint_offered_opening(it->second);
   }
 
   scp_switch_bg("Main Menu");

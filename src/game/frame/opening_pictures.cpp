@@ -64,6 +64,23 @@ std::vector<std::string> shopkeeper(const std::string& npc, bool desktop, std::v
   return joined(joined(v, panels), extra);
 }
 
+// A scroll list over the mail backdrop: the backdrop, the list's tile, the
+// window's frame and, on desktop, the bar's thumb.
+std::vector<std::string> mail_list(bool desktop, std::vector<std::string> extra) {
+  std::vector<std::string> v = {upright("spr_bg_mail", desktop), "spr_scroll_bg", "spr_scroll_frame_T",
+                                "spr_scroll_frame_R", "spr_scroll_frame_B", "spr_scroll_frame_L",
+                                "spr_scroll_frame_TL", "spr_scroll_frame_TR", "spr_scroll_frame_BL",
+                                "spr_scroll_frame_BR"};
+  v.push_back(desktop ? "spr_scroll_bar" : "spr_scroll_thumb");
+  return joined(v, extra);
+}
+
+// The sell list's rows and title plate.
+std::vector<std::string> sell_rows() {
+  return {"spr_panel_460x180", "spr_shop_item_bg", "spr_shop_bird_head", "spr_shop_item_banner",
+          "spr_shop_price_plate", "spr_shop_nfeather", "spr_panel_360x80"};
+}
+
 std::vector<std::string> credits(bool desktop) {
   return {"spr_credits_bg_0",         "spr_credits_bg_1", "spr_credits_clouds_back", "spr_credits_clouds_front",
           "spr_credits_back",         lay("spr_credits_0", desktop, "_desktop", "")};
@@ -124,7 +141,8 @@ const std::map<std::string, List>& lists() {
       {"Nest",
        [](bool) { return joined({"spr_nest_bg", "spr_panel_600x600", "spr_btn_choose_an_egg"}, numbered("spr_egg_", 1, 12)); }},
       // The photo menu and what it opens at once: the gallery, the bird
-      // albums' list, the crop screen of an imported picture.
+      // albums' list, the crop screen of an imported picture, its question
+      // and the kept picture's buttons.
       {"Photos",
        [](bool desktop) {
          return std::vector<std::string>{upright("spr_bg_photo", desktop), "spr_photos_pattern", "spr_photos_deco",
@@ -132,14 +150,20 @@ const std::map<std::string, List>& lists() {
                                          "spr_import_gallery", "spr_photos_ban", "spr_photos_gallery_ban",
                                          "spr_photo_frame_empty", "spr_photo_frame_border", "spr_bird_album_list_ban",
                                          "spr_sticker_book_bird_item", "spr_online_loading", "spr_photo_polaroid_border",
-                                         "spr_btn_zoomout", "spr_btn_zoomin", "spr_btn_orientation", "spr_btn_crop_ok"};
+                                         "spr_btn_zoomout", "spr_btn_zoomin", "spr_btn_orientation", "spr_btn_crop_ok",
+                                         "spr_photo_btn_yes", "spr_photo_btn_no", "spr_photo_notice",
+                                         "spr_display_delete", "spr_display_share", "spr_photos_btn_decorate"};
        }},
       {"Badges",
-       [](bool) {
-         return std::vector<std::string>{"spr_badges_item", "spr_badge_locked", "spr_badges_feather", "spr_badges_total",
-                                         "spr_badges_banner"};
+       [](bool desktop) {
+         return mail_list(desktop, {"spr_badges_item", "spr_badge_locked", "spr_badges_feather", "spr_badges_total",
+                                    "spr_badges_banner"});
        }},
-      {"Collect", [](bool) { return std::vector<std::string>{"spr_collect_item", "spr_collect_check", "spr_collect_banner"}; }},
+      {"Collect",
+       [](bool desktop) { return mail_list(desktop, {"spr_collect_item", "spr_collect_check", "spr_collect_banner"}); }},
+      // The sell list, from the inventory or from Dom's screen.
+      {"Sell", [](bool desktop) { return mail_list(desktop, sell_rows()); }},
+      {"Sell Shortcut", [](bool desktop) { return mail_list(desktop, sell_rows()); }},
       // The screens the main menu opens at once.
       {"obj_npc_menu",
        [](bool desktop) {
@@ -181,7 +205,21 @@ std::map<std::string, List>& registered() {
   return m;
 }
 
+using Tints = std::vector<std::pair<std::string, eng::Colour>> (*)(bool desktop);
+std::map<std::string, Tints>& registered_tints() {
+  static std::map<std::string, Tints> m;
+  return m;
+}
+
+// Names the colours the screen of this id first draws its pictures in.
+void paint_tinted(const std::string& id) {
+  auto it = registered_tints().find(id);
+  if (it != registered_tints().end()) eng::world().canvas().paint_tinted(it->second(global.desktopMode == 1));
+}
+
 }  // namespace
+
+void scp_register_opening_tints(const std::string& id, Tints list) { registered_tints()[id] = list; }
 
 void scp_register_opening_pictures(const std::string& id, std::vector<std::string> (*list)(bool desktop)) {
   registered()[id] = list;
@@ -196,8 +234,15 @@ std::vector<std::string> opening_pictures(const std::string& id) {
 }
 
 void scp_paint_ahead_opening(const std::string& id) {
+  paint_tinted(id);
   std::vector<std::string> names = opening_pictures(id);
   if (!names.empty()) eng::world().canvas().paint_ahead(names);
+}
+
+void scp_paint_offered_opening(const std::string& id) {
+  paint_tinted(id);
+  std::vector<std::string> names = opening_pictures(id);
+  if (!names.empty()) eng::world().canvas().paint_offered(names);
 }
 
 }  // namespace game

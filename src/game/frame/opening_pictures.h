@@ -4,7 +4,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/canvas.h"
 
 namespace game {
 
@@ -15,7 +18,14 @@ std::vector<std::string> opening_pictures(const std::string& id);
 // A screen of a folder above this one names its own opening pictures.
 void scp_register_opening_pictures(const std::string& id, std::vector<std::string> (*list)(bool desktop));
 
+// A screen names the colours it first draws some of its pictures in.
+void scp_register_opening_tints(const std::string& id,
+                                std::vector<std::pair<std::string, eng::Colour>> (*list)(bool desktop));
+
 // Asks the canvas to paint them ahead.
 void scp_paint_ahead_opening(const std::string& id);
+// The same for a screen the one standing offers (a button opens it at once):
+// painted after what was asked before, which the next frames show first.
+void scp_paint_offered_opening(const std::string& id);
 
 }  // namespace game

@@ -171,13 +171,13 @@ void obj_title_screen::on_create() {
     b.sprite_index = title_button_sprite(states[i]);
     if (b.state == "News") b.newsCheck = scp_check_read_update();
     // The screens its buttons open at once are painted while the title stands.
-    if (b.state == "News") scp_paint_ahead_opening("obj_news");
-    if (b.state == "Marrowfen Nest") scp_paint_ahead_opening("obj_be_marrowfen_nest");
+    if (b.state == "News") scp_paint_offered_opening("obj_news");
+    if (b.state == "Marrowfen Nest") scp_paint_offered_opening("obj_be_marrowfen_nest");
   }
   // And those a development run's keys open.
   if (global.testMode == 1) {
-    scp_paint_ahead_opening("obj_daily_reward");
-    scp_paint_ahead_opening("obj_options_cloud");
+    scp_paint_offered_opening("obj_daily_reward");
+    scp_paint_offered_opening("obj_options_cloud");
   }
 }
 

@@ -23,7 +23,7 @@ TEST(OpeningPictures, EveryPictureNamedIsASprite) {
                        "NPC Dom",  "NPC Ima",     "NPC Violet", "Photos",         "Garden",
                        "Nest",     "Badges",      "Collect",    "obj_npc_menu",   "obj_story",
                        "obj_games", "Game1",      "Game2",      "Game3",          "Game4",
-                       "Game5",    "Credits"};
+                       "Game5",    "Credits",     "Sell",       "Sell Shortcut"};
   for (int desktop : {1, 0}) {
     global.desktopMode = desktop;
     for (const char* id : ids) {
