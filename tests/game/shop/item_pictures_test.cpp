@@ -87,8 +87,8 @@ TEST_F(ItemPictures, EveryToyShowsTheKindItsNameNames) {
       {"Perch", "perch"},   {"Swing", "swing"},     {"Hammock", "swing"},   {"Birdbath", "bath"},
       {"Fountain", "bath"}, {"Pot", "pot"},         {"Birdhouse", "house"}, {"Tent", "tent"},
       {"Can", "vessel"},    {"Teapot", "teapot"},   {"Chair", "seat"},      {"Bench", "seat"},
-      {"Drum", "drum"},     {"Guitar", "strings"},  {"Piano", "keys"},      {"Trophy", "trophy"},
-      {"Lantern", "lamp"},  {"Bicycle", "wheels"},  {"Surfboard", "board"}, {"Rocket", "rocket"},
+      {"Drum", "drum"},     {"Guitar", "strings"},  {"Piano", "piano"},      {"Trophy", "trophy"},
+      {"Lantern", "lamp"},  {"Bicycle", "bicycle"},  {"Surfboard", "board"}, {"Rocket", "rocket"},
       {"Globe", "ball"},    {"Tree", "tree"},       {"Box", "box"},         {"Statue", "statue"},
       {"Stocking", "stocking"}, {"Pumpkin", "pumpkin"}, {"Pot of Gold", "cauldron"},
   };
@@ -104,7 +104,12 @@ TEST_F(ItemPictures, EveryToyShowsTheKindItsNameNames) {
                              {"Band Stage", "bandstage"}, {"Gingerbread House", "gingerbread"},
                              {"Chocolate Box", "chocolates"}, {"Wind Chime", "chime"},
                              {"Rainbow Arch", "rainbow"},
-                             {"Stained Glass", "stainedglass"}};
+                             {"Stained Glass", "stainedglass"}, {"Sleigh", "sleigh"}, {"Toy Train", "train"},
+                             {"Bat Mobile", "batmobile"}, {"Nutcracker", "nutcracker"}, {"Teddy Bear", "teddy"},
+                             {"Croquet Set", "croquet"}, {"Love Letter", "loveletter"}, {"Bubble Machine", "bubbles"},
+                             {"Big Apple", "apple"}, {"Birthday Cake", "bdaycake"}, {"Pizza Box", "pizza"},
+                             {"Ice Cream Cart", "icecart"}, {"Cake Stand", "cakestand"}, {"Donut Tower", "donuts"},
+                             {"Accordion", "accordion"}, {"Heart Arch", "heartarch"}, {"Rainbow Slide", "slide"}};
   const eng::Table& t = global.itemToys;
   int checked = 0;
   for (int r = 1; r < t.height(); ++r) {
