@@ -1909,12 +1909,12 @@ void teddy(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   const Rgb fur = named ? c : hex(0xB9773A), pale = lighter(fur, 0.45);
   const double bx = s.x + 42;
   if (front) {
-    rect(cr, s.x - 38, s.y + 2, bx - s.x + 32, kGround - s.y - 4, fur, 17);
-    // The foot turned up at the leg's end, its pad to the front.
-    disc(cr, s.x - 38, s.y + 8, 13, 22, fur, 3);
-    disc(cr, s.x - 38, s.y + 10, 8, 15, pale, 2);
-    disc(cr, s.x - 38, s.y + 14, 4.5, 5.5, darker(fur, 0.15), 1.2);
-    for (double dx : {-5.0, 0.0, 5.0}) dot(cr, s.x - 38 + dx, s.y + 2 - std::abs(dx) * 0.4, 2.2, darker(fur, 0.15));
+    rect(cr, s.x - 34, s.y + 4, bx - s.x + 28, kGround - s.y - 6, fur, 16);
+    // The foot turned up at the leg's end, its paw pads to the front.
+    const double fx = s.x - 34, fy = s.y + 16;
+    disc(cr, fx, fy, 16, 22, fur, 3);
+    disc(cr, fx, fy + 7, 9, 9, pale, 2);
+    for (double dx : {-8.0, 0.0, 8.0}) disc(cr, fx + dx, fy - 9 + std::abs(dx) * 0.4, 3.5, 3.5, pale, 1.5);
     return;
   }
   shadow(cr, s.x + 16, 68);
@@ -2392,12 +2392,12 @@ void slide(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   if (front) {
     auto chute = [&] {
       cairo_move_to(cr, s.x + 34, s.y + 6);
-      cairo_curve_to(cr, s.x + 52, s.y + 6, s.x + 58, kGround - 10, s.x + 76, kGround - 8);
+      cairo_curve_to(cr, s.x + 50, s.y + 6, s.x + 52, kGround - 10, s.x + 66, kGround - 10);
     };
-    outlined_stroke(cr, chute, pal::brown, 21);
+    outlined_stroke(cr, chute, pal::brown, 18);
     for (int i = 0; i < 6; ++i) {
       chute();
-      cairo_set_line_width(cr, 20 - i * 3.2);
+      cairo_set_line_width(cr, 17 - i * 2.7);
       set(cr, hues[i]);
       cairo_stroke(cr);
     }
