@@ -1738,7 +1738,7 @@ void bike_wheel(cairo_t* cr, double x, double y, double r) {
 // low frame between the wheels. Red unless its name gives a colour.
 void bicycle_going_right(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   if (!named) c = hex(0xD9463E);
-  const double hy = kGround - 28, rx = s.x - 44, fx = s.x + 46, r = 26;
+  const double hy = kGround - 28, rx = s.x - 42, fx = s.x + 42, r = 25;
   const double bbx = s.x - 14, bby = kGround - 16;
   if (front) {
     // The chain ring and a pedal, in front of the bird's feet.
@@ -1752,7 +1752,7 @@ void bicycle_going_right(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   bike_wheel(cr, fx, hy, r);
   // Mudguards over both wheels.
   for (double x : {rx, fx}) {
-    outlined_stroke(cr, [&] { cairo_arc(cr, x, hy, r + 6, kPi * 1.1, kPi * 1.9); }, c, 4);
+    outlined_stroke(cr, [&] { cairo_arc(cr, x, hy, r + 6, kPi * 1.15, kPi * 1.85); }, c, 4);
   }
   const Pt seat_top{s.x - 30, s.y - 40}, head_low{s.x + 40, s.y - 24}, head_top{s.x + 36, s.y - 44};
   rod(cr, bbx, bby, rx, hy, c, 5);
@@ -1847,7 +1847,7 @@ void batmobile(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   rect(cr, px - 4, 12, 8, kGround - 14, wood, 3);
   rect(cr, 10, 8, px - 6, 8, wood, 4);
   // Each bat on its thread, at its own height.
-  const double hang[][3] = {{24, 58, 1.2}, {50, 32, 1.0}, {116, 40, 1.1}, {30, 92, 1.0}};
+  const double hang[][3] = {{28, 58, 1.2}, {50, 32, 1.0}, {116, 40, 1.1}, {30, 92, 1.0}};
   for (const auto& h : hang) {
     line(cr, h[0], 16, h[0], h[1] - 6 * h[2], pal::brown, 1.2);
     bat(cr, h[0], h[1], h[2], bats);
@@ -2001,13 +2001,13 @@ void loveletter(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   }
   shadow(cr, s.x + 10, 66);
   cairo_save(cr);
-  cairo_translate(cr, s.x + 30, 62);
+  cairo_translate(cr, s.x + 26, 62);
   cairo_rotate(cr, 0.14);
-  rect(cr, -48, -36, 96, 68, paper, 3);
-  polygon(cr, {{-48, -36}, {0, 4}, {48, -36}});
+  rect(cr, -44, -34, 88, 64, paper, 3);
+  polygon(cr, {{-44, -34}, {0, 4}, {44, -34}});
   fill_outline(cr, darker(paper, 0.08), pal::brown, 2.5);
-  polyline(cr, {{-48, 32}, {-10, 0}});
-  polyline(cr, {{48, 32}, {10, 0}});
+  polyline(cr, {{-44, 30}, {-10, 0}});
+  polyline(cr, {{44, 30}, {10, 0}});
   stroke_with(cr, pal::brown, 2);
   heart(cr, 0, 6, 26);
   fill_outline(cr, pal::red, pal::brown, 2);
@@ -2056,7 +2056,7 @@ void bubbles(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   rect(cr, s.x + 26, s.y - 40, 12, 44, hex(0xC9CDD4), 3);
   polygon(cr, {{s.x + 24, s.y - 38}, {s.x + 40, s.y - 38}, {s.x + 50, s.y - 56}, {s.x + 14, s.y - 56}});
   fill_outline(cr, lighter(body, 0.2), pal::brown, 3);
-  const double spots[][3] = {{140, 92, 11}, {118, 44, 10}, {146, 52, 15}, {104, 16, 9}, {136, 14, 8},
+  const double spots[][3] = {{138, 94, 10}, {118, 44, 10}, {138, 56, 13}, {104, 16, 9}, {136, 14, 8},
                              {26, 62, 13}, {44, 30, 9}, {18, 100, 9},  {68, 12, 10}};
   for (const auto& b : spots) bubble(cr, b[0], b[1], b[2]);
 }
@@ -2168,8 +2168,8 @@ void icecart(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   if (!named) c = pal::white;
   const Rgb stripe = mix(c, pal::pink, 0.65);
   if (front) return;
-  shadow(cr, s.x - 36, 66);
-  const double l = 6, r = s.x + 6;
+  shadow(cr, s.x - 34, 64);
+  const double l = 10, r = s.x + 8;
   for (double x : {l + 8, r - 8}) rect(cr, x - 3, 36, 6, 60, hex(0xC9CDD4), 2, 2);
   // The awning: stripes under a scalloped edge.
   cairo_save(cr);
@@ -2219,7 +2219,7 @@ void cakestand(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   const double x = s.x - 44;
   disc(cr, x, kGround - 6, 30, 6, c);
   rect(cr, x - 6, 120, 12, kGround - 126, c, 3);
-  disc(cr, x, 118, 46, 8, c);
+  disc(cr, x, 118, 42, 8, c);
   // The cake: a tall round of frosting with piped swirls along its top and foot.
   rect(cr, x - 34, 48, 68, 68, cream, 8);
   disc(cr, x, 50, 34, 8, lighter(cream, 0.2), 2.5);
@@ -2412,18 +2412,18 @@ void slide(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
     const double t = (i + 0.5) / 4, y = kGround - 2 + (s.y - 10 - kGround) * t;
     rod(cr, 8 + 12 * t, y, 30 + 12 * t, y, hues[i], 3);
   }
-  for (double side : {-1.0, 1.0}) rect(cr, s.x + side * 34 - 3, 40, 6, s.y - 38, hex(0xC9CDD4), 2, 2);
+  for (double side : {-1.0, 1.0}) rect(cr, s.x + side * 34 - 3, 44, 6, s.y - 42, hex(0xC9CDD4), 2, 2);
   for (int i = 0; i < 6; ++i) {
     cairo_set_line_width(cr, 6);
     set(cr, hues[i]);
-    cairo_arc(cr, s.x, 50, 46 - i * 5, kPi, 2 * kPi);
+    cairo_arc(cr, s.x, 54, 46 - i * 5, kPi, 2 * kPi);
     cairo_stroke(cr);
   }
   cairo_set_line_width(cr, 2);
   set(cr, pal::brown);
-  cairo_arc(cr, s.x, 50, 49, kPi, 2 * kPi);
+  cairo_arc(cr, s.x, 54, 49, kPi, 2 * kPi);
   cairo_stroke(cr);
-  cairo_arc(cr, s.x, 50, 18, kPi, 2 * kPi);
+  cairo_arc(cr, s.x, 54, 18, kPi, 2 * kPi);
   cairo_stroke(cr);
 }
 
