@@ -1336,24 +1336,25 @@ void sandcastle(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
 // raised behind and little hearts in the air.
 void letterbox(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   const Rgb body = named ? c : hex(0xE0607A);
-  const double l = s.x - 60, w = 122;
+  const double l = s.x - 64, w = 130;
   if (front) {
-    rect(cr, s.x - 8, s.y + 28, 16, kGround - s.y - 30, pal::wood, 2);
-    rect(cr, s.x - 26, kGround - 8, 52, 7, darker(pal::wood, 0.15), 3);
-    rect(cr, l, s.y, w, 32, body, 14);
-    ellipse(cr, l + 5, s.y + 16, 5, 13);
+    rect(cr, s.x - 8, kGround - 10, 16, 9, pal::wood, 2);
+    rect(cr, s.x - 30, kGround - 5, 60, 5, darker(pal::wood, 0.15), 2, 2);
+    rect(cr, l, s.y, w, kGround - s.y - 8, body, 16);
+    line(cr, l + 14, kGround - 14, l + w - 14, kGround - 14, darker(body, 0.15), 3);
+    ellipse(cr, l + 6, s.y + 15, 6, 14);
     fill_outline(cr, darker(body, 0.2), pal::brown, 2);
-    heart(cr, s.x + 18, s.y + 18, 22);
+    heart(cr, s.x + 22, s.y + 20, 26);
     fill_outline(cr, pal::white, pal::brown, 1.5);
-    rect(cr, l - 14, s.y + 6, 28, 18, hex(0xFBF8F1), 1, 2);
-    heart(cr, l, s.y + 16, 10);
+    rect(cr, l - 10, s.y + 6, 30, 19, hex(0xFBF8F1), 1, 2);
+    heart(cr, l + 4, s.y + 16, 11);
     fill_with(cr, pal::red);
     return;
   }
-  shadow(cr, s.x, 56);
-  rod(cr, l + w - 12, s.y + 14, l + w - 12, s.y - 52, hex(0xF2D14A), 4);
-  rect(cr, l + w - 12, s.y - 56, 26, 16, pal::red, 1, 2);
-  for (auto [x, y, k] : {std::tuple{l + 4, s.y - 52, 22.0}, {l - 4, s.y - 86, 14.0}, {l + w - 30, s.y - 84, 16.0}}) {
+  shadow(cr, s.x, 60);
+  rod(cr, l + w - 16, s.y + 14, l + w - 16, s.y - 60, hex(0xF2D14A), 4);
+  rect(cr, l + w - 16, s.y - 64, 22, 18, pal::red, 1, 2);
+  for (auto [x, y, k] : {std::tuple{l + 8, s.y - 50, 26.0}, {l - 2, s.y - 88, 18.0}, {l + w - 34, s.y - 88, 20.0}}) {
     heart(cr, x, y, k);
     fill_outline(cr, lighter(body, 0.25), pal::brown, 1.5);
   }
