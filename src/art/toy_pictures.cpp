@@ -1252,27 +1252,45 @@ void calculator(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool na
     }
 }
 
-// A treasure chest with a domed lid, iron bands and a lock, the bird on its
-// lid; a gleam or two of treasure at its sides.
+// A treasure chest standing open, as large as the bird's other toys: the lid
+// raised behind with its lining, gold heaped over the rim, the bird on the front edge.
 void treasure(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   const Rgb wood = named ? c : hex(0x9A6235), band = hex(0x7C7A80);
+  const double l = s.x - 60, w = 120;
   if (front) {
-    cairo_move_to(cr, s.x - 50, s.y + 16);
-    cairo_curve_to(cr, s.x - 48, s.y - 1, s.x + 48, s.y - 1, s.x + 50, s.y + 16);
-    cairo_close_path(cr);
-    fill_outline(cr, lighter(wood, 0.1), pal::brown, 3);
-    rect(cr, s.x - 50, s.y + 14, 100, kGround - s.y - 15, wood, 3);
-    for (double side : {-1.0, 1.0}) rect(cr, s.x + side * 32 - 5, s.y + 4, 10, kGround - s.y - 6, band, 2, 2);
-    rect(cr, s.x - 50, s.y + 12, 100, 6, band, 2, 2);
-    rect(cr, s.x - 8, s.y + 14, 16, 16, pal::gold, 3, 2);
-    disc(cr, s.x, s.y + 20, 2.5, 2.5, pal::brown, 1);
-    rect(cr, s.x - 1, s.y + 21, 2, 5, pal::brown, 0.5, 1);
+    rect(cr, l, s.y + 2, w, kGround - s.y - 3, wood, 4);
+    for (double side : {-1.0, 1.0}) rect(cr, s.x + side * 42 - 5, s.y + 2, 10, kGround - s.y - 4, band, 2, 2);
+    rect(cr, l, s.y + 20, w, 6, band, 2, 2);
+    rect(cr, l - 3, s.y - 2, w + 6, 9, lighter(wood, 0.12), 3);
+    rect(cr, s.x - 8, s.y + 10, 16, 18, pal::gold, 3, 2);
+    disc(cr, s.x, s.y + 17, 2.5, 2.5, pal::brown, 1);
+    rect(cr, s.x - 1, s.y + 18, 2, 6, pal::brown, 0.5, 1);
+    for (auto [x, y] : {std::pair{l - 2, kGround - 5}, {l + w + 4, kGround - 6}, {l + w - 4, kGround - 3}})
+      disc(cr, x, y, 7, 4, pal::gold, 1.5);
     return;
   }
-  shadow(cr, s.x, 60);
-  for (auto [x, y] : {std::pair{s.x - 58, kGround - 8}, {s.x + 60, kGround - 6}, {s.x + 52, kGround - 12}})
-    disc(cr, x, y, 7, 4, pal::gold, 1.5);
-  for (auto [x, y] : {std::pair{s.x - 54, s.y - 2}, {s.x + 56, s.y - 12}}) {
+  shadow(cr, s.x, 72);
+  const double top = s.y - 66;
+  cairo_move_to(cr, l + 2, s.y + 2);
+  cairo_line_to(cr, l + 2, top + 18);
+  cairo_curve_to(cr, l + 2, top - 6, l + w - 2, top - 6, l + w - 2, top + 18);
+  cairo_line_to(cr, l + w - 2, s.y + 2);
+  cairo_close_path(cr);
+  fill_outline(cr, darker(wood, 0.1), pal::brown, 3);
+  rect(cr, l + 10, top + 14, w - 20, s.y - top - 18, hex(0xA8303A), 6, 2);
+  for (double side : {-1.0, 1.0}) rect(cr, s.x + side * 42 - 5, top + 2, 10, 14, band, 2, 2);
+  // The treasure heaped above the rim: coins, a string of pearls and gems.
+  for (int i = 0; i < 12; ++i) {
+    const double x = l + 10 + i * 9.2, y = s.y - 4 - (i % 3) * 5 - (6 - std::abs(i - 5.5)) * 2.5;
+    disc(cr, x, y, 8, 5, pal::gold, 1.5);
+  }
+  for (int i = 0; i < 7; ++i) disc(cr, l + 12 + i * 5, s.y - 14 + std::abs(i - 3) * 2.5, 3.2, 3.2, hex(0xFBF3EA), 1);
+  const Rgb gems[] = {pal::red, hex(0x5FC46A), pal::blue};
+  for (int i = 0; i < 3; ++i) {
+    star(cr, l + w - 30 + i * 9, s.y - 22 + (i % 2) * 6, 6, 3, 4);
+    fill_outline(cr, gems[i], pal::brown, 1.2);
+  }
+  for (auto [x, y] : {std::pair{l + 6, top + 4}, {l + w - 4, top + 10}}) {
     star(cr, x, y, 8, 2.5, 4);
     fill_with(cr, pal::gold);
   }
@@ -1313,25 +1331,33 @@ void sandcastle(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   }
 }
 
-// A letterbox on a post: the bird on its rounded top, a letter sealed with
-// a heart poking from its door and its flag raised behind.
+// A letterbox on a post, long enough to fill its card: the bird on its
+// rounded top, a letter sealed with a heart poking from its door, its flag
+// raised behind and little hearts in the air.
 void letterbox(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
   const Rgb body = named ? c : hex(0xE0607A);
+  const double l = s.x - 64, w = 130;
   if (front) {
-    rect(cr, s.x - 6, s.y + 20, 12, kGround - s.y - 22, pal::wood, 2);
-    rect(cr, s.x - 46, s.y, 92, 24, body, 11);
-    ellipse(cr, s.x - 42, s.y + 12, 4, 10);
+    rect(cr, s.x - 8, kGround - 10, 16, 9, pal::wood, 2);
+    rect(cr, s.x - 30, kGround - 5, 60, 5, darker(pal::wood, 0.15), 2, 2);
+    rect(cr, l, s.y, w, kGround - s.y - 8, body, 16);
+    line(cr, l + 14, kGround - 14, l + w - 14, kGround - 14, darker(body, 0.15), 3);
+    ellipse(cr, l + 6, s.y + 15, 6, 14);
     fill_outline(cr, darker(body, 0.2), pal::brown, 2);
-    heart(cr, s.x + 10, s.y + 14, 16);
+    heart(cr, s.x + 22, s.y + 20, 26);
     fill_outline(cr, pal::white, pal::brown, 1.5);
-    rect(cr, s.x - 66, s.y + 4, 24, 15, hex(0xFBF8F1), 1, 2);
-    heart(cr, s.x - 54, s.y + 12, 9);
+    rect(cr, l - 10, s.y + 6, 30, 19, hex(0xFBF8F1), 1, 2);
+    heart(cr, l + 4, s.y + 16, 11);
     fill_with(cr, pal::red);
     return;
   }
-  shadow(cr, s.x, 36);
-  rod(cr, s.x + 38, s.y + 12, s.x + 38, s.y - 30, hex(0xF2D14A), 3);
-  rect(cr, s.x + 36, s.y - 34, 20, 12, pal::gold, 1, 2);
+  shadow(cr, s.x, 60);
+  rod(cr, l + w - 16, s.y + 14, l + w - 16, s.y - 60, hex(0xF2D14A), 4);
+  rect(cr, l + w - 16, s.y - 64, 22, 18, pal::red, 1, 2);
+  for (auto [x, y, k] : {std::tuple{l + 8, s.y - 50, 26.0}, {l - 2, s.y - 88, 18.0}, {l + w - 34, s.y - 88, 20.0}}) {
+    heart(cr, x, y, k);
+    fill_outline(cr, lighter(body, 0.25), pal::brown, 1.5);
+  }
 }
 
 // A straw skep hive, coil on coil, with its door and bees about it; the bird
@@ -1612,6 +1638,796 @@ void teapot(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named)
   cairo_stroke(cr);
 }
 
+// A curve or line stroked in colour `c`, `w` wide, inside a brown outline; `path` lays the path down.
+template <typename Path>
+void outlined_stroke(cairo_t* cr, Path path, Rgb c, double w) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  path();
+  cairo_set_line_width(cr, w + 3);
+  set(cr, pal::brown);
+  cairo_stroke(cr);
+  path();
+  cairo_set_line_width(cr, w);
+  set(cr, c);
+  cairo_stroke(cr);
+}
+
+// Draws `paint` mirrored about the seat and pressed to `width` of its size,
+// for a toy drawn going right whose front must lead the way a seated bird looks (left).
+template <typename Paint>
+void facing_left(cairo_t* cr, Seat s, double width, Paint paint) {
+  cairo_save(cr);
+  cairo_translate(cr, s.x, 0);
+  cairo_scale(cr, -width, 1);
+  cairo_translate(cr, -s.x, 0);
+  paint();
+  cairo_restore(cr);
+}
+
+// A sleigh on runners curled up at the front; the bird sits on its seat, the
+// high curved back rising behind it. Red unless its name gives a colour.
+void sleigh_going_right(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  if (!named) c = hex(0xD2403C);
+  if (front) {
+    for (double dx : {-40.0, 30.0}) rod(cr, s.x + dx, kGround - 14, s.x + dx, kGround - 5, pal::gold, 4);
+    outlined_stroke(cr, [&] {
+      cairo_move_to(cr, s.x - 68, kGround - 5);
+      cairo_line_to(cr, s.x + 52, kGround - 5);
+      cairo_curve_to(cr, s.x + 74, kGround - 5, s.x + 80, kGround - 24, s.x + 68, kGround - 28);
+    }, pal::gold, 4);
+    cairo_move_to(cr, s.x - 62, s.y);
+    cairo_line_to(cr, s.x + 34, s.y);
+    cairo_curve_to(cr, s.x + 56, s.y, s.x + 50, s.y - 42, s.x + 70, s.y - 44);
+    cairo_curve_to(cr, s.x + 84, s.y - 44, s.x + 84, s.y - 24, s.x + 72, s.y - 24);
+    cairo_curve_to(cr, s.x + 64, s.y - 10, s.x + 70, kGround - 14, s.x + 40, kGround - 13);
+    cairo_line_to(cr, s.x - 54, kGround - 13);
+    cairo_curve_to(cr, s.x - 64, kGround - 13, s.x - 66, s.y + 6, s.x - 62, s.y);
+    cairo_close_path(cr);
+    fill_outline(cr, c, pal::brown, 3);
+    line(cr, s.x - 56, s.y + 6, s.x + 36, s.y + 6, pal::gold, 3);
+    disc(cr, s.x + 72, s.y - 34, 4, 4, pal::gold, 1.5);
+    // A scroll painted on the side.
+    cairo_set_line_width(cr, 2.5);
+    set(cr, pal::gold);
+    cairo_arc(cr, s.x - 20, s.y + 13, 5, 0, 1.6 * kPi);
+    cairo_stroke(cr);
+    cairo_arc(cr, s.x + 4, s.y + 13, 5, kPi, 2.6 * kPi);
+    cairo_stroke(cr);
+    return;
+  }
+  shadow(cr, s.x, 66);
+  // The back: a tall curved board behind the seat, cushioned.
+  cairo_move_to(cr, s.x - 62, s.y + 4);
+  cairo_curve_to(cr, s.x - 70, s.y - 30, s.x - 64, s.y - 62, s.x - 50, s.y - 64);
+  cairo_curve_to(cr, s.x - 36, s.y - 66, s.x - 40, s.y - 46, s.x - 24, s.y - 40);
+  cairo_curve_to(cr, s.x, s.y - 32, s.x + 20, s.y - 20, s.x + 30, s.y + 4);
+  cairo_close_path(cr);
+  fill_outline(cr, darker(c, 0.15), pal::brown, 3);
+  cairo_move_to(cr, s.x - 54, s.y + 2);
+  cairo_curve_to(cr, s.x - 58, s.y - 26, s.x - 54, s.y - 48, s.x - 46, s.y - 50);
+  cairo_curve_to(cr, s.x - 30, s.y - 36, s.x + 4, s.y - 20, s.x + 18, s.y + 2);
+  cairo_close_path(cr);
+  fill_outline(cr, lighter(c, 0.2), pal::brown, 2);
+  disc(cr, s.x - 50, s.y - 58, 4, 4, pal::gold, 1.5);
+}
+void sleigh(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  facing_left(cr, s, 0.88, [&] { sleigh_going_right(cr, s, c, front, named); });
+}
+
+// A wheel of a bicycle: its tyre, spokes and hub.
+void bike_wheel(cairo_t* cr, double x, double y, double r) {
+  cairo_set_line_width(cr, 1.2);
+  set(cr, hex(0xA9ADB5));
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * kPi / 8;
+    cairo_move_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+    cairo_line_to(cr, x - r * std::cos(a), y - r * std::sin(a));
+  }
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 7);
+  set(cr, pal::brown);
+  cairo_arc(cr, x, y, r, 0, 2 * kPi);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 4);
+  set(cr, hex(0x3D3D44));
+  cairo_arc(cr, x, y, r, 0, 2 * kPi);
+  cairo_stroke(cr);
+  disc(cr, x, y, 3.5, 3.5, hex(0xC9CDD4), 1.5);
+}
+
+// A step-through bicycle with a bell on its handlebar; the bird rides on its
+// low frame between the wheels. Red unless its name gives a colour.
+void bicycle_going_right(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  if (!named) c = hex(0xD9463E);
+  const double hy = kGround - 28, rx = s.x - 42, fx = s.x + 42, r = 25;
+  const double bbx = s.x - 14, bby = kGround - 16;
+  if (front) {
+    // The chain ring and a pedal, in front of the bird's feet.
+    disc(cr, bbx, bby, 8, 8, hex(0xC9CDD4), 2);
+    rod(cr, bbx, bby, bbx + 6, bby + 8, hex(0x3D3D44), 3);
+    rect(cr, bbx + 1, bby + 7, 12, 4, hex(0x3D3D44), 1, 1.5);
+    return;
+  }
+  shadow(cr, s.x, 74);
+  bike_wheel(cr, rx, hy, r);
+  bike_wheel(cr, fx, hy, r);
+  // Mudguards over both wheels.
+  for (double x : {rx, fx}) {
+    outlined_stroke(cr, [&] { cairo_arc(cr, x, hy, r + 6, kPi * 1.15, kPi * 1.85); }, c, 4);
+  }
+  const Pt seat_top{s.x - 30, s.y - 40}, head_low{s.x + 40, s.y - 24}, head_top{s.x + 36, s.y - 44};
+  rod(cr, bbx, bby, rx, hy, c, 5);
+  rod(cr, seat_top.x, seat_top.y + 4, rx, hy, c, 4);
+  rod(cr, bbx, bby, seat_top.x, seat_top.y, c, 6);
+  // The low frame the bird stands on, from the pedals up to the head.
+  outlined_stroke(cr, [&] {
+    cairo_move_to(cr, bbx, bby);
+    cairo_curve_to(cr, s.x + 10, s.y + 6, s.x + 32, s.y + 2, head_low.x, head_low.y);
+  }, c, 7);
+  rod(cr, head_low.x, head_low.y, head_top.x, head_top.y, c, 7);
+  rod(cr, head_low.x, head_low.y, fx, hy, darker(c, 0.15), 5);
+  // The saddle, the handlebar and the bell.
+  rect(cr, seat_top.x - 14, seat_top.y - 6, 26, 8, hex(0x3B3142), 4, 2);
+  rod(cr, head_top.x, head_top.y, head_top.x - 14, head_top.y - 6, hex(0x5A5560), 4);
+  rect(cr, head_top.x - 24, head_top.y - 10, 12, 7, hex(0x3B3142), 3, 2);
+  disc(cr, head_top.x + 2, head_top.y - 6, 5, 4.5, pal::gold, 1.5);
+  // The chain guard.
+  rect(cr, rx, bby - 5, bbx - rx + 8, 7, darker(c, 0.2), 3, 2);
+}
+void bicycle(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  facing_left(cr, s, 1.0, [&] { bicycle_going_right(cr, s, c, front, named); });
+}
+
+// A toy steam train: the bird rides in the cab, its roof on posts above and
+// the boiler and chimney ahead; the wheels and frame stand in front.
+void train_going_right(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb body = named ? c : hex(0xD9463E), boiler = named ? darker(c, 0.2) : hex(0x3E6FB8);
+  const double cab0 = s.x - 36, cab1 = s.x + 30, nose = s.x + 80;
+  if (front) {
+    rect(cr, cab0 - 4, s.y + 2, nose - cab0 + 4, kGround - s.y - 14, body, 4);
+    line(cr, cab0, s.y + 9, nose - 4, s.y + 9, pal::gold, 3);
+    polygon(cr, {{nose - 6, kGround - 14}, {nose + 2, kGround - 2}, {nose - 16, kGround - 2}});
+    fill_outline(cr, hex(0x5A5560), pal::brown, 2);
+    for (double x : {s.x - 22, s.x + 12, s.x + 48}) {
+      disc(cr, x, kGround - 11, 11, 11, hex(0x3B3142), 2.5);
+      disc(cr, x, kGround - 11, 5, 5, pal::gold, 1.5);
+    }
+    rod(cr, s.x - 22, kGround - 13, s.x + 48, kGround - 13, hex(0xC9CDD4), 3);
+    return;
+  }
+  shadow(cr, s.x + 20, 70);
+  // The boiler ahead of the cab, its dome and chimney with a puff of smoke.
+  rect(cr, cab1 - 4, s.y - 30, nose - cab1, 36, boiler, 14);
+  for (double t : {0.35, 0.7}) line(cr, cab1 + (nose - cab1) * t, s.y - 28, cab1 + (nose - cab1) * t, s.y + 4, pal::gold, 3);
+  disc(cr, nose - 6, s.y - 12, 6, 6, hex(0xFFE27A), 2);
+  rect(cr, cab1 + 8, s.y - 44, 14, 16, pal::gold, 6, 2);
+  polygon(cr, {{nose - 26, s.y - 28}, {nose - 14, s.y - 28}, {nose - 10, s.y - 60}, {nose - 30, s.y - 60}});
+  fill_outline(cr, hex(0x3B3142), pal::brown, 2.5);
+  for (auto [x, y, r] : {std::tuple{nose - 20, s.y - 74.0, 9.0}, {nose - 34, s.y - 88.0, 11.0}, {nose - 52, s.y - 100.0, 8.0}}) {
+    ellipse(cr, x, y, r, r * 0.8);
+    fill_outline(cr, hex(0xF1F1F4), hex(0xA9ADB5), 2);
+  }
+  // The cab: its back wall, the posts and the roof.
+  rect(cr, cab0 - 4, s.y - 36, 12, 40, body, 3);
+  rect(cr, cab1 - 10, s.y - 36, 12, 40, body, 3);
+  for (double x : {cab0, cab1 - 6}) rect(cr, x - 2, 36, 6, s.y - 72, darker(body, 0.2), 2, 2);
+  rect(cr, cab0 - 10, 26, cab1 - cab0 + 18, 12, boiler, 5);
+}
+void train(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  facing_left(cr, s, 0.9, [&] { train_going_right(cr, s, c, front, named); });
+}
+
+// Bats on a mobile: a shape with wings scalloped below and pricked ears.
+void bat(cairo_t* cr, double x, double y, double k, Rgb c) {
+  for (double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, x, y - 3 * k);
+    cairo_curve_to(cr, x + side * 8 * k, y - 10 * k, x + side * 16 * k, y - 8 * k, x + side * 20 * k, y - 2 * k);
+    cairo_curve_to(cr, x + side * 16 * k, y, x + side * 15 * k, y + 4 * k, x + side * 13 * k, y + 6 * k);
+    cairo_curve_to(cr, x + side * 10 * k, y + 2 * k, x + side * 8 * k, y + 2 * k, x + side * 6 * k, y + 6 * k);
+    cairo_curve_to(cr, x + side * 4 * k, y + 3 * k, x + side * 2 * k, y + 3 * k, x, y + 4 * k);
+    cairo_close_path(cr);
+    fill_outline(cr, c, pal::brown, 2);
+  }
+  for (double side : {-1.0, 1.0}) polygon(cr, {{x + side * 2 * k, y - 6 * k}, {x + side * 5 * k, y - 12 * k}, {x + side * 6 * k, y - 4 * k}});
+  fill_with(cr, darker(c, 0.2));
+  disc(cr, x, y - 1, 6 * k, 7 * k, darker(c, 0.2), 2);
+  for (double side : {-1.0, 1.0}) dot(cr, x + side * 2.5 * k, y - 3 * k, 1.6 * k, pal::white);
+}
+
+// A mobile of little bats hanging from a crook's arm, with a crescent moon;
+// the bird perches on the bar across the stand.
+void batmobile(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb bats = named ? c : mix(hex(0x4A3B5C), c, 0.2), wood = darker(pal::wood, 0.15);
+  const double px = s.x + 64;
+  if (front) {
+    rect(cr, s.x - 40, s.y, px - s.x + 44, 9, wood, 4);
+    for (double side : {-1.0, 1.0}) line(cr, px, kGround - 14, px + side * 14, kGround - 2, pal::brown, 5);
+    return;
+  }
+  shadow(cr, px - 20, 40);
+  rect(cr, px - 4, 12, 8, kGround - 14, wood, 3);
+  rect(cr, 10, 8, px - 6, 8, wood, 4);
+  // Each bat on its thread, at its own height.
+  const double hang[][3] = {{28, 58, 1.2}, {50, 32, 1.0}, {116, 40, 1.1}, {30, 92, 1.0}};
+  for (const auto& h : hang) {
+    line(cr, h[0], 16, h[0], h[1] - 6 * h[2], pal::brown, 1.2);
+    bat(cr, h[0], h[1], h[2], bats);
+  }
+  line(cr, 128, 16, 128, 70, pal::brown, 1.2);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 126, 84, 13, -kPi * 0.6, kPi * 0.6);
+  cairo_arc_negative(cr, 131, 84, 10, kPi * 0.55, -kPi * 0.55);
+  cairo_close_path(cr);
+  fill_outline(cr, hex(0xF6D55C), pal::brown, 2);
+}
+
+// A nutcracker soldier standing beside the toy drum the bird sits on: tall
+// black hat, red coat, white beard and the jaw that cracks the nuts.
+void nutcracker(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb coat = named ? c : hex(0xC8373F), dark = hex(0x2E2A33), skin = hex(0xF3CFA6);
+  if (front) {
+    rect(cr, s.x - 36, s.y + 4, 72, kGround - s.y - 6, hex(0x3E6FB8), 6);
+    cairo_set_line_width(cr, 2.5);
+    set(cr, pal::gold);
+    cairo_move_to(cr, s.x - 32, s.y + 14);
+    for (int i = 0; i < 6; ++i) cairo_line_to(cr, s.x - 32 + (i + 0.5) * 64 / 6.0, i % 2 ? s.y + 14 : kGround - 8);
+    cairo_line_to(cr, s.x + 32, s.y + 14);
+    cairo_stroke(cr);
+    disc(cr, s.x, s.y + 4, 36, 7, pal::cream, 3);
+    return;
+  }
+  shadow(cr, s.x + 20, 64);
+  const double x = s.x + 50;
+  for (double side : {-1.0, 1.0}) {
+    rect(cr, x + side * 7 - 5, 104, 10, 36, pal::white, 3, 2.5);
+    rect(cr, x + side * 8 - 7, 136, 14, kGround - 138, dark, 3, 2.5);
+  }
+  for (double side : {-1.0, 1.0}) {
+    rect(cr, x + side * 20 - 5, 64, 10, 34, coat, 4, 2.5);
+    disc(cr, x + side * 20, 100, 5, 5, pal::white, 2);
+  }
+  rect(cr, x - 16, 60, 32, 48, coat, 5);
+  rect(cr, x - 16, 94, 32, 7, pal::white, 1, 2);
+  for (double y : {70.0, 80.0}) disc(cr, x, y, 2.5, 2.5, pal::gold, 1);
+  rect(cr, x - 14, 60, 28, 4, pal::gold, 1, 1.5);
+  rect(cr, x - 12, 36, 24, 22, skin, 4);
+  for (double side : {-1.0, 1.0}) {
+    dot(cr, x + side * 5, 43, 2, dark);
+    dot(cr, x + side * 8, 49, 3, lighter(pal::red, 0.3));
+  }
+  disc(cr, x, 48, 3, 3.5, skin, 1.5);
+  // The white beard round the jaw, and the mouth's line across it.
+  rect(cr, x - 13, 52, 26, 12, pal::white, 4, 2);
+  line(cr, x - 6, 56, x + 6, 56, pal::brown, 2);
+  rect(cr, x - 15, 8, 30, 32, dark, 4, 2.5);
+  rect(cr, x - 15, 32, 30, 7, pal::gold, 1, 2);
+  disc(cr, x, 8, 5, 5, pal::red, 1.5);
+}
+
+// A teddy bear sitting with its legs out; the bird sits on its near leg,
+// the bear's head and ears beside it. Honey brown unless its name gives a colour.
+void teddy(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb fur = named ? c : hex(0xB9773A), pale = lighter(fur, 0.45);
+  const double bx = s.x + 42;
+  if (front) {
+    rect(cr, s.x - 34, s.y + 4, bx - s.x + 28, kGround - s.y - 6, fur, 16);
+    // The foot turned up at the leg's end, its paw pads to the front.
+    const double fx = s.x - 34, fy = s.y + 16;
+    disc(cr, fx, fy, 16, 22, fur, 3);
+    disc(cr, fx, fy + 7, 9, 9, pale, 2);
+    for (double dx : {-8.0, 0.0, 8.0}) disc(cr, fx + dx, fy - 9 + std::abs(dx) * 0.4, 3.5, 3.5, pale, 1.5);
+    return;
+  }
+  shadow(cr, s.x + 16, 68);
+  // The far leg, the body and the arm, then the head with its ears and muzzle.
+  rect(cr, bx - 4, kGround - 30, 34, 26, fur, 12);
+  disc(cr, bx + 26, kGround - 17, 8, 12, pale, 2.5);
+  disc(cr, bx, 100, 27, 36, fur);
+  disc(cr, bx - 2, 106, 16, 20, pale, 2);
+  disc(cr, bx + 24, 96, 9, 19, fur, 2.5);
+  for (double side : {-1.0, 1.0}) {
+    disc(cr, bx + side * 20, 26, 10, 10, fur);
+    disc(cr, bx + side * 20, 26, 5, 5, pale, 1.5);
+  }
+  disc(cr, bx, 48, 26, 25, fur);
+  disc(cr, bx - 4, 58, 12, 9, pale, 2);
+  disc(cr, bx - 4, 53, 4, 3, hex(0x3B3142), 1);
+  for (double dx : {-14.0, 8.0}) dot(cr, bx + dx, 44, 3, hex(0x3B3142));
+  // A ribbon bow at the neck.
+  for (double side : {-1.0, 1.0}) {
+    polygon(cr, {{bx, 74}, {bx + side * 13, 67}, {bx + side * 13, 81}});
+    fill_outline(cr, pal::red, pal::brown, 2);
+  }
+  disc(cr, bx, 74, 4, 4, pal::red, 1.5);
+}
+
+// A croquet set on the lawn: a hoop, the striped winning post and a mallet;
+// the bird stands on a striped ball.
+void croquet(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb ball = named ? c : hex(0x3E6FB8);
+  if (front) {
+    const double r = (kGround - s.y) / 2;
+    disc(cr, s.x, s.y + r, r, r, ball);
+    cairo_save(cr);
+    ellipse(cr, s.x, s.y + r, r - 1.5, r - 1.5);
+    cairo_clip(cr);
+    rect(cr, s.x - r, s.y + r - 4, 2 * r, 8, pal::white, 0, 0);
+    cairo_restore(cr);
+    cairo_set_line_width(cr, 3);
+    set(cr, pal::white, 0.7);
+    cairo_arc(cr, s.x, s.y + r, r * 0.7, kPi * 1.15, kPi * 1.45);
+    cairo_stroke(cr);
+    return;
+  }
+  shadow(cr, s.x, 70);
+  // The hoop, standing in the grass.
+  outlined_stroke(cr, [&] {
+    cairo_move_to(cr, 14, kGround - 2);
+    cairo_line_to(cr, 14, 98);
+    cairo_arc(cr, 32, 98, 18, kPi, 2 * kPi);
+    cairo_line_to(cr, 50, kGround - 2);
+  }, pal::white, 4);
+  disc(cr, 32, kGround - 9, 8, 8, pal::red, 2);
+  // The winning post with its bands, and a mallet leaning on it.
+  rod(cr, 148, kGround - 2, 148, 28, pal::white, 6);
+  const Rgb bands[] = {hex(0x3E6FB8), pal::red, hex(0x3B3142), pal::gold};
+  for (int i = 0; i < 4; ++i) rect(cr, 144, 36 + i * 14, 8, 8, bands[i], 1, 1.5);
+  disc(cr, 148, 26, 5, 5, pal::white, 2);
+  rod(cr, 140, 34, 118, kGround - 18, pal::wood, 4);
+  cairo_save(cr);
+  cairo_translate(cr, 116, kGround - 14);
+  cairo_rotate(cr, -0.45);
+  rect(cr, -18, -7, 36, 14, darker(pal::wood, 0.1), 3);
+  rect(cr, -14, -7, 5, 14, pal::red, 0, 1.5);
+  rect(cr, 9, -7, 5, 14, pal::red, 0, 1.5);
+  cairo_restore(cr);
+}
+
+// A big love letter standing behind the bird, its flap sealed with a red
+// heart, little hearts about it; the bird sits on a bundle of letters tied with ribbon.
+void loveletter(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb paper = named ? lighter(c, 0.3) : hex(0xFCEFF1), ribbon = named ? darker(c, 0.2) : pal::red;
+  if (front) {
+    rect(cr, s.x - 44, s.y + 14, 88, kGround - s.y - 16, lighter(paper, 0.4), 2);
+    rect(cr, s.x - 48, s.y, 92, 16, paper, 2);
+    polyline(cr, {{s.x - 48, s.y}, {s.x - 2, s.y + 12}, {s.x + 44, s.y}});
+    stroke_with(cr, pal::brown, 2);
+    rect(cr, s.x + 14, s.y - 1, 8, kGround - s.y - 1, ribbon, 1, 2);
+    for (double side : {-1.0, 1.0}) {
+      ellipse(cr, s.x + 18 + side * 9, s.y + 2, 9, 5);
+      fill_outline(cr, ribbon, pal::brown, 2);
+    }
+    disc(cr, s.x + 18, s.y + 2, 4, 4, ribbon, 1.5);
+    return;
+  }
+  shadow(cr, s.x + 10, 66);
+  cairo_save(cr);
+  cairo_translate(cr, s.x + 26, 62);
+  cairo_rotate(cr, 0.14);
+  rect(cr, -44, -34, 88, 64, paper, 3);
+  polygon(cr, {{-44, -34}, {0, 4}, {44, -34}});
+  fill_outline(cr, darker(paper, 0.08), pal::brown, 2.5);
+  polyline(cr, {{-44, 30}, {-10, 0}});
+  polyline(cr, {{44, 30}, {10, 0}});
+  stroke_with(cr, pal::brown, 2);
+  heart(cr, 0, 6, 26);
+  fill_outline(cr, pal::red, pal::brown, 2);
+  cairo_restore(cr);
+  for (auto [x, y, k] : {std::tuple{22.0, 40.0, 18.0}, {34.0, 14.0, 12.0}, {146.0, 112.0, 14.0}}) {
+    heart(cr, x, y, k);
+    fill_outline(cr, pal::pink, pal::brown, 1.5);
+  }
+}
+
+// A round bubble, clear with a shine.
+void bubble(cairo_t* cr, double x, double y, double r) {
+  ellipse(cr, x, y, r, r);
+  fill_with(cr, lighter(pal::sky, 0.4), 0.55);
+  ellipse(cr, x, y, r, r);
+  stroke_with(cr, hex(0x5E9FD0), 2);
+  cairo_set_line_width(cr, 2);
+  set(cr, pal::white);
+  cairo_arc(cr, x, y, r * 0.65, kPi * 1.1, kPi * 1.45);
+  cairo_stroke(cr);
+}
+
+// A bubble machine: a box with a dial and a turning wheel of wands that
+// blows bubbles up about the bird, which sits on the machine's lid.
+void bubbles(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb body = named ? c : mix(hex(0x5FC4B8), c, 0.2);
+  if (front) {
+    rect(cr, s.x - 44, s.y + 6, 88, kGround - s.y - 8, body, 6);
+    rect(cr, s.x - 48, s.y, 96, 10, lighter(body, 0.25), 4);
+    disc(cr, s.x - 24, s.y + 24, 9, 9, pal::white, 2);
+    line(cr, s.x - 24, s.y + 24, s.x - 19, s.y + 19, pal::red, 2);
+    for (int i = 0; i < 3; ++i) line(cr, s.x - 4 + i * 8, s.y + 18, s.x - 4 + i * 8, s.y + 30, darker(body, 0.3), 3);
+    // The wheel of wands on its side, each wand a ring.
+    const double wx = s.x + 54, wy = s.y + 12;
+    disc(cr, wx, wy, 5, 5, pal::gold, 1.5);
+    for (int i = 0; i < 6; ++i) {
+      const double a = i * kPi / 3;
+      line(cr, wx, wy, wx + 11 * std::cos(a), wy + 11 * std::sin(a), pal::brown, 2);
+      ellipse(cr, wx + 15 * std::cos(a), wy + 15 * std::sin(a), 4.5, 4.5);
+      stroke_with(cr, hex(0xE0607A), 2.5);
+    }
+    return;
+  }
+  shadow(cr, s.x, 52);
+  // The nozzle rising from the back of the machine, bubbles streaming from its bell.
+  rect(cr, s.x + 26, s.y - 40, 12, 44, hex(0xC9CDD4), 3);
+  polygon(cr, {{s.x + 24, s.y - 38}, {s.x + 40, s.y - 38}, {s.x + 50, s.y - 56}, {s.x + 14, s.y - 56}});
+  fill_outline(cr, lighter(body, 0.2), pal::brown, 3);
+  const double spots[][3] = {{138, 94, 10}, {118, 44, 10}, {138, 56, 13}, {104, 16, 9}, {136, 14, 8},
+                             {26, 62, 13}, {44, 30, 9}, {18, 100, 9},  {68, 12, 10}};
+  for (const auto& b : spots) bubble(cr, b[0], b[1], b[2]);
+}
+
+// A big shiny apple with its stalk and leaf; the bird pecks at it from beside.
+// Red unless its name gives a colour.
+void apple(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  if (!named) c = hex(0xD8342E);
+  if (front) return;
+  shadow(cr, s.x - 30, 64);
+  const double x = s.x - 42, y = s.y - 46, r = 44;
+  rod(cr, x, y - r * 0.72, x + 5, y - r * 1.12, pal::wood, 4);
+  cairo_save(cr);
+  cairo_translate(cr, x + 18, y - r * 1.0);
+  cairo_rotate(cr, -0.5);
+  ellipse(cr, 0, 0, 13, 6);
+  cairo_restore(cr);
+  fill_outline(cr, pal::leaf, pal::brown, 2);
+  cairo_move_to(cr, x, y - r * 0.74);
+  cairo_curve_to(cr, x + r * 0.5, y - r * 1.06, x + r * 1.08, y - r * 0.72, x + r, y);
+  cairo_curve_to(cr, x + r * 0.96, y + r * 0.8, x + r * 0.44, y + r * 1.04, x, y + r * 0.92);
+  cairo_curve_to(cr, x - r * 0.44, y + r * 1.04, x - r * 0.96, y + r * 0.8, x - r, y);
+  cairo_curve_to(cr, x - r * 1.08, y - r * 0.72, x - r * 0.5, y - r * 1.06, x, y - r * 0.74);
+  cairo_close_path(cr);
+  fill_outline(cr, c, pal::brown, 3);
+  cairo_set_line_width(cr, 6);
+  set(cr, pal::white, 0.75);
+  cairo_arc(cr, x - 6, y, r * 0.66, kPi * 1.05, kPi * 1.4);
+  cairo_stroke(cr);
+  dot(cr, x + 22, y - 18, 4, lighter(c, 0.5));
+}
+
+// A two-tier birthday cake on a plate, iced and lit with candles; the bird pecks from the plate.
+void bdaycake(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb icing = named ? c : pal::pink, sponge = hex(0xF6E3B8);
+  if (front) {
+    rect(cr, 4, s.y, s.x - 4 + 14, std::max(8.0, kGround - s.y - 2), pal::white, 5);
+    return;
+  }
+  shadow(cr, s.x - 30, 66);
+  const double x = s.x - 46;
+  // Each tier: sponge with icing poured over its top and dripping down.
+  auto tier = [&](double w, double top, double bottom, Rgb ice) {
+    rect(cr, x - w, top, 2 * w, bottom - top, sponge, 4);
+    cairo_move_to(cr, x - w, top + 4);
+    cairo_line_to(cr, x - w, top + 12);
+    const int drips = static_cast<int>(w / 7);
+    for (int i = 0; i < drips; ++i) {
+      const double x0 = x - w + i * 2 * w / drips, x1 = x0 + 2 * w / drips;
+      cairo_curve_to(cr, x0 + 1, top + 22 + (i % 2) * 4, x1 - 1, top + 22 + (i % 2) * 4, x1, top + 12);
+    }
+    cairo_line_to(cr, x + w, top + 4);
+    cairo_curve_to(cr, x + w, top - 2, x - w, top - 2, x - w, top + 4);
+    cairo_close_path(cr);
+    fill_outline(cr, ice, pal::brown, 2.5);
+  };
+  tier(40, 104, s.y, icing);
+  tier(28, 72, 106, lighter(icing, 0.3));
+  const Rgb sprinkles[] = {pal::gold, pal::blue, pal::leaf, pal::red};
+  for (int i = 0; i < 8; ++i) dot(cr, x - 32 + i * 9, 136 - (i % 2) * 6, 2, sprinkles[i % 4]);
+  for (int i = 0; i < 3; ++i) {
+    const double cx = x - 14 + i * 14;
+    rect(cr, cx - 3, 52, 6, 22, i == 1 ? pal::sky : pal::white, 1, 2);
+    line(cr, cx - 2, 60, cx + 2, 56, pal::red, 1.5);
+    line(cr, cx - 2, 68, cx + 2, 64, pal::red, 1.5);
+    cairo_move_to(cr, cx, 36);
+    cairo_curve_to(cr, cx + 6, 44, cx + 5, 50, cx, 50);
+    cairo_curve_to(cr, cx - 5, 50, cx - 6, 44, cx, 36);
+    cairo_close_path(cr);
+    fill_outline(cr, hex(0xFFC23A), pal::brown, 1.5);
+  }
+}
+
+// An open pizza box with one slice left in it, the lid standing up behind;
+// the bird pecks at the slice.
+void pizza(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb card = named ? c : hex(0xD9A866);
+  if (front) return;
+  shadow(cr, s.x - 30, 70);
+  const double l = 4, r = s.x + 22;
+  // The lid, its inside printed with a round red badge.
+  rect(cr, l + 6, 34, r - l - 12, 76, lighter(card, 0.1), 3);
+  rect(cr, l + 12, 40, r - l - 24, 64, lighter(card, 0.3), 2, 1.5);
+  disc(cr, (l + r) / 2, 72, 20, 20, pal::red, 2);
+  polygon(cr, {{(l + r) / 2 - 10, 64}, {(l + r) / 2 + 10, 64}, {(l + r) / 2, 84}});
+  fill_outline(cr, hex(0xF6C84A), pal::brown, 1.5);
+  // The tray in perspective, and the slice on it.
+  polygon(cr, {{l + 10, 108}, {r - 10, 108}, {r, kGround - 2}, {l, kGround - 2}});
+  fill_outline(cr, card, pal::brown, 3);
+  polygon(cr, {{l + 18, 114}, {r - 18, 114}, {r - 10, kGround - 8}, {l + 8, kGround - 8}});
+  fill_with(cr, lighter(card, 0.25));
+  for (auto [x, y] : {std::pair{30.0, 124.0}, {96.0, 132.0}, {48.0, 144.0}}) dot(cr, x, y, 3, darker(card, 0.12));
+  const double tip = s.x - 16;
+  cairo_move_to(cr, tip, 134);
+  cairo_line_to(cr, 22, 114);
+  cairo_curve_to(cr, 14, 128, 16, 142, 26, 152);
+  cairo_close_path(cr);
+  fill_outline(cr, hex(0xF6C84A), pal::brown, 2.5);
+  outlined_stroke(cr, [&] {
+    cairo_move_to(cr, 22, 114);
+    cairo_curve_to(cr, 14, 128, 16, 142, 26, 152);
+  }, hex(0xD8914A), 6);
+  for (auto [x, y] : {std::pair{38.0, 126.0}, {56.0, 134.0}, {36.0, 142.0}}) disc(cr, x, y, 5.5, 4.5, hex(0xC8373F), 1.2);
+}
+
+// An ice cream cart: a box on wheels under a striped awning, cones standing
+// on its counter; the bird pecks at a cone from beside.
+void icecart(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  if (!named) c = pal::white;
+  const Rgb stripe = mix(c, pal::pink, 0.65);
+  if (front) return;
+  shadow(cr, s.x - 34, 64);
+  const double l = 10, r = s.x + 8;
+  for (double x : {l + 8, r - 8}) rect(cr, x - 3, 36, 6, 60, hex(0xC9CDD4), 2, 2);
+  // The awning: stripes under a scalloped edge.
+  cairo_save(cr);
+  cairo_move_to(cr, l - 4, 40);
+  cairo_curve_to(cr, l + 10, 16, r - 10, 16, r + 4, 40);
+  const int n = 6;
+  for (int i = 0; i < n; ++i) {
+    const double x1 = r + 4 - i * (r - l + 8) / n, x0 = x1 - (r - l + 8) / n;
+    cairo_curve_to(cr, x1 - 2, 50, x0 + 2, 50, x0, 40);
+  }
+  cairo_close_path(cr);
+  cairo_path_t* awning = cairo_copy_path(cr);
+  cairo_clip(cr);
+  for (int i = 0; i < n; ++i) {
+    cairo_rectangle(cr, l - 4 + i * (r - l + 8) / n, 10, (r - l + 8) / n, 44);
+    fill_with(cr, i % 2 ? stripe : c);
+  }
+  cairo_restore(cr);
+  cairo_append_path(cr, awning);
+  cairo_path_destroy(awning);
+  stroke_with(cr, pal::brown, 3);
+  // The cones on the counter.
+  const Rgb scoops[] = {hex(0xF6A5B8), hex(0xA8E6C8), hex(0x8A5A35)};
+  for (int i = 0; i < 3; ++i) {
+    const double x = l + 20 + i * 22;
+    polygon(cr, {{x - 7, 86}, {x + 7, 86}, {x, 100}});
+    fill_outline(cr, hex(0xE2B06A), pal::brown, 2);
+    disc(cr, x, 82, 9, 8, scoops[i], 2);
+  }
+  rect(cr, l, 96, r - l, kGround - 14 - 96, c, 5);
+  rect(cr, l + 8, 104, r - l - 16, 14, stripe, 3, 2);
+  heart(cr, (l + r) / 2, 126, 14);
+  fill_outline(cr, stripe, pal::brown, 1.5);
+  rod(cr, l, 104, l - 2, 88, hex(0xC9CDD4), 4);
+  for (double x : {l + 18, r - 18}) {
+    disc(cr, x, kGround - 12, 11, 11, hex(0x3D3D44), 2.5);
+    disc(cr, x, kGround - 12, 4, 4, hex(0xC9CDD4), 1.5);
+  }
+}
+
+// A tall cake of cream frosting, a cherry on top, on a pedestal cake stand;
+// the bird pecks at it. The stand and the frosting's tint wear the toy's colour.
+void cakestand(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb cream = mix(hex(0xFFF6E4), c, named ? 0.85 : 0.6);
+  if (front) return;
+  shadow(cr, s.x - 40, 52);
+  const double x = s.x - 44;
+  disc(cr, x, kGround - 6, 30, 6, c);
+  rect(cr, x - 6, 120, 12, kGround - 126, c, 3);
+  disc(cr, x, 118, 42, 8, c);
+  // The cake: a tall round of frosting with piped swirls along its top and foot.
+  rect(cr, x - 34, 48, 68, 68, cream, 8);
+  disc(cr, x, 50, 34, 8, lighter(cream, 0.2), 2.5);
+  for (int i = 0; i < 7; ++i) {
+    disc(cr, x - 30 + i * 10, 112, 6, 5, lighter(c, 0.15), 1.5);
+    disc(cr, x - 30 + i * 10, 46 + (i % 2) * 3, 5, 4, lighter(c, 0.3), 1.5);
+  }
+  cairo_set_line_width(cr, 3);
+  set(cr, lighter(c, 0.2));
+  cairo_move_to(cr, x - 34, 78);
+  cairo_curve_to(cr, x - 14, 90, x + 14, 90, x + 34, 78);
+  cairo_stroke(cr);
+  disc(cr, x + 4, 34, 7, 7, pal::red, 2);
+  line(cr, x + 4, 28, x + 10, 20, pal::brown, 1.8);
+}
+
+// A tower of frosted donuts with sprinkles stacked on a post; the bird pecks at it.
+void donuts(cairo_t* cr, Seat s, Rgb c, bool front, [[maybe_unused]] bool named) {
+  if (front) return;
+  shadow(cr, s.x - 40, 56);
+  const double x = s.x - 46;
+  disc(cr, x, kGround - 6, 40, 7, c);
+  rod(cr, x, kGround - 8, x, 16, darker(c, 0.1), 5);
+  disc(cr, x, 14, 5, 5, darker(c, 0.1), 2);
+  const Rgb icings[] = {hex(0xF6A5B8), hex(0x8A5A35), hex(0xF6D55C), hex(0xA8E6C8), hex(0xE0607A)};
+  const Rgb sprinkles[] = {pal::white, pal::blue, pal::red, pal::leaf, pal::gold};
+  for (int i = 0; i < 5; ++i) {
+    const double y = kGround - 24 - i * 24, w = 36 - i * 2;
+    disc(cr, x, y, w, 13, hex(0xD9A05B));
+    // The icing with its wavy edge, then the hole with the post through it.
+    cairo_move_to(cr, x - w + 3, y - 1);
+    for (int k = 0; k < 6; ++k) {
+      const double x0 = x - w + 3 + k * (2 * w - 6) / 6, x1 = x0 + (2 * w - 6) / 6;
+      cairo_curve_to(cr, x0 + 2, y + 8, x1 - 2, y + 8, x1, y + 2 - (k % 2) * 2);
+    }
+    cairo_curve_to(cr, x + w, y - 16, x - w, y - 16, x - w + 3, y - 1);
+    cairo_close_path(cr);
+    fill_outline(cr, icings[i], pal::brown, 2);
+    disc(cr, x, y - 3, 8, 3.5, darker(hex(0xD9A05B), 0.3), 1.5);
+    line(cr, x, y - 5, x, y - 1, darker(c, 0.1), 5);
+    for (int k = 0; k < 6; ++k) {
+      const double sx = x - w + 10 + k * (2 * w - 20) / 5, sy = y - 4 + ((k + i) % 3) * 2 - (k == 2 || k == 3) * 4;
+      line(cr, sx - 2, sy, sx + 2, sy - 1.5 + (k % 2) * 3, sprinkles[(k + i) % 5], 2);
+    }
+  }
+}
+
+// A little upright piano: the bird stands on its keys, the case with the
+// music on its stand and a metronome on top rising behind.
+void piano(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb wood = named ? c : mix(hex(0x7A4A2A), c, 0.3);
+  if (front) {
+    rect(cr, s.x - 58, s.y + 18, 116, kGround - s.y - 24, wood, 3);
+    rect(cr, s.x - 48, s.y + 24, 96, kGround - s.y - 38, lighter(wood, 0.12), 3, 2);
+    for (double side : {-1.0, 1.0}) rect(cr, s.x + side * 52 - 5, kGround - 8, 10, 7, darker(wood, 0.3), 2, 2);
+    for (double dx : {-8.0, 8.0}) disc(cr, s.x + dx, kGround - 10, 4, 2.5, pal::gold, 1.5);
+    rect(cr, s.x - 60, s.y, 120, 14, pal::white, 2, 2.5);
+    cairo_set_line_width(cr, 1.5);
+    set(cr, darker(pal::white, 0.3));
+    for (int i = 1; i < 15; ++i) {
+      cairo_move_to(cr, s.x - 60 + i * 8, s.y + 2);
+      cairo_line_to(cr, s.x - 60 + i * 8, s.y + 13);
+    }
+    cairo_stroke(cr);
+    for (int i = 1; i < 15; ++i) {
+      if (i % 7 == 3 || i % 7 == 0) continue;
+      rect(cr, s.x - 62.5 + i * 8, s.y + 1, 5, 8, hex(0x2E2A33), 1, 1);
+    }
+    rect(cr, s.x - 62, s.y + 13, 124, 7, darker(wood, 0.2), 2, 2.5);
+    for (double side : {-1.0, 1.0}) rect(cr, s.x + side * 64 - 6, s.y - 10, 12, 30, wood, 3);
+    return;
+  }
+  shadow(cr, s.x, 68);
+  rect(cr, s.x - 62, 30, 124, s.y - 26, wood, 4);
+  rect(cr, s.x - 54, 40, 108, s.y - 46, lighter(wood, 0.12), 3, 2);
+  rect(cr, s.x - 66, 22, 132, 11, darker(wood, 0.2), 4);
+  // The music on its stand, and the metronome on the lid.
+  rect(cr, s.x - 52, 46, 40, 30, hex(0xFBF8F1), 1, 2);
+  cairo_set_line_width(cr, 1.2);
+  set(cr, hex(0x3B3142));
+  for (double y : {54.0, 62.0, 70.0}) {
+    cairo_move_to(cr, s.x - 48, y);
+    cairo_line_to(cr, s.x - 16, y);
+  }
+  cairo_stroke(cr);
+  for (auto [x, y] : {std::pair{s.x - 42, 56.0}, {s.x - 30, 60.0}, {s.x - 22, 66.0}}) dot(cr, x, y, 2.2, hex(0x3B3142));
+  polygon(cr, {{s.x + 34, 23}, {s.x + 54, 23}, {s.x + 47, 2}, {s.x + 41, 2}});
+  fill_outline(cr, darker(wood, 0.35), pal::brown, 2);
+  line(cr, s.x + 44, 20, s.x + 49, 6, pal::gold, 1.8);
+  for (double side : {-1.0, 1.0}) disc(cr, s.x + side * 40 + 10, 58, 4, 4, pal::gold, 1.5);
+}
+
+// An accordion standing on its end boards, the keys on the left and the
+// buttons on the right; its bellows sag between them and the bird sits in the dip.
+void accordion(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb body = named ? c : mix(hex(0xC8373F), c, 0.25);
+  if (front) return;
+  shadow(cr, s.x, 70);
+  const double l = s.x - 40, r = s.x + 40, top = 84, low = kGround - 6;
+  auto bellows = [&] {
+    cairo_move_to(cr, l, top);
+    cairo_curve_to(cr, l + 20, s.y + 4, r - 20, s.y + 4, r, top);
+    cairo_line_to(cr, r, low - 4);
+    cairo_curve_to(cr, r - 20, low + 4, l + 20, low + 4, l, low - 4);
+    cairo_close_path(cr);
+  };
+  bellows();
+  fill_outline(cr, hex(0xFBF8F1), pal::brown, 3);
+  cairo_save(cr);
+  bellows();
+  cairo_clip(cr);
+  for (int i = 0; i < 8; ++i) {
+    cairo_rectangle(cr, l + i * 10, 60, 5, 100);
+    fill_with(cr, body);
+  }
+  cairo_set_line_width(cr, 1.5);
+  set(cr, pal::brown);
+  for (int i = 1; i < 16; ++i) {
+    cairo_move_to(cr, l + i * 5, 60);
+    cairo_line_to(cr, l + i * 5, 160);
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  bellows();
+  stroke_with(cr, pal::brown, 3);
+  // The ends: the keys on the left, the bass buttons on the right.
+  rect(cr, 6, 46, l - 4, kGround - 48, body, 6);
+  rect(cr, 12, 54, 16, kGround - 64, pal::white, 2, 2);
+  for (int i = 0; i < 11; ++i) {
+    line(cr, 12, 62 + i * 8, 28, 62 + i * 8, darker(pal::white, 0.3), 1.2);
+    if (i % 7 != 2 && i % 7 != 6) rect(cr, 20, 58 + i * 8, 8, 5, hex(0x2E2A33), 1, 1);
+  }
+  rect(cr, r - 2, 46, 156 - r, kGround - 48, body, 6);
+  for (int row = 0; row < 7; ++row)
+    for (int col = 0; col < 2; ++col) disc(cr, r + 10 + col * 12 + (row % 2) * 4, 60 + row * 13, 4, 4, hex(0xFBF3EA), 1.5);
+  for (double x : {6.0 + (l - 4) / 2, r - 2 + (156 - r) / 2}) rect(cr, x - 8, kGround - 10, 16, 6, pal::gold, 2, 1.5);
+}
+
+// An arch of hearts on a white trellis over the bird, which stands on a heart-topped step.
+void heartarch(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb pink = named ? c : hex(0xF28AA6);
+  if (front) {
+    rect(cr, s.x - 30, s.y, 60, kGround - s.y - 1, hex(0xFBF8F1), 5);
+    heart(cr, s.x, s.y + 22, 20);
+    fill_outline(cr, pink, pal::brown, 2);
+    return;
+  }
+  const double cx = s.x, cy = kGround - 8, rx = 64, ry = 124;
+  outlined_stroke(cr, [&] {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
+    cairo_restore(cr);
+  }, pal::white, 5);
+  const int n = 11;
+  for (int i = 0; i < n; ++i) {
+    const double a = kPi + i * kPi / (n - 1);
+    heart(cr, cx + rx * std::cos(a), cy + ry * std::sin(a) + 3, 26);
+    fill_outline(cr, i % 2 ? lighter(pink, 0.3) : pink, pal::brown, 2);
+  }
+  for (double side : {-1.0, 1.0}) rect(cr, cx + side * rx - 8, kGround - 8, 16, 7, darker(pal::wood, 0.1), 2, 2);
+}
+
+// A playground slide striped in the rainbow's colours under a rainbow roof;
+// the bird stands on the top step, the ladder behind on the left.
+void slide(cairo_t* cr, Seat s, Rgb c, bool front, bool named) {
+  const Rgb hues[] = {pal::red, hex(0xF39A3C), pal::gold, pal::leaf, pal::blue, hex(0x9A7BD6)};
+  const Rgb deck = named ? c : pal::white;
+  if (front) {
+    auto chute = [&] {
+      cairo_move_to(cr, s.x + 34, s.y + 6);
+      cairo_curve_to(cr, s.x + 50, s.y + 6, s.x + 52, kGround - 10, s.x + 66, kGround - 10);
+    };
+    outlined_stroke(cr, chute, pal::brown, 18);
+    for (int i = 0; i < 6; ++i) {
+      chute();
+      cairo_set_line_width(cr, 17 - i * 2.7);
+      set(cr, hues[i]);
+      cairo_stroke(cr);
+    }
+    rect(cr, s.x - 40, s.y, 80, 9, deck, 3);
+    for (double side : {-1.0, 1.0}) rect(cr, s.x + side * 34 - 4, s.y + 8, 8, kGround - s.y - 10, hex(0xC9CDD4), 2, 2);
+    return;
+  }
+  shadow(cr, s.x, 76);
+  // The ladder up the left, its rungs and rails.
+  for (double x : {8.0, 30.0}) rod(cr, x, kGround - 2, x + 12, s.y - 12, hex(0xC9CDD4), 4);
+  for (int i = 0; i < 4; ++i) {
+    const double t = (i + 0.5) / 4, y = kGround - 2 + (s.y - 10 - kGround) * t;
+    rod(cr, 8 + 12 * t, y, 30 + 12 * t, y, hues[i], 3);
+  }
+  for (double side : {-1.0, 1.0}) rect(cr, s.x + side * 34 - 3, 44, 6, s.y - 42, hex(0xC9CDD4), 2, 2);
+  for (int i = 0; i < 6; ++i) {
+    cairo_set_line_width(cr, 6);
+    set(cr, hues[i]);
+    cairo_arc(cr, s.x, 54, 46 - i * 5, kPi, 2 * kPi);
+    cairo_stroke(cr);
+  }
+  cairo_set_line_width(cr, 2);
+  set(cr, pal::brown);
+  cairo_arc(cr, s.x, 54, 49, kPi, 2 * kPi);
+  cairo_stroke(cr);
+  cairo_arc(cr, s.x, 54, 18, kPi, 2 * kPi);
+  cairo_stroke(cr);
+}
+
 const std::map<std::string, Painter>& painters() {
   static const std::map<std::string, Painter> m = {
       {"perch", perch},     {"swing", swing},   {"bath", bath},     {"pot", pot},         {"tree", tree},
@@ -1629,6 +2445,10 @@ const std::map<std::string, Painter>& painters() {
       {"letterbox", letterbox}, {"beehive", beehive}, {"bandstage", bandstage}, {"gingerbread", gingerbread},
       {"chocolates", chocolates}, {"chime", chime}, {"rainbow", rainbow}, {"stainedglass", stainedglass},
       {"teapot", teapot},
+      {"sleigh", sleigh},   {"bicycle", bicycle}, {"train", train}, {"batmobile", batmobile}, {"nutcracker", nutcracker},
+      {"teddy", teddy},     {"croquet", croquet}, {"loveletter", loveletter}, {"bubbles", bubbles}, {"apple", apple},
+      {"bdaycake", bdaycake}, {"pizza", pizza},   {"icecart", icecart}, {"cakestand", cakestand}, {"donuts", donuts},
+      {"piano", piano},     {"accordion", accordion}, {"heartarch", heartarch}, {"slide", slide},
   };
   return m;
 }

@@ -26,6 +26,9 @@ const Kinds& toy_phrases() {
       {"Tombstone Sign", "tombstone"}, {"Jewellery Box", "jewelbox"}, {"Chess Board", "chess"},
       {"Robot Kit", "robot"},          {"Treasure Chest", "treasure"},   {"Wind Chime", "chime"},
       {"Rainbow Arch", "rainbow"},     {"Stained Glass", "stainedglass"}, {"Band Stage", "bandstage"},
+      {"Teddy Bear", "teddy"},         {"Bat Mobile", "batmobile"},     {"Toy Train", "train"},
+      {"Croquet Set", "croquet"},      {"Love Letter", "loveletter"},   {"Bubble Machine", "bubbles"},
+      {"Heart Arch", "heartarch"},     {"Rainbow Slide", "slide"},
   };
   return k;
 }
@@ -52,19 +55,19 @@ const Kinds& toy_heads() {
       {"Egg", "ball"},           {"Moon", "ball"},         {"Pumpkin", "pumpkin"},      {"Shell", "ball"},
       {"Reel", "ball"},          {"Watch", "ball"},        {"Drum", "drum"},         {"Tambourine", "drum"},
       {"Bell", "drum"},          {"Chime", "drum"},        {"Trampoline", "drum"},   {"Guitar", "strings"},
-      {"Ukulele", "strings"},    {"Harp", "harp"},      {"Piano", "keys"},        {"Keyboard", "keys"},
-      {"Xylophone", "keys"},     {"Accordion", "keys"},    {"Harmonica", "keys"},    {"Flute", "keys"},
+      {"Ukulele", "strings"},    {"Harp", "harp"},      {"Piano", "piano"},        {"Keyboard", "keys"},
+      {"Xylophone", "keys"},     {"Accordion", "accordion"},    {"Harmonica", "keys"},    {"Flute", "keys"},
       {"Gramophone", "horn"},    {"Phonograph", "horn"},   {"Player", "horn"},       {"Can", "vessel"},
       {"Teapot", "teapot"},      {"Cup", "cup"},        {"Jar", "vessel"},        {"Tin", "vessel"},
       {"Mould", "vessel"},       {"Terrarium", "vessel"},  {"Stocking", "stocking"},   {"Statue", "statue"},
-      {"Bust", "statue"},        {"Lion", "statue"},       {"Gnome", "statue"},      {"Nutcracker", "statue"},
+      {"Bust", "statue"},        {"Lion", "statue"},       {"Gnome", "statue"},      {"Nutcracker", "nutcracker"},
       {"Cat", "statue"},         {"Duck", "statue"},       {"Bear", "statue"},       {"Crane", "statue"},
       {"Sculpture", "statue"},   {"Pal", "statue"},        {"Snowman", "snowman"},    {"Boot", "statue"},
       {"Charm", "statue"},       {"Trophy", "trophy"},     {"Medal", "trophy"},      {"Coin", "trophy"},
       {"Lamp", "lamp"},          {"Lantern", "lamp"},      {"Candelabra", "lamp"},   {"Microphone", "lamp"},
-      {"Bicycle", "wheels"},     {"Skateboard", "wheels"}, {"Train", "wheels"},      {"Cart", "wheels"},
+      {"Bicycle", "bicycle"},     {"Skateboard", "wheels"}, {"Train", "wheels"},      {"Cart", "wheels"},
       {"Wheelbarrow", "wheels"}, {"Mobile", "wheels"},     {"Surfboard", "board"},   {"Sled", "board"},
-      {"Sleigh", "board"},       {"Boat", "board"},        {"Ship", "board"},        {"Kite", "balloon"},
+      {"Sleigh", "sleigh"},       {"Boat", "board"},        {"Ship", "board"},        {"Kite", "balloon"},
       {"Rocket", "rocket"},      {"Horse", "horse"},       {"Merry-go-round", "horse"}, {"Arch", "arch"},
       {"Slide", "arch"},         {"Wheel", "arch"},        {"Horseshoe", "horseshoe"},    {"Glass", "arch"},
       {"Run", "arch"},           {"Campfire", "fire"},     {"Log", "log"},           {"Umbrella", "umbrella"},
@@ -200,6 +203,11 @@ std::string toy_picture_family(const std::string& name, const std::string& stanc
     if (ends_with(name, "Cauldron")) return "cauldron";
     if (ends_with(name, "Gingerbread House")) return "gingerbread";
     if (ends_with(name, "Chocolate Box")) return "chocolates";
+    // Food that is a thing of its own: a whole apple, a cake, a pizza, a cart of ice cream.
+    static const Kinds foods = {{"Big Apple", "apple"},      {"Birthday Cake", "bdaycake"}, {"Pizza Box", "pizza"},
+                                {"Ice Cream Cart", "icecart"}, {"Cake Stand", "cakestand"}, {"Donut Tower", "donuts"}};
+    for (const auto& [food, family] : foods)
+      if (ends_with(name, food)) return family;
     for (const char* head : {"Dish", "Bowl", "Post"})
       if (ends_with(name, std::string(" ") + head)) return "dish";
     return ends_with(name, " Basket") ? "basket" : "food";

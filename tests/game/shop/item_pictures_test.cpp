@@ -3,6 +3,7 @@
 // part of its front that stands below its feet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -87,8 +88,8 @@ TEST_F(ItemPictures, EveryToyShowsTheKindItsNameNames) {
       {"Perch", "perch"},   {"Swing", "swing"},     {"Hammock", "swing"},   {"Birdbath", "bath"},
       {"Fountain", "bath"}, {"Pot", "pot"},         {"Birdhouse", "house"}, {"Tent", "tent"},
       {"Can", "vessel"},    {"Teapot", "teapot"},   {"Chair", "seat"},      {"Bench", "seat"},
-      {"Drum", "drum"},     {"Guitar", "strings"},  {"Piano", "keys"},      {"Trophy", "trophy"},
-      {"Lantern", "lamp"},  {"Bicycle", "wheels"},  {"Surfboard", "board"}, {"Rocket", "rocket"},
+      {"Drum", "drum"},     {"Guitar", "strings"},  {"Piano", "piano"},      {"Trophy", "trophy"},
+      {"Lantern", "lamp"},  {"Bicycle", "bicycle"},  {"Surfboard", "board"}, {"Rocket", "rocket"},
       {"Globe", "ball"},    {"Tree", "tree"},       {"Box", "box"},         {"Statue", "statue"},
       {"Stocking", "stocking"}, {"Pumpkin", "pumpkin"}, {"Pot of Gold", "cauldron"},
   };
@@ -104,7 +105,12 @@ TEST_F(ItemPictures, EveryToyShowsTheKindItsNameNames) {
                              {"Band Stage", "bandstage"}, {"Gingerbread House", "gingerbread"},
                              {"Chocolate Box", "chocolates"}, {"Wind Chime", "chime"},
                              {"Rainbow Arch", "rainbow"},
-                             {"Stained Glass", "stainedglass"}};
+                             {"Stained Glass", "stainedglass"}, {"Sleigh", "sleigh"}, {"Toy Train", "train"},
+                             {"Bat Mobile", "batmobile"}, {"Nutcracker", "nutcracker"}, {"Teddy Bear", "teddy"},
+                             {"Croquet Set", "croquet"}, {"Love Letter", "loveletter"}, {"Bubble Machine", "bubbles"},
+                             {"Big Apple", "apple"}, {"Birthday Cake", "bdaycake"}, {"Pizza Box", "pizza"},
+                             {"Ice Cream Cart", "icecart"}, {"Cake Stand", "cakestand"}, {"Donut Tower", "donuts"},
+                             {"Accordion", "accordion"}, {"Heart Arch", "heartarch"}, {"Rainbow Slide", "slide"}};
   const eng::Table& t = global.itemToys;
   int checked = 0;
   for (int r = 1; r < t.height(); ++r) {
@@ -223,6 +229,30 @@ TEST_F(ItemPictures, EveryTreatAndHatShowsItsKind) {
   }
 }
 
+// The treasure chest and the letterboxes were once drawn low and small in their
+// cards; each now stands as tall in its card as most toys do (the toys' middle
+// height is over 90 of the card's 100).
+TEST_F(ItemPictures, TheChestAndTheLetterboxesFillTheirCards) {
+  const eng::Table& t = global.itemToys;
+  int checked = 0;
+  for (int r = 1; r < t.height(); ++r) {
+    const std::string name = t.str(r, TOY_NAME);
+    if (!has_word(name, "Chest") && !has_word(name, "Letterbox") && !has_word(name, "Mailbox")) continue;
+    const eng::Pixels* px = eng::sprites().pixels(t.str(r, TOY_SPRITE_UI), 0);
+    ASSERT_NE(px, nullptr) << name;
+    int x0 = px->width, x1 = -1, y0 = px->height, y1 = -1;
+    for (int y = 0; y < px->height; ++y)
+      for (int x = 0; x < px->width; ++x)
+        if (px->rgba[static_cast<size_t>((y * px->width + x) * 4 + 3)] > 40) {
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    EXPECT_GE(y1 - y0, 60) << name;
+    EXPECT_GE(x1 - x0, 80) << name;
+    ++checked;
+  }
+  EXPECT_GE(checked, 3);
+}
+
 // A seated bird's face and body, from its feet up, are never under the toy's
 // front layer, and its feet rest on the toy rather than in the air.
 TEST_F(ItemPictures, ASeatedBirdSitsOnTheSeatInFrontOfTheToy) {
@@ -288,6 +318,8 @@ TEST_F(ItemPictures, PictureNamesFromOlderSavesStillDraw) {
                                "spr_toy_ui_house_normal_22",     "spr_toy_back_drum_normal_18",
                                "spr_toy_front_vessel_normal_navy_151", "spr_toy_back_arch_normal_blue_190",
                                "spr_toy_back_food_peck_brown_136", "spr_toy_back_10",
+                               "spr_toy_back_board_special2_orange_134", "spr_toy_ui_wheels_special1_131",
+                               "spr_toy_front_statue_normal_pink_127", "spr_toy_ui_keys_normal_147",
                                "spr_hat_front_cap_27",           "spr_hat_front_helmet_84",
                                "spr_hat_ui_band_168",            "spr_hat_front_shell_97"};
   for (const char* name : older) {
