@@ -96,7 +96,9 @@ class Instance {
   // The same, showing image `frame`.
   void draw_self(Canvas& c, double frame) const { draw_self_at(c, frame, x, y); }
   // The same, standing at (px, py) in place of the instance's position.
-  void draw_self_at(Canvas& c, double frame, double px, double py) const;
+  void draw_self_at(Canvas& c, double frame, double px, double py) const { draw_self_at(c, frame, px, py, image_blend); }
+  // The same, tinted with `blend` in place of image_blend (a pressed or waiting look).
+  void draw_self_at(Canvas& c, double frame, double px, double py, Colour blend) const;
 
   // Destroys this instance: its destroy and clean-up handlers run at once; it
   // is skipped from then on and removed at the end of the frame.

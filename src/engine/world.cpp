@@ -493,7 +493,7 @@ void Instance::reach_point(double& px, double& py) const {
   }
 }
 
-void Instance::draw_self_at(Canvas& c, double frame, double px, double py) const {
+void Instance::draw_self_at(Canvas& c, double frame, double px, double py, Colour blend) const {
   if (sprite_index.empty()) return;
   SpriteDraw d;
   d.x = px;
@@ -501,7 +501,7 @@ void Instance::draw_self_at(Canvas& c, double frame, double px, double py) const
   d.xscale = image_xscale;
   d.yscale = image_yscale;
   d.angle = image_angle;
-  d.blend = image_blend;
+  d.blend = blend;
   d.alpha = image_alpha;
   c.sprite(sprite_index, frame, d);
 }

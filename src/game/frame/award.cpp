@@ -132,7 +132,7 @@ Shown grant(const std::string& kind, const eng::Value& id, double quantity) {
 
 void draw_at(eng::Canvas& c, const std::string& spr, double x, double y, double scale = 1, double alpha = 1,
              eng::Colour blend = eng::c_white) {
-  if (!spr.empty()) c.sprite(spr, 0, sprite_at(x, y, scale, alpha, blend));
+  c.sprite_scaled(spr, 0, x, y, scale, blend, alpha);
 }
 
 double sprite_height(const std::string& spr) {

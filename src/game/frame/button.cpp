@@ -65,7 +65,7 @@ void obj_generic_btn::on_draw(eng::Canvas& c) { draw_self(c, btnPressed); }
 void obj_modal_btn::on_left_held() { btnPressed = 1; }
 
 void obj_modal_btn::on_draw(eng::Canvas& c) {
-  c.sprite(sprite_index, btnPressed, sprite_at(x, y, scaleIn, image_alpha));
+  c.sprite_scaled(sprite_index, btnPressed, x, y, scaleIn, eng::c_white, image_alpha);
 }
 
 }  // namespace game

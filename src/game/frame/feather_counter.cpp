@@ -243,7 +243,7 @@ void obj_need_more::on_step() {
 }
 
 void obj_need_more::on_draw_gui(eng::Canvas& c) {
-  c.sprite(sprite_index, image_index, sprite_at(x, y, scale, alpha));
+  c.sprite_scaled(sprite_index, image_index, x, y, scale, eng::c_white, alpha);
 }
 
 }  // namespace game

@@ -249,9 +249,7 @@ void obj_title_btn::on_left_release() {
 }
 
 void obj_title_btn::on_draw(eng::Canvas& c) {
-  eng::SpriteDraw d = own_look_at(*this, x, y);
-  d.blend = btnPressed ? highlightColour : eng::c_white;
-  c.sprite(sprite_index, 0, d);
+  draw_self_at(c, 0, x, y, btnPressed ? highlightColour : eng::c_white);
   if (global.desktopMode && highlight) {
     eng::SpriteDraw wing;
     wing.x = x - highlightOffset;

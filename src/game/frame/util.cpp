@@ -43,33 +43,4 @@ void scp_draw_fadebg(eng::Canvas& c) {
   c.set_colour(kBrown, 1);
 }
 
-eng::SpriteDraw sprite_at(double x, double y, double scale, double alpha, eng::Colour blend) {
-  eng::SpriteDraw d;
-  d.x = x;
-  d.y = y;
-  d.xscale = d.yscale = scale;
-  d.alpha = alpha;
-  d.blend = blend;
-  return d;
-}
-
-eng::SpriteDraw placed_like(const eng::Instance& i) {
-  eng::SpriteDraw d;
-  d.x = i.x;
-  d.y = i.y;
-  d.xscale = i.image_xscale;
-  d.yscale = i.image_yscale;
-  return d;
-}
-
-eng::SpriteDraw own_look_at(const eng::Instance& i, double x, double y) {
-  eng::SpriteDraw d = placed_like(i);
-  d.x = x;
-  d.y = y;
-  d.angle = i.image_angle;
-  d.blend = i.image_blend;
-  d.alpha = i.image_alpha;
-  return d;
-}
-
 }  // namespace game

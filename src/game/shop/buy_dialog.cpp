@@ -158,7 +158,7 @@ void obj_shop_buy::on_left_release() {
 void obj_shop_buy::on_draw(eng::Canvas& c) {
   c.rect(0, 0, global.ww, global.hh, eng::c_black, 0.5);
   auto at = [&](const std::string& name, double dx, double dy, double scale = 1, eng::Colour blend = eng::c_white) {
-    if (!name.empty()) c.sprite(name, 0, sprite_at(x + dx, y + dy, scale, 1, blend));
+    c.sprite_scaled(name, 0, x + dx, y + dy, scale, blend);
   };
   // From the top: the "Buy?" ribbon, the item's name ribbon, its picture, its
   // price, its description and the answers, each in a band of its own.

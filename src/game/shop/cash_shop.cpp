@@ -296,15 +296,13 @@ void obj_btn_watch_feathers::on_user(int n) {
 }
 
 void obj_btn_watch_feathers::on_draw(eng::Canvas& c) {
-  eng::SpriteDraw d = placed_like(*this);
   if (waitingTimer == 1) {
-    d.blend = eng::make_colour(64, 64, 64);
-    c.sprite(sprite_index, 0, d);
+    draw_self_at(c, 0, x, y, eng::make_colour(64, 64, 64));
     c.set_font("fnt_main");
     c.set_colour(eng::c_white);
     scp_draw_text_fit(c, {x, y, 130, 50}, displayMinutes + " : " + displaySeconds, false, 1, 3, kBrown);
   } else {
-    c.sprite(sprite_index, btnPressed == 1 && global.menuTier == 2 ? 1 : 0, d);
+    draw_self(c, btnPressed == 1 && global.menuTier == 2 ? 1 : 0);
   }
 }
 

@@ -493,7 +493,7 @@ void obj_inv_item::on_draw(eng::Canvas& c) {
   d.y = y;
   c.sprite(sprite_index, 0, d);
   auto pic = [&](const std::string& name, double dy, double scale, eng::Colour blend = eng::c_white) {
-    if (!name.empty()) c.sprite(name, 0, sprite_at(x, y + dy, scale, 1, blend));
+    c.sprite_scaled(name, 0, x, y + dy, scale, blend);
   };
   auto quantity = [&] {
     eng::SpriteDraw m;

@@ -387,10 +387,10 @@ void obj_shop_item::on_draw(eng::Canvas& c) {
   const double hatX = itemHatPlace == "Eyes" ? 8 : 0;
   const double hatY = itemHatPlace == "Eyes" ? 10 : itemHatPlace == "Neck" ? 48 : -24;
   auto pic = [&](const std::string& name, double scale, eng::Colour blend = eng::c_white) {
-    if (!name.empty()) c.sprite(name, 0, sprite_at(x + hatX, y + hatY, scale, 1, blend));
+    c.sprite_scaled(name, 0, x + hatX, y + hatY, scale, blend);
   };
   auto mark = [&](const std::string& name, double dx, double dy, double scale = 1) {
-    c.sprite(name, 0, sprite_at(x + dx, y + dy, scale));
+    c.sprite_scaled(name, 0, x + dx, y + dy, scale);
   };
   auto price = [&] {
     mark("spr_shop_price_plate", -25, 70, 0.8);

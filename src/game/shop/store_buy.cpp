@@ -136,7 +136,7 @@ void obj_store_buy::on_destroy() {
 void obj_store_buy::on_draw(eng::Canvas& c) {
   scp_draw_fadebg(c);
   auto at = [&](const std::string& name, double dx, double dy, double scale = 1) {
-    if (!name.empty()) c.sprite(name, 0, sprite_at(x + dx, y + dy, scale));
+    c.sprite_scaled(name, 0, x + dx, y + dy, scale);
   };
   const bool bought = boughtItem == 1;
   // Asking: the ribbon, the name, the picture, the price and the description,

@@ -53,7 +53,7 @@ bool inside(double px, double py, double cx, double cy, double hw, double hh) {
 }
 
 void at(eng::Canvas& c, const std::string& name, double x, double y, double scale = 1, int frame = 0) {
-  if (!name.empty()) c.sprite(name, frame, sprite_at(x, y, scale));
+  c.sprite_scaled(name, frame, x, y, scale);
 }
 
 // The store whose slots are gliding: the glide's page turns reach it.
