@@ -700,7 +700,14 @@ bool play_tour(Game& g, bool phone, Tour& t, int rounds = 1) {
       return g.has("obj_image_captured");
     });
     if (cropping && t.screen("CropCut", tap_to("obj_btn_crop_ok", "obj_photos_cut_YES")) &&
-        t.screen("Picture", tap_to("obj_photos_cut_YES", "obj_display_image")) &&
+        t.screen("Picture",
+                 [&](std::vector<double>* ms) {
+                   // The crop is written on a worker: up to ten seconds of frames.
+                   if (!g.tap("obj_photos_cut_YES", 1, ms)) return false;
+                   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                   while (!g.has("obj_display_image") && std::chrono::steady_clock::now() < until) g.frames(1, ms);
+                   return g.has("obj_display_image");
+                 }) &&
         t.screen("Decorate", tap("obj_photos_btn_decorate")) &&
         t.screen("StickerBook", tap("obj_decorate_btn_stickers"))) {
       t.screen("DecorateSticker", tap("obj_sticker_book_item"));

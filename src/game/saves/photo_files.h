@@ -5,6 +5,8 @@
 // names are built from whole numbers in range only; anything else names no file.
 #include <string>
 
+#include "engine/sprites.h"
+
 namespace game {
 
 inline constexpr int kGallerySlots = 9;
@@ -34,6 +36,9 @@ int photo_gallery_free_slot();
 // folder made when missing. The file appears whole or not at all: a write that
 // fails leaves any older file of that name and returns false.
 bool photo_write(const std::string& sprite, const std::string& file);
+// The same for pixels of a picture, on any thread (it touches neither the
+// pictures nor the log): the reason of a failed write goes to `error`.
+bool photo_write_pixels(const eng::Pixels& px, const std::string& file, std::string* error);
 // Loads the photo file as the picture `sprite` (origin top left); false when
 // the file is missing or does not decode.
 bool photo_load(const std::string& file, const std::string& sprite);
