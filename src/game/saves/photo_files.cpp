@@ -46,6 +46,24 @@ int scp_get_bird_albumNo(int bird) {
   return n;
 }
 
+std::set<std::string> photo_files_present() {
+  std::set<std::string> present;
+  for (const std::string& name : eng::files::list(kPhotoFolder)) {
+    const std::string file = std::string(kPhotoFolder) + "/" + name;
+    if (photo_exists(file)) present.insert(file);
+  }
+  return present;
+}
+
+int photo_album_count(int bird, const std::set<std::string>& present) {
+  int n = 0;
+  for (int k = 1; k <= kAlbumSlots; ++k) {
+    const std::string file = photo_album_file(bird, k);
+    n += !file.empty() && present.count(file) ? 1 : 0;
+  }
+  return n;
+}
+
 int photo_album_free_slot(int bird) {
   if (photo_album_file(bird, 1).empty()) return 0;
   for (int k = 1; k <= kAlbumSlots; ++k)
