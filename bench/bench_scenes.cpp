@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <valgrind/callgrind.h>
 
 #include "engine/canvas_sdl.h"
 #include "engine/files.h"
@@ -394,10 +395,20 @@ void BM_SpriteCacheLongGardenStay(benchmark::State& state) {
 // With PW_PERF_SCREEN=NAME and PW_PERF_CTL=FIFO, a profiler started with
 // `perf record --control fifo:FIFO -D -1 ...` records only that screen's
 // steady frames; with PW_PERF_SCREEN="NAME open", only its opening frames.
+// Under `valgrind --tool=callgrind --instr-atstart=no`, PW_PERF_SCREEN alone
+// counts the instructions of that screen's frames only.
 void perf_control(const std::string& screen, const char* command) {
   const char* want = getenv("PW_PERF_SCREEN");
   const char* fifo = getenv("PW_PERF_CTL");
-  if (!want || !fifo || screen != want) return;
+  if (!want || screen != want) return;
+  if (RUNNING_ON_VALGRIND) {
+    if (command[0] == 'e') {
+      CALLGRIND_START_INSTRUMENTATION;
+    } else {
+      CALLGRIND_STOP_INSTRUMENTATION;
+    }
+  }
+  if (!fifo) return;
   if (FILE* f = std::fopen(fifo, "w")) {
     std::fputs(command, f);
     std::fputc('\n', f);
@@ -689,7 +700,14 @@ bool play_tour(Game& g, bool phone, Tour& t, int rounds = 1) {
       return g.has("obj_image_captured");
     });
     if (cropping && t.screen("CropCut", tap_to("obj_btn_crop_ok", "obj_photos_cut_YES")) &&
-        t.screen("Picture", tap_to("obj_photos_cut_YES", "obj_display_image")) &&
+        t.screen("Picture",
+                 [&](std::vector<double>* ms) {
+                   // The crop is written on a worker: up to ten seconds of frames.
+                   if (!g.tap("obj_photos_cut_YES", 1, ms)) return false;
+                   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                   while (!g.has("obj_display_image") && std::chrono::steady_clock::now() < until) g.frames(1, ms);
+                   return g.has("obj_display_image");
+                 }) &&
         t.screen("Decorate", tap("obj_photos_btn_decorate")) &&
         t.screen("StickerBook", tap("obj_decorate_btn_stickers"))) {
       t.screen("DecorateSticker", tap("obj_sticker_book_item"));

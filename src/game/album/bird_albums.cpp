@@ -4,6 +4,7 @@
 // viewer with Delete and Share (phone layout).
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/sprites.h"
 #include "engine/world.h"
@@ -178,6 +179,7 @@ void obj_bird_album_list::on_create() {
   double Y = desktop ? 250 : global.hh / 2 - 200;
   const int per_row = desktop ? 6 : 4;
   int col = 0;
+  const std::set<std::string> photos = photo_files_present();
   for (int b = 1; b < global.birdHeight && b < global.bird.height(); ++b) {
     if (global.bird.num(b, BIRD_MET) <= 0) continue;
     const double ix = scrollSurf_X + (desktop ? 100 + 150 * col : 64 + 128 * col);
@@ -185,7 +187,7 @@ void obj_bird_album_list::on_create() {
     item.holder = id();
     item.birdID = static_cast<int>(global.bird.whole(b, BIRD_ID));
     if (item.birdID <= 0) item.birdID = b;
-    item.albumNo = scp_get_bird_albumNo(item.birdID);
+    item.albumNo = photo_album_count(item.birdID, photos);
     item.birdName = global.bird.get(b, BIRD_NAME).to_string();
     item.birdSprite = "spr_bird_idle_" + std::to_string(item.birdID);
     item.babyColor = static_cast<eng::Colour>(global.bird.whole(b, BIRD_TINT));

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/log.h"
+#include "engine/sprites.h"
 #include "engine/world.h"
 #include "game/album/photos.h"
 #include "game/frame/alerts.h"
@@ -231,23 +233,66 @@ void obj_photos_cut_YES::on_draw(eng::Canvas& c) {
 
 void obj_photos_cut_YES::on_left_release() {
   obj_image_captured* s = crop_screen();
-  if (!s || s->State != "Cropped") return;
+  if (!s || s->State != "Cropped" || world().exists<obj_crop_save>()) return;
   scp_snd_btn_click();
-  const int slot = s->galleryID;
-  const std::string pic = global.newSprite;
-  if (!photo_write(pic, photo_gallery_file(slot))) {
+  world().create<obj_crop_save>(global.ww / 2, global.hh / 2, s->depth() - 10).start(s->galleryID, global.newSprite);
+}
+
+void obj_crop_save::start(int slot, const std::string& picture) {
+  slot_ = slot;
+  picture_ = picture;
+  job_ = std::make_shared<Job>();
+  const eng::Pixels* px = eng::sprites().pixels(picture, 0);
+  if (!px) {
+    job_->done = true;  // nothing to write: taken as a failed write in the next step
+    return;
+  }
+  // The veil stands over the question and holds its buttons until the file is written.
+  scp_online_loading_show(*this, global.ww / 2, global.hh / 2);
+  global.gameIsPaused = 1;
+  std::shared_ptr<Job> job = job_;
+  worker_ = std::thread([job, pixels = *px, file = photo_gallery_file(slot)] {
+    job->ok = photo_write_pixels(pixels, file, &job->error);
+    job->done.store(true, std::memory_order_release);
+  });
+}
+
+void obj_crop_save::on_step() {
+  if (!job_ || !job_->done.load(std::memory_order_acquire)) return;
+  if (worker_.joinable()) worker_.join();
+  finish();
+  job_.reset();
+  destroy();
+}
+
+void obj_crop_save::on_cleanup() {
+  // Leaving the room (or the game) while the file is written: the write ends first.
+  if (worker_.joinable()) worker_.join();
+}
+
+void obj_crop_save::finish() {
+  eng::World& w = world();
+  w.for_each<obj_online_loading>([this](obj_online_loading& veil) {
+    if (veil.owner == id()) veil.on_user(0);
+  });
+  global.gameIsPaused = 0;
+  obj_image_captured* s = crop_screen();
+  if (!job_->ok) {
+    if (!job_->error.empty()) eng::log_line("photo: could not save " + photo_gallery_file(slot_) + ": " + job_->error);
     // Nothing was kept: the slot stays free and the player may try again or leave.
     scp_log("photo: the crop could not be saved");
     scp_display_message(kPhotoWriteFailed);
+    if (!s) return;
     s->State = "Take Photo";
-    photo_release(pic);
-    global.newSprite.clear();
+    photo_release(picture_);
+    if (global.newSprite == picture_) global.newSprite.clear();
     s->alarm[1] = 3;
     return;
   }
-  scp_gallery_keep(slot, pic);
+  if (!s) return;  // the screen went while the file was written; the gallery reads the file when it opens
+  scp_gallery_keep(slot_, picture_);
   s->State = "Kept";  // the picture now belongs to the viewer
-  scp_open_gallery_viewer(slot, pic, 1);
+  scp_open_gallery_viewer(slot_, picture_, 1);
   s->destroy();
 }
 

@@ -2,10 +2,12 @@
 // Save asks first, then writes the photo with its stickers (and nothing else
 // of the screen) over the slot's file and opens the viewer on it.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/world.h"
 #include "game/album/photos.h"
+#include "game/catalogue/bird_columns.h"
 #include "game/frame/alerts.h"
 #include "game/frame/button_start.h"
 #include "game/frame/log.h"
@@ -52,6 +54,17 @@ void obj_decorate_image::on_create() {
   global.menuArea = "Decorate Image";
   make_buttons();
   world().create<obj_decorate_crop_area>(corner_x(), corner_y(), depth());
+  // The birds' sticker book, which its button opens at once: its banner, and
+  // the birds of the rows its first frame draws (the desktop's four rows of
+  // six, the phone's three of four).
+  std::vector<std::string> book = {"spr_bird_birdsticker_ban", "spr_add_bird_btn"};
+  const size_t birds = global.desktopMode == 1 ? 24 : 12;
+  for (int b = 1; b < global.birdHeight && b < global.bird.height() && book.size() < 2 + birds; ++b)
+    if (global.bird.num(b, BIRD_MET) > 0) {
+      const int id = static_cast<int>(global.bird.whole(b, BIRD_ID));
+      book.push_back("spr_bird_idle_" + std::to_string(id > 0 ? id : b));
+    }
+  world().canvas().paint_offered(book);
 }
 
 void obj_decorate_image::make_buttons() {

@@ -431,6 +431,29 @@ class obj_photos_cut_NO : public obj_generic_btn {
   void on_create() override;
   void on_left_release() override;
 };
+// The crop Yes keeps: its picture is encoded and written into the gallery
+// slot on a worker thread under the wait veil while the game goes on drawing;
+// once the file is there the viewer opens on it. A write that fails leaves
+// the slot free and the crop to be placed again.
+class obj_crop_save : public eng::Instance {
+  OBJECT_TYPE(obj_crop_save, eng::Instance)
+ public:
+  struct Job {
+    std::atomic<bool> done{false};
+    bool ok = false;
+    std::string error;
+  };
+  void start(int slot, const std::string& picture);
+  void on_step() override;
+  void on_cleanup() override;
+
+ private:
+  void finish();
+  std::shared_ptr<Job> job_;
+  std::thread worker_;
+  int slot_ = 0;
+  std::string picture_;
+};
 
 // The rotate button's step: 0 to 270 to 180 to 90 to 0; any other angle to 270.
 double scp_crop_next_rotation(double angle);

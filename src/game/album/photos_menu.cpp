@@ -85,9 +85,11 @@ void obj_photos::on_create() {
   w.create<obj_photos_btn_josie>(x + 110, y + 160, depth() - 2);
   w.create<obj_photos_ban>(x, y - 290, depth() - 3);
   w.create<obj_import_gallery_desktop>(global.ww / 2 - 120, global.hh / 2 + 175, depth() - 2);
-  // The birds of the bird albums' first rows, which its button opens at once.
+  // The birds of the bird albums' first rows, which its button opens at once:
+  // the list's first frame draws the rows in its window and the one below
+  // (the desktop's three rows of six, the phone's three of four).
   std::vector<std::string> birds;
-  const int first_rows = 12;  // both layouts show twelve birds in their first frame
+  const int first_rows = global.desktopMode == 1 ? 18 : 12;
   for (int b = 1; b < global.birdHeight && b < global.bird.height() && static_cast<int>(birds.size()) < first_rows; ++b)
     if (global.bird.num(b, BIRD_MET) > 0) {
       const int id = static_cast<int>(global.bird.whole(b, BIRD_ID));

@@ -16,8 +16,6 @@ namespace {
 constexpr const char* kPhoneThumb = "spr_scroll_thumb";
 constexpr const char* kBarThumb = "spr_scroll_bar";
 constexpr double kTrackWidth = 4;
-// Item surfaces a list makes in one frame at most (each costs a clear of the window).
-constexpr int kItemSurfacesMadeAFrame = 1;
 const eng::Colour kTrackColour = eng::make_colour(64, 26, 0);
 
 double sprite_height(const std::string& name) {
@@ -217,18 +215,15 @@ eng::SurfaceId obj_scroll_holder::item_surface(eng::Canvas& c) {
   if (itemSurfaceFrame != now) {
     itemSurfaceFrame = now;
     itemSurfaceNext = 0;
-    itemSurfacesMade = 0;
   }
   const bool have = itemSurfaceNext < itemSurfaces.size() && c.surface_exists(itemSurfaces[itemSurfaceNext]);
-  // A few new ones a frame, so an opening list does not make them all at
-  // once; until then the rest share the list's own surface, as before.
-  if (!have && itemSurfacesMade >= kItemSurfacesMadeAFrame) return surface(c);
+  // Every item has one from the list's first frame: a surface's texture holds
+  // only what is drawn on it, so one of the window's size costs the item's
+  // pixels. Items sharing one surface would make the canvas draw the frame so
+  // far at each switch, every frame.
   if (itemSurfaceNext == itemSurfaces.size()) itemSurfaces.push_back(0);
   eng::SurfaceId& s = itemSurfaces[itemSurfaceNext++];
-  if (!have) {
-    s = c.surface_create(std::max(1, scrollSurf_WIDTH), std::max(1, scrollSurf_HEIGHT));
-    ++itemSurfacesMade;
-  }
+  if (!have) s = c.surface_create(std::max(1, scrollSurf_WIDTH), std::max(1, scrollSurf_HEIGHT));
   return s;
 }
 

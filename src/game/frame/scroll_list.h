@@ -108,7 +108,6 @@ class obj_scroll_holder : public obj_scroll_part {
   std::vector<eng::SurfaceId> itemSurfaces;
   uint64_t itemSurfaceFrame = 0;  // the frame the item surfaces were last handed out in
   size_t itemSurfaceNext = 0;     // the next one to hand out in that frame
-  int itemSurfacesMade = 0;       // how many were made in that frame
   // The window's vertical span on the screen (a tap on an item acts inside it).
   bool in_window_span(double y) const;
 

@@ -46,6 +46,24 @@ int scp_get_bird_albumNo(int bird) {
   return n;
 }
 
+std::set<std::string> photo_files_present() {
+  std::set<std::string> present;
+  for (const std::string& name : eng::files::list(kPhotoFolder)) {
+    const std::string file = std::string(kPhotoFolder) + "/" + name;
+    if (photo_exists(file)) present.insert(file);
+  }
+  return present;
+}
+
+int photo_album_count(int bird, const std::set<std::string>& present) {
+  int n = 0;
+  for (int k = 1; k <= kAlbumSlots; ++k) {
+    const std::string file = photo_album_file(bird, k);
+    n += !file.empty() && present.count(file) ? 1 : 0;
+  }
+  return n;
+}
+
 int photo_album_free_slot(int bird) {
   if (photo_album_file(bird, 1).empty()) return 0;
   for (int k = 1; k <= kAlbumSlots; ++k)
@@ -64,14 +82,20 @@ bool photo_write(const std::string& sprite, const std::string& file) {
   // Encoded first and written atomically, so a write cut short never leaves
   // half a picture under the photo's name (nor a new photo half-replaced).
   const eng::Pixels* px = eng::sprites().pixels(sprite, 0);
-  std::string png;
-  if (!px || !eng::encode_png(*px, png)) return false;
   std::string error;
-  if (!eng::files::write_atomic(file, png, &error, /*flush_to_disk=*/false)) {
-    eng::log_line("photo: could not save " + file + ": " + error);
+  if (!px) return false;
+  if (!photo_write_pixels(*px, file, &error)) {
+    if (!error.empty()) eng::log_line("photo: could not save " + file + ": " + error);
     return false;
   }
   return true;
+}
+
+bool photo_write_pixels(const eng::Pixels& px, const std::string& file, std::string* error) {
+  if (file.empty()) return false;
+  std::string png;
+  if (!eng::encode_png(px, png)) return false;
+  return eng::files::write_atomic(file, png, error, /*flush_to_disk=*/false);
 }
 
 bool photo_load(const std::string& file, const std::string& sprite) {

@@ -3,7 +3,10 @@
 // "images", and a photo exists exactly when its file does. Imported pictures
 // fill nine gallery slots, garden photos nine album slots for every bird. The
 // names are built from whole numbers in range only; anything else names no file.
+#include <set>
 #include <string>
+
+#include "engine/sprites.h"
 
 namespace game {
 
@@ -25,6 +28,11 @@ bool photo_exists(const std::string& file);
 bool photo_usable(const std::string& file);
 // How many of the bird's nine album files exist (read from the files at every call).
 int scp_get_bird_albumNo(int bird);
+// The photo files of the folder (their names as photo_album_file gives them),
+// read at once: a list counting many birds' albums reads the folder once.
+std::set<std::string> photo_files_present();
+// How many of the bird's nine album files are among `present`.
+int photo_album_count(int bird, const std::set<std::string>& present);
 // The lowest album slot of the bird whose file is missing or damaged; 0 when all nine hold photos.
 int photo_album_free_slot(int bird);
 // The lowest gallery slot whose file is missing; 0 when all nine exist.
@@ -34,6 +42,9 @@ int photo_gallery_free_slot();
 // folder made when missing. The file appears whole or not at all: a write that
 // fails leaves any older file of that name and returns false.
 bool photo_write(const std::string& sprite, const std::string& file);
+// The same for pixels of a picture, on any thread (it touches neither the
+// pictures nor the log): the reason of a failed write goes to `error`.
+bool photo_write_pixels(const eng::Pixels& px, const std::string& file, std::string* error);
 // Loads the photo file as the picture `sprite` (origin top left); false when
 // the file is missing or does not decode.
 bool photo_load(const std::string& file, const std::string& sprite);

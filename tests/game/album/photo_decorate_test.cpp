@@ -178,6 +178,7 @@ TEST(PhotoDecorate, ACropWriteThatFailsLeavesTheSlotFree) {
   {
     photo_test::HeldToPermissions held;
     f.tap("obj_photos_cut_YES");
+    f.save_done();
   }
   ::chmod(f.path("images").c_str(), 0755);
   EXPECT_EQ(f.alert(), kPhotoWriteFailed);

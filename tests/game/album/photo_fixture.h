@@ -130,6 +130,15 @@ class PhotoFixture {
     }
     ASSERT_FALSE(h().world().exists<game::obj_picture_import>()) << "the picture was never read";
   }
+  // Runs frames until a crop kept by Yes has been written (its outcome shown).
+  void save_done() {
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (h().world().exists<game::obj_crop_save>() && std::chrono::steady_clock::now() < guard) {
+      h().frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(h().world().exists<game::obj_crop_save>()) << "the crop was never written";
+  }
   bool tap(const std::string& type, int k = 1) {
     game::global.gameIsPaused = 0;
     return h().tap(type, k);

@@ -64,9 +64,20 @@ TEST(PhotoImport, TheCropIsTheRegionUnderTheFramePixelByPixel) {
   f.h().frames(5);
   EXPECT_FALSE(photo_exists(photo_gallery_file(1)));  // written only on Yes
   ASSERT_TRUE(f.tap("obj_photos_cut_YES"));
+  // The file is written on a worker: the question stands under the wait veil,
+  // which holds the game, and a second Yes starts no second write.
+  EXPECT_TRUE(f.h().world().exists<obj_online_loading>());
+  EXPECT_EQ(global.gameIsPaused, 1);
+  EXPECT_EQ(crop->State, "Cropped");
+  EXPECT_FALSE(f.h().world().exists<obj_display_image>());
+  f.tap("obj_photos_cut_YES");
+  EXPECT_EQ(f.h().world().count<obj_crop_save>(), 1);
+  f.save_done();
   ASSERT_TRUE(photo_exists(photo_gallery_file(1)));
   EXPECT_EQ(global.gallery.whole(1, 2), 1);
+  EXPECT_EQ(global.gameIsPaused, 0);
   EXPECT_EQ(global.menuArea, "View Image");
+  EXPECT_TRUE(f.h().world().exists<obj_display_image>());
 
   // The frame's corner is 250 left of and above the centre; the picture's
   // corner stands at (960 + 30 - 300, 540 - 20 - 300).

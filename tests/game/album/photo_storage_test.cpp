@@ -2,7 +2,9 @@
 // camera's slot choice and preview, and a write that fails.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "game/frame/back.h"
 #include "game/frame/main_menu.h"
@@ -45,6 +47,13 @@ TEST(PhotoFiles, AlbumCountAndNextSlotFollowTheFiles) {
   // A file that does not decode holds no photo: its slot is the next one written.
   std::ofstream(f.path(photo_album_file(12, 1)), std::ios::binary) << "damaged";
   EXPECT_EQ(photo_album_free_slot(12), 1);
+  // The counts from one read of the folder are the counts file by file: a
+  // damaged file counts, a folder under a photo's name does not.
+  std::filesystem::create_directories(f.path(photo_album_file(12, 7)));
+  const std::set<std::string> present = photo_files_present();
+  for (int bird : {12, 20, 3})
+    EXPECT_EQ(photo_album_count(bird, present), scp_get_bird_albumNo(bird)) << "bird " << bird;
+  EXPECT_EQ(photo_album_count(12, present), 3);
 }
 
 TEST(PhotoFiles, DeleteAllTakesThePhotosAndTheSharedCopy) {
