@@ -273,10 +273,11 @@ class AheadPainter {
   struct Done {
     uint64_t gen = 0;
     std::unique_ptr<Pixels> px;
+    size_t bytes = 0;  // its pixels' (counted in done_bytes_ until taken)
   };
   // Takes a finished frame out, making room for frames asked for later.
   void erase_done(std::unordered_map<std::string, Done>::iterator it) {
-    if (it->second.px) done_bytes_ -= it->second.px->rgba.size();
+    done_bytes_ -= it->second.bytes;
     done_.erase(it);
     cv_.notify_all();
   }
@@ -301,8 +302,9 @@ class AheadPainter {
       if (px) {
         auto old = done_.find(job.key);
         if (old != done_.end()) erase_done(old);
-        done_bytes_ += px->rgba.size();
-        done_[job.key] = {job.gen, std::move(px)};
+        const size_t bytes = px->rgba.size();
+        done_bytes_ += bytes;
+        done_[job.key] = {job.gen, std::move(px), bytes};
       }
       busy_.clear();
       cv_.notify_all();
