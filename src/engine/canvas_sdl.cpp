@@ -100,6 +100,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
     finish_texts();
     target_ = 0;
     tex_.evict();
+    drop_unused_copies();
     tex_.upload_ahead(frame_start_);
   }
   void screen_opens(Colour clear, bool keep_last) override {
@@ -148,9 +149,22 @@ class SdlCanvas : public Canvas, public SdlWindow {
   // complete frame is kept aside first for captures.
   void keep_last_frame() {
     if (!base_ || last_saved_) return;
+    last_copy_used_ = tex_.frame();
     SDL_RenderFlush(ren_);
     if (!last_copy_) last_copy_ = SDL_CreateRGBSurfaceWithFormat(0, lw_, lh_, 32, SDL_PIXELFORMAT_RGBA32);
     last_saved_ = copy_pixels(base_, last_copy_);
+  }
+
+  // The copies of the screen's picture no frame made or used for a while
+  // are freed (each is of the screen's size); they are made again when needed.
+  void drop_unused_copies() {
+    const uint64_t now = tex_.frame();
+    if (now % 30 != 0) return;
+    if (now - kept_used_ > kUnusedFrames) kept_.drop();
+    if (last_copy_ && !last_saved_ && now - last_copy_used_ > kUnusedFrames) {
+      SDL_FreeSurface(last_copy_);
+      last_copy_ = nullptr;
+    }
   }
 
   void set_gui(bool gui) override { gui_ = gui; }
@@ -566,8 +580,14 @@ class SdlCanvas : public Canvas, public SdlWindow {
   }
 
   // The screen as drawn so far, copied aside, and put back.
-  bool keep_screen_picture() override { return target_ == 0 && kept_.keep(ren_, base_, screen()); }
-  bool restore_screen_picture() override { return target_ == 0 && kept_.restore(ren_, base_); }
+  bool keep_screen_picture() override {
+    kept_used_ = tex_.frame();
+    return target_ == 0 && kept_.keep(ren_, base_, screen());
+  }
+  bool restore_screen_picture() override {
+    kept_used_ = tex_.frame();
+    return target_ == 0 && kept_.restore(ren_, base_);
+  }
 
   bool measure_draws(bool on) override {
     measuring_ = on;
@@ -583,6 +603,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
     SDL_Rect r{part.x1, part.y1, part.x2 - part.x1, part.y2 - part.y1}, screen{0, 0, lw_, lh_};
     if (!SDL_IntersectRect(&r, &screen, &part_)) return !from_kept;  // nothing to draw again
     if (from_kept) {
+      kept_used_ = tex_.frame();
       if (!kept_.restore_part(ren_, base_, part_)) return false;
     } else {
       SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
@@ -952,6 +973,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
   SDL_Surface* last_copy_ = nullptr;  // the last frame, kept while the screen draws the next early
   KeptScreen kept_;                   // the screen's picture kept aside in a frame
   bool last_saved_ = false;           // last_copy_ holds the last frame
+  uint64_t kept_used_ = 0, last_copy_used_ = 0;  // the frames that last used kept_ and last_copy_
   bool measuring_ = false;            // screen draws are measured, not drawn
   ScreenBox box_;                     // what the draws measured so far cover
   bool clipped_ = false;              // the screen draws again only within part_

@@ -35,6 +35,9 @@ constexpr uint64_t kLearnFrames = 90;
 // A picture painted ahead pushes out sprite textures not drawn for this many
 // frames, so painted pixels do not wait in memory beside a full cache.
 constexpr uint64_t kStaleFrames = 90;
+// A picture of the screen's size kept for the frames to come (the layer, the
+// veil, the screen kept aside) goes when no frame used it for this many.
+constexpr uint64_t kUnusedFrames = 60;
 
 class SdlTextures {
  public:
@@ -88,6 +91,7 @@ class SdlTextures {
   // The veil picture: w by h pixels of colour c at opacity a8, refilled when
   // the colour changes; null when it can't be made.
   SDL_Texture* veil(Colour c, Uint8 a8, int w, int h) {
+    veil_used_ = frame_no_;
     if (!veil_) {
       veil_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
       if (!veil_) return nullptr;
@@ -131,6 +135,7 @@ class SdlTextures {
     for (float v : {dst.x, dst.y, dst.w, dst.h}) key.append(reinterpret_cast<const char*>(&v), sizeof v);
     key.append(reinterpret_cast<const char*>(&blend), sizeof blend);
     fresh = false;
+    layer_used_ = frame_no_;
     if (layer_ && layer_key_ == key) return layer_;
     if (layer_seen_ != key) {
       layer_seen_ = key;
@@ -540,9 +545,13 @@ class SdlTextures {
     drop_layer();
   }
 
-  // Texts not drawn for two seconds are dropped (texts change often; sprites stay).
+  // Texts not drawn for two seconds are dropped (texts change often; sprites
+  // stay), and so are the layer and the veil picture, each of the screen's
+  // size, when no frame asked for them in that time.
   void evict() {
     if (frame_no_ % 30 != 0) return;
+    if (layer_ && frame_no_ - layer_used_ > kUnusedFrames) drop_layer();
+    if (veil_ && frame_no_ - veil_used_ > kUnusedFrames) drop_veil();
     for (auto it = text_tex_.begin(); it != text_tex_.end();) {
       if (frame_no_ - it->second.used > 60) {
         if (it->second.tex) SDL_DestroyTexture(it->second.tex);
@@ -572,6 +581,7 @@ class SdlTextures {
   std::string layer_key_, layer_seen_;
   SDL_Texture* veil_ = nullptr;  // the veil picture and the colour it holds
   Uint32 veil_key_ = ~0u;
+  uint64_t layer_used_ = 0, veil_used_ = 0;  // the frames that last asked for them
   // Sprite frames painted ahead and not yet textures, and the colours of
   // the copies to make with them (white: as painted), by texture key.
   std::vector<std::pair<std::string, int>> ahead_;

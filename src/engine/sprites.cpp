@@ -176,7 +176,12 @@ class AheadPainter {
     SpriteInfo info;
     SpritePainter paint;
     uint64_t gen = 0;
+    bool later = false;  // asked for a screen that may open, not the one opening
   };
+  // Frames asked for later are painted only while the frames painted and not
+  // yet taken stay under this many bytes: pictures of screens that may never
+  // open do not pile up waiting for their first use.
+  static constexpr size_t kLaterBytes = size_t{16} << 20;
   ~AheadPainter() {
     {
       std::lock_guard<std::mutex> lock(mu_);
@@ -198,6 +203,7 @@ class AheadPainter {
       bool added = false;
       for (Job& job : jobs) {
         if (!known_.insert(job.key).second) continue;
+        job.later = true;
         queue_.push_back(std::move(job));
         added = true;
       }
@@ -212,6 +218,7 @@ class AheadPainter {
         auto q = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.key == job.key; });
         if (q == queue_.end()) continue;
         ask.push_back(std::move(*q));
+        ask.back().later = false;
         queue_.erase(q);
         continue;
       }
@@ -234,7 +241,7 @@ class AheadPainter {
     auto it = done_.find(key);
     if (it != done_.end()) {
       auto px = it->second.gen == gen ? std::move(it->second.px) : nullptr;
-      done_.erase(it);
+      erase_done(it);
       return px;
     }
     for (auto q = queue_.begin(); q != queue_.end(); ++q)
@@ -250,6 +257,7 @@ class AheadPainter {
     queue_.clear();
     cv_.wait(lock, [&] { return busy_.empty(); });
     done_.clear();
+    done_bytes_ = 0;
     known_.clear();
   }
   bool done(const std::string& key) {
@@ -258,18 +266,32 @@ class AheadPainter {
   }
   void wait_idle() {
     std::unique_lock<std::mutex> lock(mu_);
-    cv_.wait(lock, [&] { return queue_.empty() && busy_.empty(); });
+    cv_.wait(lock, [&] { return !may_paint() && busy_.empty(); });
   }
 
  private:
   struct Done {
     uint64_t gen = 0;
     std::unique_ptr<Pixels> px;
+    size_t bytes = 0;  // its pixels' (counted in done_bytes_ until taken)
   };
+  // Takes a finished frame out, making room for frames asked for later.
+  void erase_done(std::unordered_map<std::string, Done>::iterator it) {
+    done_bytes_ -= it->second.bytes;
+    done_.erase(it);
+    cv_.notify_all();
+  }
+  // Whether the worker may paint the first frame waiting. Frames asked for
+  // later wait behind every other, so when the first waits the rest do too.
+  bool may_paint() const {
+    if (queue_.empty()) return false;
+    const Job& j = queue_.front();
+    return !j.later || done_bytes_ + static_cast<size_t>(j.info.width) * j.info.height * 4 <= kLaterBytes;
+  }
   void run() {
     std::unique_lock<std::mutex> lock(mu_);
     for (;;) {
-      cv_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+      cv_.wait(lock, [&] { return stop_ || may_paint(); });
       if (stop_) return;
       Job job = std::move(queue_.front());
       queue_.pop_front();
@@ -277,7 +299,13 @@ class AheadPainter {
       lock.unlock();
       std::unique_ptr<Pixels> px = paint_frame(job.paint, job.name, job.frame, job.info);
       lock.lock();
-      if (px) done_[job.key] = {job.gen, std::move(px)};
+      if (px) {
+        auto old = done_.find(job.key);
+        if (old != done_.end()) erase_done(old);
+        const size_t bytes = px->rgba.size();
+        done_bytes_ += bytes;
+        done_[job.key] = {job.gen, std::move(px), bytes};
+      }
       busy_.clear();
       cv_.notify_all();
     }
@@ -288,6 +316,7 @@ class AheadPainter {
   std::deque<Job> queue_;
   std::unordered_set<std::string> known_;  // asked for and not yet taken
   std::unordered_map<std::string, Done> done_;
+  size_t done_bytes_ = 0;  // the pixels of the frames in done_
   std::string busy_;  // the frame being painted now
   bool stop_ = false;
   std::thread worker_;

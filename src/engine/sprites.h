@@ -79,7 +79,9 @@ class SpriteRegistry {
   void paint_ahead_frame(const std::string& name, int frame);
   // Paints these frames ahead as one ask (a negative frame: every frame of the sprite).
   void paint_ahead_frames(const std::vector<std::pair<std::string, int>>& frames, bool later = false);
-  // Waits until every frame asked to be painted ahead is painted (tests, benchmarks).
+  // Waits until every frame asked to be painted ahead is painted (tests,
+  // benchmarks), but for those asked for `later` that wait for room: they are
+  // painted only while the frames painted and not yet used hold under 16 MiB.
   void wait_painted_ahead();
   // Whether a frame asked to be painted ahead is painted and waiting for its first use.
   bool painted_ahead(const std::string& name, int frame);

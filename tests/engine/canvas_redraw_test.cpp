@@ -302,6 +302,36 @@ TEST(SpritesPaintedAhead, AreTheFramesThePainterPaints) {
   sprites().forget_lookups();  // the painter's family goes with the test
 }
 
+// Frames asked for screens that may open are painted only while the painted
+// frames waiting for their use stay within 16 MiB (here four of 4 MiB); a
+// frame used makes room, and an ask for the screen opening paints at once.
+TEST(SpritesPaintedAhead, AskedForLaterWaitForRoom) {
+  SpriteFamily fam;
+  fam.name = "later test";
+  fam.describe = [](const std::string& n, SpriteInfo& out) {
+    if (n != "spr_test_later") return false;
+    out.width = out.height = 1024;
+    out.frames = 6;
+    return true;
+  };
+  auto count = std::make_shared<std::atomic<int>>(0);
+  fam.paint = [count](cairo_t*, const std::string&, int, const SpriteInfo&) { ++*count; };
+  sprites().add_family(fam);
+  sprites().paint_ahead({"spr_test_later"}, true);
+  sprites().wait_painted_ahead();
+  EXPECT_EQ(count->load(), 4);
+  EXPECT_FALSE(sprites().painted_ahead("spr_test_later", 4));
+  ASSERT_TRUE(sprites().pixels("spr_test_later", 0));  // taken: room for one more
+  sprites().wait_painted_ahead();
+  EXPECT_EQ(count->load(), 5);
+  EXPECT_TRUE(sprites().painted_ahead("spr_test_later", 4));
+  sprites().paint_ahead({"spr_test_later"});  // the screen opening: its last frame is painted now
+  sprites().wait_painted_ahead();
+  EXPECT_EQ(count->load(), 6);
+  EXPECT_TRUE(sprites().painted_ahead("spr_test_later", 5));
+  sprites().forget_lookups();
+}
+
 // Two 32 by 32 pictures under a cache that holds one: the screen opened by
 // a list draws `a`, another draws `b` and pushes `a` out. Drawn again with
 // no opening, `a` is painted in the frame; after the list opens its screen
