@@ -244,38 +244,16 @@ void obj_crop_save::start(int slot, const std::string& picture) {
   job_ = std::make_shared<Job>();
   const eng::Pixels* px = eng::sprites().pixels(picture, 0);
   if (!px) {
-    job_->done = true;  // nothing to write: taken as a failed write in the next step
+    run_veiled(nullptr);  // nothing to write: taken as a failed write in the next step
     return;
   }
   // The veil stands over the question and holds its buttons until the file is written.
-  scp_online_loading_show(*this, global.ww / 2, global.hh / 2);
-  global.gameIsPaused = 1;
-  std::shared_ptr<Job> job = job_;
-  worker_ = std::thread([job, pixels = *px, file = photo_gallery_file(slot)] {
+  run_veiled([job = job_, pixels = *px, file = photo_gallery_file(slot)] {
     job->ok = photo_write_pixels(pixels, file, &job->error);
-    job->done.store(true, std::memory_order_release);
   });
-}
-
-void obj_crop_save::on_step() {
-  if (!job_ || !job_->done.load(std::memory_order_acquire)) return;
-  if (worker_.joinable()) worker_.join();
-  finish();
-  job_.reset();
-  destroy();
-}
-
-void obj_crop_save::on_cleanup() {
-  // Leaving the room (or the game) while the file is written: the write ends first.
-  if (worker_.joinable()) worker_.join();
 }
 
 void obj_crop_save::finish() {
-  eng::World& w = world();
-  w.for_each<obj_online_loading>([this](obj_online_loading& veil) {
-    if (veil.owner == id()) veil.on_user(0);
-  });
-  global.gameIsPaused = 0;
   obj_image_captured* s = crop_screen();
   if (!job_->ok) {
     if (!job_->error.empty()) eng::log_line("photo: could not save " + photo_gallery_file(slot_) + ": " + job_->error);

@@ -123,26 +123,44 @@ class obj_import_gallery_desktop : public obj_generic_btn {
   void on_left_release() override;
 };
 
-// A picture being read for the crop screen: the file is decoded on a worker
-// thread under the wait veil while the game goes on drawing, and the outcome
-// is taken on the game thread once it is done.
-class obj_picture_import : public eng::Instance {
-  OBJECT_TYPE(obj_picture_import, eng::Instance)
+// Work done on a worker thread while the game goes on drawing: the wait veil
+// stands and the game is paused until it is done; the outcome is then taken
+// on the game thread (`finish`, with the veil down) and the instance goes.
+class obj_veiled_work : public eng::Instance {
+  OBJECT_TYPE(obj_veiled_work, eng::Instance)
+ public:
+  void on_step() override;
+  void on_cleanup() override;
+
+ protected:
+  // Starts `work` on the worker under the veil; without work, the outcome is
+  // taken in the next step and no veil stands.
+  void run_veiled(std::function<void()> work);
+  virtual void finish() {}
+  // Asks the work to stop early, when the instance goes before it is done.
+  virtual void stop_early() {}
+
+ private:
+  std::shared_ptr<std::atomic<bool>> done_;
+  std::thread worker_;
+};
+
+// A picture being read for the crop screen: the file is decoded under the
+// wait veil, and the crop screen opens on it once it is read.
+class obj_picture_import : public obj_veiled_work {
+  OBJECT_TYPE(obj_picture_import, obj_veiled_work)
  public:
   struct Job {
-    std::atomic<bool> done{false};
     std::atomic<bool> cancel{false};
     eng::PictureResult result = eng::PictureResult::Damaged;
     eng::Pixels pixels;
   };
   void start(const std::string& path);
-  void on_step() override;
-  void on_cleanup() override;
 
  private:
-  void finish();
+  void finish() override;
+  void stop_early() override { job_->cancel = true; }
   std::shared_ptr<Job> job_;
-  std::thread worker_;
 };
 
 // Whether every gallery slot's present flag is 1.
@@ -435,22 +453,18 @@ class obj_photos_cut_NO : public obj_generic_btn {
 // slot on a worker thread under the wait veil while the game goes on drawing;
 // once the file is there the viewer opens on it. A write that fails leaves
 // the slot free and the crop to be placed again.
-class obj_crop_save : public eng::Instance {
-  OBJECT_TYPE(obj_crop_save, eng::Instance)
+class obj_crop_save : public obj_veiled_work {
+  OBJECT_TYPE(obj_crop_save, obj_veiled_work)
  public:
   struct Job {
-    std::atomic<bool> done{false};
     bool ok = false;
     std::string error;
   };
   void start(int slot, const std::string& picture);
-  void on_step() override;
-  void on_cleanup() override;
 
  private:
-  void finish();
+  void finish() override;
   std::shared_ptr<Job> job_;
-  std::thread worker_;
   int slot_ = 0;
   std::string picture_;
 };

@@ -202,38 +202,50 @@ void scp_import_picture(const std::string& path) {
   w.create<obj_picture_import>(global.ww / 2, global.hh / 2, kPhotoDepth - 10).start(path);
 }
 
-void obj_picture_import::start(const std::string& path) {
-  job_ = std::make_shared<Job>();
-  // The veil stands over the photo screens and holds their buttons until the picture is read.
+void obj_veiled_work::run_veiled(std::function<void()> work) {
+  done_ = std::make_shared<std::atomic<bool>>(false);
+  if (!work) {
+    done_->store(true);
+    return;
+  }
   scp_online_loading_show(*this, global.ww / 2, global.hh / 2);
   global.gameIsPaused = 1;
-  std::shared_ptr<Job> job = job_;
-  worker_ = std::thread([job, path] {
-    job->result = eng::load_picture_file(path, kImportMaxSide, job->pixels, &job->cancel);
-    job->done.store(true, std::memory_order_release);
+  worker_ = std::thread([done = done_, work = std::move(work)] {
+    work();
+    done->store(true, std::memory_order_release);
   });
 }
 
-void obj_picture_import::on_step() {
-  if (!job_ || !job_->done.load(std::memory_order_acquire)) return;
-  worker_.join();
+void obj_veiled_work::on_step() {
+  if (!done_ || !done_->load(std::memory_order_acquire)) return;
+  if (worker_.joinable()) worker_.join();
+  world().for_each<obj_online_loading>([this](obj_online_loading& veil) {
+    if (veil.owner == id()) veil.on_user(0);
+  });
+  global.gameIsPaused = 0;
+  done_.reset();
   finish();
-  job_.reset();
   destroy();
 }
 
-void obj_picture_import::on_cleanup() {
-  // Leaving the room (or the game) while a picture is read: it stops at its next row.
-  if (job_) job_->cancel = true;
-  if (worker_.joinable()) worker_.join();
+void obj_veiled_work::on_cleanup() {
+  // Leaving the room (or the game) while the work goes on: it is asked to
+  // stop, and it ends before the instance goes.
+  if (!worker_.joinable()) return;
+  stop_early();
+  worker_.join();
+}
+
+void obj_picture_import::start(const std::string& path) {
+  // The veil stands over the photo screens and holds their buttons until the picture is read.
+  job_ = std::make_shared<Job>();
+  run_veiled([job = job_, path] {
+    job->result = eng::load_picture_file(path, kImportMaxSide, job->pixels, &job->cancel);
+  });
 }
 
 void obj_picture_import::finish() {
   eng::World& w = world();
-  w.for_each<obj_online_loading>([this](obj_online_loading& veil) {
-    if (veil.owner == id()) veil.on_user(0);
-  });
-  global.gameIsPaused = 0;
   const eng::PictureResult r = job_->result;
   if (r != eng::PictureResult::Ok) {
     static const char* why[] = {"ok", "missing", "unreadable", "too large", "not a PNG or JPEG", "damaged", "stopped"};

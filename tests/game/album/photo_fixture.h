@@ -122,22 +122,18 @@ class PhotoFixture {
     return h().world().find<game::obj_image_captured>();
   }
   // Runs frames until a picture being read has been taken (its outcome shown).
-  void read_done() {
-    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (h().world().exists<game::obj_picture_import>() && std::chrono::steady_clock::now() < guard) {
-      h().frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_FALSE(h().world().exists<game::obj_picture_import>()) << "the picture was never read";
-  }
+  void read_done() { work_done<game::obj_picture_import>("the picture was never read"); }
   // Runs frames until a crop kept by Yes has been written (its outcome shown).
-  void save_done() {
+  void save_done() { work_done<game::obj_crop_save>("the crop was never written"); }
+  // Runs frames until the work of type T under the wait veil is over (a minute at most).
+  template <class T>
+  void work_done(const char* never) {
     const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (h().world().exists<game::obj_crop_save>() && std::chrono::steady_clock::now() < guard) {
+    while (h().world().exists<T>() && std::chrono::steady_clock::now() < guard) {
       h().frames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_FALSE(h().world().exists<game::obj_crop_save>()) << "the crop was never written";
+    ASSERT_FALSE(h().world().exists<T>()) << never;
   }
   bool tap(const std::string& type, int k = 1) {
     game::global.gameIsPaused = 0;
