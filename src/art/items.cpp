@@ -539,6 +539,19 @@ void hat_brim(cairo_t* cr, double x0, double x1, double y, Rgb fill) {
   fill_outline(cr, fill, pal::brown, 2.5);
 }
 
+// A band over the top of the head in colour c, outlined: the strap of a
+// headband or a headlamp.
+void head_band(cairo_t* cr, Rgb c, double outline_w, double band_w) {
+  cairo_set_line_width(cr, outline_w);
+  set(cr, pal::brown);
+  cairo_arc(cr, 40, 62, 24, kPi * 1.05, kPi * 1.95);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, band_w);
+  set(cr, c);
+  cairo_arc(cr, 40, 62, 24, kPi * 1.05, kPi * 1.95);
+  cairo_stroke(cr);
+}
+
 // The hats shaped as the thing their name names (a pumpkin, a frog, a cupcake) or
 // dressed for their season; false for any other family.
 bool paint_theme_hat(cairo_t* cr, std::string_view family, Rgb c, bool front, bool named) {
@@ -895,14 +908,7 @@ bool paint_theme_hat(cairo_t* cr, std::string_view family, Rgb c, bool front, bo
     fill_outline(cr, hex(0xFCE9A0), pal::brown, 1.5);
   } else if (family == "headlamp") {  // a strap round the head with a lamp on its front, shining
     if (!front) return true;
-    cairo_set_line_width(cr, 8);
-    set(cr, pal::brown);
-    cairo_arc(cr, 40, 62, 24, kPi * 1.05, kPi * 1.95);
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, 5);
-    set(cr, c);
-    cairo_arc(cr, 40, 62, 24, kPi * 1.05, kPi * 1.95);
-    cairo_stroke(cr);
+    head_band(cr, c, 8, 5);
     rounded_rect(cr, 28, 28, 24, 18, 5);
     fill_outline(cr, hex(0x5A5560), pal::brown, 2);
     ellipse(cr, 40, 37, 7, 7);
@@ -964,14 +970,7 @@ void paint_more_hats(cairo_t* cr, int kind, Rgb c, bool front, bool named) {
     fill_outline(cr, darker(c, 0.15), pal::brown, 2);
   } else if (family == "band") {  // a headband with a jewel
     if (!front) return;
-    cairo_set_line_width(cr, 7);
-    set(cr, pal::brown);
-    cairo_arc(cr, 40, 62, 24, kPi * 1.05, kPi * 1.95);
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, 4);
-    set(cr, c);
-    cairo_arc(cr, 40, 62, 24, kPi * 1.05, kPi * 1.95);
-    cairo_stroke(cr);
+    head_band(cr, c, 7, 4);
     star(cr, 40, 38, 8, 4);
     fill_outline(cr, pal::gold, pal::brown, 1.5);
   } else if (family == "ears") {  // two ears on a band
