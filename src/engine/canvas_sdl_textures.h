@@ -308,6 +308,7 @@ class SdlTextures {
     std::string id;
     for (const std::string& name : names) id += name + '\x1f';
     learning_ = &screens_[id];
+    opening_frame_ = frame_no_;
     learn_from_ = frame_no_ + 1;
     learn_until_ = frame_no_ + kLearnFrames;
     std::vector<std::pair<std::string, int>> frames = missing_frames(names);
@@ -497,9 +498,11 @@ class SdlTextures {
     for (auto& [used, k] : order) {
       if (sprite_bytes_ <= goal) break;
       auto it = sprite_tex_.find(k);
-      // Named by an opening's list since (or in) its last draw: the screen about to
-      // show it found it a texture and asked nothing, so it is painted ahead now.
-      if (it->second.wanted != 0 && it->second.wanted >= it->second.used) add_frame_of_key(k, wanted);
+      // Named by the last opening's list since (or in) its last draw: the
+      // screen about to show it found it a texture and asked nothing, so it
+      // is painted ahead again, after what is asked already.
+      if (it->second.wanted != 0 && it->second.wanted >= opening_frame_ && it->second.wanted >= it->second.used)
+        add_frame_of_key(k, wanted);
       sprite_bytes_ -= it->second.bytes;
       SDL_DestroyTexture(it->second.tex);
       sprite_tex_.erase(it);
@@ -507,7 +510,7 @@ class SdlTextures {
       ++evicted_;
     }
     if (!wanted.empty()) {
-      sprites().paint_ahead_frames(wanted);
+      sprites().paint_ahead_frames(wanted, true);
       // Joined to the uploads ahead when they next start: a trim may come in
       // the middle of their loop.
       reasked_.insert(reasked_.end(), wanted.begin(), wanted.end());
@@ -600,6 +603,7 @@ class SdlTextures {
   std::unordered_map<std::string, std::unordered_set<std::string>> screens_;
   std::unordered_set<std::string>* learning_ = nullptr;
   uint64_t learn_from_ = 0, learn_until_ = 0;
+  uint64_t opening_frame_ = ~uint64_t{0};  // the frame of the last opening's list (none yet: never)
   SDL_Texture* layer_ = nullptr;  // the full-screen layer, the key it holds, the key last asked for
   std::string layer_key_, layer_seen_;
   SDL_Texture* veil_ = nullptr;  // the veil picture and the colour it holds
