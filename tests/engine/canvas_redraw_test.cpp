@@ -5,7 +5,7 @@
 // a frame started from the picture the last one kept aside, or drawn again
 // only around what changed, is the frame drawn in full; frames painted ahead are the frames the painter paints; and a
 // picture the sprite cache dropped is painted again ahead when its screen
-// opens again.
+// opens again, also when its list named it before the cache dropped it.
 #include <gtest/gtest.h>
 
 #include <atomic>
