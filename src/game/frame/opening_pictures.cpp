@@ -130,14 +130,15 @@ const std::map<std::string, List>& lists() {
       {"NPC Ima", [](bool desktop) { return shopkeeper("ima", desktop); }},
       {"NPC Violet", [](bool desktop) { return shopkeeper("violet", desktop); }},
       // The garden styles (the main menu's customize button), in the order
-      // its first frame draws them: the backdrop and border, the feathers
-      // counted at the top, the first items with the plates, marks and price
-      // feathers they bring, the other thumbnails, the buttons and banner,
-      // then what shows later (the new mark, the dialogs' parts).
+      // its first frame draws them: the backdrop, the band's tile and border,
+      // the feathers counted at the top, the first items with the plates,
+      // marks and price feathers they bring, the other thumbnails, the
+      // buttons and banner, then what shows later (the new mark, the dialogs'
+      // parts).
       {"Garden",
        [](bool desktop) {
-         return joined(joined({upright("spr_bg_garden", desktop), "spr_border", "spr_no_bg", "spr_feather_bg",
-                               "spr_hud_feather", "spr_hud_sfeather", "spr_garden_thumb_1", "spr_gar_item_banner",
+         return joined(joined({upright("spr_bg_garden", desktop), "spr_shop_tile", "spr_border", "spr_no_bg",
+                               "spr_feather_bg", "spr_hud_feather", "spr_hud_sfeather", "spr_garden_thumb_1", "spr_gar_item_banner",
                                "spr_garden_active", "spr_garden_thumb_2", "spr_gar_locked", "spr_feather_circle",
                                "spr_shop_nfeather", "spr_shop_sfeather"},
                               numbered("spr_garden_thumb_", 3, desktop ? 8 : 4)),
