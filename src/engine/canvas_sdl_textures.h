@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -175,6 +176,8 @@ class SdlTextures {
   // time and the upload's (about 1 ms a megabyte here) stay within a third of
   // the 33 ms frame budget.
   void upload_ahead(std::chrono::steady_clock::time_point frame_start_) {
+    ahead_.insert(ahead_.end(), reasked_.begin(), reasked_.end());
+    reasked_.clear();
     if (part_.tex && !continue_part(frame_start_)) return;
     if (ahead_.empty()) return;
     bool trimmed = false;
@@ -305,6 +308,7 @@ class SdlTextures {
     std::string id;
     for (const std::string& name : names) id += name + '\x1f';
     learning_ = &screens_[id];
+    opening_frame_ = frame_no_;
     learn_from_ = frame_no_ + 1;
     learn_until_ = frame_no_ + kLearnFrames;
     std::vector<std::pair<std::string, int>> frames = missing_frames(names);
@@ -344,19 +348,22 @@ class SdlTextures {
 
   // The frames of these sprites that are not textures; those that are count
   // as wanted now, so the uploads before the screen shows them do not push
-  // them out as long unused.
+  // them out as long unused. The first frame of every sprite comes before
+  // the others (a button's pressed face, an animation's later frames), as the
+  // screen's first frame shows those.
   std::vector<std::pair<std::string, int>> missing_frames(const std::vector<std::string>& names) {
-    std::vector<std::pair<std::string, int>> frames;
+    std::vector<std::pair<std::string, int>> frames, later;
     for (const std::string& name : names) {
       const SpriteInfo* in = sprites().info(name);
       for (int f = 0; in && f < std::max(1, in->frames); ++f) {
         auto it = sprite_tex_.find(sprite_key(name, *in, f, nullptr));
         if (it == sprite_tex_.end())
-          frames.emplace_back(name, f);
+          (f == 0 ? frames : later).emplace_back(name, f);
         else
           it->second.wanted = frame_no_;
       }
     }
+    frames.insert(frames.end(), later.begin(), later.end());
     return frames;
   }
 
@@ -487,15 +494,34 @@ class SdlTextures {
     std::sort(order.begin(), order.end());
     const size_t low = limit_bytes_ - limit_bytes_ / 10;
     const size_t goal = low > room ? low - room : 0;
+    std::vector<std::pair<std::string, int>> wanted;
     for (auto& [used, k] : order) {
       if (sprite_bytes_ <= goal) break;
       auto it = sprite_tex_.find(k);
+      // Named by the last opening's list since (or in) its last draw: the
+      // screen about to show it found it a texture and asked nothing, so it
+      // is painted ahead again, after what is asked already.
+      if (it->second.wanted != 0 && it->second.wanted >= opening_frame_ && it->second.wanted >= it->second.used)
+        add_frame_of_key(k, wanted);
       sprite_bytes_ -= it->second.bytes;
       SDL_DestroyTexture(it->second.tex);
       sprite_tex_.erase(it);
       evicted_keys_.insert(k);
       ++evicted_;
     }
+    if (!wanted.empty()) {
+      sprites().paint_ahead_frames(wanted, true);
+      // Joined to the uploads ahead when they next start: a trim may come in
+      // the middle of their loop.
+      reasked_.insert(reasked_.end(), wanted.begin(), wanted.end());
+    }
+  }
+
+  // The sprite frame a plain texture key (name#frame) names; tinted copies' keys name none.
+  static void add_frame_of_key(const std::string& key, std::vector<std::pair<std::string, int>>& out) {
+    const size_t hash = key.rfind('#');
+    if (hash == std::string::npos || key.find('@', hash) != std::string::npos) return;
+    out.emplace_back(key.substr(0, hash), std::atoi(key.c_str() + hash + 1));
   }
 
   // A sprite drawn for the first time since the last opening's list, in the
@@ -577,6 +603,7 @@ class SdlTextures {
   std::unordered_map<std::string, std::unordered_set<std::string>> screens_;
   std::unordered_set<std::string>* learning_ = nullptr;
   uint64_t learn_from_ = 0, learn_until_ = 0;
+  uint64_t opening_frame_ = ~uint64_t{0};  // the frame of the last opening's list (none yet: never)
   SDL_Texture* layer_ = nullptr;  // the full-screen layer, the key it holds, the key last asked for
   std::string layer_key_, layer_seen_;
   SDL_Texture* veil_ = nullptr;  // the veil picture and the colour it holds
@@ -585,6 +612,8 @@ class SdlTextures {
   // Sprite frames painted ahead and not yet textures, and the colours of
   // the copies to make with them (white: as painted), by texture key.
   std::vector<std::pair<std::string, int>> ahead_;
+  // Frames a trim asked to be painted ahead again, not yet joined to ahead_.
+  std::vector<std::pair<std::string, int>> reasked_;
   std::unordered_map<std::string, std::vector<Colour>> tints_;
   // The frame painted ahead going up in bands: its texture, the rows up so
   // far, what they held (every pixel opaque, every pixel clear).

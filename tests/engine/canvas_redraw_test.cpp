@@ -5,7 +5,7 @@
 // a frame started from the picture the last one kept aside, or drawn again
 // only around what changed, is the frame drawn in full; frames painted ahead are the frames the painter paints; and a
 // picture the sprite cache dropped is painted again ahead when its screen
-// opens again.
+// opens again, also when its list named it before the cache dropped it.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -378,6 +378,44 @@ TEST(SdlTextureCache, WhatItDroppedIsPaintedAheadWhenItsScreenOpensAgain) {
   frame_drawing("spr_test_cache_a");
   EXPECT_EQ(in_frame->load(), painted);
   EXPECT_EQ(c->texture_stats().repainted, repainted);
+  sprites().forget_lookups();
+}
+
+// A picture an opening's list names while it is still a texture counts as
+// wanted; when the cache drops it before its screen draws it (the screen
+// leaving uploads another), it is painted ahead again, so the screen's first
+// frame paints nothing. Each return to the screen goes the same way.
+TEST(SdlTextureCache, APictureWantedAndDroppedBeforeItsScreenIsPaintedAheadAgain) {
+  SpriteFamily fam;
+  fam.name = "wanted test";
+  fam.describe = [](const std::string& n, SpriteInfo& out) {
+    if (n != "spr_test_wanted_a" && n != "spr_test_wanted_b") return false;
+    out.width = out.height = 32;
+    return true;
+  };
+  const std::thread::id game_thread = std::this_thread::get_id();
+  auto in_frame = std::make_shared<std::atomic<int>>(0);
+  fam.paint = [in_frame, game_thread](cairo_t*, const std::string&, int, const SpriteInfo&) {
+    if (std::this_thread::get_id() == game_thread) ++*in_frame;
+  };
+  sprites().add_family(fam);
+  auto c = offscreen();
+  ASSERT_TRUE(c);
+  c->set_texture_limit(32 * 32 * 4 * 3 / 2);
+  auto frame_drawing = [&](const char* name) {
+    c->begin_frame(c_black);
+    c->sprite(name, 0, SpriteDraw{1, 1});
+    c->end_frame();
+  };
+  frame_drawing("spr_test_wanted_a");
+  for (int visit = 1; visit <= 3; ++visit) {
+    c->paint_ahead({"spr_test_wanted_a"});  // `a` is still a texture: nothing to paint
+    frame_drawing("spr_test_wanted_b");      // the screen leaving pushes `a` out
+    sprites().wait_painted_ahead();
+    const int painted = in_frame->load();
+    frame_drawing("spr_test_wanted_a");
+    EXPECT_EQ(in_frame->load(), painted) << "visit " << visit;
+  }
   sprites().forget_lookups();
 }
 

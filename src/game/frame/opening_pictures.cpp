@@ -129,14 +129,21 @@ const std::map<std::string, List>& lists() {
       {"NPC Dom", [](bool desktop) { return shopkeeper("dom", desktop); }},
       {"NPC Ima", [](bool desktop) { return shopkeeper("ima", desktop); }},
       {"NPC Violet", [](bool desktop) { return shopkeeper("violet", desktop); }},
-      // The garden styles (the main menu's customize button).
+      // The garden styles (the main menu's customize button), in the order
+      // its first frame draws them: the backdrop, the band's tile and border,
+      // the feathers counted at the top, the first items with the plates,
+      // marks and price feathers they bring, the other thumbnails, the
+      // buttons and banner, then what shows later (the new mark, the dialogs'
+      // parts).
       {"Garden",
        [](bool desktop) {
-         return joined({upright("spr_bg_garden", desktop), "spr_border", "spr_no_bg", "spr_gar_item_banner",
-                        "spr_garden_active", "spr_gar_locked", "spr_feather_circle", "spr_shop_new_item",
-                        "spr_garden_expand", "spr_btn_shiny_shop", "spr_panel_560x90", "spr_options_btn_on",
-                        "spr_garden_ban"},
-                       numbered("spr_garden_thumb_", 1, desktop ? 8 : 4));
+         return joined(joined({upright("spr_bg_garden", desktop), "spr_shop_tile", "spr_border", "spr_no_bg",
+                               "spr_feather_bg", "spr_hud_feather", "spr_hud_sfeather", "spr_garden_thumb_1", "spr_gar_item_banner",
+                               "spr_garden_active", "spr_garden_thumb_2", "spr_gar_locked", "spr_feather_circle",
+                               "spr_shop_nfeather", "spr_shop_sfeather"},
+                              numbered("spr_garden_thumb_", 3, desktop ? 8 : 4)),
+                       {"spr_garden_expand", "spr_btn_shiny_shop", "spr_garden_ban", "spr_shop_new_item",
+                        "spr_panel_560x90", "spr_options_btn_on"});
        }},
       {"Nest",
        [](bool) { return joined({"spr_nest_bg", "spr_panel_600x600", "spr_btn_choose_an_egg"}, numbered("spr_egg_", 1, 12)); }},
