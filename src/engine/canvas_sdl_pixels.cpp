@@ -190,6 +190,18 @@ void blend_picture(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const voi
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
+void copy_picture(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const void* pixels, int pitch, int w, int h) {
+  SDL_Rect at{x, y, w, h}, area;
+  if (!SDL_IntersectRect(&at, &clip, &area)) return;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  for (int row = area.y; row < area.y + area.h; ++row)
+    std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(row) * s->pitch + area.x * 4,
+                static_cast<const uint8_t*>(pixels) + static_cast<size_t>(row - y) * pitch +
+                    static_cast<size_t>(area.x - x) * 4,
+                static_cast<size_t>(area.w) * 4);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
 void blend_picture_faded(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const void* pixels, int pitch, int w,
                          int h, Uint8 a8, bool argb) {
   SDL_Rect at{x, y, w, h}, area;

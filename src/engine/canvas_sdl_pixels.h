@@ -38,6 +38,10 @@ void blend_rect(SDL_Surface* s, const SDL_Rect& r, Colour c, Uint8 a8);
 // (p * a >> 8) + (d * (255 - a) >> 8). Several times faster than the renderer.
 void blend_picture(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const void* pixels, int pitch, int w, int h);
 
+// Copies a w by h RGBA32 picture over the surface at (x, y), within `clip`,
+// as the renderer's unblended copy of an opaque picture does (a row at a time).
+void copy_picture(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const void* pixels, int pitch, int w, int h);
+
 // The same for a picture at opacity a8, or scaled: the renderer's mixing
 // there is a = p.a * a8 / 255, each colour channel becoming p * a / 255 +
 // (255 - a) * d / 255 (p itself where a is 255) and the opacity a + (255 - a)

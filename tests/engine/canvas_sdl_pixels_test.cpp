@@ -1,4 +1,4 @@
-// The canvas's own blend of a picture over the software screen gives the
+// The canvas's own blend (or copy) of a picture over the software screen gives the
 // software renderer's pixels to the bit, for every opacity and channel value,
 // wherever the picture lands and whatever clip cuts it.
 #include <gtest/gtest.h>
@@ -20,14 +20,14 @@ struct Surface {
   SDL_Surface* s;
 };
 
-// The renderer's blend of `pic` (w by h) at (x, y), within `clip`, over `screen`.
+// The renderer's blend (or with `mode` none, copy) of `pic` (w by h) at (x, y), within `clip`, over `screen`.
 void renderer_blend(SDL_Surface* screen, const std::vector<uint32_t>& pic, int w, int h, int x, int y,
-                    const SDL_Rect& clip) {
+                    const SDL_Rect& clip, SDL_BlendMode mode = SDL_BLENDMODE_BLEND) {
   SDL_Renderer* ren = SDL_CreateSoftwareRenderer(screen);
   ASSERT_NE(ren, nullptr);
   SDL_Texture* t = SDL_CreateTexture(ren, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
   SDL_UpdateTexture(t, nullptr, pic.data(), w * 4);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t, mode);
   SDL_RenderSetClipRect(ren, &clip);
   const SDL_Rect dst{x, y, w, h};
   SDL_RenderCopy(ren, t, nullptr, &dst);
@@ -61,7 +61,7 @@ TEST(BlendPicture, MatchesTheSoftwareRendererForEveryOpacityAndValue) {
   EXPECT_EQ(differ, 0u);
 }
 
-TEST(BlendPicture, LandsWhereTheRendererPutsItWithinTheClip) {
+TEST(BlendPicture, BlendedOrCopiedLandsWhereTheRendererPutsItWithinTheClip) {
   struct Case {
     const char* what;
     int w, h, x, y;
@@ -86,6 +86,10 @@ TEST(BlendPicture, LandsWhereTheRendererPutsItWithinTheClip) {
     renderer_blend(a.s, pic, c.w, c.h, c.x, c.y, clip);
     blend_picture(b.s, clip, c.x, c.y, pic.data(), c.w * 4, c.w, c.h);
     EXPECT_EQ(std::memcmp(a.px(), b.px(), 64 * 32 * 4), 0) << c.what;
+    // An opaque picture is copied, unblended.
+    renderer_blend(a.s, pic, c.w, c.h, c.x, c.y, clip, SDL_BLENDMODE_NONE);
+    copy_picture(b.s, clip, c.x, c.y, pic.data(), c.w * 4, c.w, c.h);
+    EXPECT_EQ(std::memcmp(a.px(), b.px(), 64 * 32 * 4), 0) << c.what << ", copied";
   }
 }
 
