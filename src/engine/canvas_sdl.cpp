@@ -808,10 +808,10 @@ class SdlCanvas : public Canvas, public SdlWindow {
   // (or, opaque, copied) into its pixels here, to the bit as the renderer
   // would but several times faster (the wide translucent layers, the fading,
   // growing cards and the backdrops of some screens cost most of their frames
-  // otherwise). A scaled one
-  // is sampled by the renderer's own scaling first; one cut by the edge of
-  // the screen or of the part drawn again is left to the renderer. False,
-  // drawing nothing, when the renderer draws it.
+  // otherwise). A scaled one is sampled by the renderer's own scaling first;
+  // one cut by the edge of the screen or of the part drawn again is left to
+  // the renderer, as is one whose pixels can't be read (not a streaming
+  // texture). False, drawing nothing, when the renderer draws it.
   bool blend_own(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Uint8 a8, bool opaque) {
     int tw = 0, th = 0;
     if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0) return false;
