@@ -220,6 +220,12 @@ void obj_credits_clouds::setup(const std::string& sprite, double speed) {
 }
 
 void obj_credits_clouds::on_step() {
+  // A look is painted ahead shortly before the timeline starts fading it in
+  // (one not yet faded in is not drawn, so nothing else asks for it).
+  constexpr int kLookLead = 60;
+  ++age;
+  for (int moment : {10, 17, 18})
+    if (age == tml_credits_step(moment) - kLookLead) world().canvas().paint_offered({sprite_index});
   for (double* cx : {&cloudsMoveX1, &cloudsMoveX2, &cloudsMoveX3}) {
     if (*cx >= -w) {
       *cx -= cloudSpeed;
