@@ -807,6 +807,25 @@ bool play_tour(Game& g, bool phone, Tour& t, int rounds = 1) {
   return true;
 }
 
+// The credits reached straight from the title, without the tour before them,
+// so a profiler can reach them quickly (PW_PERF_SCREEN="CreditsAlone open" or
+// "CreditsAlone"); the argument 1 plays the phone layout.
+void BM_SceneCredits(benchmark::State& state) {
+  const bool phone = state.range(0) == 1;
+  for (auto _ : state) {
+    Game g(phone, true);
+    if (!g.ok()) return state.SkipWithError("no software renderer");
+    g.frames(130);
+    Tour t(g, phone);
+    if (!t.screen("CreditsAlone", [&](std::vector<double>* ms) {
+          game::scp_fade_transition("Credits", game::kFadeBlack, 0.1);
+          g.frames(30, ms);
+          return true;
+        }))
+      state.SkipWithError("the credits did not open");
+  }
+}
+
 // The player's file chooser answers a picture of the game's size, a soft
 // gradient, saved in the game's save area.
 void choose_picture_stand_in(Game& g) {
@@ -900,6 +919,7 @@ BENCHMARK(BM_SceneMainMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneMail98)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneCloseShop)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneLoadingVeil)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneCredits)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TourDesktop)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TourPhone)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TourThreeVisits)->Arg(0)->Arg(1024)->Iterations(1)->Unit(benchmark::kMillisecond);

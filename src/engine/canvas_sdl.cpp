@@ -161,6 +161,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
     const uint64_t now = tex_.frame();
     if (now % 30 != 0) return;
     if (now - kept_used_ > kUnusedFrames) kept_.drop();
+    if (!scaled_px_.empty() && now - scaled_used_ > kUnusedFrames) std::vector<uint32_t>().swap(scaled_px_);
     if (last_copy_ && !last_saved_ && now - last_copy_used_ > kUnusedFrames) {
       SDL_FreeSurface(last_copy_);
       last_copy_ = nullptr;
@@ -793,12 +794,69 @@ class SdlCanvas : public Canvas, public SdlWindow {
       }
       return;
     }
-    SDL_SetTextureColorMod(t, colour_red(blend), colour_green(blend), colour_blue(blend));
     Uint8 a8 = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    if (base_ && target_ == 0 && upright && flip == 0 && blend == c_white && blend_own(t, src, dst, a8, opaque))
+      return;
+    SDL_SetTextureColorMod(t, colour_red(blend), colour_green(blend), colour_blue(blend));
     SDL_SetTextureAlphaMod(t, a8);
     // An opaque picture drawn whole and upright covers what is under it.
     SDL_SetTextureBlendMode(t, opaque && a8 == 255 && upright ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(ren_, t, src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+  }
+
+  // A picture drawn upright and untinted over the software screen is blended
+  // (or, opaque, copied) into its pixels here, to the bit as the renderer
+  // would but several times faster (the wide translucent layers, the fading,
+  // growing cards and the backdrops of some screens cost most of their frames
+  // otherwise). A scaled one is sampled by the renderer's own scaling first;
+  // one cut by the edge of the screen or of the part drawn again is left to
+  // the renderer, as is one whose pixels can't be read (not a streaming
+  // texture). False, drawing nothing, when the renderer draws it.
+  bool blend_own(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, Uint8 a8, bool opaque) {
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0) return false;
+    const SDL_Rect from = src ? *src : SDL_Rect{0, 0, tw, th};
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    const bool scaled = to.w != from.w || to.h != from.h;
+    const bool copy = opaque && a8 == 255;  // the renderer copies it unblended
+    if (copy && scaled) return false;
+    SDL_Rect clip{0, 0, lw_, lh_}, inside;
+    if (clipped_ && !SDL_IntersectRect(&part_, &clip, &clip)) return false;
+    if (scaled && !(SDL_IntersectRect(&to, &clip, &inside) && SDL_RectEquals(&inside, &to))) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(ren_);  // what was drawn before lands first
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return false;
+    const uint8_t* first = static_cast<const uint8_t*>(pixels) + static_cast<size_t>(from.y) * pitch +
+                           static_cast<size_t>(from.x) * 4;
+    bool drawn = true;
+    if (copy) {
+      copy_picture(base_, clip, to.x, to.y, first, pitch, to.w, to.h);
+    } else if (!scaled && a8 == 255) {
+      blend_picture(base_, clip, to.x, to.y, first, pitch, to.w, to.h);
+    } else if (!scaled) {
+      blend_picture_faded(base_, clip, to.x, to.y, first, pitch, to.w, to.h, a8, false);
+    } else {
+      // Sampled into a picture of the drawn size by the renderer's own scaling
+      // (to ARGB8888, which takes the path its scaled blend samples by).
+      SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+      // Its pixels are kept from one draw to the next (a growing card is scaled every frame).
+      scaled_used_ = tex_.frame();
+      if (scaled_px_.size() < static_cast<size_t>(to.w) * to.h) scaled_px_.resize(static_cast<size_t>(to.w) * to.h);
+      SDL_Surface* sized =
+          SDL_CreateRGBSurfaceWithFormatFrom(scaled_px_.data(), to.w, to.h, 32, to.w * 4, SDL_PIXELFORMAT_ARGB8888);
+      drawn = whole && sized;
+      if (drawn) {
+        SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+        SDL_Rect in = from, out{0, 0, to.w, to.h};
+        drawn = SDL_BlitScaled(whole, &in, sized, &out) == 0;
+        if (drawn) blend_picture_faded(base_, clip, to.x, to.y, sized->pixels, sized->pitch, to.w, to.h, a8, true);
+      }
+      SDL_FreeSurface(sized);
+      SDL_FreeSurface(whole);
+    }
+    SDL_UnlockTexture(t);
+    return drawn;
   }
 
   void draw_part(SDL_Texture* t, int tw, int th, double left, double top, double w, double h, double x, double y,
@@ -976,6 +1034,8 @@ class SdlCanvas : public Canvas, public SdlWindow {
   uint64_t kept_used_ = 0, last_copy_used_ = 0;  // the frames that last used kept_ and last_copy_
   bool measuring_ = false;            // screen draws are measured, not drawn
   ScreenBox box_;                     // what the draws measured so far cover
+  std::vector<uint32_t> scaled_px_;   // a scaled picture before it is blended (blend_own), freed when unused
+  uint64_t scaled_used_ = 0;
   bool clipped_ = false;              // the screen draws again only within part_
   SDL_Rect part_{0, 0, 0, 0};
   SDL_Texture* frame_[2] = {nullptr, nullptr};

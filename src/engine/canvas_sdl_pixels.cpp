@@ -4,6 +4,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +70,179 @@ void blend_rect(SDL_Surface* s, const SDL_Rect& r, Colour c, Uint8 a8) {
         unsigned x = p[ch] * ia + add[ch];
         p[ch] = static_cast<uint8_t>((x + (x >> 8)) >> 8);
       }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
+namespace {
+
+inline uint32_t blend_pixel(uint32_t p, uint32_t d) {
+  const uint32_t a = p >> 24;
+  if (a == 0) return d;
+  if (a == 255) return p;
+  uint32_t out = 0;
+  for (int sh = 0; sh < 32; sh += 8) {
+    const uint32_t pc = sh == 24 ? 255 : (p >> sh) & 255, dc = (d >> sh) & 255;
+    out |= ((pc * a >> 8) + (dc * (255 - a) >> 8)) << sh;
+  }
+  return out;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define PW_BLEND_AVX2 1
+// blend_picture's row eight pixels at a time, on processors that have AVX2;
+// the pixels it leaves (fewer than eight) are for the caller. Returns how
+// many it blended.
+__attribute__((target("avx2"))) int blend_row_avx2(const uint32_t* from, uint32_t* to, int n) {
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(-16777216);
+  const __m256i alpha_255 = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+  const __m256i keep_rgb = _mm256_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0);
+  const __m256i k255 = _mm256_set1_epi16(255);
+  int done = 0;
+  for (; n - done >= 8; done += 8, from += 8, to += 8) {
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    const __m256i alpha = _mm256_and_si256(p, full);
+    const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+    if (_mm256_movemask_epi8(clear) == -1) continue;
+    const __m256i opaque = _mm256_cmpeq_epi32(alpha, full);
+    if (_mm256_movemask_epi8(opaque) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), p);
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
+    __m256i half[2];
+    for (int k = 0; k < 2; ++k) {
+      // Four pixels in 16-bit lanes: (p * a >> 8) + (d * (255 - a) >> 8), the opacity lane's p being 255.
+      __m256i pk = k == 0 ? _mm256_unpacklo_epi8(p, zero) : _mm256_unpackhi_epi8(p, zero);
+      const __m256i dk = k == 0 ? _mm256_unpacklo_epi8(d, zero) : _mm256_unpackhi_epi8(d, zero);
+      const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pk, 0xFF), 0xFF);
+      pk = _mm256_or_si256(_mm256_and_si256(pk, keep_rgb), alpha_255);
+      half[k] = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(pk, a), 8),
+                                 _mm256_srli_epi16(_mm256_mullo_epi16(dk, _mm256_sub_epi16(k255, a)), 8));
+    }
+    __m256i m = _mm256_packus_epi16(half[0], half[1]);
+    m = _mm256_blendv_epi8(m, d, clear);
+    m = _mm256_blendv_epi8(m, p, opaque);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), m);
+  }
+  return done;
+}
+#endif
+
+}  // namespace
+
+void blend_picture(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const void* pixels, int pitch, int w, int h) {
+  SDL_Rect at{x, y, w, h}, area;
+  if (!SDL_IntersectRect(&at, &clip, &area)) return;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+#if defined(PW_BLEND_AVX2)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+#endif
+  for (int row = area.y; row < area.y + area.h; ++row) {
+    const uint32_t* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) +
+                                                             static_cast<size_t>(row - y) * pitch) +
+                           (area.x - x);
+    uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(row) * s->pitch) +
+                   area.x;
+    int n = area.w;
+#if defined(PW_BLEND_AVX2)
+    if (avx2) {
+      const int done = blend_row_avx2(from, to, n);
+      from += done;
+      to += done;
+      n -= done;
+    }
+#endif
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(-16777216);  // the opacity bytes
+    const __m128i alpha_255 = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255), keep_rgb = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    const __m128i k255 = _mm_set1_epi16(255);
+    // Two pixels in 16-bit lanes: (p * a >> 8) + (d * (255 - a) >> 8), the opacity lane's p being 255.
+    auto mix = [&](__m128i p, __m128i d) {
+      __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xFF), 0xFF);
+      p = _mm_or_si128(_mm_and_si128(p, keep_rgb), alpha_255);
+      __m128i pa = _mm_srli_epi16(_mm_mullo_epi16(p, a), 8);
+      __m128i da = _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(k255, a)), 8);
+      return _mm_add_epi16(pa, da);
+    };
+    for (; n >= 4; n -= 4, from += 4, to += 4) {
+      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+      const __m128i alpha = _mm_and_si128(p, full);
+      const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero));
+      if (clear == 0xFFFF) continue;
+      const __m128i opaque = _mm_cmpeq_epi32(alpha, full);
+      if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), p);
+        continue;
+      }
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+      __m128i m = _mm_packus_epi16(mix(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(d, zero)),
+                                   mix(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(d, zero)));
+      // The clear pixels keep the surface's, the opaque ones take the picture's.
+      const __m128i keep = _mm_cmpeq_epi32(alpha, zero);
+      m = _mm_or_si128(_mm_andnot_si128(keep, m), _mm_and_si128(keep, d));
+      m = _mm_or_si128(_mm_andnot_si128(opaque, m), _mm_and_si128(opaque, p));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to), m);
+    }
+#endif
+    for (; n > 0; --n, ++from, ++to) *to = blend_pixel(*from, *to);
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
+void copy_picture(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const void* pixels, int pitch, int w, int h) {
+  SDL_Rect at{x, y, w, h}, area;
+  if (!SDL_IntersectRect(&at, &clip, &area)) return;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  for (int row = area.y; row < area.y + area.h; ++row)
+    std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(row) * s->pitch + area.x * 4,
+                static_cast<const uint8_t*>(pixels) + static_cast<size_t>(row - y) * pitch +
+                    static_cast<size_t>(area.x - x) * 4,
+                static_cast<size_t>(area.w) * 4);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
+void blend_picture_faded(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const void* pixels, int pitch, int w,
+                         int h, Uint8 a8, bool argb) {
+  SDL_Rect at{x, y, w, h}, area;
+  if (!SDL_IntersectRect(&at, &clip, &area)) return;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  const int red = argb ? 2 : 0, blue = argb ? 0 : 2;  // where the picture holds them
+  for (int row = area.y; row < area.y + area.h; ++row) {
+    const uint8_t* from = static_cast<const uint8_t*>(pixels) + static_cast<size_t>(row - y) * pitch +
+                          static_cast<size_t>(area.x - x) * 4;
+    uint8_t* to = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(row) * s->pitch + area.x * 4;
+    int n = area.w;
+#if defined(__SSE2__)
+    // In 16-bit lanes, two pixels at a time; x / 255 (x up to 255 * 255) is
+    // (x + 1 + (x >> 8)) >> 8 exactly. Where a is 255, p * a / 255 is p, and
+    // the opacity lane's p taken as 255 gives a itself, so no pixel needs a case.
+    const __m128i zero = _mm_setzero_si128(), k255 = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
+    const __m128i fade = _mm_set1_epi16(a8);
+    const __m128i alpha_255 = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255), keep_rgb = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    auto div255 = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
+    auto mix = [&](__m128i p, __m128i d) {
+      if (argb) p = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xC6), 0xC6);  // lanes 2 1 0 3: red first
+      const __m128i a = div255(_mm_mullo_epi16(_mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xFF), 0xFF), fade));
+      p = _mm_or_si128(_mm_and_si128(p, keep_rgb), alpha_255);
+      return _mm_add_epi16(div255(_mm_mullo_epi16(p, a)), div255(_mm_mullo_epi16(d, _mm_sub_epi16(k255, a))));
+    };
+    for (; n >= 4; n -= 4, from += 16, to += 16) {
+      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+                       _mm_packus_epi16(mix(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(d, zero)),
+                                        mix(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(d, zero))));
+    }
+#endif
+    for (; n > 0; --n, from += 4, to += 4) {
+      const unsigned a = from[3] * a8 / 255u;
+      if (a == 0) continue;
+      const unsigned ia = 255 - a;
+      const unsigned p[3] = {from[red], from[1], from[blue]};
+      for (int ch = 0; ch < 3; ++ch) to[ch] = static_cast<uint8_t>((a < 255 ? p[ch] * a / 255 : p[ch]) + ia * to[ch] / 255);
+      to[3] = static_cast<uint8_t>(a + ia * to[3] / 255);
+    }
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }

@@ -30,6 +30,26 @@ SDL_FRect snap_fill(SDL_FPoint a, SDL_FPoint b);
 // channel becomes (c * a + d * (255 - a)) / 255, rounded; it stays opaque.
 void blend_rect(SDL_Surface* s, const SDL_Rect& r, Colour c, Uint8 a8);
 
+// Blends a w by h RGBA32 picture (rows `pitch` bytes apart) over an RGBA32
+// surface with its top left at (x, y), within `clip`, as the software
+// renderer's own blend of an unscaled, unmodulated picture does, to the bit:
+// a clear pixel leaves the surface's, an opaque one replaces it, any other
+// mixes each channel, opacity included (whose own value counts as 255), to
+// (p * a >> 8) + (d * (255 - a) >> 8). Several times faster than the renderer.
+void blend_picture(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const void* pixels, int pitch, int w, int h);
+
+// Copies a w by h RGBA32 picture over the surface at (x, y), within `clip`,
+// as the renderer's unblended copy of an opaque picture does (a row at a time).
+void copy_picture(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const void* pixels, int pitch, int w, int h);
+
+// The same for a picture at opacity a8, or scaled: the renderer's mixing
+// there is a = p.a * a8 / 255, each colour channel becoming p * a / 255 +
+// (255 - a) * d / 255 (p itself where a is 255) and the opacity a + (255 - a)
+// * d.a / 255. With `argb` the picture's pixels hold ARGB8888 (red and blue
+// swapped).
+void blend_picture_faded(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const void* pixels, int pitch, int w,
+                         int h, Uint8 a8, bool argb);
+
 // Tints white glyphs to colour c at opacity a8 (what colour modulation would do).
 void tint_glyphs(SDL_Surface* glyphs, Colour c, Uint8 a8);
 

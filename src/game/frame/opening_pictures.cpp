@@ -81,9 +81,14 @@ std::vector<std::string> sell_rows() {
           "spr_shop_price_plate", "spr_shop_nfeather", "spr_panel_360x80"};
 }
 
+// The phone's narrow screen shows only the first backdrop tile at first (the
+// strip paints the next ones ahead as it scrolls).
 std::vector<std::string> credits(bool desktop) {
-  return {"spr_credits_bg_0",         "spr_credits_bg_1", "spr_credits_clouds_back", "spr_credits_clouds_front",
-          "spr_credits_back",         lay("spr_credits_0", desktop, "_desktop", "")};
+  std::vector<std::string> v = {"spr_credits_bg_0"};
+  if (desktop) v.push_back("spr_credits_bg_1");
+  for (const char* name : {"spr_credits_clouds_back", "spr_credits_clouds_front", "spr_credits_back"}) v.push_back(name);
+  v.push_back(lay("spr_credits_0", desktop, "_desktop", ""));
+  return v;
 }
 
 const std::map<std::string, List>& lists() {

@@ -220,6 +220,12 @@ void obj_credits_clouds::setup(const std::string& sprite, double speed) {
 }
 
 void obj_credits_clouds::on_step() {
+  // A look is painted ahead shortly before the timeline starts fading it in
+  // (one not yet faded in is not drawn, so nothing else asks for it).
+  constexpr int kLookLead = 60;
+  ++age;
+  for (int moment : {10, 17, 18})
+    if (age == tml_credits_step(moment) - kLookLead) world().canvas().paint_offered({sprite_index});
   for (double* cx : {&cloudsMoveX1, &cloudsMoveX2, &cloudsMoveX3}) {
     if (*cx >= -w) {
       *cx -= cloudSpeed;
@@ -242,6 +248,9 @@ void obj_credits_clouds::on_draw(eng::Canvas& c) {
   for (int frame = 0; frame < 4; ++frame) {
     // A look stops being drawn once the stage is two past it.
     if (frame < 3 && alphaStage > frame + 1) continue;
+    // A look not yet faded in shows nothing: it is not drawn, so its picture
+    // is neither painted nor uploaded before it is seen.
+    if (alphas[frame] <= 0) continue;
     for (double cx : {cloudsMoveX1, cloudsMoveX2, cloudsMoveX3})
       c.sprite(sprite_index, frame, {cx, bottomLeftY, 1, 1, 0, eng::c_white, alphas[frame]});
   }

@@ -102,6 +102,7 @@ class obj_credits_clouds : public eng::Instance {
   double alphaCloud0 = 1, alphaCloud1 = 0, alphaCloud2 = 0, alphaCloud3 = 0;
   int fadeStart = 0;
   double w = 0;  // the image's width
+  int age = 0;   // steps since the room began (the credits timeline's position)
 
   void on_step() override;
   void on_draw(eng::Canvas& c) override;
