@@ -137,7 +137,7 @@ const std::map<std::string, List>& lists() {
       // parts).
       {"Garden",
        [](bool desktop) {
-         return joined(joined({upright("spr_bg_garden", desktop), "spr_shop_tile", "spr_border", "spr_no_bg",
+         return joined(joined({upright("spr_bg_garden", desktop), "spr_shop_tile", "spr_border_band", "spr_no_bg",
                                "spr_feather_bg", "spr_hud_feather", "spr_hud_sfeather", "spr_garden_thumb_1", "spr_gar_item_banner",
                                "spr_garden_active", "spr_garden_thumb_2", "spr_gar_locked", "spr_feather_circle",
                                "spr_shop_nfeather", "spr_shop_sfeather"},
