@@ -3,7 +3,8 @@
 // surface cleared and drawn again shows exactly its last draws (the same ones
 // kept, a shorter or different sequence redrawn, nothing older left on it);
 // a frame started from the picture the last one kept aside, or drawn again
-// only around what changed, is the frame drawn in full; frames painted ahead are the frames the painter paints; and a
+// only around what changed (a text whose colour changed among them), is the
+// frame drawn in full; frames painted ahead are the frames the painter paints; and a
 // picture the sprite cache dropped is painted again ahead when its screen
 // opens again, also when its list named it before the cache dropped it.
 #include <gtest/gtest.h>
@@ -264,6 +265,59 @@ TEST(SdlCanvasRedraw, AFrameDrawnAgainAroundWhatMovedIsTheFrameDrawnInFull) {
     SCOPED_TRACE(x);
     frame(*redrawn, x);
     frame(*drawn, x);
+    const auto want = screen(*drawn);
+    ASSERT_FALSE(want.empty());
+    EXPECT_TRUE(screen(*redrawn) == want);
+  }
+  sprites().remove_sprite("spr_test_redraw_block");
+}
+
+// Texts keep their font, alignment and colour in their own keys, so a text
+// fading in changes only itself: the frames around it, drawn again only where
+// the text was, read as drawn in full, also when a text reads the state the
+// last frame left set (its colour set after it, at the frame's end).
+TEST(SdlCanvasRedraw, ATextWhoseStateChangesIsDrawnAsInFull) {
+  test::ScopedFontTable fonts_in_use(test::small_font_table());
+  add_block();
+  struct Step {
+    const char* what;
+    double fade;
+    HAlign align;
+    const char* font;
+    Colour left;  // the colour the frame ends set to, which the next frame's first text reads
+  };
+  const Step steps[] = {
+      {"the first frame", 0, HAlign::Left, "fnt_small", c_white},
+      {"fading in", 0.2, HAlign::Left, "fnt_small", c_white},
+      {"fading in more", 0.6, HAlign::Left, "fnt_small", c_white},
+      {"the same again", 0.6, HAlign::Left, "fnt_small", c_white},
+      {"aligned otherwise", 0.6, HAlign::Center, "fnt_small", c_white},
+      {"the state left for the next frame changed", 0.6, HAlign::Center, "fnt_small", kRed},
+      {"drawn with the state the last frame left", 0.6, HAlign::Center, "fnt_small", kRed},
+      {"another font", 1, HAlign::Center, "fnt_title", c_white},
+      {"back to the first", 0, HAlign::Left, "fnt_small", c_white},
+  };
+  auto frame = [](Canvas& c, const Step& st) {
+    c.begin_frame(c_black);
+    c.rect(0, 0, 120, 80, kGreen, 1);
+    c.text(4, 4, "left");  // with the font, alignment and colour the last frame left
+    c.sprite("spr_test_redraw_block", 0, SpriteDraw{60, 30});
+    c.rect(-10, -10, 130, 90, c_black, 0.4);
+    c.set_font(st.font);
+    c.set_align(st.align, VAlign::Top);
+    c.set_colour(c_white, st.fade);
+    c.text(60, 50, "fade");
+    c.sprite("spr_test_redraw_block", 0, SpriteDraw{100, 60});
+    c.set_colour(st.left, 1);
+    c.end_frame();
+  };
+  auto redrawn = offscreen(ScreenReuse::Auto);
+  auto drawn = offscreen(ScreenReuse::Never);
+  ASSERT_TRUE(redrawn && drawn);
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    frame(*redrawn, st);
+    frame(*drawn, st);
     const auto want = screen(*drawn);
     ASSERT_FALSE(want.empty());
     EXPECT_TRUE(screen(*redrawn) == want);
