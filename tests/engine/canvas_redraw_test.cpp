@@ -325,6 +325,46 @@ TEST(SdlCanvasRedraw, ATextWhoseStateChangesIsDrawnAsInFull) {
   sprites().remove_sprite("spr_test_redraw_block");
 }
 
+// A sprite drawn wholly outside the screen is not made a texture (a tall
+// backdrop's far tiles wait until they come in); one reaching in by a pixel,
+// scaled, mirrored or turned in, is drawn as before.
+TEST(SdlTextureCache, ASpriteWhollyOffTheScreenIsNoTexture) {
+  add_block();  // 8 by 8, its origin at its top left corner
+  struct Case {
+    const char* what;
+    SpriteDraw d;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"left of the screen", {-10, 10}, false},
+      {"right of it", {121, 10}, false},
+      {"above it", {10, -10}, false},
+      {"below it", {10, 82}, false},
+      {"mirrored, left of it", {-2, 10, -1, 1}, false},
+      {"in by its right column", {-7, 10}, true},
+      {"in by its bottom row", {10, -7}, true},
+      {"scaled in from the left", {-20, 10, 3, 1}, true},
+      {"mirrored in from the left", {3, 10, -1, 1}, true},
+      {"turned half round, in from below", {20, 85, 1, 1, 180}, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto c = offscreen();
+    ASSERT_TRUE(c);
+    c->mark_textures();
+    c->begin_frame(c_black);
+    c->sprite("spr_test_redraw_block", 0, k.d);
+    c->end_frame();
+    const auto px = screen(*c);
+    ASSERT_FALSE(px.empty());
+    bool blue = false;
+    for (size_t i = 0; i < px.size(); i += 4) blue = blue || px[i + 2] > 128;
+    EXPECT_EQ(blue, k.shown);
+    EXPECT_EQ(c->texture_stats().drawn_bytes > 0, k.shown);
+  }
+  sprites().remove_sprite("spr_test_redraw_block");
+}
+
 TEST(SpritesPaintedAhead, AreTheFramesThePainterPaints) {
   SpriteFamily fam;
   fam.name = "ahead test";
