@@ -1,9 +1,11 @@
 // Backgrounds and backdrops: garden scenes, the title's sky with its cloud
 // bands and logo, the profile backdrops "spr_backdrop_TOWN", the garden styles
 // "spr_garden_bg_N" and "spr_garden_thumb_N", the family
-// "spr_bg_WORDS", the credits' end logo and cloud, the desktop border and the art of
+// "spr_bg_WORDS", the credits' end logo and cloud, the styles' leafy border band and the art of
 // the mini-games.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "art/birds.h"
@@ -22,6 +24,32 @@ void cloud(cairo_t* cr, double x, double y, double s, double alpha = 1) {
   ellipse(cr, x - s * 0.8, y + s * 0.15, s * 0.7, s * 0.45);
   ellipse(cr, x + s * 0.2, y - s * 0.35, s * 0.6, s * 0.5);
   fill_with(cr, pal::white, alpha);
+}
+
+// A leafy frame 1920 by 1080 around a clear middle.
+void leafy_border(cairo_t* cr) {
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_rectangle(cr, 0, 0, 1920, 1080);
+  rounded_rect(cr, 40, 40, 1840, 1000, 60);
+  fill_outline(cr, hex(0x6FA85A), pal::brown, 6);
+  for (int i = 0; i < 60; ++i) {
+    double t = i / 60.0 * 2 * kPi;
+    double x = 960 + 940 * std::cos(t), y = 540 + 520 * std::sin(t);
+    x = std::clamp(x, 20.0, 1900.0);
+    y = std::clamp(y, 20.0, 1060.0);
+    ellipse(cr, x, y, 26, 16);
+    fill_outline(cr, i % 2 ? pal::leaf : hex(0x5E9A4A), pal::brown, 2);
+  }
+}
+
+// A premultiplied Cairo pixel as straight red, green, blue and alpha (0..255).
+void straight(uint32_t p, uint32_t out[4]) {
+  const uint32_t a = p >> 24;
+  out[3] = a;
+  for (int k = 0; k < 3; ++k) {
+    const uint32_t v = (p >> (16 - 8 * k)) & 255;
+    out[k] = a > 0 ? std::min<uint32_t>(255, (v * 255 + a / 2) / a) : 0;
+  }
 }
 
 // A garden scene: sky, far hills, near lawn, a few flowers; `tint` varies it.
@@ -188,20 +216,51 @@ void register_backgrounds() {
     const double puffs[][3] = {{150, 120, 70}, {300, 95, 90}, {450, 125, 68}, {225, 150, 60}, {380, 152, 62}};
     for (const auto& p : puffs) cloud(cr, p[0], p[1], p[2]);
   });
-  add_fixed("spr_border", 1920, 1080, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
-    // A leafy frame around the desktop garden; the middle stays clear.
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_rectangle(cr, 0, 0, 1920, 1080);
-    rounded_rect(cr, 40, 40, 1840, 1000, 60);
-    fill_outline(cr, hex(0x6FA85A), pal::brown, 6);
-    for (int i = 0; i < 60; ++i) {
-      double t = i / 60.0 * 2 * kPi;
-      double x = 960 + 940 * std::cos(t), y = 540 + 520 * std::sin(t);
-      x = std::clamp(x, 20.0, 1900.0);
-      y = std::clamp(y, 20.0, 1060.0);
-      ellipse(cr, x, y, 26, 16);
-      fill_outline(cr, i % 2 ? pal::leaf : hex(0x5E9A4A), pal::brown, 2);
+  // The leafy border as the garden styles' band shows it: the 1920 by 1080
+  // frame squeezed to 16 rows, painted at that size. Each row is the two rows of the
+  // frame a linear filter reads for it, blended as the filter blends them, so
+  // it draws as the squeezed frame did without painting the whole frame.
+  add_fixed("spr_border_band", 1920, 16, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+    cairo_surface_t* out = cairo_get_target(cr);
+    cairo_surface_flush(out);
+    unsigned char* o = cairo_image_surface_get_data(out);
+    const int ostride = cairo_image_surface_get_stride(out);
+    cairo_surface_t* pair = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1920, 2);
+    const int pstride = cairo_image_surface_get_stride(pair);
+    for (int row = 0; row < 16; ++row) {
+      // The filter's sample for the row, its centre mapped into the frame, in
+      // 128ths of a row (the filter's own step): rows `top` and `top` + 1.
+      const int at = ((2 * row + 1) * 1080 * 64) / 16 - 64;
+      const int top = at >> 7;
+      const uint32_t low = static_cast<uint32_t>(at & 127);
+      cairo_t* pc = cairo_create(pair);
+      cairo_set_operator(pc, CAIRO_OPERATOR_CLEAR);
+      cairo_paint(pc);
+      cairo_set_operator(pc, CAIRO_OPERATOR_OVER);
+      cairo_translate(pc, 0, -top);
+      leafy_border(pc);
+      cairo_destroy(pc);
+      cairo_surface_flush(pair);
+      const unsigned char* p = cairo_image_surface_get_data(pair);
+      for (int x = 0; x < 1920; ++x) {
+        // Blended as straight colour, as the filter sees the picture.
+        uint32_t up[4], down[4], c[4];
+        straight(reinterpret_cast<const uint32_t*>(p)[x], up);
+        straight(reinterpret_cast<const uint32_t*>(p + pstride)[x], down);
+        for (int k = 0; k < 4; ++k) c[k] = (up[k] * (128 - low) + down[k] * low) >> 7;
+        // Premultiplied again, to the value that reads back as v where one does.
+        auto ch = [&](uint32_t v) {
+          const uint32_t a = c[3], q = (v * a + 127) / 255;
+          if (a == 0 || a == 255) return q;
+          for (uint32_t t : {q, q + 1, q - 1})
+            if (t <= a && std::min<uint32_t>(255, (t * 255 + a / 2) / a) == v) return t;
+          return q;
+        };
+        reinterpret_cast<uint32_t*>(o + row * ostride)[x] = c[3] << 24 | ch(c[0]) << 16 | ch(c[1]) << 8 | ch(c[2]);
+      }
     }
+    cairo_surface_destroy(pair);
+    cairo_surface_mark_dirty(out);
   });
   for (int k = 1; k <= 3; ++k)
     add_fixed("spr_game5_josie" + std::to_string(k), 300, 420, 150, 420, 1, [k](cairo_t* cr, int, const eng::SpriteInfo&) {

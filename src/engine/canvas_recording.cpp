@@ -107,19 +107,18 @@ class RecordingCanvas : public CanvasDecorator {
     }
   }
   void set_font(const std::string& f) override {
-    note_state([this, f] { inner_->set_font(f); }, "f" + f);
+    note_state([this, f] { inner_->set_font(f); }, "f");
     inner_->set_font(f);
     now_.font = f;
   }
   void set_align(HAlign h, VAlign v) override {
-    note_state([this, h, v] { inner_->set_align(h, v); },
-               key_of('a', {static_cast<double>(h), static_cast<double>(v)}));
+    note_state([this, h, v] { inner_->set_align(h, v); }, "a");
     inner_->set_align(h, v);
     now_.halign = h;
     now_.valign = v;
   }
   void set_colour(Colour c, double alpha) override {
-    note_state([this, c, alpha] { inner_->set_colour(c, alpha); }, key_of('k', {alpha}, c));
+    note_state([this, c, alpha] { inner_->set_colour(c, alpha); }, "k");
     inner_->set_colour(c, alpha);
     now_.colour = c;
     now_.alpha = alpha;
@@ -200,7 +199,7 @@ class RecordingCanvas : public CanvasDecorator {
     record_text(s);
     if (!defers_draw()) return inner_->text(x, y, s, xscale, yscale, wrap, sep, angle);
     defer([=, this] { inner_->text(x, y, s, xscale, yscale, wrap, sep, angle); },
-          key_of('x', {x, y, xscale, yscale, wrap, sep, angle}) + s);
+          key_of('x', {x, y, xscale, yscale, wrap, sep, angle}) + text_state() + s);
   }
 
   void text_outline(double x, double y, const std::string& s, double width, Colour outline, int quality, double xscale,
@@ -208,7 +207,8 @@ class RecordingCanvas : public CanvasDecorator {
     record_text(s);
     if (!defers_draw()) return inner_->text_outline(x, y, s, width, outline, quality, xscale, yscale, wrap, sep);
     defer([=, this] { inner_->text_outline(x, y, s, width, outline, quality, xscale, yscale, wrap, sep); },
-          key_of('X', {x, y, width, static_cast<double>(quality), xscale, yscale, wrap, sep}, outline) + s);
+          key_of('X', {x, y, width, static_cast<double>(quality), xscale, yscale, wrap, sep}, outline) + text_state() +
+              s);
   }
 
   // ---- surfaces ----
@@ -378,14 +378,21 @@ class RecordingCanvas : public CanvasDecorator {
            std::to_string(surfaces_lost_);
     return key;
   }
-  // The key of the state a recorded frame starts from and its clear.
+  // The font, alignment and colour a text draws with, as a key's part: only
+  // texts read them, so their keys hold them and the state changes that set
+  // them have keys without them (a fading text changes its own draw, not
+  // every draw after it).
+  std::string text_state() const {
+    return key_of('t', {static_cast<double>(now_.halign), static_cast<double>(now_.valign), now_.alpha}, now_.colour) +
+           now_.font + '\0';
+  }
+  // The key of the state a recorded frame starts from and its clear (the text
+  // state is in each text's key).
   static std::string start_key(const Recorded& r) {
     const DrawState& d = r.start;
-    std::string key = key_of('S', {d.gui ? 1.0 : 0.0, d.view_x, d.view_y, d.view_w, d.view_h, d.gui_w, d.gui_h,
-                                   static_cast<double>(d.halign), static_cast<double>(d.valign), d.alpha},
-                             d.colour);
+    std::string key = key_of('S', {d.gui ? 1.0 : 0.0, d.view_x, d.view_y, d.view_w, d.view_h, d.gui_w, d.gui_h});
     key.append(reinterpret_cast<const char*>(&r.clear), sizeof r.clear);
-    return key + d.font;
+    return key;
   }
   void forget_pictures() {
     kept_keys_.clear();

@@ -187,7 +187,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
   // ---- sprites ----
   void sprite(const std::string& name, double frame, const SpriteDraw& d) override {
     const SpriteInfo* in = sprites().info(name);
-    if (!in) return;
+    if (!in || off_screen(*in, d)) return;
     const SdlTextures::SpriteTex* t = tex_.sprite_texture(name, *in, frame, d.blend);
     if (!t || t->empty) return;
     draw_texture(t->tex, in->width, in->height, in->xorig, in->yorig, d.x, d.y, d.xscale, d.yscale, d.angle, c_white,
@@ -203,6 +203,25 @@ class SdlCanvas : public Canvas, public SdlWindow {
     if (t->opaque && alpha_byte(alpha) == 255 && draw_layer(t->tex, *in, name, frame, blend, x, y, w, h)) return;
     draw_texture(t->tex, in->width, in->height, 0, 0, x, y, w / in->width, h / in->height, 0, c_white, alpha, nullptr,
                  t->opaque);
+  }
+
+  // Whether a sprite drawn on the screen lands wholly outside it (as
+  // draw_texture places it), so its picture need not even be a texture: a
+  // tall scrolling backdrop's far tiles cost nothing until they come in.
+  bool off_screen(const SpriteInfo& in, const SpriteDraw& d) const {
+    if (target_ != 0 || d.xscale == 0 || d.yscale == 0) return false;
+    const double sx = scale_x(), sy = scale_y();
+    const double aw = in.width * std::fabs(d.xscale) * sx, ah = in.height * std::fabs(d.yscale) * sy;
+    const double px = (d.xscale >= 0 ? in.xorig : in.width - in.xorig) * std::fabs(d.xscale) * sx;
+    const double py = (d.yscale >= 0 ? in.yorig : in.height - in.yorig) * std::fabs(d.yscale) * sy;
+    const SDL_FPoint at = to_screen(d.x, d.y);
+    double x1 = at.x - px, y1 = at.y - py, x2 = x1 + aw, y2 = y1 + ah;
+    if (std::fmod(d.angle, 360.0) != 0) {
+      // Turned about its origin: within the circle the corners sweep.
+      const double rad = std::hypot(std::max(px, aw - px), std::max(py, ah - py));
+      x1 = at.x - rad, y1 = at.y - rad, x2 = at.x + rad, y2 = at.y + rad;
+    }
+    return x2 <= -1 || y2 <= -1 || x1 >= lw_ + 1 || y1 >= lh_ + 1;
   }
 
   // An opaque picture stretched over the whole screen is kept as it lands

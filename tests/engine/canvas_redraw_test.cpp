@@ -3,7 +3,8 @@
 // surface cleared and drawn again shows exactly its last draws (the same ones
 // kept, a shorter or different sequence redrawn, nothing older left on it);
 // a frame started from the picture the last one kept aside, or drawn again
-// only around what changed, is the frame drawn in full; frames painted ahead are the frames the painter paints; and a
+// only around what changed (a text whose colour changed among them), is the
+// frame drawn in full; frames painted ahead are the frames the painter paints; and a
 // picture the sprite cache dropped is painted again ahead when its screen
 // opens again, also when its list named it before the cache dropped it.
 #include <gtest/gtest.h>
@@ -267,6 +268,99 @@ TEST(SdlCanvasRedraw, AFrameDrawnAgainAroundWhatMovedIsTheFrameDrawnInFull) {
     const auto want = screen(*drawn);
     ASSERT_FALSE(want.empty());
     EXPECT_TRUE(screen(*redrawn) == want);
+  }
+  sprites().remove_sprite("spr_test_redraw_block");
+}
+
+// Texts keep their font, alignment and colour in their own keys, so a text
+// fading in changes only itself: the frames around it, drawn again only where
+// the text was, read as drawn in full, also when a text reads the state the
+// last frame left set (its colour set after it, at the frame's end).
+TEST(SdlCanvasRedraw, ATextWhoseStateChangesIsDrawnAsInFull) {
+  test::ScopedFontTable fonts_in_use(test::small_font_table());
+  add_block();
+  struct Step {
+    const char* what;
+    double fade;
+    HAlign align;
+    const char* font;
+    Colour left;  // the colour the frame ends set to, which the next frame's first text reads
+  };
+  const Step steps[] = {
+      {"the first frame", 0, HAlign::Left, "fnt_small", c_white},
+      {"fading in", 0.2, HAlign::Left, "fnt_small", c_white},
+      {"fading in more", 0.6, HAlign::Left, "fnt_small", c_white},
+      {"the same again", 0.6, HAlign::Left, "fnt_small", c_white},
+      {"aligned otherwise", 0.6, HAlign::Center, "fnt_small", c_white},
+      {"the state left for the next frame changed", 0.6, HAlign::Center, "fnt_small", kRed},
+      {"drawn with the state the last frame left", 0.6, HAlign::Center, "fnt_small", kRed},
+      {"another font", 1, HAlign::Center, "fnt_title", c_white},
+      {"back to the first", 0, HAlign::Left, "fnt_small", c_white},
+  };
+  auto frame = [](Canvas& c, const Step& st) {
+    c.begin_frame(c_black);
+    c.rect(0, 0, 120, 80, kGreen, 1);
+    c.text(4, 4, "left");  // with the font, alignment and colour the last frame left
+    c.sprite("spr_test_redraw_block", 0, SpriteDraw{60, 30});
+    c.rect(-10, -10, 130, 90, c_black, 0.4);
+    c.set_font(st.font);
+    c.set_align(st.align, VAlign::Top);
+    c.set_colour(c_white, st.fade);
+    c.text(60, 50, "fade");
+    c.sprite("spr_test_redraw_block", 0, SpriteDraw{100, 60});
+    c.set_colour(st.left, 1);
+    c.end_frame();
+  };
+  auto redrawn = offscreen(ScreenReuse::Auto);
+  auto drawn = offscreen(ScreenReuse::Never);
+  ASSERT_TRUE(redrawn && drawn);
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    frame(*redrawn, st);
+    frame(*drawn, st);
+    const auto want = screen(*drawn);
+    ASSERT_FALSE(want.empty());
+    EXPECT_TRUE(screen(*redrawn) == want);
+  }
+  sprites().remove_sprite("spr_test_redraw_block");
+}
+
+// A sprite drawn wholly outside the screen is not made a texture (a tall
+// backdrop's far tiles wait until they come in); one reaching in by a pixel,
+// scaled, mirrored or turned in, is drawn as before.
+TEST(SdlTextureCache, ASpriteWhollyOffTheScreenIsNoTexture) {
+  add_block();  // 8 by 8, its origin at its top left corner
+  struct Case {
+    const char* what;
+    SpriteDraw d;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"left of the screen", {-10, 10}, false},
+      {"right of it", {121, 10}, false},
+      {"above it", {10, -10}, false},
+      {"below it", {10, 82}, false},
+      {"mirrored, left of it", {-2, 10, -1, 1}, false},
+      {"in by its right column", {-7, 10}, true},
+      {"in by its bottom row", {10, -7}, true},
+      {"scaled in from the left", {-20, 10, 3, 1}, true},
+      {"mirrored in from the left", {3, 10, -1, 1}, true},
+      {"turned half round, in from below", {20, 85, 1, 1, 180}, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto c = offscreen();
+    ASSERT_TRUE(c);
+    c->mark_textures();
+    c->begin_frame(c_black);
+    c->sprite("spr_test_redraw_block", 0, k.d);
+    c->end_frame();
+    const auto px = screen(*c);
+    ASSERT_FALSE(px.empty());
+    bool blue = false;
+    for (size_t i = 0; i < px.size(); i += 4) blue = blue || px[i + 2] > 128;
+    EXPECT_EQ(blue, k.shown);
+    EXPECT_EQ(c->texture_stats().drawn_bytes > 0, k.shown);
   }
   sprites().remove_sprite("spr_test_redraw_block");
 }

@@ -81,6 +81,7 @@ void scp_code_dom_dialog(PopupContent& popup, const std::string& key) {
     page(popup, "Oh, a special code! Let me see what I have for you...");
     page(popup, "Here you go: " + prize_words(*entry) + "! Enjoy!");
     popup.prize = key;
+    scp_offer_award_pictures();  // the prize's dialog shows as the talk ends
   } else {
     page(popup, "Ha! You found one of our secret words. No prize for this one, but it made my day!");
   }

@@ -149,6 +149,11 @@ AwardHooks& award_hooks() {
   return hooks.value;
 }
 
+void scp_offer_award_pictures() {
+  eng::world().canvas().paint_offered({"spr_give_item", "spr_shop_item_bg", "spr_shop_buy_thanks_ban",
+                                       "spr_shop_item_banner", "spr_give_item_accept", "spr_inv_quantity_bg"});
+}
+
 void scp_give_item_prompt(const std::string& kind, const eng::Value& id, double quantity) {
   eng::World& w = eng::world();
   w.create<obj_give_item>(global.midPosX, global.midPosY, kAwardDepth);

@@ -20,6 +20,10 @@ namespace game {
 // shows "No Item".
 void scp_give_item_prompt(const std::string& kind, const eng::Value& id, double quantity);
 
+// Offers the award dialog's own pictures (its frame, banners and button) to
+// be painted ahead, for a talk that is about to end in a prize.
+void scp_offer_award_pictures();
+
 // Shows the award dialog for feathers already paid ("Feathers" with id
 // "Normal" or "Shiny"), granting nothing: for a reward that had to be saved
 // before the moment it is shown.

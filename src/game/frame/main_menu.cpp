@@ -484,6 +484,8 @@ void install_main_menu() {
     scp_ad_menu_y_GARDEN();
     call(navigation_hooks().feather_display, std::string("Top"));
     call(navigation_hooks().check_if_garden_empty);
+    // The garden stands again: a tap on a feeder opens its seed menu at once.
+    scp_paint_offered_opening("obj_fill_food");
   };
   scp_register(std::move(menu));
 

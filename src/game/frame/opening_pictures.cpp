@@ -64,15 +64,17 @@ std::vector<std::string> shopkeeper(const std::string& npc, bool desktop, std::v
   return joined(joined(v, panels), extra);
 }
 
-// A scroll list over the mail backdrop: the backdrop, the list's tile, the
-// window's frame and, on desktop, the bar's thumb.
+// A scroll list's window: the list's tile, the window's frame and the bar's
+// thumb (the desktop's bar, the phone's thumb).
+std::vector<std::string> scroll_window(bool desktop) {
+  return {"spr_scroll_bg",       "spr_scroll_frame_T",  "spr_scroll_frame_R",  "spr_scroll_frame_B",
+          "spr_scroll_frame_L",  "spr_scroll_frame_TL", "spr_scroll_frame_TR", "spr_scroll_frame_BL",
+          "spr_scroll_frame_BR", desktop ? "spr_scroll_bar" : "spr_scroll_thumb"};
+}
+
+// A scroll list over the mail backdrop.
 std::vector<std::string> mail_list(bool desktop, std::vector<std::string> extra) {
-  std::vector<std::string> v = {upright("spr_bg_mail", desktop), "spr_scroll_bg", "spr_scroll_frame_T",
-                                "spr_scroll_frame_R", "spr_scroll_frame_B", "spr_scroll_frame_L",
-                                "spr_scroll_frame_TL", "spr_scroll_frame_TR", "spr_scroll_frame_BL",
-                                "spr_scroll_frame_BR"};
-  v.push_back(desktop ? "spr_scroll_bar" : "spr_scroll_thumb");
-  return joined(v, extra);
+  return joined(joined({upright("spr_bg_mail", desktop)}, scroll_window(desktop)), extra);
 }
 
 // The sell list's rows and title plate.
@@ -142,7 +144,7 @@ const std::map<std::string, List>& lists() {
       // parts).
       {"Garden",
        [](bool desktop) {
-         return joined(joined({upright("spr_bg_garden", desktop), "spr_shop_tile", "spr_border", "spr_no_bg",
+         return joined(joined({upright("spr_bg_garden", desktop), "spr_shop_tile", "spr_border_band", "spr_no_bg",
                                "spr_feather_bg", "spr_hud_feather", "spr_hud_sfeather", "spr_garden_thumb_1", "spr_gar_item_banner",
                                "spr_garden_active", "spr_garden_thumb_2", "spr_gar_locked", "spr_feather_circle",
                                "spr_shop_nfeather", "spr_shop_sfeather"},
@@ -157,14 +159,16 @@ const std::map<std::string, List>& lists() {
       // and the kept picture's buttons.
       {"Photos",
        [](bool desktop) {
-         return std::vector<std::string>{upright("spr_bg_photo", desktop), "spr_photos_pattern", "spr_photos_deco",
-                                         "spr_photos_btn_gallery", "spr_photos_btn_bird_albums", "spr_photos_btn_josie",
-                                         "spr_import_gallery", "spr_photos_ban", "spr_photos_gallery_ban",
-                                         "spr_photo_frame_empty", "spr_photo_frame_border", "spr_bird_album_list_ban",
-                                         "spr_sticker_book_bird_item", "spr_online_loading", "spr_photo_polaroid_border",
-                                         "spr_btn_zoomout", "spr_btn_zoomin", "spr_btn_orientation", "spr_btn_crop_ok",
-                                         "spr_photo_btn_yes", "spr_photo_btn_no", "spr_photo_notice",
-                                         "spr_display_delete", "spr_display_share", "spr_photos_btn_decorate"};
+         std::vector<std::string> v{upright("spr_bg_photo", desktop), "spr_photos_pattern", "spr_photos_deco",
+                                    "spr_photos_btn_gallery", "spr_photos_btn_bird_albums", "spr_photos_btn_josie",
+                                    "spr_import_gallery", "spr_photos_ban", "spr_photos_gallery_ban",
+                                    "spr_photo_frame_empty", "spr_photo_frame_border", "spr_bird_album_list_ban",
+                                    "spr_sticker_book_bird_item", "spr_online_loading", "spr_photo_polaroid_border",
+                                    "spr_btn_zoomout", "spr_btn_zoomin", "spr_btn_orientation", "spr_btn_crop_ok",
+                                    "spr_photo_btn_yes", "spr_photo_btn_no", "spr_photo_notice",
+                                    "spr_display_delete", "spr_display_share", "spr_photos_btn_decorate"};
+         // The bird albums' list window and its rows' colour layer.
+         return joined(joined(v, scroll_window(desktop)), {"spr_bcolor_idle"});
        }},
       {"Badges",
        [](bool desktop) {

@@ -3,6 +3,7 @@
 
 #include "engine/world.h"
 #include "game/garden/mail.h"
+#include "game/garden/seed_menu.h"
 #include "game/garden/stage.h"
 #include "game/globals.h"
 
@@ -21,10 +22,7 @@ std::vector<std::string> garden_paint_ahead_list(const std::string& backdrop, bo
                           "badges", "options", "exit", "story", "games", "camera", "whistle"})
     names.push_back(std::string("spr_menu_btn_") + key);
   // The feeder's seed menu, which a tap on the feeder opens at once.
-  names.push_back(desktop ? "spr_panel_1000x740" : "spr_panel_620x740");
-  for (const char* n : {"spr_fill_bg", "spr_fill_title", "spr_fill_seed_meter", "spr_fill_active_icon", "spr_fill_banner",
-                        "spr_fill_food_arrow", "spr_btn_Place_Seed"})
-    names.push_back(n);
+  for (const std::string& n : seed_menu_pictures(desktop)) names.push_back(n);
   // The shop and the mail: their scenes (upright on phones) and their parts.
   const std::string upright = desktop ? "" : "_portrait";
   names.push_back("spr_bg_shop" + upright);

@@ -18,6 +18,7 @@
 #include "game/frame/main_menu.h"
 #include "game/frame/menu_button.h"
 #include "game/frame/navigation.h"
+#include "game/frame/opening_pictures.h"
 #include "game/frame/prompt.h"
 #include "game/frame/sound.h"
 #include "game/frame/util.h"
@@ -373,7 +374,27 @@ void scp_notif_seed(int kind) {
 
 const std::vector<SeedReminder>& pending_seed_reminders() { return pending(); }
 
+std::vector<std::string> seed_menu_pictures(bool desktop) {
+  const double w = desktop ? 1000 : std::min(1000.0, global.ww - 20);
+  std::vector<std::string> v = {"spr_panel_" + std::to_string(static_cast<int>(w)) + "x" +
+                                    std::to_string(static_cast<int>(kPanelHeight)),
+                                "spr_fill_bg"};
+  // The bags of the kinds in the two feeders, which the menu opens on.
+  for (int p : {global.seedFilledRight, global.seedFilledLeft}) {
+    if (p < 1 || p >= global.invSeedsHeight) p = 1;
+    if (p >= global.invSeedsHeight) continue;
+    const std::string bag = global.invSeeds.get(p, MISC_SPRITE).text();
+    if (!bag.empty() && std::find(v.begin(), v.end(), bag) == v.end()) v.push_back(bag);
+  }
+  for (const char* n : {"spr_fill_title", "spr_fill_seed_meter", "spr_fill_active_icon", "spr_fill_banner",
+                        "spr_fill_food_arrow", "spr_btn_Place_Seed"})
+    v.push_back(n);
+  return v;
+}
+
 void install_seed_menu() {
+  // Offered whenever the garden stands with its feeders (a tap opens the menu at once).
+  scp_register_opening_pictures("obj_fill_food", seed_menu_pictures);
   ScreenRegistration r;
   r.type = "obj_fill_food";
   r.tier = 1;

@@ -21,6 +21,10 @@ void scp_reset_seeds();
 // The tap on a feeder: opens its seed menu when nothing else is open.
 void scp_food_tap(obj_food& feeder);
 
+// The pictures the seed menu shows first, for the layout: the panel, the
+// picture's box, the bags of the kinds in the feeders, the title, meter, banner and buttons.
+std::vector<std::string> seed_menu_pictures(bool desktop);
+
 // The seed menu of one feeder.
 class obj_fill_food : public eng::Instance {
   OBJECT_TYPE(obj_fill_food, eng::Instance)

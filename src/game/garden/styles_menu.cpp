@@ -183,8 +183,8 @@ void obj_garden::on_draw(eng::Canvas& c) {
   for (double ty = top; ty < top + bandH; ty += th)
     for (double tx = 0; tx < bandW; tx += tw)
       c.sprite_part("spr_shop_tile", 0, 0, 0, std::min(tw, bandW - tx), std::min(th, top + bandH - ty), tx, ty);
-  c.sprite_stretched("spr_border", 0, 0, y - 295 - 8, bandW, 16);
-  c.sprite_stretched("spr_border", 0, 0, y + 280 - 8, bandW, 16);
+  c.sprite_stretched("spr_border_band", 0, 0, y - 295 - 8, bandW, 16);
+  c.sprite_stretched("spr_border_band", 0, 0, y + 280 - 8, bandW, 16);
   if (drawPageNumber == 1) {
     // Under the band's lower edge line (y + 280, 16 thick), clear of it.
     const double number_y = y + 280 + 8 + 28;
