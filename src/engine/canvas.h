@@ -168,6 +168,21 @@ class Canvas {
   // first frame), so the pictures painted ahead for it make those copies too.
   virtual void paint_tinted(const std::vector<std::pair<std::string, Colour>>& tints) { (void)tints; }
 
+  // Whether drawing this sprite frame now would paint its picture in the
+  // frame (it shows on the screen and is neither a texture nor painted
+  // ahead); `d` is null for a draw placed otherwise (stretched, tiled, a
+  // part). The recording canvas notes such draws of a frame and has them
+  // painted together (paint_together) before it draws the frame.
+  virtual bool would_paint(const std::string& name, double frame, const SpriteDraw* d) {
+    (void)name;
+    (void)frame;
+    (void)d;
+    return false;
+  }
+  // Paints these sprite frames at once, side by side, where drawing them one
+  // by one would paint each in turn.
+  virtual void paint_together(const std::vector<std::pair<std::string, double>>& frames) { (void)frames; }
+
   // Drawing a frame recorded above this canvas (the recording canvas) splits
   // the frame in two: its time, which every frame has whether it is drawn or
   // not (frame_opens, frame_closes), and its screen layer, drawn in one go

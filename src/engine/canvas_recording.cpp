@@ -47,7 +47,7 @@ class RecordingCanvas : public CanvasDecorator {
     inner_->frame_opens();
     target_ = 0;
     recording_ = true;
-    rec_ = Recorded{clear, state(), {}, {}};
+    rec_ = Recorded{clear, state(), {}, {}, {}};
   }
 
   void end_frame() override {
@@ -136,6 +136,7 @@ class RecordingCanvas : public CanvasDecorator {
         cover = covers_screen(l, t, l + in->width * std::fabs(d.xscale), t + in->height * std::fabs(d.yscale));
       }
     }
+    want(name, frame, &d);
     defer([this, name, frame, d] { inner_->sprite(name, frame, d); },
           sprite_key('s', name, frame, {d.x, d.y, d.xscale, d.yscale, d.angle, d.alpha}, d.blend),
           cover ? OpKind::Cover : OpKind::Draw);
@@ -149,6 +150,7 @@ class RecordingCanvas : public CanvasDecorator {
       const SpriteInfo* in = sprites().info(name);
       cover = in && inner_->known_opaque(name, frame) && covers_screen(x, y, x + w, y + h);
     }
+    want(name, frame, nullptr);
     defer([=, this] { inner_->sprite_stretched(name, frame, x, y, w, h, blend, alpha); },
           sprite_key('w', name, frame, {x, y, w, h, alpha}, blend), cover ? OpKind::Cover : OpKind::Draw);
   }
@@ -157,6 +159,7 @@ class RecordingCanvas : public CanvasDecorator {
     if (!defers_draw()) return inner_->sprite_tiled(name, frame, x, y, blend, alpha);
     const SpriteInfo* in = sprites().info(name);
     bool cover = alpha >= 1 && in && in->width > 0 && in->height > 0 && inner_->known_opaque(name, frame);
+    want(name, frame, nullptr);
     defer([=, this] { inner_->sprite_tiled(name, frame, x, y, blend, alpha); },
           sprite_key('t', name, frame, {x, y, alpha}, blend), cover ? OpKind::Cover : OpKind::Draw);
   }
@@ -164,6 +167,7 @@ class RecordingCanvas : public CanvasDecorator {
   void sprite_part(const std::string& name, double frame, double left, double top, double w, double h, double x,
                    double y, double xscale, double yscale, Colour blend, double alpha) override {
     if (!defers_draw()) return inner_->sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha);
+    want(name, frame, nullptr);
     defer([=, this] { inner_->sprite_part(name, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha); },
           sprite_key('p', name, frame, {left, top, w, h, x, y, xscale, yscale, alpha}, blend));
   }
@@ -317,7 +321,25 @@ class RecordingCanvas : public CanvasDecorator {
     DrawState start;
     std::vector<Op> ops;
     std::unordered_set<SurfaceId> surfaces;
+    // The sprite draws that would paint their picture when recorded: the
+    // operation each is, the sprite and its frame.
+    std::vector<std::pair<size_t, std::pair<std::string, double>>> wants;
   };
+
+  // Notes a screen draw about to be recorded whose picture is still to paint.
+  void want(const std::string& name, double frame, const SpriteDraw* d) {
+    if (inner_->would_paint(name, frame, d)) rec_.wants.push_back({rec_.ops.size(), {name, frame}});
+  }
+  // Has the pictures a recorded frame is still to paint, of the draws it
+  // shows, painted together before it is drawn (or measured).
+  void paint_wanted(const Recorded& r) {
+    if (r.wants.size() < 2) return;
+    const size_t first = first_drawn(r);
+    std::vector<std::pair<std::string, double>> frames;
+    for (const auto& [op, frame] : r.wants)
+      if (op >= first) frames.push_back(frame);
+    if (frames.size() >= 2) inner_->paint_together(frames);
+  }
 
   DrawState state() const { return now_; }
   // Puts the inner canvas in drawing state d.
@@ -416,6 +438,7 @@ class RecordingCanvas : public CanvasDecorator {
   // screen is open (its texts were recorded when it was drawn), then puts back
   // the drawing state.
   void replay(const Recorded& r) {
+    paint_wanted(r);
     DrawState now = state();
     apply(r.start);
     // Draws before the last opaque layer over the whole screen are hidden by it.
@@ -530,6 +553,7 @@ class RecordingCanvas : public CanvasDecorator {
       boxes = last_boxes_;
       return inner_->screen_reopens(r.clear, ScreenBox{}, false);
     }
+    paint_wanted(r);
     // Each drawn operation's place on the screen (those not measured are unknown).
     boxes.assign(n, kUnknownBox);
     const DrawState now = state();

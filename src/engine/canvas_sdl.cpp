@@ -99,6 +99,14 @@ class SdlCanvas : public Canvas, public SdlWindow {
   void frame_closes() override {
     finish_texts();
     target_ = 0;
+    // Pictures painted together for the frame and not drawn after all (cut
+    // from a partial redraw) are not held: they are painted again if shown.
+    for (const auto& [name, f] : painted_together_) {
+      const SpriteInfo* in = sprites().info(name);
+      int at = 0;
+      if (in && !tex_.has_texture(name, *in, f, at)) sprites().release_pixels(name, f);
+    }
+    painted_together_.clear();
     tex_.evict();
     drop_unused_copies();
     tex_.upload_ahead(frame_start_);
@@ -584,6 +592,23 @@ class SdlCanvas : public Canvas, public SdlWindow {
     const SpriteInfo* in = sprites().info(name);
     return in && tex_.known_opaque(name, *in, frame);
   }
+  bool would_paint(const std::string& name, double frame, const SpriteDraw* d) override {
+    const SpriteInfo* in = sprites().info(name);
+    if (!in || in->width <= 0 || in->height <= 0 || (d && off_screen(*in, *d))) return false;
+    int f = 0;
+    return !tex_.has_texture(name, *in, frame, f) && !sprites().pixels_ready(name, f);
+  }
+  void paint_together(const std::vector<std::pair<std::string, double>>& frames) override {
+    std::vector<std::pair<std::string, int>> paint;
+    for (const auto& [name, frame] : frames) {
+      const SpriteInfo* in = sprites().info(name);
+      int f = 0;
+      if (in && !tex_.has_texture(name, *in, frame, f) && !sprites().pixels_ready(name, f)) paint.emplace_back(name, f);
+    }
+    if (paint.size() < 2) return;
+    sprites().paint_together(paint);
+    painted_together_.insert(painted_together_.end(), paint.begin(), paint.end());
+  }
   void flush_textures() override { tex_.drop_textures(); sprites().flush_pixels(); }
   size_t texture_bytes() const override { return tex_.bytes(); }
   size_t texture_peak_bytes() const override { return tex_.peak_bytes(); }
@@ -1053,6 +1078,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
   uint64_t kept_used_ = 0, last_copy_used_ = 0;  // the frames that last used kept_ and last_copy_
   bool measuring_ = false;            // screen draws are measured, not drawn
   ScreenBox box_;                     // what the draws measured so far cover
+  std::vector<std::pair<std::string, int>> painted_together_;  // this frame's, until it closes
   std::vector<uint32_t> scaled_px_;   // a scaled picture before it is blended (blend_own), freed when unused
   uint64_t scaled_used_ = 0;
   bool clipped_ = false;              // the screen draws again only within part_

@@ -378,6 +378,12 @@ class SdlTextures {
     return key;
   }
 
+  // Whether the frame's texture is made and up to date; the frame index in `f`.
+  bool has_texture(const std::string& name, const SpriteInfo& in, double frame, int& f) {
+    auto it = sprite_tex_.find(sprite_key(name, in, frame, &f));
+    return it != sprite_tex_.end() && it->second.gen == sprites().generation(name);
+  }
+
   // Whether the frame's texture is already made and fully opaque (no painting).
   bool known_opaque(const std::string& name, const SpriteInfo& in, double frame) {
     auto it = sprite_tex_.find(sprite_key(name, in, frame, nullptr));

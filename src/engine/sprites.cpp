@@ -11,6 +11,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -494,6 +495,62 @@ void SpriteRegistry::paint_ahead_frame(const std::string& name, int frame) {
   std::vector<AheadPainter::Job> jobs;
   I->ahead_jobs(name, frame, jobs);
   I->ahead.add(std::move(jobs));
+}
+
+void SpriteRegistry::paint_together(const std::vector<std::pair<std::string, int>>& frames) {
+  Impl* I = impl();
+  struct Work {
+    Entry* entry;
+    std::string name;
+    int frame;
+    std::unique_ptr<Pixels> px;
+  };
+  std::vector<Work> work;
+  std::unordered_set<std::string> seen;
+  for (const auto& [name, asked] : frames) {
+    // Entries are looked up here, on the caller's thread; the map keeps them in place.
+    Entry* e = I->find(name);
+    if (!e || e->source != Entry::Source::Family || e->info.width <= 0 || e->info.height <= 0) continue;
+    if (e->frames.empty()) e->frames.resize(std::max(1, e->info.frames));
+    const int n = static_cast<int>(e->frames.size());
+    const int f = ((asked % n) + n) % n;
+    const std::string key = frame_key(name, f);
+    if (e->frames[f] || !seen.insert(key).second) continue;
+    if (auto ready = I->ahead.take(key, e->gen)) {
+      e->frames[f] = std::move(ready);
+      continue;
+    }
+    work.push_back({e, name, f, nullptr});
+  }
+  if (work.empty()) return;
+  // The largest first, so no thread is left with a big one at the end.
+  std::stable_sort(work.begin(), work.end(), [](const Work& a, const Work& b) {
+    return static_cast<long>(a.entry->info.width) * a.entry->info.height >
+           static_cast<long>(b.entry->info.width) * b.entry->info.height;
+  });
+  static const bool log_paints = std::getenv("PW_LOG_PAINTS") != nullptr;
+  const auto t0 = std::chrono::steady_clock::now();
+  std::atomic<size_t> next{0};
+  auto paint_some = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < work.size();) {
+      Work& w = work[i];
+      w.px = paint_frame(I->families[w.entry->family].paint, w.name, w.frame, w.entry->info);
+    }
+  };
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const size_t helpers = std::min<size_t>(work.size(), std::min(cores, 8u)) - 1;
+  std::vector<std::thread> threads;
+  threads.reserve(helpers);
+  for (size_t k = 0; k < helpers; ++k) threads.emplace_back(paint_some);
+  paint_some();
+  for (std::thread& t : threads) t.join();
+  for (Work& w : work) {
+    if (log_paints)
+      std::fprintf(stderr, "PAINT %s/%d %dx%d together (%zu in %.2f ms)\n", w.name.c_str(), w.frame,
+                   w.entry->info.width, w.entry->info.height, work.size(),
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    if (w.px) w.entry->frames[w.frame] = std::move(w.px);
+  }
 }
 
 void SpriteRegistry::wait_painted_ahead() { impl()->ahead.wait_idle(); }

@@ -79,6 +79,11 @@ class SpriteRegistry {
   void paint_ahead_frame(const std::string& name, int frame);
   // Paints these frames ahead as one ask (a negative frame: every frame of the sprite).
   void paint_ahead_frames(const std::vector<std::pair<std::string, int>>& frames, bool later = false);
+  // Paints these frames now, side by side on several threads (the caller's
+  // among them), for a frame that shows many pictures not yet painted: it
+  // then waits for the slowest, not for their sum. Frames held, painted
+  // ahead or not painted (PNG files, added sprites) are left as they are.
+  void paint_together(const std::vector<std::pair<std::string, int>>& frames);
   // Waits until every frame asked to be painted ahead is painted (tests,
   // benchmarks), but for those asked for `later` that wait for room: they are
   // painted only while the frames painted and not yet used hold under 16 MiB.

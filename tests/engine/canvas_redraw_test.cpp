@@ -6,7 +6,8 @@
 // only around what changed (a text whose colour changed among them), is the
 // frame drawn in full; frames painted ahead are the frames the painter paints; and a
 // picture the sprite cache dropped is painted again ahead when its screen
-// opens again, also when its list named it before the cache dropped it.
+// opens again, also when its list named it before the cache dropped it; the
+// pictures a frame shows for the first time are painted together, each once.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -18,6 +19,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <set>
+#include <cairo.h>
 
 #include "engine/canvas_sdl.h"
 #include "engine/sprites.h"
@@ -363,6 +366,68 @@ TEST(SdlTextureCache, ASpriteWhollyOffTheScreenIsNoTexture) {
     EXPECT_EQ(c->texture_stats().drawn_bytes > 0, k.shown);
   }
   sprites().remove_sprite("spr_test_redraw_block");
+}
+
+// A frame that shows several pictures for the first time has them painted
+// side by side before it is drawn: each once, on more than one thread where
+// there are cores for it, none that lies off the screen, and the frame shows
+// each where it is drawn.
+TEST(SpritesPaintedTogether, AFramesNewPicturesArePaintedOnceEachSideBySide) {
+  struct Seen {
+    std::mutex mu;
+    std::multiset<std::string> painted;
+    std::set<std::thread::id> threads;
+  };
+  auto seen = std::make_shared<Seen>();
+  SpriteFamily fam;
+  fam.name = "together test";
+  fam.describe = [](const std::string& n, SpriteInfo& out) {
+    if (n.rfind("spr_test_together_", 0) != 0) return false;
+    out.width = out.height = 10;
+    return true;
+  };
+  fam.paint = [seen](cairo_t* cr, const std::string& n, int, const SpriteInfo&) {
+    // Slow enough that one thread could not take them all before the others start.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const int k = n.back() - '0';
+    cairo_set_source_rgb(cr, k / 6.0, 1 - k / 6.0, 0.5);
+    cairo_paint(cr);
+    std::lock_guard<std::mutex> lock(seen->mu);
+    seen->painted.insert(n);
+    seen->threads.insert(std::this_thread::get_id());
+  };
+  sprites().add_family(fam);
+  auto c = offscreen();
+  ASSERT_TRUE(c);
+  c->begin_frame(c_black);
+  for (int k = 0; k < 6; ++k) c->sprite("spr_test_together_" + std::to_string(k), 0, SpriteDraw{k * 12.0, 10});
+  c->sprite("spr_test_together_9", 0, SpriteDraw{300, 10});  // off the screen
+  c->end_frame();
+  const auto px = screen(*c);
+  ASSERT_FALSE(px.empty());
+  {
+    std::lock_guard<std::mutex> lock(seen->mu);
+    EXPECT_EQ(seen->painted.size(), 6u);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(seen->painted.count("spr_test_together_" + std::to_string(k)), 1u) << k;
+    if (std::thread::hardware_concurrency() > 1) {
+      EXPECT_GT(seen->threads.size(), 1u);
+    }
+  }
+  for (int k = 0; k < 6; ++k) {
+    const size_t at = (static_cast<size_t>(15) * 120 + k * 12 + 5) * 4;  // each picture's middle
+    EXPECT_NEAR(px[at], std::lround(255 * k / 6.0), 1) << k;
+    EXPECT_NEAR(px[at + 1], std::lround(255 * (1 - k / 6.0)), 1) << k;
+  }
+  // The next frame, the same, paints nothing again.
+  c->begin_frame(c_black);
+  for (int k = 0; k < 6; ++k) c->sprite("spr_test_together_" + std::to_string(k), 0, SpriteDraw{k * 12.0, 12});
+  c->end_frame();
+  {
+    std::lock_guard<std::mutex> lock(seen->mu);
+    EXPECT_EQ(seen->painted.size(), 6u);
+  }
+  c.reset();
+  sprites().forget_lookups();
 }
 
 TEST(SpritesPaintedAhead, AreTheFramesThePainterPaints) {
