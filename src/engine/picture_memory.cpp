@@ -19,15 +19,10 @@
 namespace eng {
 namespace {
 
-// The size a block of n bytes is mapped at: whole pages, rounded up to an
-// eighth of its power of two, so blocks of nearby sizes share a size and a
-// freed one serves the next (at most an eighth more than asked).
+// The size a block of n bytes is mapped at: whole pages.
 size_t mapped_size(size_t n) {
   static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-  size_t top = 1;
-  while (top <= n / 2) top <<= 1;
-  const size_t step = std::max(page, top / 8);
-  return (n + step - 1) / step * step;
+  return (n + page - 1) / page * page;
 }
 
 class Pool {
@@ -36,22 +31,37 @@ class Pool {
     if (n < kMappedBlockBytes) return zero ? std::calloc(1, n) : std::malloc(n);
     const size_t size = mapped_size(n);
     void* p = nullptr;
+    void* unmap = nullptr;
+    size_t unmap_size = 0;
     {
       std::lock_guard<std::mutex> lock(mu_);
-      // The smallest block kept that fits, if no bigger than the next size up.
+      // The smallest block kept that fits; its pages are in memory already.
+      // A bigger one is cut: its front serves this block, the rest stays
+      // kept (or goes, when too small to serve a mapped block).
       size_t best = kept_.size();
       for (size_t i = 0; i < kept_.size(); ++i)
-        if (kept_[i].second >= size && kept_[i].second <= size + size / 8 &&
-            (best == kept_.size() || kept_[i].second < kept_[best].second))
-          best = i;
+        if (kept_[i].second >= size && (best == kept_.size() || kept_[i].second < kept_[best].second)) best = i;
       if (best != kept_.size()) {
         p = kept_[best].first;
-        live_[p] = kept_[best].second;
-        used_ += kept_[best].second;
-        kept_bytes_ -= kept_[best].second;
-        kept_.erase(kept_.begin() + static_cast<long>(best));
+        const size_t had = kept_[best].second;
+        size_t take = had;
+        if (had - size >= kMappedBlockBytes) {
+          take = size;
+          kept_[best] = {static_cast<char*>(p) + size, had - size};
+        } else {
+          kept_.erase(kept_.begin() + static_cast<long>(best));
+          if (had > size) {  // the tail too small to keep
+            unmap = static_cast<char*>(p) + size;
+            unmap_size = had - size;
+            take = size;
+          }
+        }
+        kept_bytes_ -= take + unmap_size;
+        live_[p] = take;
+        used_ += take;
       }
     }
+    if (unmap) munmap(unmap, unmap_size);
     if (p) {
       if (zero) std::memset(p, 0, n);  // a fresh mapping is zeroed already
       return p;

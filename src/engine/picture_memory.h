@@ -4,8 +4,8 @@
 // freed picture goes back to the system instead of staying in the C
 // library's heap among small blocks, where freed pictures pile up as holes
 // no later block fits. The last blocks freed are kept a while (up to
-// kKeptBytes) and handed out again to blocks of about their size, so the
-// cache's turnover does not pay for fresh pages on every picture.
+// kKeptBytes) and handed out again, whole or cut to the size asked, so the
+// caches' turnover does not pay for fresh pages on every picture.
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -16,7 +16,7 @@ namespace eng {
 // Blocks this big or bigger are mapped; smaller ones come from the heap.
 constexpr size_t kMappedBlockBytes = size_t{128} << 10;
 // The freed mapped blocks kept for reuse, in bytes at most.
-constexpr size_t kKeptBytes = size_t{16} << 20;
+constexpr size_t kKeptBytes = size_t{32} << 20;
 
 // A block of n bytes (zeroed with `zero`); null when there is no memory.
 void* picture_alloc(size_t n, bool zero = false);

@@ -1,6 +1,6 @@
 // Memory for large picture buffers: blocks keep their bytes through resizes
-// between the heap and mappings, freed blocks serve the next of about their
-// size zeroed when asked, and what is kept stays under its bound.
+// between the heap and mappings, freed blocks serve the next ones (cut to
+// size, zeroed when asked), and what is kept stays under its bound.
 #include "engine/picture_memory.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +86,26 @@ TEST(PictureMemory, AFreedBlockServesTheNextOfItsSizeZeroedWhenAsked) {
   EXPECT_NE(r, p);
   EXPECT_TRUE(all_bytes(r, n * 2, 0));
   picture_free(r);
+}
+
+TEST(PictureMemory, ABigFreedBlockIsCutForSmallerOnes) {
+  const size_t n = (size_t{6} << 20) + 8192 * 3;  // an odd size, kept alone
+  char* p = static_cast<char*>(picture_alloc(n));
+  ASSERT_NE(p, nullptr);
+  std::memset(p, 0x5A, n);
+  picture_free(p);
+  const size_t part = size_t{1} << 20;
+  char* a = static_cast<char*>(picture_alloc(part, true));
+  char* b = static_cast<char*>(picture_alloc(part, true));
+  EXPECT_EQ(a, p);
+  EXPECT_EQ(b, p + part);
+  EXPECT_TRUE(all_bytes(a, part, 0));
+  EXPECT_TRUE(all_bytes(b, part, 0));
+  // Each piece is a block of its own: freeing one leaves the other whole.
+  picture_free(a);
+  fill_pattern(b, part);
+  EXPECT_TRUE(has_pattern(b, part));
+  picture_free(b);
 }
 
 TEST(PictureMemory, KeptBlocksStayUnderTheirBound) {
