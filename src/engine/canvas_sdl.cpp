@@ -27,6 +27,7 @@
 #include "engine/canvas_sdl_window.h"
 #include "engine/fonts.h"
 #include "engine/log.h"
+#include "engine/picture_memory.h"
 #include "engine/sprites.h"
 
 namespace eng {
@@ -48,6 +49,9 @@ class SdlCanvas : public Canvas, public SdlWindow {
   }
 
   bool open(const SdlCanvasConfig& cfg, std::string* error) {
+    // Textures and surfaces come and go as the caches turn over: from
+    // mappings of their own, so freed ones do not pile up in the heap.
+    use_picture_memory_for_sdl();
     lw_ = std::max(1, cfg.width);
     lh_ = std::max(1, cfg.height);
     view_w_ = gui_w_ = lw_;

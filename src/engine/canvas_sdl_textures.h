@@ -423,7 +423,7 @@ class SdlTextures {
       const Pixels* src = sprites().pixels(name, f);
       if (!src || src->width <= 0 || src->height <= 0) return base;
       const int w = src->width, h = src->height;
-      std::vector<uint8_t> px(src->rgba);
+      PictureBytes px(src->rgba);
       if (!keep_pixels) sprites().release_pixels(name, f);
       const unsigned r = colour_red(blend), g = colour_green(blend), b = colour_blue(blend);
       for (size_t i = 0; i < px.size(); i += 4) {

@@ -34,36 +34,44 @@ uint64_t next_generation() {
   return ++g;
 }
 
-// Cairo's premultiplied native-endian ARGB to straight RGBA bytes.
-void unpremultiply(const unsigned char* src, int stride, int w, int h, std::vector<uint8_t>& out) {
-  out.resize(static_cast<size_t>(w) * h * 4);
-  for (int y = 0; y < h; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(src + static_cast<size_t>(y) * stride);
-    uint8_t* o = out.data() + static_cast<size_t>(y) * w * 4;
-    for (int x = 0; x < w; ++x) {
-      uint32_t p = row[x];
-      uint32_t a = p >> 24;
-      uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
-      if (a != 0 && a != 255) {
-        r = std::min<uint32_t>(255, (r * 255 + a / 2) / a);
-        g = std::min<uint32_t>(255, (g * 255 + a / 2) / a);
-        b = std::min<uint32_t>(255, (b * 255 + a / 2) / a);
-      } else if (a == 0) {
-        r = g = b = 0;
-      }
-      o[x * 4 + 0] = static_cast<uint8_t>(r);
-      o[x * 4 + 1] = static_cast<uint8_t>(g);
-      o[x * 4 + 2] = static_cast<uint8_t>(b);
-      o[x * 4 + 3] = static_cast<uint8_t>(a);
+// Cairo's premultiplied native-endian ARGB to straight RGBA bytes, in place
+// (each pixel is read whole before its bytes are written).
+void unpremultiply(uint8_t* px, size_t pixels) {
+  for (size_t i = 0; i < pixels; ++i) {
+    uint32_t p;
+    std::memcpy(&p, px + i * 4, 4);
+    uint32_t a = p >> 24;
+    uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+    if (a != 0 && a != 255) {
+      r = std::min<uint32_t>(255, (r * 255 + a / 2) / a);
+      g = std::min<uint32_t>(255, (g * 255 + a / 2) / a);
+      b = std::min<uint32_t>(255, (b * 255 + a / 2) / a);
+    } else if (a == 0) {
+      r = g = b = 0;
     }
+    px[i * 4 + 0] = static_cast<uint8_t>(r);
+    px[i * 4 + 1] = static_cast<uint8_t>(g);
+    px[i * 4 + 2] = static_cast<uint8_t>(b);
+    px[i * 4 + 3] = static_cast<uint8_t>(a);
   }
 }
 
 // Paints one frame with a family's painter into straight RGBA pixels; null when
-// Cairo can't make the picture.
+// Cairo can't make the picture. Cairo paints straight into the frame's own
+// bytes (its rows are 4 bytes a pixel, no padding), which are then turned
+// into straight RGBA where they lie: no second picture of the frame's size.
 std::unique_ptr<Pixels> paint_frame(const SpritePainter& paint, const std::string& name, int frame,
                                     const SpriteInfo& in) {
-  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, in.width, in.height);
+  auto px = std::make_unique<Pixels>();
+  px->width = in.width;
+  px->height = in.height;
+  // A frame of no pixels (or a size Cairo refuses) gets a surface of Cairo's own.
+  const bool own = in.width > 0 && in.height > 0 &&
+                   cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, in.width) == in.width * 4;
+  if (own) px->rgba.resize(static_cast<size_t>(in.width) * in.height * 4);  // zeroed: clear, as a new surface is
+  cairo_surface_t* surf =
+      own ? cairo_image_surface_create_for_data(px->rgba.data(), CAIRO_FORMAT_ARGB32, in.width, in.height, in.width * 4)
+          : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, in.width, in.height);
   if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surf);
     return nullptr;
@@ -74,11 +82,9 @@ std::unique_ptr<Pixels> paint_frame(const SpritePainter& paint, const std::strin
     cairo_destroy(cr);
   }
   cairo_surface_flush(surf);
-  auto px = std::make_unique<Pixels>();
-  px->width = in.width;
-  px->height = in.height;
-  unpremultiply(cairo_image_surface_get_data(surf), cairo_image_surface_get_stride(surf), in.width, in.height, px->rgba);
+  cairo_surface_finish(surf);  // Cairo is done with the bytes before they change
   cairo_surface_destroy(surf);
+  if (own) unpremultiply(px->rgba.data(), static_cast<size_t>(in.width) * in.height);
   return px;
 }
 

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/picture_memory.h"
+
 typedef struct _cairo cairo_t;
 
 namespace eng {
@@ -38,7 +40,7 @@ struct SpriteFamily {
 struct Pixels {
   int width = 0;
   int height = 0;
-  std::vector<uint8_t> rgba;
+  PictureBytes rgba;
 };
 
 // Reads a PNG (or any picture SDL_image reads) into straight-alpha RGBA; false when it can't.

@@ -60,7 +60,7 @@ std::vector<uint8_t> frame(Canvas& c, const Rect& r) {
   sprites().remove_sprite("spr_test_layer_shot");
   EXPECT_TRUE(c.capture_sprite(0, 0, 0, 0, 0, "spr_test_layer_shot"));
   const Pixels* px = sprites().pixels("spr_test_layer_shot", 0);
-  return px ? px->rgba : std::vector<uint8_t>{};
+  return px ? std::vector<uint8_t>(px->rgba.begin(), px->rgba.end()) : std::vector<uint8_t>{};
 }
 
 // The frame as a fresh canvas draws it (its first stretch is drawn directly).

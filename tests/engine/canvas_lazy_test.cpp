@@ -46,7 +46,8 @@ void shoot(Canvas& c, Seen& seen, SurfaceId s = 0) {
     seen.shots.push_back({});
     return;
   }
-  seen.shots.push_back(sprites().pixels("spr_test_lazy_shot", 0)->rgba);
+  const PictureBytes& px = sprites().pixels("spr_test_lazy_shot", 0)->rgba;
+  seen.shots.emplace_back(px.begin(), px.end());
 }
 
 void end(Canvas& c, Seen& seen) {

@@ -48,7 +48,8 @@ std::unique_ptr<Canvas> offscreen(ScreenReuse reuse = ScreenReuse::Auto) {
 std::vector<uint8_t> screen(Canvas& c) {
   sprites().remove_sprite("spr_test_redraw_shot");
   if (!c.capture_sprite(0, 0, 0, 0, 0, "spr_test_redraw_shot")) return {};
-  return sprites().pixels("spr_test_redraw_shot", 0)->rgba;
+  const PictureBytes& px = sprites().pixels("spr_test_redraw_shot", 0)->rgba;
+  return {px.begin(), px.end()};
 }
 
 // An 8 by 8 sprite, opaque blue with a clear left column.
