@@ -492,32 +492,46 @@ TEST(SpritesPaintedAhead, AskedForLaterWaitForRoom) {
   sprites().forget_lookups();
 }
 
+// Two 32 by 32 pictures, `prefix`a and `prefix`b, under a cache that holds
+// one of them (and a half); counts the paints made on the game thread, that
+// is in a frame.
+struct TwoPictures {
+  std::shared_ptr<std::atomic<int>> in_frame = std::make_shared<std::atomic<int>>(0);
+  std::unique_ptr<Canvas> c;
+  explicit TwoPictures(const std::string& prefix) {
+    SpriteFamily fam;
+    fam.name = prefix;
+    fam.describe = [prefix](const std::string& n, SpriteInfo& out) {
+      if (n != prefix + "a" && n != prefix + "b") return false;
+      out.width = out.height = 32;
+      return true;
+    };
+    const std::thread::id game_thread = std::this_thread::get_id();
+    fam.paint = [count = in_frame, game_thread](cairo_t*, const std::string&, int, const SpriteInfo&) {
+      if (std::this_thread::get_id() == game_thread) ++*count;
+    };
+    sprites().add_family(fam);
+    c = offscreen();
+    if (c) c->set_texture_limit(32 * 32 * 4 * 3 / 2);
+  }
+  ~TwoPictures() { sprites().forget_lookups(); }
+  void frame_drawing(const std::string& name) {
+    c->begin_frame(c_black);
+    c->sprite(name, 0, SpriteDraw{1, 1});
+    c->end_frame();
+  }
+};
+
 // Two 32 by 32 pictures under a cache that holds one: the screen opened by
 // a list draws `a`, another draws `b` and pushes `a` out. Drawn again with
 // no opening, `a` is painted in the frame; after the list opens its screen
 // again, it is painted on the worker and the frame only uploads it.
 TEST(SdlTextureCache, WhatItDroppedIsPaintedAheadWhenItsScreenOpensAgain) {
-  SpriteFamily fam;
-  fam.name = "cache test";
-  fam.describe = [](const std::string& n, SpriteInfo& out) {
-    if (n != "spr_test_cache_a" && n != "spr_test_cache_b") return false;
-    out.width = out.height = 32;
-    return true;
-  };
-  const std::thread::id game_thread = std::this_thread::get_id();
-  auto in_frame = std::make_shared<std::atomic<int>>(0);
-  fam.paint = [in_frame, game_thread](cairo_t*, const std::string&, int, const SpriteInfo&) {
-    if (std::this_thread::get_id() == game_thread) ++*in_frame;
-  };
-  sprites().add_family(fam);
-  auto c = offscreen();
-  ASSERT_TRUE(c);
-  c->set_texture_limit(32 * 32 * 4 * 3 / 2);
-  auto frame_drawing = [&](const char* name) {
-    c->begin_frame(c_black);
-    c->sprite(name, 0, SpriteDraw{1, 1});
-    c->end_frame();
-  };
+  TwoPictures p("spr_test_cache_");
+  ASSERT_TRUE(p.c);
+  Canvas* c = p.c.get();
+  auto& in_frame = p.in_frame;
+  auto frame_drawing = [&](const char* name) { p.frame_drawing(name); };
   auto open_screen = [&] {
     c->paint_ahead({"spr_test_cache_screen"});  // a list naming no sprite of its own
     sprites().wait_painted_ahead();
@@ -538,7 +552,6 @@ TEST(SdlTextureCache, WhatItDroppedIsPaintedAheadWhenItsScreenOpensAgain) {
   frame_drawing("spr_test_cache_a");
   EXPECT_EQ(in_frame->load(), painted);
   EXPECT_EQ(c->texture_stats().repainted, repainted);
-  sprites().forget_lookups();
 }
 
 // A picture an opening's list names while it is still a texture counts as
@@ -546,27 +559,11 @@ TEST(SdlTextureCache, WhatItDroppedIsPaintedAheadWhenItsScreenOpensAgain) {
 // leaving uploads another), it is painted ahead again, so the screen's first
 // frame paints nothing. Each return to the screen goes the same way.
 TEST(SdlTextureCache, APictureWantedAndDroppedBeforeItsScreenIsPaintedAheadAgain) {
-  SpriteFamily fam;
-  fam.name = "wanted test";
-  fam.describe = [](const std::string& n, SpriteInfo& out) {
-    if (n != "spr_test_wanted_a" && n != "spr_test_wanted_b") return false;
-    out.width = out.height = 32;
-    return true;
-  };
-  const std::thread::id game_thread = std::this_thread::get_id();
-  auto in_frame = std::make_shared<std::atomic<int>>(0);
-  fam.paint = [in_frame, game_thread](cairo_t*, const std::string&, int, const SpriteInfo&) {
-    if (std::this_thread::get_id() == game_thread) ++*in_frame;
-  };
-  sprites().add_family(fam);
-  auto c = offscreen();
-  ASSERT_TRUE(c);
-  c->set_texture_limit(32 * 32 * 4 * 3 / 2);
-  auto frame_drawing = [&](const char* name) {
-    c->begin_frame(c_black);
-    c->sprite(name, 0, SpriteDraw{1, 1});
-    c->end_frame();
-  };
+  TwoPictures p("spr_test_wanted_");
+  ASSERT_TRUE(p.c);
+  Canvas* c = p.c.get();
+  auto& in_frame = p.in_frame;
+  auto frame_drawing = [&](const char* name) { p.frame_drawing(name); };
   frame_drawing("spr_test_wanted_a");
   for (int visit = 1; visit <= 3; ++visit) {
     c->paint_ahead({"spr_test_wanted_a"});  // `a` is still a texture: nothing to paint
@@ -576,7 +573,6 @@ TEST(SdlTextureCache, APictureWantedAndDroppedBeforeItsScreenIsPaintedAheadAgain
     frame_drawing("spr_test_wanted_a");
     EXPECT_EQ(in_frame->load(), painted) << "visit " << visit;
   }
-  sprites().forget_lookups();
 }
 
 // The newest ask is painted first (it names the screen about to open), and a
