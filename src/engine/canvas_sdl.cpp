@@ -236,6 +236,12 @@ class SdlCanvas : public Canvas, public SdlWindow {
     return x2 <= -1 || y2 <= -1 || x1 >= lw_ + 1 || y1 >= lh_ + 1;
   }
 
+  // Whether drawing the sprite frame would paint its picture: it is no
+  // texture, nor painted and waiting (its frame index in `f`).
+  bool to_paint(const std::string& name, const SpriteInfo& in, double frame, int& f) {
+    return !tex_.has_texture(name, in, frame, f) && !sprites().pixels_ready(name, f);
+  }
+
   // An opaque picture stretched over the whole screen is kept as it lands
   // there, at the screen's size, and copied 1:1 while the same stretch comes
   // again (SdlTextures::layer). True when drawn.
@@ -598,16 +604,15 @@ class SdlCanvas : public Canvas, public SdlWindow {
   }
   bool would_paint(const std::string& name, double frame, const SpriteDraw* d) override {
     const SpriteInfo* in = sprites().info(name);
-    if (!in || in->width <= 0 || in->height <= 0 || (d && off_screen(*in, *d))) return false;
     int f = 0;
-    return !tex_.has_texture(name, *in, frame, f) && !sprites().pixels_ready(name, f);
+    return in && in->width > 0 && in->height > 0 && !(d && off_screen(*in, *d)) && to_paint(name, *in, frame, f);
   }
   void paint_together(const std::vector<std::pair<std::string, double>>& frames) override {
     std::vector<std::pair<std::string, int>> paint;
     for (const auto& [name, frame] : frames) {
       const SpriteInfo* in = sprites().info(name);
       int f = 0;
-      if (in && !tex_.has_texture(name, *in, frame, f) && !sprites().pixels_ready(name, f)) paint.emplace_back(name, f);
+      if (in && to_paint(name, *in, frame, f)) paint.emplace_back(name, f);
     }
     if (paint.size() < 2) return;
     sprites().paint_together(paint);

@@ -129,22 +129,30 @@ __attribute__((target("avx2"))) int blend_row_avx2(const uint32_t* from, uint32_
 }
 #endif
 
-}  // namespace
-
-void blend_picture(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const void* pixels, int pitch, int w, int h) {
+// Calls row(picture, surface, n) for each row of a w by h picture of 4-byte
+// pixels (rows `pitch` bytes apart) placed with its top left at (x, y) on the
+// surface, within `clip`: the first pixel of the row inside, the surface's
+// pixel under it and how many, the surface locked meanwhile.
+template <class Row>
+void for_rows(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const void* pixels, int pitch, int w, int h, Row row) {
   SDL_Rect at{x, y, w, h}, area;
   if (!SDL_IntersectRect(&at, &clip, &area)) return;
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  for (int r = area.y; r < area.y + area.h; ++r)
+    row(static_cast<const uint8_t*>(pixels) + static_cast<size_t>(r - y) * pitch + static_cast<size_t>(area.x - x) * 4,
+        static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(r) * s->pitch + static_cast<size_t>(area.x) * 4, area.w);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
+}  // namespace
+
+void blend_picture(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const void* pixels, int pitch, int w, int h) {
 #if defined(PW_BLEND_AVX2)
   static const bool avx2 = __builtin_cpu_supports("avx2");
 #endif
-  for (int row = area.y; row < area.y + area.h; ++row) {
-    const uint32_t* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) +
-                                                             static_cast<size_t>(row - y) * pitch) +
-                           (area.x - x);
-    uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(row) * s->pitch) +
-                   area.x;
-    int n = area.w;
+  for_rows(s, clip, x, y, pixels, pitch, w, h, [&](const uint8_t* from8, uint8_t* to8, int n) {
+    const uint32_t* from = reinterpret_cast<const uint32_t*>(from8);
+    uint32_t* to = reinterpret_cast<uint32_t*>(to8);
 #if defined(PW_BLEND_AVX2)
     if (avx2) {
       const int done = blend_row_avx2(from, to, n);
@@ -168,8 +176,8 @@ void blend_picture(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const voi
     for (; n >= 4; n -= 4, from += 4, to += 4) {
       const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
       const __m128i alpha = _mm_and_si128(p, full);
-      const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero));
-      if (clear == 0xFFFF) continue;
+      const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+      if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
       const __m128i opaque = _mm_cmpeq_epi32(alpha, full);
       if (_mm_movemask_epi8(opaque) == 0xFFFF) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to), p);
@@ -179,40 +187,24 @@ void blend_picture(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const voi
       __m128i m = _mm_packus_epi16(mix(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(d, zero)),
                                    mix(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(d, zero)));
       // The clear pixels keep the surface's, the opaque ones take the picture's.
-      const __m128i keep = _mm_cmpeq_epi32(alpha, zero);
-      m = _mm_or_si128(_mm_andnot_si128(keep, m), _mm_and_si128(keep, d));
+      m = _mm_or_si128(_mm_andnot_si128(clear, m), _mm_and_si128(clear, d));
       m = _mm_or_si128(_mm_andnot_si128(opaque, m), _mm_and_si128(opaque, p));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(to), m);
     }
 #endif
     for (; n > 0; --n, ++from, ++to) *to = blend_pixel(*from, *to);
-  }
-  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  });
 }
 
 void copy_picture(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const void* pixels, int pitch, int w, int h) {
-  SDL_Rect at{x, y, w, h}, area;
-  if (!SDL_IntersectRect(&at, &clip, &area)) return;
-  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
-  for (int row = area.y; row < area.y + area.h; ++row)
-    std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(row) * s->pitch + area.x * 4,
-                static_cast<const uint8_t*>(pixels) + static_cast<size_t>(row - y) * pitch +
-                    static_cast<size_t>(area.x - x) * 4,
-                static_cast<size_t>(area.w) * 4);
-  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  for_rows(s, clip, x, y, pixels, pitch, w, h,
+           [](const uint8_t* from, uint8_t* to, int n) { std::memcpy(to, from, static_cast<size_t>(n) * 4); });
 }
 
 void blend_picture_faded(SDL_Surface* s, const SDL_Rect& clip, int x, int y, const void* pixels, int pitch, int w,
                          int h, Uint8 a8, bool argb) {
-  SDL_Rect at{x, y, w, h}, area;
-  if (!SDL_IntersectRect(&at, &clip, &area)) return;
-  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
   const int red = argb ? 2 : 0, blue = argb ? 0 : 2;  // where the picture holds them
-  for (int row = area.y; row < area.y + area.h; ++row) {
-    const uint8_t* from = static_cast<const uint8_t*>(pixels) + static_cast<size_t>(row - y) * pitch +
-                          static_cast<size_t>(area.x - x) * 4;
-    uint8_t* to = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(row) * s->pitch + area.x * 4;
-    int n = area.w;
+  for_rows(s, clip, x, y, pixels, pitch, w, h, [&](const uint8_t* from, uint8_t* to, int n) {
 #if defined(__SSE2__)
     // In 16-bit lanes, two pixels at a time; x / 255 (x up to 255 * 255) is
     // (x + 1 + (x >> 8)) >> 8 exactly. Where a is 255, p * a / 255 is p, and
@@ -243,8 +235,7 @@ void blend_picture_faded(SDL_Surface* s, const SDL_Rect& clip, int x, int y, con
       for (int ch = 0; ch < 3; ++ch) to[ch] = static_cast<uint8_t>((a < 255 ? p[ch] * a / 255 : p[ch]) + ia * to[ch] / 255);
       to[3] = static_cast<uint8_t>(a + ia * to[3] / 255);
     }
-  }
-  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  });
 }
 
 void tint_glyphs(SDL_Surface* surf, Colour c, Uint8 a8) {

@@ -45,9 +45,11 @@ constexpr double kBoxArtWidth = 900;  // the picture box's art, scaled to the bo
 
 // The panel is 1000 wide, narrower on a phone so it stays on the screen; the
 // arrows and the seed meter stand inside it.
-double panel_width() { return global.desktopMode == 1 ? 1000 : std::min(1000.0, global.ww - 20); }
-std::string panel_sprite() {
-  return "spr_panel_" + std::to_string(static_cast<int>(panel_width())) + "x" + std::to_string(static_cast<int>(kPanelHeight));
+double panel_width(bool desktop) { return desktop ? 1000 : std::min(1000.0, global.ww - 20); }
+double panel_width() { return panel_width(global.desktopMode == 1); }
+std::string panel_sprite(bool desktop) {
+  return "spr_panel_" + std::to_string(static_cast<int>(panel_width(desktop))) + "x" +
+         std::to_string(static_cast<int>(kPanelHeight));
 }
 // Half the width of the picture's box. On a phone the box is narrower, so the
 // meter, the left arrow and the box stand side by side, each whole, between
@@ -167,7 +169,7 @@ void obj_fill_food::load_page(int p) {
 }
 
 void obj_fill_food::on_create() {
-  sprite_index = panel_sprite();
+  sprite_index = panel_sprite(global.desktopMode == 1);
   image_speed = 0;
   // On a phone the panel's corner is right under the menu button, which shows
   // its close look while the panel is open and does the same: one X is enough.
@@ -375,10 +377,7 @@ void scp_notif_seed(int kind) {
 const std::vector<SeedReminder>& pending_seed_reminders() { return pending(); }
 
 std::vector<std::string> seed_menu_pictures(bool desktop) {
-  const double w = desktop ? 1000 : std::min(1000.0, global.ww - 20);
-  std::vector<std::string> v = {"spr_panel_" + std::to_string(static_cast<int>(w)) + "x" +
-                                    std::to_string(static_cast<int>(kPanelHeight)),
-                                "spr_fill_bg"};
+  std::vector<std::string> v = {panel_sprite(desktop), "spr_fill_bg"};
   // The bags of the kinds in the two feeders, which the menu opens on.
   for (int p : {global.seedFilledRight, global.seedFilledLeft}) {
     if (p < 1 || p >= global.invSeedsHeight) p = 1;
