@@ -5,6 +5,7 @@
 // 99th percentile and the worst frame measured.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -105,6 +106,7 @@ class Game {
       auto t0 = std::chrono::steady_clock::now();
       world_->step_frame();
       auto t1 = std::chrono::steady_clock::now();
+      if (log_memory()) note_memory();
       if (times) {
         times->push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         cpu_times.push_back(thread_cpu_ms() - c0);
@@ -115,6 +117,45 @@ class Game {
       }
     }
   }
+  // With PW_LOG_MEMORY set, the resident memory after each frame, and what
+  // held it at the run's peak and at each screen's own peak (stderr).
+  static bool log_memory() {
+    static const bool on = getenv("PW_LOG_MEMORY") != nullptr;
+    return on;
+  }
+  struct MemoryNote {
+    double rss = 0, textures = 0, rasters = 0, ahead = 0, mapped = 0, heap_used = 0, heap_free = 0, heap_mmap = 0;
+  };
+  static double resident_mb() {
+    long pages = 0, res = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(f, "%ld %ld", &pages, &res) != 2) res = 0;
+      std::fclose(f);
+    }
+    return res * 4096.0 / 1e6;
+  }
+  void note_memory() {
+    MemoryNote m;
+    m.rss = resident_mb();
+    if (m.rss <= screen_peak.rss) return;
+    m.textures = world_->canvas().texture_bytes() / 1e6;
+    m.rasters = eng::sprites().cached_bytes() / 1e6;
+    m.ahead = eng::sprites().painted_ahead_bytes() / 1e6;
+    const eng::PictureMemoryStats st = eng::picture_memory_stats();
+    m.mapped = st.used_bytes / 1e6;
+    const struct mallinfo2 mi = mallinfo2();
+    m.heap_used = mi.uordblks / 1e6;
+    m.heap_free = mi.fordblks / 1e6;
+    m.heap_mmap = mi.hblkhd / 1e6;
+    screen_peak = m;
+  }
+  static void print_memory(const char* what, const MemoryNote& m) {
+    std::fprintf(stderr,
+                 "MEMORY %-22s rss %6.1f MB: textures %5.1f, rasters %5.1f, ahead %5.1f, mapped %6.1f, "
+                 "heap %5.1f used %5.1f free %5.1f mmapped\n",
+                 what, m.rss, m.textures, m.rasters, m.ahead, m.mapped, m.heap_used, m.heap_free, m.heap_mmap);
+  }
+  MemoryNote screen_peak;
   static double thread_cpu_ms() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
@@ -470,6 +511,10 @@ class Tour {
     cpu.assign(g_.cpu_times.begin() + static_cast<long>(c1), g_.cpu_times.end());
     tour_table().push_back(scene_line(name + suffix_, ms, cpu));
     if (working_sets) working_sets->emplace_back(name, g_.world().canvas().texture_stats().drawn_bytes);
+    if (Game::log_memory()) {
+      Game::print_memory((name + suffix_).c_str(), g_.screen_peak);
+      g_.screen_peak = Game::MemoryNote{};
+    }
     ++scenes_;
     return true;
   }

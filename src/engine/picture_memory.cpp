@@ -1,4 +1,5 @@
-// Memory for large picture buffers: mapped blocks, the last freed kept for reuse.
+// Memory for large picture buffers: each block a mapping of its own, on huge
+// pages where it spans them, handed back to the system when freed.
 #include "engine/picture_memory.h"
 
 #include <SDL.h>
@@ -6,12 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
-#include <utility>
-#include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -19,10 +19,37 @@
 namespace eng {
 namespace {
 
-// The size a block of n bytes is mapped at: whole pages.
+// The size a block of n bytes is mapped at: whole pages, or whole huge pages
+// when rounding up to them wastes little (a screen-sized picture, 7.9 MiB,
+// becomes four huge pages for 94 KiB more).
 size_t mapped_size(size_t n) {
   static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-  return (n + page - 1) / page * page;
+  const size_t size = (n + page - 1) / page * page;
+  const size_t whole = size / kHugePageBytes * kHugePageBytes;
+  if (whole != 0 && whole != size && whole + kHugePageBytes - size <= size / 16) return whole + kHugePageBytes;
+  return size;
+}
+
+// Maps a block of `size` bytes (from mapped_size). A block of a huge page or
+// more starts on a huge page's edge and asks for huge pages over its whole
+// huge pages: fresh memory costs a fault a page, and one fault readies 2 MiB
+// instead of 4 KiB (a fresh screen-sized picture is ready in about a seventh
+// of the time). Where the system offers no huge pages it is mapped as any other.
+void* map_block(size_t size) {
+  if (size < kHugePageBytes) {
+    void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return p == MAP_FAILED ? nullptr : p;
+  }
+  const size_t span = size + kHugePageBytes;
+  char* raw = static_cast<char*>(mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  if (raw == MAP_FAILED) return nullptr;
+  char* p = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(raw) + kHugePageBytes - 1) & ~(kHugePageBytes - 1));
+  if (p > raw) munmap(raw, static_cast<size_t>(p - raw));
+  if (raw + span > p + size) munmap(p + size, static_cast<size_t>(raw + span - (p + size)));
+#ifdef MADV_HUGEPAGE
+  madvise(p, size / kHugePageBytes * kHugePageBytes, MADV_HUGEPAGE);
+#endif
+  return p;
 }
 
 class Pool {
@@ -30,44 +57,8 @@ class Pool {
   void* alloc(size_t n, bool zero) {
     if (n < kMappedBlockBytes) return zero ? std::calloc(1, n) : std::malloc(n);
     const size_t size = mapped_size(n);
-    void* p = nullptr;
-    void* unmap = nullptr;
-    size_t unmap_size = 0;
-    {
-      std::lock_guard<std::mutex> lock(mu_);
-      // The smallest block kept that fits; its pages are in memory already.
-      // A bigger one is cut: its front serves this block, the rest stays
-      // kept (or goes, when too small to serve a mapped block).
-      size_t best = kept_.size();
-      for (size_t i = 0; i < kept_.size(); ++i)
-        if (kept_[i].second >= size && (best == kept_.size() || kept_[i].second < kept_[best].second)) best = i;
-      if (best != kept_.size()) {
-        p = kept_[best].first;
-        const size_t had = kept_[best].second;
-        size_t take = had;
-        if (had - size >= kMappedBlockBytes) {
-          take = size;
-          kept_[best] = {static_cast<char*>(p) + size, had - size};
-        } else {
-          kept_.erase(kept_.begin() + static_cast<long>(best));
-          if (had > size) {  // the tail too small to keep
-            unmap = static_cast<char*>(p) + size;
-            unmap_size = had - size;
-            take = size;
-          }
-        }
-        kept_bytes_ -= take + unmap_size;
-        live_[p] = take;
-        used_ += take;
-      }
-    }
-    if (unmap) munmap(unmap, unmap_size);
-    if (p) {
-      if (zero) std::memset(p, 0, n);  // a fresh mapping is zeroed already
-      return p;
-    }
-    p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) return nullptr;
+    void* p = map_block(size);  // zeroed, as every fresh mapping is
+    if (!p) return nullptr;
     std::lock_guard<std::mutex> lock(mu_);
     live_[p] = size;
     used_ += size;
@@ -76,7 +67,7 @@ class Pool {
 
   void free(void* p) {
     if (!p) return;
-    std::vector<std::pair<void*, size_t>> unmap;
+    size_t size = 0;
     {
       std::lock_guard<std::mutex> lock(mu_);
       auto it = live_.find(p);
@@ -84,23 +75,11 @@ class Pool {
         std::free(p);
         return;
       }
-      const size_t size = it->second;
+      size = it->second;
       live_.erase(it);
       used_ -= size;
-      if (size > kKeptBytes) {
-        unmap.emplace_back(p, size);
-      } else {
-        kept_.emplace_back(p, size);
-        kept_bytes_ += size;
-        size_t drop = 0;  // the oldest go first
-        while (kept_bytes_ > kKeptBytes) {
-          kept_bytes_ -= kept_[drop].second;
-          unmap.push_back(kept_[drop++]);
-        }
-        kept_.erase(kept_.begin(), kept_.begin() + static_cast<long>(drop));
-      }
     }
-    for (const auto& [q, size] : unmap) munmap(q, size);
+    munmap(p, size);
   }
 
   void* realloc(void* p, size_t n) {
@@ -135,14 +114,19 @@ class Pool {
 
   PictureMemoryStats stats() {
     std::lock_guard<std::mutex> lock(mu_);
-    return {used_, kept_bytes_};
+    return {used_};
+  }
+
+  size_t block_size(void* p) {
+    std::lock_guard<std::mutex> lock(mu_);
+    auto it = live_.find(p);
+    return it == live_.end() ? 0 : it->second;
   }
 
  private:
   std::mutex mu_;
-  std::unordered_map<void*, size_t> live_;        // blocks in use, by address: their mapped size
-  std::vector<std::pair<void*, size_t>> kept_;    // freed blocks kept, the oldest first
-  size_t used_ = 0, kept_bytes_ = 0;
+  std::unordered_map<void*, size_t> live_;  // blocks in use, by address: their mapped size
+  size_t used_ = 0;
 };
 
 // Never destroyed: blocks handed out may be freed up to the process's end.
@@ -165,6 +149,7 @@ void* picture_alloc(size_t n, bool zero) { return pool().alloc(n, zero); }
 void picture_free(void* p) { pool().free(p); }
 void* picture_realloc(void* p, size_t n) { return pool().realloc(p, n); }
 PictureMemoryStats picture_memory_stats() { return pool().stats(); }
+size_t picture_block_size(void* p) { return pool().block_size(p); }
 
 void use_picture_memory_for_sdl() {
   static std::once_flag once;

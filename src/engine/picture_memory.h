@@ -1,11 +1,10 @@
 #pragma once
 // Memory for large picture buffers (textures of the software renderer,
 // surfaces, screen-sized copies): each block a mapping of its own, so a
-// freed picture goes back to the system instead of staying in the C
+// freed picture goes back to the system at once instead of staying in the C
 // library's heap among small blocks, where freed pictures pile up as holes
-// no later block fits. The last blocks freed are kept a while (up to
-// kKeptBytes) and handed out again, whole or cut to the size asked, so the
-// caches' turnover does not pay for fresh pages on every picture.
+// no later block fits. Blocks of a huge page or more are laid on huge pages,
+// so a fresh picture's memory costs a fault each 2 MiB rather than each 4 KiB.
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -15,8 +14,8 @@ namespace eng {
 
 // Blocks this big or bigger are mapped; smaller ones come from the heap.
 constexpr size_t kMappedBlockBytes = size_t{128} << 10;
-// The freed mapped blocks kept for reuse, in bytes at most.
-constexpr size_t kKeptBytes = size_t{32} << 20;
+// The system's huge page: blocks this big or bigger start on its edge.
+constexpr size_t kHugePageBytes = size_t{2} << 20;
 
 // A block of n bytes (zeroed with `zero`); null when there is no memory.
 void* picture_alloc(size_t n, bool zero = false);
@@ -47,13 +46,13 @@ struct PictureAllocator {
 // The bytes of a picture.
 using PictureBytes = std::vector<uint8_t, PictureAllocator<uint8_t>>;
 
-// What the mapped blocks take now: those in use and those kept for reuse
-// (bytes of their mappings).
+// What the mapped blocks in use take now (bytes of their mappings).
 struct PictureMemoryStats {
   size_t used_bytes = 0;
-  size_t kept_bytes = 0;
 };
 PictureMemoryStats picture_memory_stats();
+// The bytes mapped for a block from picture_alloc; 0 for one from the heap.
+size_t picture_block_size(void* p);
 
 // Makes SDL take its memory from picture_alloc from now on (once; later calls
 // do nothing). Blocks SDL took from malloc before are freed by free.

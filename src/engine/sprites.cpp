@@ -271,6 +271,10 @@ class AheadPainter {
     std::lock_guard<std::mutex> lock(mu_);
     return done_.count(key) != 0;
   }
+  size_t done_bytes() {
+    std::lock_guard<std::mutex> lock(mu_);
+    return done_bytes_;
+  }
   void wait_idle() {
     std::unique_lock<std::mutex> lock(mu_);
     cv_.wait(lock, [&] { return !may_paint() && busy_.empty(); });
@@ -560,6 +564,7 @@ void SpriteRegistry::paint_together(const std::vector<std::pair<std::string, int
 }
 
 void SpriteRegistry::wait_painted_ahead() { impl()->ahead.wait_idle(); }
+size_t SpriteRegistry::painted_ahead_bytes() { return impl()->ahead.done_bytes(); }
 
 bool SpriteRegistry::painted_ahead(const std::string& name, int frame) {
   return impl()->ahead.done(frame_key(name, frame));

@@ -108,6 +108,8 @@ class SpriteRegistry {
   // Forgets every name lookup (sprites added at run time stay); the next
   // lookup of each name asks the asset folder and the families again.
   void forget_lookups();
+  // The bytes of the frames painted ahead and waiting for their first use.
+  size_t painted_ahead_bytes();
   // Frames rasterized and held now, and the bytes they take.
   size_t cached_frames();
   size_t cached_bytes();

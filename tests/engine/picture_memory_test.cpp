@@ -1,11 +1,15 @@
 // Memory for large picture buffers: blocks keep their bytes through resizes
-// between the heap and mappings, freed blocks serve the next ones (cut to
-// size, zeroed when asked), and what is kept stays under its bound.
+// between the heap and mappings, big ones start on huge pages, and a freed
+// block goes back to the system.
 #include "engine/picture_memory.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -70,56 +74,56 @@ TEST(PictureMemory, HeapBlocksFromElsewhereAreFreedAndResized) {
   picture_free(nullptr);
 }
 
-TEST(PictureMemory, AFreedBlockServesTheNextOfItsSizeZeroedWhenAsked) {
-  // An odd size no other picture here has, so the block kept is this one.
+// Whether any page of [p, p + n) is mapped in this process.
+bool mapped(const void* p, size_t n) {
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> in((n + page - 1) / page);
+  return mincore(const_cast<void*>(p), n, in.data()) == 0 || errno != ENOMEM;
+}
+
+TEST(PictureMemory, BlocksAreMappedOnHugePagesWhereTheySpanThem) {
+  struct Case {
+    size_t asked, mapped;
+    bool on_edge;  // starts on a huge page's edge
+  };
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE)), huge = kHugePageBytes;
+  const std::vector<Case> cases = {
+      {kMappedBlockBytes + 1, kMappedBlockBytes + page, false},  // under a huge page: whole pages
+      {huge, huge, true},
+      {size_t{1920} * 1080 * 4, huge * 4, true},           // a screen: rounded up to whole huge pages
+      {huge * 3 + page * 6, huge * 3 + page * 6, true},     // rounding up would waste too much
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    const size_t before = picture_memory_stats().used_bytes;
+    auto* p = static_cast<unsigned char*>(picture_alloc(c.asked, true));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(picture_block_size(p), c.mapped);
+    EXPECT_EQ(picture_memory_stats().used_bytes, before + c.mapped);
+    if (c.on_edge) {
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % huge, 0u);
+    }
+    EXPECT_TRUE(all_bytes(p, c.asked, 0));
+    std::memset(p, 0xC3, c.mapped);  // the whole mapping is writable
+    picture_free(p);
+    EXPECT_EQ(picture_memory_stats().used_bytes, before);
+  }
+}
+
+TEST(PictureMemory, AFreedBlockGoesBackToTheSystemAtOnce) {
   const size_t n = (size_t{3} << 20) + 12345;
   void* p = picture_alloc(n);
   ASSERT_NE(p, nullptr);
   std::memset(p, 0xAB, n);
+  EXPECT_TRUE(mapped(p, n));
   picture_free(p);
-  void* q = picture_alloc(n - 1000, true);
-  EXPECT_EQ(q, p);
-  EXPECT_TRUE(all_bytes(q, n - 1000, 0));
+  EXPECT_FALSE(mapped(p, n));
+  EXPECT_EQ(picture_block_size(p), 0u);
+  // A block asked again is fresh, zeroed as mapped.
+  void* q = picture_alloc(n, true);
+  ASSERT_NE(q, nullptr);
+  EXPECT_TRUE(all_bytes(q, n, 0));
   picture_free(q);
-  // Far bigger than the block kept: a fresh one, zeroed as mapped.
-  void* r = picture_alloc(n * 2, true);
-  EXPECT_NE(r, p);
-  EXPECT_TRUE(all_bytes(r, n * 2, 0));
-  picture_free(r);
-}
-
-TEST(PictureMemory, ABigFreedBlockIsCutForSmallerOnes) {
-  const size_t n = (size_t{6} << 20) + 8192 * 3;  // an odd size, kept alone
-  char* p = static_cast<char*>(picture_alloc(n));
-  ASSERT_NE(p, nullptr);
-  std::memset(p, 0x5A, n);
-  picture_free(p);
-  const size_t part = size_t{1} << 20;
-  char* a = static_cast<char*>(picture_alloc(part, true));
-  char* b = static_cast<char*>(picture_alloc(part, true));
-  EXPECT_EQ(a, p);
-  EXPECT_EQ(b, p + part);
-  EXPECT_TRUE(all_bytes(a, part, 0));
-  EXPECT_TRUE(all_bytes(b, part, 0));
-  // Each piece is a block of its own: freeing one leaves the other whole.
-  picture_free(a);
-  fill_pattern(b, part);
-  EXPECT_TRUE(has_pattern(b, part));
-  picture_free(b);
-}
-
-TEST(PictureMemory, KeptBlocksStayUnderTheirBound) {
-  std::vector<void*> blocks;
-  for (int i = 0; i < 6; ++i) blocks.push_back(picture_alloc((size_t{5} << 20) + static_cast<size_t>(i) * 4096, true));
-  const size_t used = picture_memory_stats().used_bytes;
-  EXPECT_GE(used, size_t{30} << 20);
-  for (void* p : blocks) picture_free(p);
-  const PictureMemoryStats after = picture_memory_stats();
-  EXPECT_LE(after.kept_bytes, kKeptBytes);
-  EXPECT_LE(after.used_bytes + (size_t{30} << 20), used);
-  // A block bigger than every block kept together is never kept.
-  picture_free(picture_alloc(kKeptBytes * 2));
-  EXPECT_LE(picture_memory_stats().kept_bytes, kKeptBytes);
 }
 
 TEST(PictureMemory, PictureBytesHoldPixelsLikeAVector) {
