@@ -288,7 +288,10 @@ void register_games_art() {
   });
 
   // ---- the nest
-  add_fixed("spr_nest_bg", 1920, 1080, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
+  // The nest's room, and the same room painted at a phone's upright size
+  // (the phone shows it there, so it is painted and uploaded at that size
+  // rather than squeezed from the desktop's picture every frame).
+  const auto nest_room = [](cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, 1920, 1080);
     fill_gradient(cr, 0, 1080, hex(0xF7E4C4), hex(0xE2B98A));
     for (int k = 0; k < 12; ++k) {  // wooden planks
@@ -303,6 +306,11 @@ void register_games_art() {
       cairo_line_to(cr, x + 60, y - 14);
       stroke_with(cr, hex(0xF0CF7A), 5);
     }
+  };
+  add_fixed("spr_nest_bg", 1920, 1080, 0, 0, 1, [=](cairo_t* cr, int, const eng::SpriteInfo&) { nest_room(cr); });
+  add_fixed("spr_nest_bg_portrait", 640, 1136, 0, 0, 1, [=](cairo_t* cr, int, const eng::SpriteInfo&) {
+    cairo_scale(cr, 640.0 / 1920, 1136.0 / 1080);
+    nest_room(cr);
   });
   add_fixed("spr_nest_farewell_bg", 1920, 1080, 0, 0, 1, [](cairo_t* cr, int, const eng::SpriteInfo&) {
     sky_tile(cr, 1920, 1080, hex(0xFCE7C8), hex(0x8ED3F0), false, hash("farewell"));

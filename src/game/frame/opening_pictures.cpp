@@ -153,7 +153,9 @@ const std::map<std::string, List>& lists() {
                         "spr_panel_560x90", "spr_options_btn_on"});
        }},
       {"Nest",
-       [](bool) { return joined({"spr_nest_bg", "spr_panel_600x600", "spr_btn_choose_an_egg"}, numbered("spr_egg_", 1, 12)); }},
+       [](bool desktop) {
+         return joined({upright("spr_nest_bg", desktop), "spr_panel_600x600", "spr_btn_choose_an_egg"}, numbered("spr_egg_", 1, 12));
+       }},
       // The photo menu and what it opens at once: the gallery, the bird
       // albums' list, the crop screen of an imported picture, its question
       // and the kept picture's buttons.

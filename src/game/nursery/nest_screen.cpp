@@ -130,7 +130,7 @@ void obj_nest::on_destroy() {
 }
 
 void obj_nest::on_draw(eng::Canvas& c) {
-  c.sprite_stretched("spr_nest_bg", 0, 0, 0, global.ww, global.hh);
+  c.sprite_stretched(desktop() ? "spr_nest_bg" : "spr_nest_bg_portrait", 0, 0, 0, global.ww, global.hh);
   // With the light off the room sleeps under a dark veil.
   obj_nest_control* ctl = controller();
   if (ctl && ctl->baby != 0 && ctl->lightOn != 1) c.rect(0, 0, global.ww, global.hh, eng::make_colour(10, 15, 50), 0.4);
