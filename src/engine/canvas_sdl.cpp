@@ -173,7 +173,7 @@ class SdlCanvas : public Canvas, public SdlWindow {
     const uint64_t now = tex_.frame();
     if (now % 30 != 0) return;
     if (now - kept_used_ > kUnusedFrames) kept_.drop();
-    if (!scaled_px_.empty() && now - scaled_used_ > kUnusedFrames) std::vector<uint32_t>().swap(scaled_px_);
+    if (!scaled_px_.empty() && now - scaled_used_ > kUnusedFrames) decltype(scaled_px_)().swap(scaled_px_);
     if (last_copy_ && !last_saved_ && now - last_copy_used_ > kUnusedFrames) {
       SDL_FreeSurface(last_copy_);
       last_copy_ = nullptr;
@@ -1088,7 +1088,8 @@ class SdlCanvas : public Canvas, public SdlWindow {
   bool measuring_ = false;            // screen draws are measured, not drawn
   ScreenBox box_;                     // what the draws measured so far cover
   std::vector<std::pair<std::string, int>> painted_together_;  // this frame's, until it closes
-  std::vector<uint32_t> scaled_px_;   // a scaled picture before it is blended (blend_own), freed when unused
+  // A scaled picture before it is blended (blend_own), freed when unused.
+  std::vector<uint32_t, PictureAllocator<uint32_t>> scaled_px_;
   uint64_t scaled_used_ = 0;
   bool clipped_ = false;              // the screen draws again only within part_
   SDL_Rect part_{0, 0, 0, 0};

@@ -29,7 +29,7 @@ void apply_filter(SDL_Texture* t);
 // mini-game's, under 50 MiB at 1920 by 1080) with room to spare, so a screen
 // standing still never drops what it draws; what other screens left goes
 // first, and their openings paint it again ahead (paint_ahead).
-constexpr size_t kDefaultTextureLimit = size_t{64} << 20;
+constexpr size_t kDefaultTextureLimit = size_t{56} << 20;
 // The frames after an opening's paint_ahead() in which the sprites drawn
 // count as that screen's, painted ahead with its list from then on.
 constexpr uint64_t kLearnFrames = 90;
@@ -181,6 +181,14 @@ class SdlTextures {
     if (part_.tex && !continue_part(frame_start_)) return;
     if (ahead_.empty()) return;
     bool trimmed = false;
+    // Pictures painted ahead and waiting hold their pixels beside the cache:
+    // what no frame drew for a while goes as they come, so the two together
+    // stay near the limit rather than the cache alone.
+    const size_t waiting = sprites().painted_ahead_bytes();
+    if (waiting > 0 && sprite_bytes_ + waiting > limit_bytes_ && frame_no_ > kStaleFrames) {
+      trimmed = true;
+      trim_sprites(waiting, frame_no_ - kStaleFrames);
+    }
     for (size_t i = 0; i < ahead_.size();) {
       const auto& [name, f] = ahead_[i];
       const SpriteInfo* in = sprites().info(name);

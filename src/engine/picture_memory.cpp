@@ -153,7 +153,16 @@ size_t picture_block_size(void* p) { return pool().block_size(p); }
 
 void use_picture_memory_for_sdl() {
   static std::once_flag once;
-  std::call_once(once, [] { SDL_SetMemoryFunctions(sdl_malloc, sdl_calloc, sdl_realloc, sdl_free); });
+  std::call_once(once, [] {
+    SDL_SetMemoryFunctions(sdl_malloc, sdl_calloc, sdl_realloc, sdl_free);
+#if defined(__GLIBC__)
+    // The other big blocks (a save's text, a table's rows) are mapped from
+    // the same size on: the C library's own threshold would rise to the size
+    // of each big block freed, so later ones would stay in the heap and leave
+    // holes there when freed.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kMappedBlockBytes));
+#endif
+  });
 }
 
 }  // namespace eng

@@ -55,7 +55,8 @@ PictureMemoryStats picture_memory_stats();
 size_t picture_block_size(void* p);
 
 // Makes SDL take its memory from picture_alloc from now on (once; later calls
-// do nothing). Blocks SDL took from malloc before are freed by free.
+// do nothing), and malloc map its blocks of kMappedBlockBytes or more. Blocks
+// SDL took from malloc before are freed by free.
 void use_picture_memory_for_sdl();
 
 }  // namespace eng
