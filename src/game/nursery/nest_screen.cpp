@@ -347,9 +347,9 @@ void obj_nest_baby::on_draw(eng::Canvas& c) {
 void obj_nest_choose_egg::on_create() {
   global.menuArea = "Nest Choose Egg";
   const int cols = desktop() ? 6 : 3;
-  const double gx = desktop() ? 230 : 190, gy = desktop() ? 280 : 220;
+  const double gx = desktop() ? 230 : 190, gy = desktop() ? 280 : 205;
   for (int k = 0; k < BABY_COUNT; ++k)
-    place_in_grid<obj_nest_egg_item>(*this, k, BABY_COUNT, cols, gx, gy, x, y + (desktop() ? 40 : 80)).babyID = k + 1;
+    place_in_grid<obj_nest_egg_item>(*this, k, BABY_COUNT, cols, gx, gy, x, y + (desktop() ? 40 : 70)).babyID = k + 1;
 }
 
 void obj_nest_choose_egg::on_destroy() {
