@@ -41,8 +41,39 @@ SDL_FRect snap_fill(SDL_FPoint a, SDL_FPoint b) {
   return SDL_FRect{left, top, std::max(std::floor(b.x) - left, 1.0f), std::max(std::floor(b.y) - top, 1.0f)};
 }
 
+namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// blend_rect's row eight pixels at a time, on processors that have AVX2 (the
+// same sums as its SSE2 row); returns how many it blended.
+__attribute__((target("avx2"))) int blend_rect_row_avx2(uint8_t* p, int n, const uint16_t add[4], uint16_t ia) {
+  const __m256i vadd = _mm256_setr_epi16(add[0], add[1], add[2], add[3], add[0], add[1], add[2], add[3], add[0], add[1],
+                                         add[2], add[3], add[0], add[1], add[2], add[3]);
+  const __m256i via = _mm256_set1_epi16(static_cast<short>(ia));
+  const __m256i zero = _mm256_setzero_si256();
+  int done = 0;
+  for (; n - done >= 8; done += 8, p += 32) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    // The unpacks and the pack work within each 128-bit half, so the pixels keep their places.
+    // x = d * ia + c * a + 128; x / 255 rounded is (x + (x >> 8)) >> 8.
+    __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), via), vadd);
+    __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), via), vadd);
+    lo = _mm256_srli_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), 8);
+    hi = _mm256_srli_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_packus_epi16(lo, hi));
+  }
+  return done;
+}
+#define PW_BLEND_RECT_AVX2 1
+#endif
+
+}  // namespace
+
 void blend_rect(SDL_Surface* s, const SDL_Rect& r, Colour c, Uint8 a8) {
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+#if defined(PW_BLEND_RECT_AVX2)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+#endif
   const uint16_t a = a8, ia = 255 - a8;
   const uint16_t add[4] = {static_cast<uint16_t>(colour_red(c) * a + 128),
                            static_cast<uint16_t>(colour_green(c) * a + 128),
@@ -50,6 +81,13 @@ void blend_rect(SDL_Surface* s, const SDL_Rect& r, Colour c, Uint8 a8) {
   for (int y = r.y; y < r.y + r.h; ++y) {
     uint8_t* p = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch + r.x * 4;
     int n = r.w;
+#if defined(PW_BLEND_RECT_AVX2)
+    if (avx2) {
+      const int done = blend_rect_row_avx2(p, n, add, ia);
+      p += static_cast<size_t>(done) * 4;
+      n -= done;
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i vadd = _mm_setr_epi16(add[0], add[1], add[2], add[3], add[0], add[1], add[2], add[3]);
     const __m128i via = _mm_set1_epi16(static_cast<short>(ia));

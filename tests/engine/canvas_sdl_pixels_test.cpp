@@ -146,3 +146,37 @@ TEST(BlendPicture, FadedOrScaledMatchesTheSoftwareRenderer) {
     EXPECT_EQ(differ, 0u) << c.w << "x" << c.h << " at " << int(c.a8);
   }
 }
+
+// A veil's fill: each channel (c * a + d * (255 - a)) / 255 rounded, in every
+// pixel of a row 37 wide (eight at a time, four at a time and one at a time
+// all take part), for every destination value, and nothing outside its rectangle.
+TEST(BlendRect, GivesTheRoundedMixInEveryPixelOfItsRectangleOnly) {
+  const int w = 41, h = 256;
+  const SDL_Rect r{2, 0, 37, h};
+  for (Uint8 a8 : {Uint8{1}, Uint8{77}, Uint8{128}, Uint8{200}, Uint8{255}}) {
+    SCOPED_TRACE(static_cast<int>(a8));
+    const Colour c = make_colour(10, 15, 250);
+    Surface s(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const uint8_t v = static_cast<uint8_t>(y + x * 29);
+        const uint8_t rgba[4] = {v, static_cast<uint8_t>(255 - v), static_cast<uint8_t>(v * 7), 255};
+        std::memcpy(&s.px()[y * w + x], rgba, 4);
+      }
+    std::vector<uint32_t> before(s.px(), s.px() + w * h);
+    blend_rect(s.s, r, c, a8);
+    int wrong = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        uint8_t want[4], got[4];
+        std::memcpy(want, &before[y * w + x], 4);
+        std::memcpy(got, &s.px()[y * w + x], 4);
+        if (x >= r.x && x < r.x + r.w) {
+          const unsigned cc[4] = {colour_red(c), colour_green(c), colour_blue(c), 255};
+          for (int ch = 0; ch < 4; ++ch) want[ch] = static_cast<uint8_t>((cc[ch] * a8 + want[ch] * (255 - a8) + 127) / 255);
+        }
+        wrong += std::memcmp(want, got, 4) != 0;
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+}
