@@ -202,38 +202,31 @@ class AheadPainter {
   // before: the newest ask names the screen about to open, the older ones
   // pictures that can wait. A frame of an older ask still waiting moves up
   // with the new one; one painted, or being painted, is left as it is.
-  // With `later`, the ask can wait: its new frames go behind every frame
-  // waiting, and those of its frames already waiting keep their place.
+  // With `later`, the ask can wait: it goes behind every frame asked without
+  // it, but ahead of the older asks that can wait, as the screen standing
+  // now offers it (what older screens offered may no longer open at once);
+  // a frame of an older such ask moves up with it.
   void add(std::vector<Job> jobs, bool later = false) {
     std::lock_guard<std::mutex> lock(mu_);
-    if (later) {
-      bool added = false;
-      for (Job& job : jobs) {
-        if (!known_.insert(job.key).second) continue;
-        job.later = true;
-        queue_.push_back(std::move(job));
-        added = true;
-      }
-      if (!added) return;
-      if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
-      cv_.notify_all();
-      return;
-    }
     std::deque<Job> ask;
     for (Job& job : jobs) {
       if (known_.count(job.key)) {
         auto q = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.key == job.key; });
-        if (q == queue_.end()) continue;
+        // A frame waiting for the screen opening stays ahead of an ask that can wait.
+        if (q == queue_.end() || (later && !q->later)) continue;
         ask.push_back(std::move(*q));
-        ask.back().later = false;
+        ask.back().later = later;
         queue_.erase(q);
         continue;
       }
       known_.insert(job.key);
+      job.later = later;
       ask.push_back(std::move(job));
     }
     if (ask.empty()) return;
-    queue_.insert(queue_.begin(), std::make_move_iterator(ask.begin()), std::make_move_iterator(ask.end()));
+    // Frames asked without `later` are at the front, those that can wait behind them.
+    auto at = later ? std::find_if(queue_.begin(), queue_.end(), [](const Job& j) { return j.later; }) : queue_.begin();
+    queue_.insert(at, std::make_move_iterator(ask.begin()), std::make_move_iterator(ask.end()));
     if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
     cv_.notify_all();
   }

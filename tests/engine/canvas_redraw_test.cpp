@@ -577,7 +577,9 @@ TEST(SdlTextureCache, APictureWantedAndDroppedBeforeItsScreenIsPaintedAheadAgain
 
 // The newest ask is painted first (it names the screen about to open), and a
 // frame of an older ask asked again moves up with it; an ask that can wait
-// goes behind them all, leaving its frames already waiting where they are.
+// goes behind them all but ahead of the older asks that can wait (the screen
+// standing now offers it), taking along their frames it names, while a frame
+// asked without waiting keeps its place.
 TEST(SpritesPaintedAhead, TheNewestAskGoesFirst) {
   SpriteFamily fam;
   fam.name = "ahead order test";
@@ -606,10 +608,11 @@ TEST(SpritesPaintedAhead, TheNewestAskGoesFirst) {
   while (!log->started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   sprites().paint_ahead({"spr_test_order_a", "spr_test_order_c"});
   sprites().paint_ahead({"spr_test_order_b", "spr_test_order_c", "spr_test_order_gate"});
-  sprites().paint_ahead({"spr_test_order_d", "spr_test_order_a"}, true);
+  sprites().paint_ahead({"spr_test_order_d", "spr_test_order_a", "spr_test_order_e"}, true);
+  sprites().paint_ahead({"spr_test_order_f", "spr_test_order_e", "spr_test_order_c"}, true);
   log->open = true;
   sprites().wait_painted_ahead();
-  EXPECT_EQ(log->order, (std::vector<std::string>{"gate0", "b0", "b1", "c0", "a0", "d0"}));
+  EXPECT_EQ(log->order, (std::vector<std::string>{"gate0", "b0", "b1", "c0", "a0", "f0", "e0", "d0"}));
   sprites().forget_lookups();
 }
 
