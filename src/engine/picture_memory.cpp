@@ -25,6 +25,33 @@ size_t mapped_size(size_t n) {
   return (n + page - 1) / page * page;
 }
 
+// Blocks this big or bigger start on a huge-page boundary and ask for huge
+// pages: a fresh picture then costs a few page faults instead of one every
+// 4 KiB, which made a screen-sized texture's first upload several times
+// slower than its copy. Only whole huge pages inside the block are used, so
+// it holds no more memory than its size.
+constexpr size_t kHugePage = size_t{2} << 20;
+
+// A fresh mapping of `size` bytes (whole pages), or null.
+void* map_block(size_t size) {
+  if (size < kHugePage) {
+    void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return p == MAP_FAILED ? nullptr : p;
+  }
+  // Mapped with room to slide to the boundary; the ends beyond the block go back.
+  void* raw = mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) return nullptr;
+  const uintptr_t from = reinterpret_cast<uintptr_t>(raw);
+  const uintptr_t at = (from + kHugePage - 1) & ~(uintptr_t{kHugePage} - 1);
+  if (at > from) munmap(raw, at - from);
+  munmap(reinterpret_cast<void*>(at + size), from + kHugePage - at);
+  void* p = reinterpret_cast<void*>(at);
+#if defined(MADV_HUGEPAGE)
+  madvise(p, size, MADV_HUGEPAGE);
+#endif
+  return p;
+}
+
 class Pool {
  public:
   void* alloc(size_t n, bool zero) {
@@ -66,8 +93,8 @@ class Pool {
       if (zero) std::memset(p, 0, n);  // a fresh mapping is zeroed already
       return p;
     }
-    p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) return nullptr;
+    p = map_block(size);
+    if (!p) return nullptr;
     std::lock_guard<std::mutex> lock(mu_);
     live_[p] = size;
     used_ += size;
