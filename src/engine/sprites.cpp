@@ -264,6 +264,11 @@ class AheadPainter {
     std::lock_guard<std::mutex> lock(mu_);
     return done_.count(key) != 0;
   }
+  // Whether the worker is painting this frame now.
+  bool painting(const std::string& key) {
+    std::lock_guard<std::mutex> lock(mu_);
+    return busy_ == key;
+  }
   void wait_idle() {
     std::unique_lock<std::mutex> lock(mu_);
     cv_.wait(lock, [&] { return !may_paint() && busy_.empty(); });
@@ -504,7 +509,7 @@ void SpriteRegistry::paint_together(const std::vector<std::pair<std::string, int
     int frame;
     std::unique_ptr<Pixels> px;
   };
-  std::vector<Work> work;
+  std::vector<Work> work, on_worker;
   std::unordered_set<std::string> seen;
   for (const auto& [name, asked] : frames) {
     // Entries are looked up here, on the caller's thread; the map keeps them in place.
@@ -515,13 +520,28 @@ void SpriteRegistry::paint_together(const std::vector<std::pair<std::string, int
     const int f = ((asked % n) + n) % n;
     const std::string key = frame_key(name, f);
     if (e->frames[f] || !seen.insert(key).second) continue;
+    // The one the worker is painting now is waited for after the others are
+    // painted here beside it, not before.
+    if (I->ahead.painting(key)) {
+      on_worker.push_back({e, name, f, nullptr});
+      continue;
+    }
     if (auto ready = I->ahead.take(key, e->gen)) {
       e->frames[f] = std::move(ready);
       continue;
     }
     work.push_back({e, name, f, nullptr});
   }
-  if (work.empty()) return;
+  // Taken once the others are painted (one the worker painted outdated is
+  // painted when drawn, as any other).
+  auto take_from_worker = [&] {
+    for (Work& w : on_worker)
+      if (auto ready = I->ahead.take(frame_key(w.name, w.frame), w.entry->gen)) w.entry->frames[w.frame] = std::move(ready);
+  };
+  if (work.empty()) {
+    take_from_worker();
+    return;
+  }
   // The largest first, so no thread is left with a big one at the end.
   std::stable_sort(work.begin(), work.end(), [](const Work& a, const Work& b) {
     return static_cast<long>(a.entry->info.width) * a.entry->info.height >
@@ -543,6 +563,7 @@ void SpriteRegistry::paint_together(const std::vector<std::pair<std::string, int
   for (size_t k = 0; k < helpers; ++k) threads.emplace_back(paint_some);
   paint_some();
   for (std::thread& t : threads) t.join();
+  take_from_worker();
   for (Work& w : work) {
     if (log_paints)
       std::fprintf(stderr, "PAINT %s/%d %dx%d together (%zu in %.2f ms)\n", w.name.c_str(), w.frame,
