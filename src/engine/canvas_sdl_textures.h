@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/canvas.h"
+#include "engine/canvas_sdl_pixels.h"
 #include "engine/fonts.h"
 #include "engine/sprites.h"
 
@@ -278,10 +280,7 @@ class SdlTextures {
     const uint8_t* from = px->rgba.data() + row_bytes * part_.rows;
     const SDL_Rect band{0, part_.rows, px->width, rows};
     SDL_UpdateTexture(part_.tex, &band, from, static_cast<int>(row_bytes));
-    for (size_t i = 3; i < row_bytes * rows && (part_.opaque || part_.empty); i += 4) {
-      part_.opaque = part_.opaque && from[i] == 255;
-      part_.empty = part_.empty && from[i] == 0;
-    }
+    scan_alpha(from, row_bytes * rows, part_.opaque, part_.empty);
     part_.rows += rows;
     if (part_.rows < px->height) return false;
     sprite_tex_[part_.key] = {part_.tex, part_.gen, frame_no_, part_.bytes, part_.opaque, part_.empty, 0};
@@ -457,11 +456,7 @@ class SdlTextures {
     const Pixels* px = sprites().pixels(name, f);
     if (!px || px->width <= 0 || px->height <= 0) return nullptr;
     bool opaque = true, empty = true;
-    for (size_t i = 3; i < px->rgba.size() && (opaque || empty); i += 4) {
-      const uint8_t alpha = px->rgba[i];
-      opaque = opaque && alpha == 255;
-      empty = empty && alpha == 0;
-    }
+    scan_alpha(px->rgba.data(), px->rgba.size(), opaque, empty);
     const SpriteTex* t = upload(key, px->rgba.data(), px->width, px->height, gen, opaque, empty);
     if (t && !keep_pixels) sprites().release_pixels(name, f);
     return t;
