@@ -214,7 +214,8 @@ class SdlTextures {
       if (spent + 4.0 * in->width * in->height * (1 + copies) / kBytesPerMs > kRoomMs) {
         // A big picture that fits no frame's room whole goes up a band of
         // rows a frame (a screen-sized backdrop takes a few frames).
-        if (copies == 0 && need >= kPartBytes && !part_.tex) {
+        // Its texture is made (and filled clear) at once: only in a frame with room for that.
+        if (copies == 0 && need >= kPartBytes && !part_.tex && spent + need / kMakeBytesPerMs <= kRoomMs) {
           start_part(name, *in, f, need);
           ahead_.erase(ahead_.begin() + static_cast<long>(i));
           continue_part(frame_start_);
@@ -236,6 +237,8 @@ class SdlTextures {
   // they go (bytes a millisecond).
   static constexpr double kRoomMs = 11;
   static constexpr double kBytesPerMs = 1.2e6;
+  // How fast a texture is made, its pixels filled clear (bytes a millisecond).
+  static constexpr double kMakeBytesPerMs = 3e6;
   // Frames painted ahead this big go up in bands when they fit no frame whole.
   static constexpr size_t kPartBytes = size_t{2} << 20;
 
@@ -320,7 +323,8 @@ class SdlTextures {
       }
     }
     sprites().paint_ahead_frames(frames);
-    ahead_.insert(ahead_.end(), frames.begin(), frames.end());
+    // Uploaded before what older asks left waiting, as the worker paints them first.
+    ahead_.insert(ahead_.begin(), frames.begin(), frames.end());
   }
 
   // Paints ahead the pictures of screens a standing screen offers, after
