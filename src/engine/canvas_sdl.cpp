@@ -709,20 +709,26 @@ class SdlCanvas : public Canvas, public SdlWindow {
     if (sf.tex && r.x >= sf.bx && r.y >= sf.by && r.x + r.w <= sf.bx + sf.tw && r.y + r.h <= sf.by + sf.th)
       return true;
     const bool blank = sf.clear_known && (sf.dirty.w <= 0 || sf.dirty.h <= 0);
+    // The texture moved or made takes in room around what is asked: the next
+    // draws of the same item (its label, its badge) mostly land beside the
+    // first, and each growth makes, clears and copies a texture again.
     if (blank && sf.tex && r.w <= sf.tw && r.h <= sf.th) {
-      sf.bx = std::clamp(r.x, 0, sf.w - sf.tw);
-      sf.by = std::clamp(r.y, 0, sf.h - sf.th);
+      sf.bx = std::clamp(r.x - (sf.tw - r.w) / 2, 0, sf.w - sf.tw);
+      sf.by = std::clamp(r.y - (sf.th - r.h) / 2, 0, sf.h - sf.th);
       return true;
     }
-    SDL_Rect u = r;
+    const int mx = std::max(8, r.w / 8), my = std::max(8, r.h / 8);
+    SDL_Rect u{std::max(0, r.x - mx), std::max(0, r.y - my), 0, 0};
+    u.w = std::min(sf.w, r.x + r.w + mx) - u.x;
+    u.h = std::min(sf.h, r.y + r.h + my) - u.y;
     if (blank) {
-      u.w = std::max(r.w, sf.tw);
-      u.h = std::max(r.h, sf.th);
-      u.x = std::clamp(r.x, 0, sf.w - u.w);
-      u.y = std::clamp(r.y, 0, sf.h - u.h);
+      u.w = std::max(u.w, sf.tw);
+      u.h = std::max(u.h, sf.th);
+      u.x = std::clamp(u.x, 0, sf.w - u.w);
+      u.y = std::clamp(u.y, 0, sf.h - u.h);
     } else if (sf.tex) {
-      const SDL_Rect b{sf.bx, sf.by, sf.tw, sf.th};
-      SDL_UnionRect(&b, &r, &u);
+      const SDL_Rect b{sf.bx, sf.by, sf.tw, sf.th}, with_room = u;
+      SDL_UnionRect(&b, &with_room, &u);
     }
     if (2L * u.w * u.h > static_cast<long>(sf.w) * sf.h) u = SDL_Rect{0, 0, sf.w, sf.h};
     SDL_Texture* t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, u.w, u.h);

@@ -405,4 +405,29 @@ bool read_texture(SDL_Renderer* ren, SDL_Texture* src, int x1, int y1, bool opaq
   return true;
 }
 
+void scan_alpha(const uint8_t* rgba, size_t bytes, bool& opaque, bool& empty) {
+  const uint8_t alpha_bytes[8] = {0, 0, 0, 255, 0, 0, 0, 255};
+  uint64_t mask;
+  std::memcpy(&mask, alpha_bytes, 8);
+  constexpr size_t kRun = 4096;  // bytes looked at between checks
+  const size_t words = bytes - bytes % 8;
+  for (size_t i = 0; i < words && (opaque || empty); i += kRun) {
+    const size_t end = std::min(words, i + kRun);
+    uint64_t all = ~uint64_t{0}, any = 0;
+    for (size_t k = i; k < end; k += 8) {
+      uint64_t w;
+      std::memcpy(&w, rgba + k, 8);
+      all &= w;
+      any |= w;
+    }
+    opaque = opaque && (all & mask) == mask;
+    empty = empty && (any & mask) == 0;
+  }
+  // A last pixel beyond the eight-byte words (an odd count of pixels).
+  for (size_t i = words; i + 4 <= bytes && (opaque || empty); i += 4) {
+    opaque = opaque && rgba[i + 3] == 255;
+    empty = empty && rgba[i + 3] == 0;
+  }
+}
+
 }  // namespace eng

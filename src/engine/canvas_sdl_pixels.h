@@ -3,6 +3,8 @@
 // software renderer would be slow or would not do it at all.
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,12 @@ SDL_FRect snap_upright(double x, double y, double w, double h);
 // A fill from corner a to corner b covers the whole pixels between its edges
 // (at least one), the same ones on every renderer.
 SDL_FRect snap_fill(SDL_FPoint a, SDL_FPoint b);
+
+// Clears `opaque` unless every one of these RGBA pixels is fully opaque, and
+// `empty` unless every one is fully clear. The alphas are looked at eight
+// bytes at a time in runs, stopping once neither can hold: a screen-sized
+// picture is looked at as it is uploaded, in the frame that uploads it.
+void scan_alpha(const uint8_t* rgba, size_t bytes, bool& opaque, bool& empty);
 
 // Blends colour c at opacity a8 over rectangle r of an opaque surface: each
 // channel becomes (c * a + d * (255 - a)) / 255, rounded; it stays opaque.

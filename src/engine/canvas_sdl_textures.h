@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/canvas.h"
+#include "engine/canvas_sdl_pixels.h"
 #include "engine/fonts.h"
 #include "engine/sprites.h"
 
@@ -220,7 +222,8 @@ class SdlTextures {
       if (spent + 4.0 * in->width * in->height * (1 + copies) / kBytesPerMs > kRoomMs) {
         // A big picture that fits no frame's room whole goes up a band of
         // rows a frame (a screen-sized backdrop takes a few frames).
-        if (copies == 0 && need >= kPartBytes && !part_.tex) {
+        // Its texture is made (and filled clear) at once: only in a frame with room for that.
+        if (copies == 0 && need >= kPartBytes && !part_.tex && spent + need / kMakeBytesPerMs <= kRoomMs) {
           start_part(name, *in, f, need);
           ahead_.erase(ahead_.begin() + static_cast<long>(i));
           continue_part(frame_start_);
@@ -242,6 +245,8 @@ class SdlTextures {
   // they go (bytes a millisecond).
   static constexpr double kRoomMs = 11;
   static constexpr double kBytesPerMs = 1.2e6;
+  // How fast a texture is made, its pixels filled clear (bytes a millisecond).
+  static constexpr double kMakeBytesPerMs = 3e6;
   // Frames painted ahead this big go up in bands when they fit no frame whole.
   static constexpr size_t kPartBytes = size_t{2} << 20;
 
@@ -286,10 +291,7 @@ class SdlTextures {
     const uint8_t* from = px->rgba.data() + row_bytes * part_.rows;
     const SDL_Rect band{0, part_.rows, px->width, rows};
     SDL_UpdateTexture(part_.tex, &band, from, static_cast<int>(row_bytes));
-    for (size_t i = 3; i < row_bytes * rows && (part_.opaque || part_.empty); i += 4) {
-      part_.opaque = part_.opaque && from[i] == 255;
-      part_.empty = part_.empty && from[i] == 0;
-    }
+    scan_alpha(from, row_bytes * rows, part_.opaque, part_.empty);
     part_.rows += rows;
     if (part_.rows < px->height) return false;
     sprite_tex_[part_.key] = {part_.tex, part_.gen, frame_no_, part_.bytes, part_.opaque, part_.empty, 0};
@@ -329,7 +331,8 @@ class SdlTextures {
       }
     }
     sprites().paint_ahead_frames(frames);
-    ahead_.insert(ahead_.end(), frames.begin(), frames.end());
+    // Uploaded before what older asks left waiting, as the worker paints them first.
+    ahead_.insert(ahead_.begin(), frames.begin(), frames.end());
   }
 
   // Paints ahead the pictures of screens a standing screen offers, after
@@ -465,11 +468,7 @@ class SdlTextures {
     const Pixels* px = sprites().pixels(name, f);
     if (!px || px->width <= 0 || px->height <= 0) return nullptr;
     bool opaque = true, empty = true;
-    for (size_t i = 3; i < px->rgba.size() && (opaque || empty); i += 4) {
-      const uint8_t alpha = px->rgba[i];
-      opaque = opaque && alpha == 255;
-      empty = empty && alpha == 0;
-    }
+    scan_alpha(px->rgba.data(), px->rgba.size(), opaque, empty);
     const SpriteTex* t = upload(key, px->rgba.data(), px->width, px->height, gen, opaque, empty);
     if (t && !keep_pixels) sprites().release_pixels(name, f);
     return t;

@@ -202,38 +202,31 @@ class AheadPainter {
   // before: the newest ask names the screen about to open, the older ones
   // pictures that can wait. A frame of an older ask still waiting moves up
   // with the new one; one painted, or being painted, is left as it is.
-  // With `later`, the ask can wait: its new frames go behind every frame
-  // waiting, and those of its frames already waiting keep their place.
+  // With `later`, the ask can wait: it goes behind every frame asked without
+  // it, but ahead of the older asks that can wait, as the screen standing
+  // now offers it (what older screens offered may no longer open at once);
+  // a frame of an older such ask moves up with it.
   void add(std::vector<Job> jobs, bool later = false) {
     std::lock_guard<std::mutex> lock(mu_);
-    if (later) {
-      bool added = false;
-      for (Job& job : jobs) {
-        if (!known_.insert(job.key).second) continue;
-        job.later = true;
-        queue_.push_back(std::move(job));
-        added = true;
-      }
-      if (!added) return;
-      if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
-      cv_.notify_all();
-      return;
-    }
     std::deque<Job> ask;
     for (Job& job : jobs) {
       if (known_.count(job.key)) {
         auto q = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.key == job.key; });
-        if (q == queue_.end()) continue;
+        // A frame waiting for the screen opening stays ahead of an ask that can wait.
+        if (q == queue_.end() || (later && !q->later)) continue;
         ask.push_back(std::move(*q));
-        ask.back().later = false;
+        ask.back().later = later;
         queue_.erase(q);
         continue;
       }
       known_.insert(job.key);
+      job.later = later;
       ask.push_back(std::move(job));
     }
     if (ask.empty()) return;
-    queue_.insert(queue_.begin(), std::make_move_iterator(ask.begin()), std::make_move_iterator(ask.end()));
+    // Frames asked without `later` are at the front, those that can wait behind them.
+    auto at = later ? std::find_if(queue_.begin(), queue_.end(), [](const Job& j) { return j.later; }) : queue_.begin();
+    queue_.insert(at, std::make_move_iterator(ask.begin()), std::make_move_iterator(ask.end()));
     if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
     cv_.notify_all();
   }
@@ -274,6 +267,11 @@ class AheadPainter {
   size_t done_bytes() {
     std::lock_guard<std::mutex> lock(mu_);
     return done_bytes_;
+  }
+  // Whether the worker is painting this frame now.
+  bool painting(const std::string& key) {
+    std::lock_guard<std::mutex> lock(mu_);
+    return busy_ == key;
   }
   void wait_idle() {
     std::unique_lock<std::mutex> lock(mu_);
@@ -515,7 +513,7 @@ void SpriteRegistry::paint_together(const std::vector<std::pair<std::string, int
     int frame;
     std::unique_ptr<Pixels> px;
   };
-  std::vector<Work> work;
+  std::vector<Work> work, on_worker;
   std::unordered_set<std::string> seen;
   for (const auto& [name, asked] : frames) {
     // Entries are looked up here, on the caller's thread; the map keeps them in place.
@@ -526,13 +524,28 @@ void SpriteRegistry::paint_together(const std::vector<std::pair<std::string, int
     const int f = ((asked % n) + n) % n;
     const std::string key = frame_key(name, f);
     if (e->frames[f] || !seen.insert(key).second) continue;
+    // The one the worker is painting now is waited for after the others are
+    // painted here beside it, not before.
+    if (I->ahead.painting(key)) {
+      on_worker.push_back({e, name, f, nullptr});
+      continue;
+    }
     if (auto ready = I->ahead.take(key, e->gen)) {
       e->frames[f] = std::move(ready);
       continue;
     }
     work.push_back({e, name, f, nullptr});
   }
-  if (work.empty()) return;
+  // Taken once the others are painted (one the worker painted outdated is
+  // painted when drawn, as any other).
+  auto take_from_worker = [&] {
+    for (Work& w : on_worker)
+      if (auto ready = I->ahead.take(frame_key(w.name, w.frame), w.entry->gen)) w.entry->frames[w.frame] = std::move(ready);
+  };
+  if (work.empty()) {
+    take_from_worker();
+    return;
+  }
   // The largest first, so no thread is left with a big one at the end.
   std::stable_sort(work.begin(), work.end(), [](const Work& a, const Work& b) {
     return static_cast<long>(a.entry->info.width) * a.entry->info.height >
@@ -554,6 +567,7 @@ void SpriteRegistry::paint_together(const std::vector<std::pair<std::string, int
   for (size_t k = 0; k < helpers; ++k) threads.emplace_back(paint_some);
   paint_some();
   for (std::thread& t : threads) t.join();
+  take_from_worker();
   for (Work& w : work) {
     if (log_paints)
       std::fprintf(stderr, "PAINT %s/%d %dx%d together (%zu in %.2f ms)\n", w.name.c_str(), w.frame,

@@ -577,7 +577,9 @@ TEST(SdlTextureCache, APictureWantedAndDroppedBeforeItsScreenIsPaintedAheadAgain
 
 // The newest ask is painted first (it names the screen about to open), and a
 // frame of an older ask asked again moves up with it; an ask that can wait
-// goes behind them all, leaving its frames already waiting where they are.
+// goes behind them all but ahead of the older asks that can wait (the screen
+// standing now offers it), taking along their frames it names, while a frame
+// asked without waiting keeps its place.
 TEST(SpritesPaintedAhead, TheNewestAskGoesFirst) {
   SpriteFamily fam;
   fam.name = "ahead order test";
@@ -606,10 +608,55 @@ TEST(SpritesPaintedAhead, TheNewestAskGoesFirst) {
   while (!log->started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   sprites().paint_ahead({"spr_test_order_a", "spr_test_order_c"});
   sprites().paint_ahead({"spr_test_order_b", "spr_test_order_c", "spr_test_order_gate"});
-  sprites().paint_ahead({"spr_test_order_d", "spr_test_order_a"}, true);
+  sprites().paint_ahead({"spr_test_order_d", "spr_test_order_a", "spr_test_order_e"}, true);
+  sprites().paint_ahead({"spr_test_order_f", "spr_test_order_e", "spr_test_order_c"}, true);
   log->open = true;
   sprites().wait_painted_ahead();
-  EXPECT_EQ(log->order, (std::vector<std::string>{"gate0", "b0", "b1", "c0", "a0", "d0"}));
+  EXPECT_EQ(log->order, (std::vector<std::string>{"gate0", "b0", "b1", "c0", "a0", "f0", "e0", "d0"}));
+  sprites().forget_lookups();
+}
+
+// Pictures painted together while the worker paints one of them: the
+// others are painted on the caller's threads meanwhile, and the worker's is
+// taken when it is done, not painted twice.
+TEST(SpritesPaintedAhead, PaintedTogetherBesideTheOneTheWorkerPaints) {
+  SpriteFamily fam;
+  fam.name = "beside test";
+  fam.describe = [](const std::string& n, SpriteInfo& out) {
+    if (n.rfind("spr_test_beside_", 0) != 0) return false;
+    out.width = out.height = 2;
+    return true;
+  };
+  struct Log {
+    std::atomic<int> slow{0}, others{0};
+    std::atomic<bool> started{false}, open{false};
+  };
+  auto log = std::make_shared<Log>();
+  fam.paint = [log](cairo_t*, const std::string& n, int, const SpriteInfo&) {
+    if (n != "spr_test_beside_slow") {
+      ++log->others;
+      return;
+    }
+    ++log->slow;
+    log->started = true;
+    while (!log->open) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  sprites().add_family(fam);
+  sprites().paint_ahead({"spr_test_beside_slow", "spr_test_beside_a", "spr_test_beside_b"});
+  while (!log->started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::thread frame([] {
+    sprites().paint_together({{"spr_test_beside_slow", 0}, {"spr_test_beside_a", 0}, {"spr_test_beside_b", 0}});
+  });
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (log->others < 2 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(log->others.load(), 2);  // painted while the worker still holds the slow one
+  log->open = true;
+  frame.join();
+  for (const char* n : {"spr_test_beside_slow", "spr_test_beside_a", "spr_test_beside_b"})
+    EXPECT_TRUE(sprites().pixels_ready(n, 0)) << n;
+  EXPECT_EQ(log->slow.load(), 1);
+  EXPECT_EQ(log->others.load(), 2);
   sprites().forget_lookups();
 }
 

@@ -180,3 +180,36 @@ TEST(BlendRect, GivesTheRoundedMixInEveryPixelOfItsRectangleOnly) {
     EXPECT_EQ(wrong, 0);
   }
 }
+
+// The alpha scan of an upload: a single pixel away from fully opaque or fully
+// clear anywhere (in a long run, in the last word, as the odd last pixel)
+// clears the answer it breaks; the other stays.
+TEST(ScanAlpha, OnePixelAnywhereDecides) {
+  struct Case {
+    int pixels;
+    uint8_t base;    // every alpha
+    int odd;         // the pixel given another alpha (-1: none)
+    uint8_t alpha;   // its alpha
+    bool opaque, empty;
+  };
+  const std::vector<Case> cases = {
+      {4097, 255, -1, 0, true, false},     // opaque, an odd count of pixels
+      {4097, 0, -1, 0, false, true},       // clear
+      {4097, 255, 4096, 254, false, false},  // the odd last pixel
+      {4097, 255, 1500, 0, false, false},  // within a run
+      {4096, 0, 4095, 1, false, false},    // the last word's second pixel
+      {3, 0, 0, 255, false, false},        // fewer pixels than a word holds twice
+      {1, 255, -1, 0, true, false},
+      {0, 0, -1, 0, true, true},           // nothing: both hold
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pixels << " pixels, odd " << c.odd);
+    std::vector<uint8_t> px(static_cast<size_t>(c.pixels) * 4 + 4, 77);  // one more pixel, not looked at
+    for (int i = 0; i < c.pixels; ++i) px[static_cast<size_t>(i) * 4 + 3] = c.base;
+    if (c.odd >= 0) px[static_cast<size_t>(c.odd) * 4 + 3] = c.alpha;
+    bool opaque = true, empty = true;
+    scan_alpha(px.data(), static_cast<size_t>(c.pixels) * 4, opaque, empty);
+    EXPECT_EQ(opaque, c.opaque);
+    EXPECT_EQ(empty, c.empty);
+  }
+}

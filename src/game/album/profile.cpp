@@ -97,6 +97,13 @@ void obj_birds_profile::on_create() {
 
   w.destroy_all<obj_btn_close>();
   w.create<obj_btn_close>(L.closeX, L.closeY, front - 2);
+
+  // The treats button opens their list at once: its cards, banner and every
+  // treat's picture are painted while the profile stands.
+  std::vector<std::string> treats = {"spr_scroll_bg", "spr_album_treat_card", "spr_album_received",
+                                     "spr_album_treats_ban", "spr_album_number_bg"};
+  for (int t = 1; t < global.itemGiftsHeight; ++t) treats.push_back(global.itemGifts.get(t, TREAT_SPRITE).to_string());
+  w.canvas().paint_offered(treats);
 }
 
 void obj_birds_profile::on_destroy() {

@@ -111,14 +111,16 @@ void obj_main_menu::on_create() {
   for (const MenuPlace& p : main_menu_grid(desktop)) p.make(x + p.dx, y + p.dy, depth() - 1);
   w.create<obj_menu_ban>(x, desktop ? y - 290 : y - 350, depth() - 5);
   // The screens the grid opens at once, without a fade, have their first
-  // pictures painted while the menu stands.
+  // pictures painted while the menu stands, in the grid's order.
+  std::vector<std::string> offered;
   for (const MenuPlace& p : main_menu_grid(desktop)) {
     static const std::map<std::string, std::string> opens_at_once = {
         {"obj_btn_birds", "obj_birds"}, {"obj_btn_npc", "obj_npc_menu"}, {"obj_btn_story", "obj_story"},
         {"obj_btn_games", "obj_games"}};
     auto it = opens_at_once.find(p.type);
-    if (it != opens_at_once.end()) scp_paint_offered_opening(it->second);
+    if (it != opens_at_once.end()) offered.push_back(it->second);
   }
+  scp_paint_offered_openings(offered);
 
   scp_switch_bg("Main Menu");
 

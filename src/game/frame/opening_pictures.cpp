@@ -257,9 +257,15 @@ void scp_paint_ahead_opening(const std::string& id) {
   if (!names.empty()) eng::world().canvas().paint_ahead(names);
 }
 
-void scp_paint_offered_opening(const std::string& id) {
-  paint_tinted(id);
-  std::vector<std::string> names = opening_pictures(id);
+void scp_paint_offered_opening(const std::string& id) { scp_paint_offered_openings({id}); }
+
+void scp_paint_offered_openings(const std::vector<std::string>& ids) {
+  std::vector<std::string> names;
+  for (const std::string& id : ids) {
+    paint_tinted(id);
+    std::vector<std::string> more = opening_pictures(id);
+    names.insert(names.end(), more.begin(), more.end());
+  }
   if (!names.empty()) eng::world().canvas().paint_offered(names);
 }
 

@@ -27,5 +27,7 @@ void scp_paint_ahead_opening(const std::string& id);
 // The same for a screen the one standing offers (a button opens it at once):
 // painted after what was asked before, which the next frames show first.
 void scp_paint_offered_opening(const std::string& id);
+// The same for several screens offered at once, in their order (one ask).
+void scp_paint_offered_openings(const std::vector<std::string>& ids);
 
 }  // namespace game

@@ -18,8 +18,8 @@ std::string sprite(const char* family, int id) { return std::string(family) + st
 
 // A picture named by its kind: PREFIX KIND ["_" COLOUR] "_" ID (the kind may carry more words),
 // with the colour the item's name names, if any.
-std::string pictured(const char* prefix, const std::string& kind, int id, const std::string& name = "") {
-  const std::string colour = picture_colour(name);
+// `colour` is picture_colour(name), worked out once for an item's pictures.
+std::string pictured(const char* prefix, const std::string& kind, int id, const std::string& colour) {
   return std::string(prefix) + kind + (colour.empty() ? "" : "_" + colour) + "_" + std::to_string(id);
 }
 
@@ -72,17 +72,18 @@ void scp_itemdb_toys() {
     const int r = e.id;
     // The picture shows what the name names, and its seat is where the bird sits.
     const std::string look = toy_picture_family(e.name, e.stance) + "_" + stance_word(e.stance);
+    const std::string colour = picture_colour(e.name);
     t.set(r, TOY_NAME, e.name);
     t.set(r, TOY_PRICE, e.price);
-    t.set(r, TOY_SPRITE_UI, pictured("spr_toy_ui_", look, r, e.name));
+    t.set(r, TOY_SPRITE_UI, pictured("spr_toy_ui_", look, r, colour));
     t.set(r, TOY_OWNED, 0);
     t.set(r, TOY_DESCRIPTION, "Description");
     t.set(r, TOY_SHINY, e.shiny);
     t.set(r, TOY_QUANTITY, 0);
     t.set(r, TOY_ID, r);
     t.set(r, TOY_STANCE, e.stance);
-    t.set(r, TOY_SPRITE_BACK, pictured("spr_toy_back_", look, r, e.name));
-    t.set(r, TOY_SPRITE_FRONT, pictured("spr_toy_front_", look, r, e.name));
+    t.set(r, TOY_SPRITE_BACK, pictured("spr_toy_back_", look, r, colour));
+    t.set(r, TOY_SPRITE_FRONT, pictured("spr_toy_front_", look, r, colour));
     t.set(r, TOY_BIRD_X, e.bird_x);
     t.set(r, TOY_BIRD_Y, e.bird_y);
     t.set(r, TOY_X, e.toy_x);
@@ -104,7 +105,7 @@ void scp_itemdb_gifts() {
     const int r = e.id;
     t.set(r, TREAT_NAME, e.name);
     t.set(r, TREAT_PRICE, e.price);
-    t.set(r, TREAT_SPRITE, pictured("spr_treat_", treat_picture_family(e.name), r, e.name));
+    t.set(r, TREAT_SPRITE, pictured("spr_treat_", treat_picture_family(e.name), r, picture_colour(e.name)));
     t.set(r, TREAT_OWNED, 0);
     t.set(r, TREAT_DESCRIPTION, "Description");
     t.set(r, TREAT_SHINY, e.shiny);
@@ -129,19 +130,20 @@ void scp_itemdb_hats() {
     const std::string family = hat_picture_family(e.name, e.place);
     const std::string motif = family.empty() ? "" : hat_picture_motif(e.name, family, e.place);
     const std::string look = motif.empty() ? family : family + "_" + motif;
+    const std::string colour = picture_colour(e.name);
     t.set(r, HAT_NAME, e.name);
     t.set(r, HAT_PRICE, e.price);
-    t.set(r, HAT_SPRITE_UI, pictured("spr_hat_ui_", look, r, e.name));
+    t.set(r, HAT_SPRITE_UI, pictured("spr_hat_ui_", look, r, colour));
     t.set(r, HAT_OWNED, 0);
     t.set(r, HAT_DESCRIPTION, "Description");
     t.set(r, HAT_SHINY, e.shiny);
     t.set(r, HAT_QUANTITY, 0);
-    t.set(r, HAT_SPRITE_FRONT, pictured("spr_hat_front_", look, r, e.name));
+    t.set(r, HAT_SPRITE_FRONT, pictured("spr_hat_front_", look, r, colour));
     t.set(r, HAT_X, e.x);
     t.set(r, HAT_Y, e.y);
     t.set(r, HAT_PLACE, e.place);
     t.set(r, HAT_ID, r);
-    t.set(r, HAT_SPRITE_BACK, pictured("spr_hat_back_", look, r, e.name));
+    t.set(r, HAT_SPRITE_BACK, pictured("spr_hat_back_", look, r, colour));
     t.set(r, HAT_SPECIAL, e.special);
     t.set(r, HAT_SELL_PRICE, e.sell);
     t.set(r, HAT_NEW, e.is_new);
@@ -161,7 +163,7 @@ void scp_itemdb_misc() {
     t.set(r, MISC_NAME, e.name);
     t.set(r, MISC_PRICE, e.price);
     const std::string look = misc_picture_family(e.name);
-    t.set(r, MISC_SPRITE, look.empty() ? sprite("spr_misc_", r) : pictured("spr_misc_", look, r, e.name));
+    t.set(r, MISC_SPRITE, look.empty() ? sprite("spr_misc_", r) : pictured("spr_misc_", look, r, picture_colour(e.name)));
     t.set(r, MISC_DESCRIPTION, "Description");
     t.set(r, MISC_SHINY, e.shiny);
     t.set(r, MISC_QUANTITY, e.start_quantity);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace {
 
 using Kinds = std::vector<std::pair<const char*, const char*>>;
 
-bool ends_with(const std::string& s, const std::string& tail) {
+bool ends_with(const std::string& s, std::string_view tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
@@ -169,7 +170,7 @@ const Kinds& hat_kinds() {
 }
 
 // Whether `part` stands in the name as whole words ("Boa" is not in "Boat").
-bool contains(const std::string& s, const std::string& part) {
+bool contains(const std::string& s, std::string_view part) {
   auto edge = [](char ch) { return ch == ' ' || ch == '-'; };
   for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) {
     const size_t end = at + part.size();
@@ -179,7 +180,7 @@ bool contains(const std::string& s, const std::string& part) {
 }
 
 // Where `part` first stands in the name as whole words; npos when nowhere.
-size_t first_at(const std::string& s, const std::string& part) {
+size_t first_at(const std::string& s, std::string_view part) {
   auto edge = [](char ch) { return ch == ' ' || ch == '-'; };
   for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) {
     const size_t end = at + part.size();
@@ -237,8 +238,9 @@ std::string picture_colour(const std::string& name) {
   size_t best_at = std::string::npos, best_len = 0;
   std::string best;
   for (const auto& [word, colour] : colour_words()) {
-    const size_t at = first_at(name, word);
-    const size_t len = std::char_traits<char>::length(word);
+    const std::string_view w = word;  // looked up as it stands, no copy made
+    const size_t at = first_at(name, w);
+    const size_t len = w.size();
     if (at == std::string::npos || at > best_at || (at == best_at && len <= best_len)) continue;
     best_at = at, best_len = len, best = colour;
   }
