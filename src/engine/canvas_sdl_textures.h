@@ -31,7 +31,7 @@ void apply_filter(SDL_Texture* t);
 // mini-game's, under 50 MiB at 1920 by 1080) with room to spare, so a screen
 // standing still never drops what it draws; what other screens left goes
 // first, and their openings paint it again ahead (paint_ahead).
-constexpr size_t kDefaultTextureLimit = size_t{56} << 20;
+constexpr size_t kDefaultTextureLimit = size_t{60} << 20;
 // The frames after an opening's paint_ahead() in which the sprites drawn
 // count as that screen's, painted ahead with its list from then on.
 constexpr uint64_t kLearnFrames = 90;
