@@ -103,6 +103,7 @@ class Game {
   void frames(int n, std::vector<double>* times = nullptr) {
     for (int i = 0; i < n && !world_->ended(); ++i) {
       const double c0 = thread_cpu_ms();
+      const long f0 = thread_faults();
       auto t0 = std::chrono::steady_clock::now();
       world_->step_frame();
       auto t1 = std::chrono::steady_clock::now();
@@ -113,7 +114,8 @@ class Game {
         // With PW_LOG_PAINTS set, the slow frames are named among the paints.
         static const bool log_frames = getenv("PW_LOG_PAINTS") != nullptr;
         if (log_frames && times->back() > kBudgetMs / 4)
-          std::fprintf(stderr, "FRAME %zu: %.1f ms (cpu %.1f ms)\n", times->size(), times->back(), cpu_times.back());
+          std::fprintf(stderr, "FRAME %zu: %.1f ms (cpu %.1f ms, %ld page faults)\n", times->size(), times->back(),
+                       cpu_times.back(), thread_faults() - f0);
       }
     }
   }
@@ -156,6 +158,12 @@ class Game {
                  what, m.rss, m.textures, m.rasters, m.ahead, m.mapped, m.heap_used, m.heap_free, m.heap_mmap);
   }
   MemoryNote screen_peak;
+  // The page faults the game thread has taken so far.
+  static long thread_faults() {
+    rusage ru{};
+    getrusage(RUSAGE_THREAD, &ru);
+    return ru.ru_minflt + ru.ru_majflt;
+  }
   static double thread_cpu_ms() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
