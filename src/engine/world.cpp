@@ -27,6 +27,7 @@ World::~World() {
   // Tweens and timelines of this world's instances go with them.
   tween_drop_world(this);
   timeline_drop_world(this);
+  lists_of_.clear();
   types_.clear();
   list_.clear();
   wait_for_saves();
@@ -128,8 +129,11 @@ void World::adopt(std::unique_ptr<Instance> inst, double x, double y, int depth)
   p->depth_ = depth;
   list_.push_back(std::move(inst));
   by_id_[p->id_] = p;
-  for (auto& [type, tl] : types_)
-    if (tl->is(p)) tl->items.push_back(p);
+  auto [lists, fresh] = lists_of_.try_emplace(std::type_index(typeid(*p)));
+  if (fresh)
+    for (auto& [type, tl] : types_)
+      if (tl->is(p)) lists->second.push_back(tl.get());
+  for (TypeList* tl : lists->second) tl->items.push_back(p);
   order_dirty_ = true;
   p->on_create();
 }

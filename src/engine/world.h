@@ -257,11 +257,15 @@ class World {
     tl->is = [](Instance* p) { return dynamic_cast<T*>(p) != nullptr; };
     for (auto& p : list_)
       if (tl->is(p.get())) tl->items.push_back(p.get());
+    lists_of_.clear();  // a new list may take instances of types already seen
     return *types_.emplace(std::type_index(typeid(T)), std::move(tl)).first->second;
   }
 
   std::vector<std::unique_ptr<Instance>> list_;
   std::unordered_map<std::type_index, std::unique_ptr<TypeList>> types_;
+  // For each type of instance made, the type lists it belongs to: worked out
+  // (a cast for each list) for the first instance of the type, not for each.
+  std::unordered_map<std::type_index, std::vector<TypeList*>> lists_of_;
   std::unordered_map<uint64_t, Instance*> by_id_;
   std::vector<Instance*> order_;
   bool order_dirty_ = true;

@@ -124,6 +124,20 @@ TEST_F(WorldTest, WritingThroughATypeReachesSubtypes) {
   EXPECT_EQ(world.by_type_name("obj_child").size(), 2u);
 }
 
+// A type's list asked for only after instances of its subtypes were made
+// takes those, and the ones made after it, as the lists asked before do.
+TEST_F(WorldTest, ATypeListAskedLateTakesEveryInstanceOfItsTypes) {
+  world.create<obj_child>(0, 0, 0);
+  EXPECT_EQ(world.count<obj_child>(), 1);
+  world.create<obj_recorder>(0, 0, 0);
+  EXPECT_EQ(world.count<obj_recorder>(), 2);  // asked after an obj_child was made
+  world.create<obj_child>(0, 0, 0);
+  world.create<obj_recorder>(0, 0, 0);
+  EXPECT_EQ(world.count<obj_child>(), 2);
+  EXPECT_EQ(world.count<obj_recorder>(), 4);
+  EXPECT_EQ(world.by_type_name("obj_child").size(), 2u);
+}
+
 TEST_F(WorldTest, IteratingWhileCreatingAndDestroyingIsSafe) {
   for (int i = 0; i < 10; ++i) world.create<obj_recorder>(0, 0, 0);
   int seen = 0;
