@@ -6,6 +6,8 @@
 #endif
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
+// The blends have rows for processors with AVX2, chosen at run time.
+#define PW_BLEND_AVX2 1
 #endif
 
 #include <algorithm>
@@ -43,7 +45,7 @@ SDL_FRect snap_fill(SDL_FPoint a, SDL_FPoint b) {
 
 namespace {
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(PW_BLEND_AVX2)
 // blend_rect's row eight pixels at a time, on processors that have AVX2 (the
 // same sums as its SSE2 row); returns how many it blended.
 __attribute__((target("avx2"))) int blend_rect_row_avx2(uint8_t* p, int n, const uint16_t add[4], uint16_t ia) {
@@ -64,14 +66,13 @@ __attribute__((target("avx2"))) int blend_rect_row_avx2(uint8_t* p, int n, const
   }
   return done;
 }
-#define PW_BLEND_RECT_AVX2 1
 #endif
 
 }  // namespace
 
 void blend_rect(SDL_Surface* s, const SDL_Rect& r, Colour c, Uint8 a8) {
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
-#if defined(PW_BLEND_RECT_AVX2)
+#if defined(PW_BLEND_AVX2)
   static const bool avx2 = __builtin_cpu_supports("avx2");
 #endif
   const uint16_t a = a8, ia = 255 - a8;
@@ -81,7 +82,7 @@ void blend_rect(SDL_Surface* s, const SDL_Rect& r, Colour c, Uint8 a8) {
   for (int y = r.y; y < r.y + r.h; ++y) {
     uint8_t* p = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch + r.x * 4;
     int n = r.w;
-#if defined(PW_BLEND_RECT_AVX2)
+#if defined(PW_BLEND_AVX2)
     if (avx2) {
       const int done = blend_rect_row_avx2(p, n, add, ia);
       p += static_cast<size_t>(done) * 4;
@@ -126,8 +127,7 @@ inline uint32_t blend_pixel(uint32_t p, uint32_t d) {
   return out;
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#define PW_BLEND_AVX2 1
+#if defined(PW_BLEND_AVX2)
 // blend_picture's row eight pixels at a time, on processors that have AVX2;
 // the pixels it leaves (fewer than eight) are for the caller. Returns how
 // many it blended.
